@@ -1,0 +1,29 @@
+// Program start: the window program, or the calculation command without a window.
+#include <QApplication>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+#include "jx_Lib/ui/QtDienste.h"
+#include "shell/Hauptfenster.h"
+
+int main(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--rechnen") == 0) {
+      std::fprintf(stderr, "tramino: die Berechnung ist in dieser Fassung noch nicht verfügbar.\n");
+      return 2;
+    }
+  }
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // the engine reads and writes numbers with a decimal point
+  QApplication::setApplicationName("Tramino");
+
+  QtDienste dienste;
+  Hauptfenster fenster;
+  dienste.Hauptfenster_setzen(&fenster, fenster.statusBar());
+  Fensterdienste_setzen(&dienste);
+  fenster.show();
+  const int rc = app.exec();
+  Fensterdienste_setzen(nullptr);
+  return rc;
+}

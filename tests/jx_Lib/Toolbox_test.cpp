@@ -1,0 +1,58 @@
+// The headless window-system seam and the message path.
+#include "jx_Lib/Toolbox.h"
+#include "model/Para.h"
+#include "support/Testumgebung.h"
+
+class Meldungen : public Kopflos {};
+
+TEST_F(Meldungen, KindsAndAnswers) {
+  EXPECT_EQ(Meldung_zeigen(1, "Achtung", "w"), 0);
+  EXPECT_EQ(Meldung_zeigen(2, "Hinweis:", "i"), 0);
+  EXPECT_EQ(Meldung_zeigen(4, "Fehler", "e"), 0);
+  dienste().Antwort_Frage = 1;
+  EXPECT_EQ(Meldung_zeigen(3, "", "Ja?"), 1);
+  dienste().Antwort_Frage = 0;
+  EXPECT_EQ(Meldung_zeigen(3, "", "Nein?"), 0);
+  // Kind 9 answered No: the caller goes on; Yes: the command stops, nothing ends.
+  dienste().Antwort_Fatal = 1;
+  EXPECT_EQ(Meldung_zeigen(9, "Fehler Matrix ist singulär !", "Programm beenden?"), 1);
+  dienste().Antwort_Fatal = 0;
+  EXPECT_EQ(Meldung_zeigen(9, "Fehler Matrix ist singulär !", "Programm beenden?"), 0);
+  for (int Art : {0, 5, 6, 7, 8}) EXPECT_EQ(Meldung_zeigen(Art, "x", "unsichtbar"), 0);
+  ASSERT_EQ(dienste().Meldungen.size(), 7u);
+  EXPECT_EQ(dienste().Meldungen[0].Titel, "Achtung");
+  EXPECT_FALSE(Meldung_enthaelt("unsichtbar"));
+}
+
+// A box must not change the job in hand, whatever runs while it is open.
+class JobDienste : public KopfloseDienste {
+ public:
+  int Meldung(int Art, const std::string &T, const std::string &M) override {
+    job_Berechnung = 77;
+    return KopfloseDienste::Meldung(Art, T, M);
+  }
+};
+
+TEST_F(Meldungen, JobCodeIsPutBack) {
+  JobDienste d;
+  d.nach_stderr = false;
+  Fensterdienste_setzen(&d);
+  job_Berechnung = 2;
+  Meldung_zeigen(1, "Achtung", "x");
+  EXPECT_EQ(job_Berechnung, 2);
+  Fensterdienste_setzen(nullptr);
+  job_Berechnung = 0;
+}
+
+TEST_F(Meldungen, StatusPaneAndClipboard) {
+  EXPECT_EQ(Statustext_setzen(4, "Gauss - vorwärts: 1 / 10 (Band = 3)"), 1);
+  ASSERT_GE(dienste().Status.size(), 5u);
+  EXPECT_EQ(dienste().Status[4], "Gauss - vorwärts: 1 / 10 (Band = 3)");
+  EXPECT_EQ(Text_in_Zwischenablage("abc"), 1);
+  EXPECT_EQ(dienste().Zwischenablage, "abc");
+  {
+    Wartecursor w;
+    EXPECT_EQ(dienste().Wartecursor_Tiefe, 1);
+  }
+  EXPECT_EQ(dienste().Wartecursor_Tiefe, 0);
+}
