@@ -56,3 +56,37 @@ TEST_F(Meldungen, StatusPaneAndClipboard) {
   }
   EXPECT_EQ(dienste().Wartecursor_Tiefe, 0);
 }
+
+TEST_F(Meldungen, ClipboardCopyKeeps259Characters) {
+  std::string lang;
+  for (int i = 0; i < 300; ++i) lang += "ä";
+  EXPECT_EQ(CString_in_Zwischenablage(lang), 1);
+  EXPECT_EQ(dienste().Zwischenablage, lang.substr(0, 2 * 259));  // whole characters, two bytes each
+  EXPECT_EQ(CString_in_Zwischenablage("kurz"), 1);
+  EXPECT_EQ(dienste().Zwischenablage, "kurz");
+}
+
+// Window pictures need a window system: headless they fail quietly.
+class BildDienste : public KopfloseDienste {
+ public:
+  std::vector<std::pair<int, int>> eingefuegt;
+  int Zwischenablage_einfuegen(int x, int y) override {
+    eingefuegt.push_back({x, y});
+    return 1;
+  }
+};
+
+TEST_F(Meldungen, WindowPicturesAndPaste) {
+  EXPECT_EQ(Fenster_in_Zwischenablage(hHauptfenster, 1), 0);
+  EXPECT_EQ(Fenster_als_Bitmap_speichern("/nirgends/x.bmp", hHauptfenster), 0);
+  EXPECT_TRUE(dienste().Meldungen.empty());
+  BildDienste d;
+  Fensterdienste_setzen(&d);
+  // The picture is drawn only when the fifth argument differs from the seventh
+  // and the sixth from the eighth.
+  EXPECT_EQ(Zwischenablage_einfuegen(10, 20, 0, 0, 1, 2, 1, 3), 0);
+  EXPECT_EQ(Zwischenablage_einfuegen(10, 20, 0, 0, 1, 2, 3, 2), 0);
+  EXPECT_EQ(Zwischenablage_einfuegen(10, 20, 7, 7, 1, 2, 3, 4), 1);
+  EXPECT_EQ(d.eingefuegt, (std::vector<std::pair<int, int>>{{10, 20}}));
+  Fensterdienste_setzen(nullptr);
+}

@@ -4,16 +4,11 @@
 
 #include "jx_Lib/ui/QtDienste.h"
 #include "shell/Hauptfenster.h"
+#include "Qt_App.h"
 #include "support/Testumgebung.h"
 
 namespace {
-QApplication &App() {
-  static int argc = 1;
-  static char name[] = "test_shell";
-  static char *argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+QApplication &App() { return Qt_App(); }
 }  // namespace
 
 TEST(Hauptfenster, TitleAndStatusThroughSeam) {

@@ -1,74 +1,176 @@
-// Qt implementation of the window-system seam (message boxes, status bar, clipboard, file dialog).
+// Qt implementation of the window-system seam (message boxes, status bar, wait
+// cursor, Escape polling, clipboard, window pictures, file dialog).
 #include "jx_Lib/ui/QtDienste.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
 
+// Notes an Escape key press anywhere in the application; the stepping loops
+// poll it through Escape_gedrueckt.
+class Escapefilter : public QObject {
+ public:
+  bool gesehen = false;
+
+ protected:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) gesehen = true;
+    return QObject::eventFilter(o, e);
+  }
+};
+
 namespace {
-QString qs(const std::string &s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+QString qs(const std::string &s) { return QString::fromUtf8(s.c_str(), static_cast<qsizetype>(s.size())); }
 }  // namespace
+
+QtDienste::QtDienste() : filter(std::make_unique<Escapefilter>()) {
+  if (qApp) qApp->installEventFilter(filter.get());
+}
+
+QtDienste::~QtDienste() {
+  if (qApp) qApp->removeEventFilter(filter.get());
+  if (eingefuegt) delete eingefuegt.data();
+  while (Cursortiefe > 0) Wartecursor(false);
+  if (&Fensterdienste_aktuell() == this) Fensterdienste_setzen(nullptr);
+}
 
 void QtDienste::Hauptfenster_setzen(QWidget *w, QStatusBar *s) {
   haupt = w;
   status = s;
+  hHauptfenster = Fenster_anmelden(w);
+}
+
+Fensterkennung QtDienste::Fenster_anmelden(QWidget *w) {
+  if (!w) return 0;
+  for (size_t i = 0; i < fenster.size(); ++i)
+    if (fenster[i] == w) return static_cast<Fensterkennung>(i + 1);
+  fenster.emplace_back(w);
+  return static_cast<Fensterkennung>(fenster.size());
+}
+
+QWidget *QtDienste::Fenster(Fensterkennung k) const {
+  if (k < 1 || static_cast<size_t>(k) > fenster.size()) return nullptr;
+  return fenster[k - 1];  // null once the widget is gone
+}
+
+std::unique_ptr<QMessageBox> Meldungsbox_bauen(QWidget *Besitzer, int Art, const std::string &Titel,
+                                               const std::string &Text) {
+  QMessageBox::Icon Symbol = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons Knoepfe = QMessageBox::Ok;
+  QString Titelzeile = qs(Titel);
+  switch (Art) {
+    case 0:
+      Titelzeile = QApplication::applicationName();
+      break;
+    case 1:
+      Symbol = QMessageBox::Warning;
+      break;
+    case 2:
+      Symbol = QMessageBox::Information;
+      break;
+    case 3:
+      Symbol = QMessageBox::Question;
+      Knoepfe = QMessageBox::Yes | QMessageBox::No;
+      Titelzeile = QApplication::applicationName();
+      break;
+    case 4:
+      Symbol = QMessageBox::Critical;
+      break;
+    case 9:
+      Symbol = QMessageBox::Critical;
+      Knoepfe = QMessageBox::Yes | QMessageBox::No;
+      break;
+    default:
+      return nullptr;
+  }
+  auto Box = std::make_unique<QMessageBox>(Symbol, Titelzeile, qs(Text), Knoepfe, Besitzer);
+  // Messages such as "<Statik > Optionen>" must not be taken for markup.
+  Box->setTextFormat(Qt::PlainText);
+  if (Knoepfe & QMessageBox::Yes) Box->setDefaultButton(QMessageBox::Yes);
+  return Box;
+}
+
+int QtDienste::Antwort(int Art, QMessageBox::StandardButton Knopf) {
+  if (Art == 3) return Knopf == QMessageBox::Yes ? 1 : 0;
+  if (Art != 9) return 0;
+  if (Knopf != QMessageBox::Yes) return 1;  // no: the caller goes on
+  if (!Ende_verlangt) {
+    Ende_verlangt = true;
+    // The command in hand stops on the answer 0; the window closes afterwards.
+    QTimer::singleShot(0, filter.get(), [this]() { Programm_beenden(); });
+  }
+  return 0;
+}
+
+void QtDienste::Programm_beenden() {
+  if (haupt) {
+    haupt->close();
+    if (haupt && haupt->isVisible()) {  // the user kept the window open
+      Ende_verlangt = false;
+      return;
+    }
+  }
+  QCoreApplication::quit();
 }
 
 int QtDienste::Meldung(int Art, const std::string &Titel, const std::string &Text) {
-  switch (Art) {
-    case 1:
-      QMessageBox::warning(haupt, qs(Titel), qs(Text));
-      return 0;
-    case 2:
-      QMessageBox::information(haupt, qs(Titel), qs(Text));
-      return 0;
-    case 3:
-      return QMessageBox::question(haupt, QApplication::applicationName(), qs(Text),
-                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-                 ? 1
-                 : 0;
-    case 4:
-      QMessageBox::critical(haupt, qs(Titel), qs(Text));
-      return 0;
-    case 9: {
-      auto b = QMessageBox::critical(haupt, qs(Titel), qs(Text), QMessageBox::Yes | QMessageBox::No);
-      if (b == QMessageBox::No) return 1;
-      // The command in hand stops first; the window closes from the event loop.
-      if (haupt) QTimer::singleShot(0, haupt.data(), [w = haupt]() { if (w) w->close(); });
-      return 0;
-    }
-    default:
-      return 0;
-  }
+  if (Art == 0) return 0;  // kind 0 is the plain box's own, not a message kind
+  auto Box = Meldungsbox_bauen(haupt, Art, Titel, Text);
+  if (!Box) return 0;
+  const auto Knopf = static_cast<QMessageBox::StandardButton>(Box->exec());
+  return Antwort(Art, Knopf);
 }
 
 void QtDienste::Meldung_einfach(const std::string &Text) {
-  QMessageBox::information(haupt, QApplication::applicationName(), qs(Text));
+  if (auto Box = Meldungsbox_bauen(haupt, 0, "", Text)) Box->exec();
 }
 
 void QtDienste::Statustext(int Feld, const std::string &Text) {
-  if (!status) return;
-  // Panes are child labels named "Feld<n>"; pane 0 is the message area.
-  if (auto *l = status->findChild<QWidget *>(QString("Feld%1").arg(Feld))) {
-    l->setProperty("text", qs(Text));
-  } else if (Feld == 0) {
+  if (!status || Feld < 0) return;
+  // Panes are labels named "Feld<n>"; without its own label pane 0 is the message area.
+  QLabel *l = status->findChild<QLabel *>("Feld0");
+  if (Feld == 0 && !l) {
     status->showMessage(qs(Text));
+    status->repaint();
+    return;
   }
+  // Missing panes are added in order of number.
+  for (int n = 1; n <= Feld; ++n) {
+    const QString Name = QString("Feld%1").arg(n);
+    l = status->findChild<QLabel *>(Name);
+    if (!l) {
+      l = new QLabel(status);
+      l->setObjectName(Name);
+      status->addPermanentWidget(l);
+    }
+  }
+  l->setText(qs(Text));
+  l->repaint();  // progress shows while the computation holds the event loop
 }
 
 void QtDienste::Wartecursor(bool ein) {
-  if (ein)
+  if (ein) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
+    ++Cursortiefe;
+  } else if (Cursortiefe > 0) {
     QApplication::restoreOverrideCursor();
+    --Cursortiefe;
+  }
 }
 
 bool QtDienste::Escape_gedrueckt() {
   QApplication::processEvents();
-  return false;
+  const bool gedrueckt = filter->gesehen || Ende_verlangt;
+  filter->gesehen = false;
+  return gedrueckt;
 }
 
 bool QtDienste::Text_in_Zwischenablage(const std::string &Text) {
@@ -84,11 +186,69 @@ std::string QtDienste::Text_aus_Zwischenablage() {
 }
 
 bool QtDienste::Datei_dialog(bool speichern, const std::string &Titel, std::filesystem::path &Pfad) {
-  const QString start = qs(Pfad.string());
-  const QString filter = "Text-Dateien (*.txt *.TXT);;Alle Dateien (*)";
-  QString name = speichern ? QFileDialog::getSaveFileName(haupt, qs(Titel), start, filter)
-                           : QFileDialog::getOpenFileName(haupt, qs(Titel), start, filter);
-  if (name.isEmpty()) return false;
-  Pfad = std::filesystem::path(name.toStdString());
+  QFileDialog Dialog(haupt, qs(Titel));
+  Dialog.setNameFilters({"Text-Dateien *.txt (*.txt *.TXT)", "Alle Dateien *.* (*)"});
+  Dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  Dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  Dialog.setDefaultSuffix("txt");
+  std::error_code f;
+  if (!Pfad.empty() && std::filesystem::is_directory(Pfad, f)) {
+    Dialog.setDirectory(qs(Pfad.string()));
+  } else if (!Pfad.empty()) {
+    if (Pfad.has_parent_path()) Dialog.setDirectory(qs(Pfad.parent_path().string()));
+    Dialog.selectFile(qs(Pfad.filename().string()));
+  }
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+  Pfad = std::filesystem::path(Dialog.selectedFiles().first().toStdString());
   return true;
+}
+
+QImage Fensterbild(QWidget *w, int ganz) {
+  if (!w) return {};
+  QRect Bereich = w->rect();
+  if (!ganz) {
+    Bereich = w->contentsRect();
+    if (auto *m = qobject_cast<QMainWindow *>(w)) {
+      const QWidget *Menue = m->menuWidget();
+      if (Menue && Menue->isVisible()) Bereich.setTop(std::max(Bereich.top(), Menue->geometry().bottom() + 1));
+    }
+  }
+  return w->grab(Bereich).toImage();
+}
+
+int QtDienste::Fenster_in_Zwischenablage(Fensterkennung k, int ganz) {
+  auto *c = QApplication::clipboard();
+  const QImage Bild = Fensterbild(Fenster(k), ganz);
+  if (!c || Bild.isNull()) return 0;
+  c->setImage(Bild);
+  return 1;
+}
+
+int QtDienste::Fenster_als_Bitmap_speichern(const std::string &Datei, Fensterkennung k) {
+  const QImage Bild = Fensterbild(Fenster(k), 1);
+  if (Bild.isNull()) return 0;
+  // Written beside the target and renamed over it, so a failed write leaves no half file.
+  QSaveFile f(qs(Datei));
+  if (!f.open(QIODevice::WriteOnly)) return 0;
+  if (!Bild.convertToFormat(QImage::Format_RGB32).save(&f, "BMP")) {
+    f.cancelWriting();
+    return 0;
+  }
+  return f.commit() ? 1 : 0;
+}
+
+int QtDienste::Zwischenablage_einfuegen(int x, int y) {
+  auto *c = QApplication::clipboard();
+  const QImage Bild = c ? c->image() : QImage();
+  if (Bild.isNull()) return 0;
+  // No window draws on the bare screen: a frameless popup shows the picture
+  // there until the next click.
+  if (eingefuegt) eingefuegt->close();
+  auto *l = new QLabel(nullptr, Qt::Popup | Qt::FramelessWindowHint);
+  l->setAttribute(Qt::WA_DeleteOnClose);
+  l->setPixmap(QPixmap::fromImage(Bild));
+  l->setGeometry(x, y, Bild.width(), Bild.height());
+  l->show();
+  eingefuegt = l;
+  return 1;
 }
