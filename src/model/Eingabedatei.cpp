@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Dateien.h"
@@ -87,19 +88,6 @@ std::string Trimmen(const std::string &s) {
 
 bool ist_leer(const std::string &s) { return s.find_first_not_of(Leerraum) == std::string::npos; }
 
-// Start of the file name in a path: after the last "/" or "\".
-size_t Dateiname_Beginn(const std::string &Pfad) {
-  const size_t p = Pfad.find_last_of("/\\");
-  return p == std::string::npos ? 0 : p + 1;
-}
-
-bool endet_mit_txt(const std::string &Datei) {
-  if (Datei.size() < 4) return false;
-  std::string e = Datei.substr(Datei.size() - 4);
-  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
-  return e == ".txt";
-}
-
 bool Datei_lesbar(const std::string &Pfad) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(Pfad, ec)) return false;
@@ -132,11 +120,11 @@ std::string Speicherdatum() {
 }
 
 std::string Eingabename_normalisieren(const std::string &Name) {
-  const size_t b = Dateiname_Beginn(Name);
-  const std::string Datei = Name.substr(b);
-  for (const char *Zusatz : {"_erg.txt", "_tip.txt"}) {
-    if (Datei.size() < 8 || !endet_mit_txt(Datei) || Datei.compare(Datei.size() - 8, 5, Zusatz, 5) != 0)
-      continue;
+  std::string Ordner, Datei;
+  Pfad_teilen(Name, Ordner, Datei);
+  for (const char *Zusatz : {"_erg.txt", "_erg.TXT", "_tip.txt", "_tip.TXT"}) {
+    const size_t n = Datei.size();
+    if (n < 8 || Datei.compare(n - 8, 8, Zusatz) != 0) continue;
     const std::string Basis = Name.substr(0, Name.size() - 8);
     if (!Datei_lesbar(Basis + ".txt") && Datei_lesbar(Basis + ".TXT")) return Basis + ".TXT";
     return Basis + ".txt";
@@ -150,10 +138,7 @@ int Eingabedatei_einlesen() {
   job_Berechnung = 0;
 
   Eingabedatei_Name = Eingabename_normalisieren(Eingabedatei_Name);
-  if (fileEin) {  // the input is read by name, read-only
-    std::fclose(fileEin);
-    fileEin = nullptr;
-  }
+  Datei_schliessen(&fileEin);  // the input is read by name, read-only
   Textdatei Format;
   std::string Grund;
   if (!Textdatei_lesen(Eingabedatei_Name, Format, &Grund)) {
@@ -289,10 +274,7 @@ int Eingabetext_aufbauen() {
 int Eingabedatei_schreiben(FILE *&Datei, int neu_aufbauen, Zeilenliste &Liste, const std::string &Pfad) {
   const std::string Datum = Speicherdatum();
   if (neu_aufbauen == 1) Eingabetext_aufbauen();
-  if (Datei) {
-    std::fclose(Datei);
-    Datei = nullptr;
-  }
+  Datei_schliessen(&Datei);
 
   Zeilenliste Aus = Liste;
   if (!Aus.empty()) {
