@@ -15,7 +15,7 @@
 #include "model/Para.h"
 
 std::string Eingabedatei_Name;
-int isORVO = 1, isROST = 0, isFAWE = 0, isRAHM = 0;
+
 std::string Blatt_Titel;
 std::string Titel1;
 std::string Aufgaben_Text;

@@ -9,7 +9,7 @@
 extern std::string Eingabedatei_Name;  // full path of the input in hand
 
 // Structure type from line 1 of the input: 2D frame, grillage, 3D truss, 3D frame.
-extern int isORVO, isROST, isFAWE, isRAHM;
+#include "model/Strukturtyp.h"
 
 // Title lines 2 and 3 as the user wrote them. The sheet shows at most
 // Blatt_Titel_max / Aufgaben_Text_max characters of them; the file keeps them whole.

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "jx_Lib/ui/QtDienste.h"
-#include "shell/Hauptfenster.h"
+#include "shell/cOrvo.h"
 
 int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
@@ -18,12 +17,7 @@ int main(int argc, char **argv) {
   std::setlocale(LC_NUMERIC, "C");  // the engine reads and writes numbers with a decimal point
   QApplication::setApplicationName("Tramino");
 
-  QtDienste dienste;
-  Hauptfenster fenster;
-  dienste.Hauptfenster_setzen(&fenster, fenster.statusBar());
-  Fensterdienste_setzen(&dienste);
-  fenster.show();
-  const int rc = app.exec();
-  Fensterdienste_setzen(nullptr);
-  return rc;
+  CCOrvoApp theApp;
+  if (!theApp.InitInstance(app.arguments().mid(1))) return 1;
+  return app.exec();
 }

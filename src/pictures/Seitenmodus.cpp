@@ -1,0 +1,8 @@
+// Page modes of the picture area.
+#include "pictures/Seitenmodus.h"
+
+int Seiten_Modus = 0;
+int Aussteifung_Modus = 0;
+int Leerseite = 0;
+
+void Seitenmodus_zuruecksetzen() { Seiten_Modus = Aussteifung_Modus = Leerseite = 0; }

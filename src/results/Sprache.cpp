@@ -1,0 +1,4 @@
+// Language of the result lists.
+#include "results/Sprache.h"
+
+int englisch = 0;

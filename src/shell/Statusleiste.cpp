@@ -1,0 +1,80 @@
+// Controls of the status bar: text panes, result selector and command line.
+#include "shell/Statusleiste.h"
+
+#include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "jx_Lib/Toolbox.h"
+
+CStatusCombo *Status_Combo = nullptr;
+CStatusEdit *Status_Edit = nullptr;
+
+Statusfeld::Statusfeld(int Feld, QWidget *parent) : QLabel(parent) {
+  setObjectName(QString("Feld%1").arg(Feld));
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setTextFormat(Qt::PlainText);
+}
+
+void Statusfeld::Text_setzen(const QString &t) {
+  setText(t);
+  if (isVisible()) repaint();
+}
+
+int Aufklapphoehe(int n, int h, int oben, int unten, int Bildschirm_Hoehe) {
+  if (h <= 0) return 0;
+  n = std::max(n, 2);
+  const int H = (n + 2) * h;
+  if (oben - H >= 0 && unten + H <= Bildschirm_Hoehe) return H;
+  const int Zeilen = std::max(oben / h, (Bildschirm_Hoehe - unten) / h);
+  return std::min(Zeilen * h, H);
+}
+
+CStatusCombo::CStatusCombo(QWidget *parent) : QComboBox(parent) {
+  setObjectName("61453");
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+int CStatusCombo::Liste_aufklappen() {
+  if (Auffuellen) Auffuellen();
+  const int h = std::max(1, view() ? view()->sizeHintForRow(0) : fontMetrics().height());
+  const QRect r(mapToGlobal(QPoint(0, 0)), size());
+  const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int Hoehe = s ? s->geometry().height() : 1000;
+  const int H = Aufklapphoehe(count(), h, r.top(), r.bottom(), Hoehe);
+  // The height covers the combo itself as well, as the old drop-down list did.
+  const int Zeilen = std::max(1, H / h - 1);
+  setMaxVisibleItems(Zeilen);
+  return Zeilen;
+}
+
+void CStatusCombo::showPopup() {
+  Liste_aufklappen();
+  QComboBox::showPopup();
+}
+
+CStatusEdit::CStatusEdit(QWidget *parent) : QLineEdit(parent) {
+  setObjectName("61448");
+  setMaxLength(131);
+}
+
+void CStatusEdit::keyPressEvent(QKeyEvent *e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    const std::string Zeile = text().trimmed().toStdString();
+    if (Befehl_ausfuehren)
+      Befehl_ausfuehren(Zeile);
+    else if (!Zeile.empty())
+      Statustext_setzen(1, "Befehlszeile: noch nicht verfügbar");
+    return;
+  }
+  Statustext_setzen(1, "");
+  QLineEdit::keyPressEvent(e);
+  if (e->text() == "?") {
+    if (Befehlsliste_zeigen)
+      Befehlsliste_zeigen();
+    else
+      Statustext_setzen(1, "Befehlsliste: noch nicht verfügbar");
+  }
+}

@@ -1,0 +1,230 @@
+// Main frame: menus and command ids, enabled commands, toolbar switching, status panes, start-up.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <set>
+
+#include "Fenstertest.h"
+#include "jx_Lib/ui/QtDienste.h"
+#include "shell/MainFrm.h"
+#include "shell/Statusleiste.h"
+#include "shell/cOrvo.h"
+
+namespace {
+class Hauptrahmen : public Fenstertest {};
+
+std::vector<int> Knoepfe(QToolBar *t) {
+  std::vector<int> ids;
+  for (QAction *a : t->actions()) ids.push_back(a->isSeparator() ? 0 : a->objectName().toInt());
+  return ids;
+}
+}  // namespace
+
+TEST_F(Hauptrahmen, MenuBarAndCommandIds) {
+  CMainFrame f;
+  EXPECT_EQ(f.windowTitle().toStdString(), "Tramino");
+  std::vector<std::string> Titel;
+  for (QAction *a : f.menuBar()->actions()) Titel.push_back(a->text().toStdString());
+  EXPECT_EQ(Titel, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Ansicht", "&?", " ", "System", "Lasten", "<>",
+                                             "    Statik    ", " Dynamik ", "Extras", "<>", "Protokolle", "Bilder",
+                                             "<>", "  "}));
+  const struct {
+    int id;
+    const char *Text;
+  } Faelle[] = {
+      {32809, "Neu"},       {32810, "Sichern\tStrg+S"},   {32913, "..1"},
+      {32928, "10"},        {57637, "E&infügen\tStrg+V"}, {32882, "Bilder M, N, Q"},
+      {32871, "2D-Trägerrost"}, {32802, "Link_Knoten  i:j"}, {32816, "Th. I.   Ordnung        F1"},
+      {32900, "auswerten    F7"}, {32988, "Ersatzkräfte bestimmen"}, {33002, "lineares Glchgs. Syst."},
+      {32894, "Ergebnisliste     \""}, {32783, "Bild_minus"}, {32785, "Randeinteilung"},
+  };
+  for (const auto &c : Faelle) {
+    QAction *a = f.findChild<QAction *>(QString::number(c.id));
+    ASSERT_NE(a, nullptr) << c.id;
+    EXPECT_EQ(a->text().toStdString(), c.Text) << c.id;
+  }
+  // Button order with separators (0); a menu item and its button share one action.
+  EXPECT_EQ(Knoepfe(f.m_wndToolBar),
+            (std::vector<int>{32809, 32807, 32810, 57607, 0, 57609, 32821, 0, 32842, 32843, 32844, 32876, 32847,
+                              32907, 32845, 32846, 0, 32860, 32906, 0, 32857, 32786, 32788, 32787, 32864, 32899, 0,
+                              32961, 32880, 32849, 32853, 32854, 32782, 32783, 0, 32944, 32945, 32946, 57634, 57637,
+                              32862, 32967, 57635, 0, 32855}));
+  EXPECT_EQ(Knoepfe(f.m_wndToolBar3D),
+            (std::vector<int>{32954, 32955, 32956, 32957, 32958, 32959, 0, 32878, 0, 32873, 32874, 32875}));
+  EXPECT_EQ(Knoepfe(f.m_wndToolBarBilder).size(), 30u);
+  EXPECT_EQ(Knoepfe(f.m_wndToolBarModul), (std::vector<int>{32974, 32977, 32975, 32976}));
+  EXPECT_EQ(f.m_wndToolBar->iconSize(), QSize(32, 32));
+  EXPECT_FALSE(f.m_wndToolBar->actions()[0]->icon().isNull());
+  EXPECT_EQ(f.m_wndToolBar->actions()[0]->toolTip().toStdString(), "Neu");
+  EXPECT_EQ(f.m_wndToolBar->actions()[0]->statusTip().toStdString(), "Neues System bearbeiten");
+}
+
+TEST_F(Hauptrahmen, CommandsWithoutHandlerAreDisabled) {
+  CMainFrame f;
+  const std::set<int> gebaut = {59392, 32869, 32882, 59393, 57653, 57664, 57665};
+  int gezaehlt = 0;
+  for (QAction *a : f.findChildren<QAction *>()) {
+    bool zahl = false;
+    const int id = a->objectName().toInt(&zahl);
+    if (!zahl) continue;
+    ++gezaehlt;
+    EXPECT_EQ(a->isEnabled(), gebaut.count(id) == 1) << id;
+  }
+  EXPECT_GT(gezaehlt, 150);
+  // A disabled command ignores its key, and a handler given later enables it.
+  int F1 = 0;
+  QAction *a = f.Befehl(32816);
+  a->trigger();
+  EXPECT_EQ(F1, 0);
+  f.Befehl_setzen(32816, [&] { ++F1; }, [] { return isORVO != 0; });
+  EXPECT_FALSE(a->isEnabled());
+  isORVO = 1;
+  f.Befehle_aktualisieren();
+  EXPECT_TRUE(a->isEnabled());
+  a->trigger();
+  EXPECT_EQ(F1, 1);
+  // Grayed popups of the resource.
+  for (const char *m : {"Bearbeiten", "Strukturtyp"}) EXPECT_FALSE(f.findChild<QMenu *>(m)->menuAction()->isEnabled());
+}
+
+TEST_F(Hauptrahmen, ToolbarsFollowStructureTypeAndPageMode) {
+  CMainFrame f;
+  f.show();
+  const struct {
+    int *Typ;
+    int Seite;
+    bool haupt, bilder, d3, modul;
+  } Faelle[] = {
+      {&isORVO, 0, true, true, false, false}, {&isROST, 0, true, true, false, false},
+      {&isFAWE, 0, true, true, true, false},  {&isRAHM, 0, true, true, true, false},
+      {&isRAHM, 2, false, false, false, true}, {&isORVO, -2, false, false, false, true},
+  };
+  for (const auto &c : Faelle) {
+    Strukturtyp_zuruecksetzen();
+    *c.Typ = 1;
+    Seiten_Modus = c.Seite;
+    f.Befehle_aktualisieren();
+    EXPECT_EQ(f.m_wndToolBar->isVisible(), c.haupt);
+    EXPECT_EQ(f.m_wndToolBarBilder->isVisible(), c.bilder);
+    EXPECT_EQ(f.m_wndToolBar3D->isVisible(), c.d3);
+    EXPECT_EQ(f.m_wndToolBarModul->isVisible(), c.modul);
+  }
+  // The task chooser shows the 3D toolbar at once; the rule hides it again for a plane type.
+  Strukturtyp_zuruecksetzen();
+  isORVO = 1;
+  Seiten_Modus = 0;
+  f.Befehle_aktualisieren();
+  f.Leiste3D_zeigen();
+  EXPECT_TRUE(f.m_wndToolBar3D->isVisible());
+  f.Befehle_aktualisieren();
+  EXPECT_FALSE(f.m_wndToolBar3D->isVisible());
+}
+
+TEST_F(Hauptrahmen, ViewCommandsToggleBarsAndSplit) {
+  isORVO = 1;
+  CMainFrame f;
+  f.show();
+  QAction *haupt = f.Befehl(59392);
+  EXPECT_TRUE(haupt->isChecked());
+  haupt->trigger();
+  EXPECT_FALSE(f.m_wndToolBar->isVisible());
+  EXPECT_FALSE(haupt->isChecked());
+  f.Befehle_aktualisieren();  // the switching rule leaves the user's choice alone ...
+  EXPECT_FALSE(f.m_wndToolBar->isVisible());
+  isORVO = 0;
+  isRAHM = 1;
+  f.Befehle_aktualisieren();  // ... until page mode or structure type change
+  EXPECT_TRUE(f.m_wndToolBar->isVisible());
+
+  f.Befehl(32869)->trigger();
+  EXPECT_FALSE(f.m_wndToolBar3D->isVisible());
+  f.Befehl(59393)->trigger();
+  EXPECT_FALSE(f.statusBar()->isVisible());
+  f.Befehl(59393)->trigger();
+  EXPECT_TRUE(f.statusBar()->isVisible());
+
+  f.Befehl(57653)->trigger();
+  EXPECT_EQ(f.m_wndSplitter->count(), 2);
+  f.Befehl(57653)->trigger();
+  EXPECT_EQ(f.m_wndSplitter->count(), 1);
+}
+
+TEST_F(Hauptrahmen, StatusPanesAndCommandLine) {
+  CMainFrame f;
+  f.show();
+  QtDienste d;
+  d.Hauptfenster_setzen(&f, f.statusBar());
+  Fensterdienste_setzen(&d);
+  for (int n : {0, 1, 3, 4}) EXPECT_NE(f.findChild<QLabel *>(QString("Feld%1").arg(n)), nullptr) << n;
+  auto *combo = f.findChild<QComboBox *>("61453");
+  auto *edit = f.findChild<QLineEdit *>("61448");
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(combo, Status_Combo);
+  EXPECT_EQ(combo->count(), 1);
+  EXPECT_EQ(combo->currentIndex(), 0);
+  EXPECT_TRUE(combo->itemText(0).isEmpty());
+
+  Statustext_setzen(3, "Gauss - vorwärts: 1 / 10 (Band = 4)");
+  EXPECT_EQ(f.Feld(3)->text().toStdString(), "Gauss - vorwärts: 1 / 10 (Band = 4)");
+  Statustext_setzen(0, "unter der Befehlszeile");
+  EXPECT_TRUE(edit->text().isEmpty());
+
+  QTest::keyClicks(edit, "ZOOM 2");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(f.Feld(1)->text().toStdString(), "Befehlszeile: noch nicht verfügbar");
+  EXPECT_EQ(edit->text().toStdString(), "ZOOM 2");  // the line stays
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_TRUE(f.Feld(1)->text().isEmpty());
+  edit->clear();
+  QTest::keyClicks(edit, "?");
+  EXPECT_EQ(edit->text().toStdString(), "?");
+  EXPECT_EQ(f.Feld(1)->text().toStdString(), "Befehlsliste: noch nicht verfügbar");
+  Fensterdienste_setzen(nullptr);
+}
+
+TEST(Statusleiste, DropDownHeight) {
+  const struct {
+    int n, h, oben, unten, Schirm, erwartet;
+  } Faelle[] = {
+      {1, 20, 500, 520, 1000, 80},   // at least 2 entries: room for 4 rows
+      {3, 20, 500, 520, 1000, 100},  // fits above and below
+      {50, 20, 900, 920, 1000, 900}, // near the bottom: 45 rows above beat 4 below
+      {50, 20, 30, 50, 1000, 940},   // near the top: the 47 rows below
+  };
+  for (const auto &c : Faelle) EXPECT_EQ(Aufklapphoehe(c.n, c.h, c.oben, c.unten, c.Schirm), c.erwartet) << c.n;
+}
+
+TEST(Fensterplatz, CreationSizeAndPlacement) {
+  EXPECT_EQ(CMainFrame::Anfangsrechteck(1080), QRect(50, 0, 1260, 1050));
+  EXPECT_EQ(Fensterrechteck(QRect(0, 0, 1920, 1080)), QRect(100, 60, 1500, 960));
+  EXPECT_EQ(Fensterrechteck(QRect(0, 0, 1280, 800)), QRect(100, 60, 1180, 740));
+}
+
+TEST_F(Hauptrahmen, StartUpPlacesWindowRunsTaskAndInstallsSeam) {
+  {
+    CCOrvoApp app;
+    app.Startaufgabe = [](CMainFrame &f) {
+      Startaufgabe_Fenster(f, [](CStabwerk &d) { d.findChild<QPushButton *>("1075")->click(); });
+    };
+    ASSERT_EQ(app.InitInstance({}), 1);
+    CMainFrame &f = *app.Rahmen();
+    EXPECT_EQ(f.windowTitle().toStdString(), "Tramino 9.6.3 - 3D Fachwerk");
+    EXPECT_EQ(isFAWE, 1);
+    EXPECT_TRUE(f.m_wndToolBar3D->isVisible());
+    EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(100, 60));
+    EXPECT_EQ(f.frameGeometry().size(), Fensterrechteck(f.screen()->availableGeometry()).size());
+    EXPECT_EQ(Bildschirm_Breite, f.screen()->geometry().width());
+    Statustext_setzen(4, "bereit");
+    EXPECT_EQ(f.Feld(4)->text().toStdString(), "bereit");
+  }
+  // With the application gone the headless services are back.
+  Statustext_setzen(4, "danach");
+  EXPECT_EQ(dienste().Status.at(4), "danach");
+}
