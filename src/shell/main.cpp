@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Zuletzt.h"
 #include "shell/cOrvo.h"
 
 int main(int argc, char **argv) {
@@ -18,6 +20,7 @@ int main(int argc, char **argv) {
   QApplication::setApplicationName("Tramino");
 
   CCOrvoApp theApp;
+  LetztesBsp_Ordner_setzen(Arbeitsordner());  // recent inputs live in the work folder
   if (!theApp.InitInstance(app.arguments().mid(1))) return 1;
   return app.exec();
 }
