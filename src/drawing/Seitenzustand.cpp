@@ -28,7 +28,7 @@ void Seitenzustand_zuruecksetzen() {
   Abbildungsmodus = 2;
   Seiten_Versatz = 0;
   Client_Breite = Client_Hoehe = 0;
-  Datum_Zeit = " ";
+  Datum_Zeit.assign(1, ' ');
   Seiten_Nr = 0;
   Seiten_Zaehler = 1;
   Leerseite = 0;
