@@ -7,9 +7,9 @@
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Texte.h"
-#include "drawing/Zahltext.h"
 #include "drawing/Zeichenhilfen.h"
 #include "drawing/Zeichenvorgaben.h"
+#include "jx_Lib/Allg_fnc.h"
 
 namespace {
 
@@ -328,7 +328,8 @@ void Masslinie_zeichnen(Zeichenflaeche &dc, int i, double x1, double y1, double 
   Linie_zeichnen(dc, i, Linie_voll, Breite, gruen, ax + fx, ay + fy, ax - q * fx, ay - q * fy);
   Linie_zeichnen(dc, i, Linie_voll, Breite, gruen, bx + fx, by + fy, bx - q * fx, by - q * fy);
   const int code = std::fabs(int(L * 100 + 1e-6) / 100.0 - L) < 1e-4 ? 2 : 3;
-  const std::string text = Zahltext(code, L);
+  std::string text;
+  Zahl_formatieren(code, L, text);
   const double breite = Zeichenzahl(text) * 2.0 / s;
   Kreis_offen_zeichnen(dc, i, Breite, gruen, ax, ay, -0.6);
   Kreis_offen_zeichnen(dc, i, Breite, gruen, bx, by, -0.6);

@@ -8,9 +8,9 @@
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Texte.h"
-#include "drawing/Zahltext.h"
 #include "drawing/Zeichenhilfen.h"
 #include "drawing/Zeichenvorgaben.h"
+#include "jx_Lib/Allg_fnc.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ Punkt Pfeilpunkt(Punkt m, Lokal p, double phi) {
 int Groesse_oder_Standard(int g) { return g <= 0 ? 320 : g; }
 
 std::string Werttext(double Wert, double Grenze) {
-  const std::string z = Zahltext(std::fabs(Wert) > Grenze ? 1 : 2, Wert);
+  std::string z;
+  Zahl_formatieren(std::fabs(Wert) > Grenze ? 1 : 2, Wert, z);
   return Wert < 0 && Knotenkraft_Modus ? "-" + z : z;
 }
 
@@ -160,7 +161,8 @@ void Momentenbogen_mit_Wert(Zeichenflaeche &dc, int i, double Breite, Farbwert F
                             double alpha, double beta, double Wert, int Groesse, const std::string &Schrift) {
   if (!Symbolfenster(i)) return;
   Momentenbogen_zeichnen(dc, i, Breite, Farbe, x, y, r, alpha, beta, Wert);
-  const std::string text = Zahltext(std::fabs(Wert) > 9.999 ? 1 : 2, Wert);
+  std::string text;
+  Zahl_formatieren(std::fabs(Wert) > 9.999 ? 1 : 2, Wert, text);
   Text_mit_Hinweislinie_transparent(dc, i, x, y - r, text, Groesse_oder_Standard(Groesse), Schrift, 1, -1);
 }
 

@@ -22,7 +22,7 @@ void Schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string 
   dc.Textzeile(p.x, p.y, text);
 }
 
-int Vorzeichen(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int Signum(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 void Hinweis(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
              const std::string &Name, int a, int b, bool transparent) {
@@ -31,8 +31,8 @@ void Hinweis(Zeichenflaeche &dc, int i, double x, double y, const std::string &t
   const Punkt p = Fensterpunkt(i, x, y);
   int ox, oy;
   if (transparent) {
-    ox = Vorzeichen(a);
-    oy = Vorzeichen(b);
+    ox = Signum(a);
+    oy = Signum(b);
   } else {
     const int f = text.find('-') != std::string::npos ? -1 : 1;
     ox = b > 0 ? f : -f;
