@@ -1,0 +1,168 @@
+// Texts and labels.
+#include "drawing/Texte.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "drawing/Bildfenster.h"
+#include "drawing/Seitenzustand.h"
+#include "drawing/Zeichenhilfen.h"
+#include "drawing/Zeichenvorgaben.h"
+
+namespace {
+
+// Font height of the plain texts: int(Pixel_pro_mm) * size / 100 in whole numbers.
+int Hoehe_ganz(int Groesse) { return Logisch(Pixel_pro_mm) * Groesse / 100; }
+
+void Schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, const Schrift &s) {
+  if (!Bildfenster_gueltig(i)) return;
+  const Punkt p = Fensterpunkt(i, x, y);
+  Schriftwahl wahl(dc, s);
+  dc.Textzeile(p.x, p.y, text);
+}
+
+int Signum(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+void Hinweis(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
+             const std::string &Name, int a, int b, bool transparent) {
+  if (!Bildfenster_gueltig(i)) return;
+  const int h = Hoehe_ganz(Groesse);
+  const Punkt p = Fensterpunkt(i, x, y);
+  int ox, oy;
+  if (transparent) {
+    ox = Signum(a);
+    oy = Signum(b);
+  } else {
+    const int f = text.find('-') != std::string::npos ? -1 : 1;
+    ox = b > 0 ? f : -f;
+    oy = a > 0 ? -f : f;
+  }
+  ox *= h / 2;
+  oy *= h / 2;
+  Stiftwahl stift(dc, {Stiftart::Voll, std::abs(Logisch(0.2 * Pixel_pro_mm * Text_Faktor)),
+                       transparent ? dc.Textfarbe() : Farbe_Schwarz});
+  dc.Bewegen_nach(p.x, p.y);
+  dc.Linie_nach(p.x + ox, p.y + oy);
+  dc.Linie_nach(p.x + 2 * ox, p.y + oy);
+  Schriftwahl schrift(dc, {Name, h, 400, 0});
+  const double teiler = Pixel_pro_mm * VP_Massstab[i];
+  const double t = teiler != 0.0 ? (h / 2) / teiler : 0.0;
+  double X, Y;
+  Bildfenster_abbilden(x, y, i, X, Y);
+  X = ox > 0 ? X + 2.5 * t : X - (Zeichenzahl(text) + 1) * t;
+  if (oy > 0) Y += 2.3 * t;
+  // A value label shows the magnitude: a leading minus is not written.
+  const std::string zeigen = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+  Hintergrundmodus alt = dc.Hintergrund();
+  if (transparent) dc.Hintergrund_setzen(Hintergrundmodus::Transparent);
+  dc.Textzeile(Logisch(X * Stift_Pixel), Logisch(Y * Stift_Pixel), zeigen);
+  if (transparent) dc.Hintergrund_setzen(alt);
+}
+
+// The number after the first "=".
+double Zahl_nach_gleich(const std::string &z) {
+  const auto k = z.find('=');
+  return k == std::string::npos ? 0.0 : std::strtod(z.c_str() + k + 1, nullptr);
+}
+
+}  // namespace
+
+void Text_schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
+                    const std::string &Schrift) {
+  if (!Bildfenster_gueltig(i)) return;
+  dc.Hintergrund_setzen(Hintergrundmodus::Deckend);
+  Schreiben(dc, i, x, y, text, {Schrift, Hoehe_ganz(Groesse), 400, 0});
+}
+
+void Text_fett_schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
+                         const std::string &Schrift) {
+  Schreiben(dc, i, x, y, text, {Schrift, Hoehe_ganz(Groesse), 700, 0});
+}
+
+void Text_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
+                            int Winkel, const std::string &Schrift) {
+  Schreiben(dc, i, x, y, text, {Schrift, Logisch(Pixel_pro_mm / 100 * Groesse), 400, Winkel});
+}
+
+void Text_ausgeben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text) {
+  if (!Bildfenster_gueltig(i)) return;
+  const Punkt p = Fensterpunkt(i, x, y);
+  dc.Textzeile(p.x, p.y, text);
+}
+
+void Text_mit_Hinweislinie(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
+                           const std::string &Schrift, int a, int b) {
+  Hinweis(dc, i, x, y, text, Groesse, Schrift, a, b, false);
+}
+
+void Text_mit_Hinweislinie_transparent(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
+                                       int Groesse, const std::string &Schrift, int a, int b) {
+  Hinweis(dc, i, x, y, text, Groesse, Schrift, a, b, true);
+}
+
+void Nummer_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,
+                      const std::string &Schrift) {
+  Text_schreiben(dc, i, x, y, std::to_string(Nummer), Groesse, Schrift);
+}
+
+void Nummer_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse, int Winkel,
+                              const std::string &Schrift) {
+  Text_gedreht_schreiben(dc, i, x, y, std::to_string(Nummer), Groesse, Winkel, Schrift);
+}
+
+void Wert_schreiben(Zeichenflaeche &dc, int i, double x, double y, double Wert, int Groesse, int Winkel,
+                    const std::string &Schrift) {
+  char puffer[400];
+  std::snprintf(puffer, sizeof puffer, "%5.1f", Wert);
+  Text_gedreht_schreiben(dc, i, x, y, puffer, Groesse, Winkel, Schrift);
+}
+
+void Textblock_zeichnen(Zeichenflaeche &dc, int, int i, int Groesse, const std::string &Schrift,
+                        const std::vector<std::string> &Zeilen) {
+  if (!Bildfenster_gueltig(i)) return;
+  const int u = Logisch(Pixel_pro_mm);
+  const Rechteck rahmen{Logisch(VP_x[i] + 2) * u, Logisch(VP_y[i] + VP_Hoehe[i] - 2) * u,
+                        Logisch(VP_x[i] + VP_Breite[i] - 2) * u, Logisch(VP_y[i] + 2) * u};
+  // The cursor of positioned lines is in sheet mm of window 0.
+  const double zoom = Zoom > 0 ? Zoom : (Pixel_pro_mm > 0 ? Pixel_pro_mm : 1.0);
+  double x = 0.0, y = rahmen.oben / zoom;
+  bool positioniert = false;
+  std::string block;
+  for (const std::string &z : Zeilen) {
+    bool Textzeile = true;
+    if (z.find("h=") != std::string::npos) {
+      Groesse = int(Zahl_nach_gleich(z)) * 100;
+    } else if (z.find("farbe=") != std::string::npos) {
+      const std::string wert = z.substr(z.find('=') + 1);
+      const struct {
+        const char *Wort;
+        Farbwert Farbe;
+      } farben[] = {{"rot", Farbe_Rot},           {"blau", Farbe_Blau},       {"gelb", Farbe_Gelb},
+                    {"gruen", Farbe_Gruen},       {"weiss", Farbe_Hintergrund}, {"schwarz", Farbe_Schwarz},
+                    {"dgrau", Farbe_Grau[0]},     {"hgrau", Farbe_Grau[1]}};
+      for (const auto &f : farben)
+        if (wert.find(f.Wort) != std::string::npos) {
+          dc.Textfarbe_setzen(f.Farbe);
+          break;
+        }
+      Textzeile = false;
+    } else if (z.find("x=") != std::string::npos) {
+      x = Zahl_nach_gleich(z);
+      positioniert = true;
+    } else if (z.find("y=") != std::string::npos) {
+      y = Zahl_nach_gleich(z);
+      positioniert = true;
+    }
+    if (!Textzeile) continue;
+    if (positioniert) {
+      Text_schreiben(dc, 0, x, y, z, Groesse, Schrift);
+      y -= Groesse / 100.0;
+    } else {
+      block += z + "\r\n";
+    }
+  }
+  if (block.empty()) return;
+  Schriftwahl wahl(dc, {Schrift, u * Groesse / 100, 400, 0});
+  dc.Textblock(rahmen, block);
+}

@@ -1,0 +1,45 @@
+// The device context on a QPainter: screen image, printer, PDF, SVG, clipboard image.
+// It maps logical units to device pixels itself, so texts are never mirrored and arcs
+// keep their direction.
+#pragma once
+#include <QFont>
+#include <QString>
+
+#include "drawing/Zeichenflaeche.h"
+
+class QPainter;
+class QPaintDevice;
+
+class QtZeichenflaeche : public Zeichenflaeche {
+ public:
+  // The painter must be active on its device. pixel_pro_einheit: device pixels per
+  // logical unit of mode 2 (0.1 mm); 0 takes it from the device's resolution.
+  explicit QtZeichenflaeche(QPainter &p, double pixel_pro_einheit = 0.0);
+  ~QtZeichenflaeche() override;
+
+  // Device pixels per 0.1 mm of a paint device.
+  static double Aufloesung(const QPaintDevice &d);
+  // The installed face that stands in for a Windows face name.
+  static QString Schriftfamilie(const std::string &Name);
+  // The Qt font of a font record at a reference pixel size (cell height 100 px at scale 1).
+  static QFont Qt_Schrift(const Schrift &s);
+
+ protected:
+  void Linie_ausfuehren(Punkt a, Punkt b) override;
+  void Linienzug_ausfuehren(const std::vector<Punkt> &p) override;
+  void Ellipse_ausfuehren(const Rechteck &r) override;
+  void Bogen_ausfuehren(const Rechteck &r, Punkt a, Punkt e, bool Torte) override;
+  void Rechteck_ausfuehren(const Rechteck &r) override;
+  void Fuellen_ausfuehren(const Rechteck &r, Farbwert f) override;
+  void Text_ausfuehren(int x, int y, const std::string &text) override;
+  void Textblock_ausfuehren(const Rechteck &r, const std::string &text) override;
+  Punkt Textausdehnung_messen(const std::string &text) override;
+  void Abbildung_geaendert() override;
+
+ private:
+  QPainter &maler_;
+  void Stift_setzen();
+  void Pinsel_setzen();
+  // Font at reference size and the factor that scales it to the selected cell height.
+  QFont Schrift_und_Faktor(double &faktor) const;
+};
