@@ -28,8 +28,6 @@ int Druckrand = 1;
 int Kopfzeile = 1;
 int Bildraender = 1;
 std::string Text_links = "Tramino";
-std::string Blatt_Titel;
-std::string Aufgaben_Text;
 std::string Seiten_Praefix = "Seite:";
 std::string Seiten_Label = "Seite:";
 
@@ -72,8 +70,6 @@ void Blatt_zuruecksetzen() {
   Druck_Breite = 185.0;
   Druck_Hoehe = 270.0;
   Blatt_Vorgaben_setzen();
-  Blatt_Titel.clear();
-  Aufgaben_Text.clear();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Page frame, blank page and raster, with the sheet layout they set and read.
 #pragma once
+#include "model/Eingabedatei.h"  // Blatt_Titel, Aufgaben_Text
 #include <string>
 
 #include "drawing/Zeichenflaeche.h"
@@ -22,8 +23,6 @@ extern int Druckrand;           // draw the frame
 extern int Kopfzeile;           // draw the title strip and its texts
 extern int Bildraender;         // draw the picture borders
 extern std::string Text_links;      // left text of the title strip
-extern std::string Blatt_Titel;     // sheet title (middle field)
-extern std::string Aufgaben_Text;   // task text, in its own box below the strip
 extern std::string Seiten_Praefix;  // "Seite:" or "Page:"
 extern std::string Seiten_Label;    // page label of the strip, built by the frame
 

@@ -1,7 +1,6 @@
 // Display and print state of the window program that the drawing layer reads.
 #include "drawing/Seitenzustand.h"
 
-int englisch = 0;
 int Querformat = 0;
 int schwarz_drucken = 0;
 double Zoom = 10.0;
@@ -15,7 +14,6 @@ int Client_Hoehe = 0;
 std::string Datum_Zeit = " ";
 int Seiten_Nr = 0;
 int Seiten_Zaehler = 1;
-int Leerseite = 0;
 int Raster = 0;
 
 void Seitenzustand_zuruecksetzen() {

@@ -2,9 +2,10 @@
 // view's mapping, the language, the sheet orientation, the print run. The shell
 // writes it; it lives here so that engine code can read it without the shell.
 #pragma once
+#include "pictures/Seitenmodus.h"
+#include "results/Sprache.h"
 #include <string>
 
-extern int englisch;           // 1: English page labels and list texts
 extern int Querformat;         // 1: turned sheet (landscape)
 extern int schwarz_drucken;    // 1: print every colour in the foreground colour
 extern double Zoom;            // logical units per sheet mm on the screen; 10 while printing
@@ -18,7 +19,6 @@ extern int Client_Hoehe;
 extern std::string Datum_Zeit; // date and time of the run, "%d.%m.%y - %H:%M"
 extern int Seiten_Nr;          // number of the first sheet; below 1 no number
 extern int Seiten_Zaehler;     // page counter of a print run, 1 outside a run
-extern int Leerseite;          // blank-page mode
 extern int Raster;             // 1 raster under every framed page, 2 inside each picture
 
 // Start values of all of the above.

@@ -33,7 +33,6 @@ double Schrift_Faktor[5] = {0.25, 0.35, 0.45, 0.55, 0.65};
 double Linienbreite_fein = 0.15;
 double Text_Faktor = 1.0;
 int Schrift_Hoehe = 320;
-int Schriftgroesse = 320;
 std::string Schriftart = "MS LineDraw";
 int Knotenkraft_Modus = 0;
 int Vorgaben_gesetzt = 0;
@@ -109,7 +108,6 @@ void Zeichenschicht_zuruecksetzen() {
   Linienbreite_fein = 0.15;
   Text_Faktor = 1.0;
   Schrift_Hoehe = 320;
-  Schriftgroesse = 320;
   Schriftart = "MS LineDraw";
   Knotenkraft_Modus = 0;
   Farbe_aktuell = Schwarz;

@@ -28,7 +28,6 @@ extern double Schrift_Faktor[5];    // 0.25, 0.35, 0.45, 0.55, 0.65 at start
 extern double Linienbreite_fein;    // 0.15
 extern double Text_Faktor;          // multiplier of symbol pens, leader pens, moment-arc heads
 extern int Schrift_Hoehe;           // font height of the picture in hand [1/100 mm]
-extern int Schriftgroesse;          // text size of the result sheet [1/100 mm]
 extern std::string Schriftart;      // face of the picture fonts
 extern int Knotenkraft_Modus;       // 1: value labels keep the minus sign of negative values
 

@@ -26,6 +26,8 @@ class Zeichnen : public Kopflos {
     Kopflos::SetUp();
     Seitenzustand_zuruecksetzen();
     Zeichenschicht_zuruecksetzen();
+    Blatt_Titel.clear();  // titles belong to the input, not to the drawing layer
+    Aufgaben_Text.clear();
     Pixel_pro_mm = 10.0;
     Zoom = 10.0;
     Bildfenster_setzen(2, 0, 0, 0, 200, 200, 1);
