@@ -24,28 +24,49 @@ extern std::string Zeile;     // raw input line in hand
 extern int Meldungszaehler;   // "#_MESSAGE" boxes shown in this run (at most 10)
 
 // Set by Zeile_zerlegen when the line could not be taken as it stands (an
-// assignment that does not evaluate, too many or too long tokens); the text is
-// the message for the line, e.g. "Fehler im Rechenausdruck: X =". Empty when fine.
+// assignment that does not evaluate, too many or too long tokens, a value that is
+// no number); the text is the message for the line, e.g. "Fehler im Rechenausdruck: =".
+// Empty when fine. Cleared at the start of Zeile_zerlegen and Zeile_zerlegen_einfach;
+// Token_auswerten only sets it (first fault wins).
 extern std::string Zeilenfehler;
 
 // Cleans the line in place, splits and evaluates it. Returns 1, or 0 when the line
-// is faulty (Zeilenfehler says why); the program never ends on a line.
+// is faulty (Zeilenfehler says why); the program never ends on a line. A line with
+// more than 29 tokens or a token over 131 characters is not evaluated at all
+// (count 0). Kinds of tokens that were not evaluated are 0; texts past the count empty.
 int Zeile_zerlegen(std::string &Zeile, const char *Trenner, Tok_Werte &w, Tok_Texte &t, Tok_Arten &a);
 // Splits without cleaning or evaluation; values are the plain numeric readings.
+// 0 (count 0, Zeilenfehler set) for more than 29 tokens or a token over 131 characters.
 int Zeile_zerlegen_einfach(const std::string &Text, const char *Trenner, Tok_Werte &w, Tok_Texte &t);
+// Value of one token. An assignment token that does not evaluate sets Zeilenfehler
+// to "Fehler im Rechenausdruck: " + token; any other token that does not evaluate
+// (a word such as KNOT) gives what the interpreter reached, as a rule 0, silently.
 double Token_auswerten(const std::string &Text);
 int ist_Zuweisung(const std::string &Text);
-// Classification of a block-list line: 0 parse it, nonzero skip it.
+// Plain numeric reading: the longest leading part that forms a decimal number
+// (sign, digits, point, exponent as in 1.5E-3), 0 when there is none.
+// Laenge, when given, receives the number of characters read.
+double Zahlwert_lesen(const std::string &Text, size_t *Laenge = nullptr);
+
+// Classification of a block-list line: 0 parse it, nonzero skip it (1 empty or
+// "//", the depth inside "/*" .. "*/", 2 an assignment line). A faulty line
+// (Zeile_zerlegen gave 0) returns 0 with Zeilenfehler set: the caller must look at
+// Zeilenfehler before parsing and mark such a line "??: " instead. A stray "*/"
+// outside a region is skipped and leaves the depth at 0.
 int Zeile_ueberspringen(int &Tiefe, const std::string &Zeile, std::string &Puffer);
 int Kommentarzeile_pruefen(int &Tiefe, const std::string &Zeile);
 int Kommentare_entfernen(std::vector<std::string> &Liste);
-// Next meaningful line of a text file; 1 when delivered, 0 at the end.
+// Next meaningful line of a text file (whole, however long; also a last line
+// without line end); 1 when delivered, 0 at the end. "/*" .. "*/" regions are cut
+// out, text before and behind them stays. When tokenizing, a faulty line is
+// delivered too (1) with Zeilenfehler set.
 int Zeile_lesen(FILE *f, FILE *Echo, int zerlegen, const char *Trenner, Tok_Werte &w, Tok_Texte &t,
                 Tok_Arten &a, std::string &Zeile);
 int Zeile_saeubern(std::string &Zeile);
+// 1 and the parts around the first separator; 0 and both parts empty without one.
 int String_teilen(const std::string &Text, const std::string &Trenner, std::string &Vorn, std::string &Rest);
 int Position_in_String(const std::string &Text, const std::string &Muster);
-void Gross_schreiben(std::string &Text);
+void Gross_schreiben(std::string &Text);  // a..z and ä, ö, ü
 int Leerzeichen_entfernen(std::string &Text);
 void Links_trimmen(std::string &Text);
 void Text_ausgeben(const std::string &Text);

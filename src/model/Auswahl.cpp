@@ -1,0 +1,104 @@
+// Selection texts: the range reader and the membership tests.
+#include "model/Auswahl.h"
+
+#include <climits>
+#include <cmath>
+
+#include "model/Zerleger.h"
+
+std::string Bereichsfehler;
+
+namespace {
+
+bool enthaelt(const std::string &Text, const char *Muster) { return Text.find(Muster) != std::string::npos; }
+
+// Truncated toward zero; false when the value is no number of int size.
+bool ganzzahlig(double v, long long &n) {
+  if (!std::isfinite(v)) return false;
+  double t = std::trunc(v);
+  if (t < INT_MIN || t > INT_MAX) return false;
+  n = static_cast<long long>(t);
+  return true;
+}
+
+bool ablehnen(const std::string &Text, int &Erster, int &Letzter, int &Schritt) {
+  Erster = Letzter = 0;
+  Schritt = 1;
+  Bereichsfehler = "Bereich nicht zulässig: " + Text;
+  return false;
+}
+
+}  // namespace
+
+bool Bereich_lesen(const std::string &Text, int &Erster, int &Letzter, int &Schritt) {
+  Bereichsfehler.clear();
+  Erster = Letzter = Schritt = 0;
+  for (const char *op : {"++", "--", "+=", "-=", "*=", "/="})
+    if (enthaelt(Text, op)) return false;
+  if (!Text.empty() && Text[0] == '-') {
+    Schritt = 1;
+    return false;
+  }
+  double a = 0, b = 0, s = 0;
+  std::string Vorn, Hinten;
+  if (String_teilen(Text, "..", Vorn, Hinten)) {
+    a = Token_auswerten(Vorn);
+    b = Token_auswerten(Hinten);
+    std::string Ende, Schrittext;
+    if (!Hinten.empty() && String_teilen(Hinten, "..", Ende, Schrittext)) {
+      if (!Ende.empty()) b = Token_auswerten(Ende);
+      if (!Schrittext.empty()) s = Token_auswerten(Schrittext);
+    }
+  }
+  long long e = 0, l = 0, st = 0;
+  if (!ganzzahlig(a, e) || !ganzzahlig(b, l) || !ganzzahlig(s, st)) return ablehnen(Text, Erster, Letzter, Schritt);
+  if (st == 0) st = e > l ? -1 : 1;
+  bool Bereich = e != 0 || l != 0;
+  if (!Bereich) {
+    if (!ganzzahlig(Token_auswerten(Text), e)) return ablehnen(Text, Erster, Letzter, Schritt);
+    l = e;
+    st = 1;
+  }
+  // A walk that can never reach its end, or an absurd one, would hang every caller.
+  if ((e < l && st < 0) || (e > l && st > 0)) return ablehnen(Text, Erster, Letzter, Schritt);
+  long long Anzahl = (l > e ? l - e : e - l) / (st > 0 ? st : -st) + 1;
+  if (Anzahl > Bereich_Anzahl_max) return ablehnen(Text, Erster, Letzter, Schritt);
+  Erster = static_cast<int>(e);
+  Letzter = static_cast<int>(l);
+  Schritt = static_cast<int>(st);
+  return Bereich;
+}
+
+bool Nr_in_Auswahl(const std::string &Auswahl, int Nr) {
+  std::string Gross = Auswahl;
+  Links_trimmen(Gross);
+  Gross_schreiben(Gross);
+  if (enthaelt(Gross, "ALLE")) return true;
+  // Words are split here and not in the shared token buffers, which the caller may be reading.
+  size_t i = 0;
+  const std::string &T = Auswahl;
+  while (i < T.size()) {
+    while (i < T.size() && (T[i] == ' ' || T[i] == '\n' || T[i] == '\r' || T[i] == '\t')) ++i;
+    if (i >= T.size()) break;
+    size_t a = i;
+    while (i < T.size() && !(T[i] == ' ' || T[i] == '\n' || T[i] == '\r' || T[i] == '\t')) ++i;
+    std::string Wort = T.substr(a, i - a);
+    if (Wort[0] == '-') return false;
+    int e = 0, l = 0, s = 0;
+    Bereich_lesen(Wort, e, l, s);
+    if (!Bereichsfehler.empty() || s == 0) continue;
+    if (e == l) {
+      if (Nr == e) return true;
+    } else if (s > 0 && Nr >= e && Nr <= l && (static_cast<long long>(Nr) - e) % s == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Nr_in_Auswahl_begrenzt(int Nr, int Untergrenze, int Obergrenze, const std::string &Auswahl) {
+  if (Nr < Untergrenze || Nr > Obergrenze) return false;
+  return Nr_in_Auswahl(Auswahl, Nr);
+}
+
+void Auswahl_zuruecksetzen() { Bereichsfehler.clear(); }
