@@ -110,6 +110,10 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       markieren(Text);
       continue;
     }
+    if (Tok_n() == 0) {  // blanks only, or a comment behind blanks
+      ablegen(Text);
+      continue;
+    }
     if (enthaelt(Zeile, "B-LOOP")) {
       if (offen) Gruppe_abgeben();  // groups do not nest; keep the lines of the open one
       const int n = Tok_n();
@@ -492,7 +496,6 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
 }
 
 int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
-  char Puffer[64];
   nKnot = Blockeintraege_zaehlen(ListeKNOT, -1);
   Variable_setzen("nknot", nKnot);
   if (nKnot < 1) ++Fehler;
@@ -533,7 +536,6 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     ++Fehler;
     Bericht += "  Struktur \n";
   }
-  (void)Puffer;
   return Block_vorhanden[Slot_STRU];
 }
 
