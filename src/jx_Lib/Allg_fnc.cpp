@@ -1,6 +1,9 @@
-// General routines of the in-house library: one-based arrays and flag words.
+// General routines of the in-house library: one-based arrays, flag words, number
+// texts, extremes of vectors, sorting, rounding and small stream helpers.
 #include "jx_Lib/Allg_fnc.h"
 
+#include <cmath>
+#include <cstdarg>
 #include <cstdlib>
 #include <new>
 
@@ -167,4 +170,234 @@ void Vektor_drucken(FILE *f, const double *v, int n, const char *title) {
   std::fprintf(f, "%s\n", title);
   for (int i = 1; i <= n; ++i) std::fprintf(f, "% .4E  ", v[i]);
   std::fprintf(f, "\n");
+}
+
+// ---- Number texts and output ----
+
+namespace {
+
+std::string formatiert(const char *format, double x) {
+  char puffer[64];
+  int n = std::snprintf(puffer, sizeof puffer, format, x);
+  if (n < 0) return std::string();
+  if (static_cast<size_t>(n) < sizeof puffer) return std::string(puffer, static_cast<size_t>(n));
+  std::string lang(static_cast<size_t>(n) + 1, '\0');  // huge values in "%12.1lf"
+  std::snprintf(lang.data(), lang.size(), format, x);
+  lang.resize(static_cast<size_t>(n));
+  return lang;
+}
+
+void links_ohne_Blanks(std::string &s) {
+  size_t i = s.find_first_not_of(' ');
+  s.erase(0, i == std::string::npos ? s.size() : i);
+}
+
+}  // namespace
+
+void Zahl_formatieren(int code, double x, std::string &out) {
+  const char *format;
+  if (code == 1)
+    format = "%12.1lf";
+  else if (code == 2)
+    format = "%12.2lf";
+  else if (code == 3)
+    format = "%12.3lf";
+  else {
+    const double a = std::fabs(x);
+    format = a >= 10 ? "%12.1lf" : a >= 0.1 ? "%12.2lf" : "%12.3lf";
+  }
+  out = formatiert(format, x);
+  links_ohne_Blanks(out);
+}
+
+int Zahl_formatieren_Code(int code, std::string &out, double x) {
+  const char *format;
+  switch (code < 0 ? -static_cast<long long>(code) : code) {
+    case 61: format = "%6.1lf"; break;
+    case 62: format = "%6.2lf"; break;
+    case 63: format = "%6.3lf"; break;
+    case 72: format = "%7.2lf"; break;
+    case 73: format = "%7.3lf"; break;
+    default: {
+      const double a = std::fabs(x);
+      format = a < 100 ? "%6.2lf" : a < 1000 ? "%6.1lf" : "%G";
+    }
+  }
+  out = formatiert(format, x);
+  return 1;
+}
+
+void Trennlinie_drucken(FILE *f, int n, char c) {
+  if (!f) return;
+  for (int i = 0; i < n; ++i) std::fputc(c, f);
+  std::fputc('\n', f);
+}
+
+int Zeichenkette_wiederholen(std::string &s, int n, char c) {
+  if (n < 0) n = 0;
+  if (n > Wiederholen_max) n = Wiederholen_max;
+  s.assign(static_cast<size_t>(n), c);
+  return n;
+}
+
+void Text_kopieren(const std::string &Text, std::string &Puffer) { Puffer = Text; }
+
+void Meldung_formatiert(const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list kopie;
+  va_copy(kopie, args);
+  const int n = std::vsnprintf(nullptr, 0, format, kopie);
+  va_end(kopie);
+  std::string text;
+  if (n > 0) {
+    text.resize(static_cast<size_t>(n) + 1);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<size_t>(n));
+  }
+  va_end(args);
+  Meldung_einfach(text);
+}
+
+int Datei_schliessen(FILE **f) {
+  if (!f || !*f) return -1;
+  const int r = std::fclose(*f);
+  *f = nullptr;  // after fclose the stream is gone even when it reported an error
+  return r;
+}
+
+void Datei_kopieren_stdout(FILE *f) {
+  if (!f) return;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) std::putchar(c);
+}
+
+int Abbruch_bei_Fehler(int status) { return (status & 0xFFFF) != 0 ? 1 : 0; }
+
+// ---- Numbers ----
+
+double Maximum2(double a, double b) { return a > b ? a : b; }
+double Minimum2(double a, double b) { return a < b ? a : b; }
+double Betragsmaximum(double a, double b) { return Maximum2(std::fabs(a), std::fabs(b)); }
+double Betragsgroesster(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+void MinMax_fortschreiben(double x, double *min, double *max) {
+  if (x <= *min) *min = x;
+  if (x >= *max) *max = x;
+}
+
+double Maximum_Vektor(double start, const double *v, int n) {
+  for (int i = 1; i <= n; ++i)
+    if (v[i] > start) start = v[i];
+  return start;
+}
+
+double Betragsmaximum_Vektor(double start, const double *v, int n) {
+  for (int i = 1; i <= n; ++i)
+    if (std::fabs(v[i]) > start) start = std::fabs(v[i]);
+  return start;
+}
+
+double Betragsmaximum_Matrix(double start, double **m, int rows, int cols) {
+  for (int i = 1; i <= rows; ++i) {
+    if (cols < 1) {
+      if (std::fabs(m[i][-cols]) > start) start = std::fabs(m[i][-cols]);
+      continue;
+    }
+    for (int j = 1; j <= cols; ++j)
+      if (std::fabs(m[i][j]) > start) start = std::fabs(m[i][j]);
+  }
+  return start;
+}
+
+void MinMax_Vektor(const double *v, int first, int last, int step, double *max, double *min) {
+  MinMax_Vektor_Maske(v, nullptr, first, last, step, max, min);
+}
+
+void MinMax_Vektor_Maske(const double *v, const int *mask, int first, int last, int step, double *max,
+                         double *min) {
+  *max = -1e99;
+  *min = 1e99;
+  if (step < 1) step = 1;  // a step of 0 or below would never reach last
+  for (long long i = first; i <= last; i += step) {
+    if (mask && mask[i] == 0) continue;
+    if (v[i] > *max) *max = v[i];
+    if (v[i] < *min) *min = v[i];
+  }
+}
+
+void MaxMin_Bereich(const double *v, int first, int last, double *max, double *min) {
+  *max = -1e20;
+  *min = 1e20;
+  for (int i = first; i <= last; ++i) {
+    if (v[i] > *max) *max = v[i];
+    if (v[i] < *min) *min = v[i];
+  }
+}
+
+void MaxMin_Bereich2(const double *v, int first, int last, double *max, double *min) {
+  MaxMin_Bereich(v, first, last, max, min);
+}
+
+int Vorzeichen(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
+int Vorzeichen_int(int x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
+
+void Int_tauschen(int *a, int *b) {
+  const int t = *a;
+  *a = *b;
+  *b = t;
+}
+
+void Double_tauschen(double *a, double *b) {
+  const double t = *a;
+  *a = *b;
+  *b = t;
+}
+
+void Quicksort_int(int *v, int lo, int hi) {
+  if (lo >= hi) return;
+  const int pivot = v[lo + (hi - lo) / 2];
+  int i = lo, j = hi;
+  while (i <= j) {
+    while (v[i] < pivot && i < hi) ++i;
+    while (pivot < v[j] && j > lo) --j;
+    if (i <= j) {
+      Int_tauschen(&v[i], &v[j]);
+      ++i;
+      --j;
+    }
+  }
+  if (lo < j) Quicksort_int(v, lo, j);
+  if (i < hi) Quicksort_int(v, i, hi);
+}
+
+int Im_Bereich(int x, int lo, int hi) { return lo <= x && x <= hi ? 1 : 0; }
+
+int Punkt_in_Rechteck(int x, int y, int left, int top, int right, int bottom) {
+  return left <= x && x <= right && bottom <= y && y <= top ? 1 : 0;
+}
+
+void Wert_nach_Schalter(int s1, int s2, int s3, double w1, double w2, double w3, double *out) {
+  if (s1 & 0xFFFF) *out = w1;
+  if (s2 & 0xFFFF) *out = w2;
+  if (s3 & 0xFFFF) *out = w3;
+}
+
+double Zahl_runden(int d, double x, int mode) {
+  const double f = std::pow(10.0, d < 0 ? -d : d);
+  const double y = f * x;
+  double s = y > 0 ? 1.0 : y < 0 ? -1.0 : 0.0;
+  if (mode == 0)
+    s *= 0.5;
+  else if (mode == 1 || mode == -1)
+    s *= 0.9999;
+  // Cut on doubles: large values must not pass through a 32-bit integer.
+  return std::trunc(y + s) / f;
+}
+
+double Zahl_aufrunden(int, double x) { return std::trunc(x + 0.9); }
+
+double Linear_interpolieren(double x1, double x2, double y1, double y2, double x) {
+  if (std::fabs(x2 - x1) < 1e-20) return y1;
+  return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
 }

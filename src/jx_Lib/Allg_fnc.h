@@ -1,6 +1,8 @@
-// General routines of the in-house library: one-based arrays and flag words.
+// General routines of the in-house library: one-based arrays, flag words, number
+// texts, extremes of vectors, sorting, rounding and small stream helpers.
 #pragma once
 #include <cstdio>
+#include <string>
 
 // One-based arrays: a vector of n entries has n+1 elements (0..n), a matrix is a
 // table of rows+1 row pointers to rows of cols+1 elements; everything zeroed.
@@ -41,3 +43,65 @@ int Bits_alle_gesetzt(int word, int mask);
 void Matrix_drucken(FILE *f, double **m, int rows, int cols, const char *title);
 void Matrix7_drucken(FILE *f, const double *tab, int rows, int cols, const char *title);
 void Vektor_drucken(FILE *f, const double *v, int n, const char *title);
+
+// ---- Number texts and output ----
+
+// Picture values: code 1, 2, 3 give "%12.1lf", "%12.2lf", "%12.3lf"; any other code
+// chooses by magnitude (one decimal from 10 up, two from 0.1 up, else three).
+// Leading blanks removed.
+void Zahl_formatieren(int code, double x, std::string &out);
+// Diagram axes: abs(code) = width*10 + decimals for 61, 62, 63, 72, 73; any other code
+// by magnitude ("%6.2lf" below 100, "%6.1lf" below 1000, else "%G"). Blanks kept; returns 1.
+int Zahl_formatieren_Code(int code, std::string &out, double x);
+// Ruler line of the lists: n times c and the line end ("\n": files we write use LF).
+void Trennlinie_drucken(FILE *f, int n, char c);
+constexpr int Wiederholen_max = 255;
+// Sets s to n copies of c; n is clamped to 0..Wiederholen_max. Returns the count used.
+int Zeichenkette_wiederholen(std::string &s, int n, char c);
+void Text_kopieren(const std::string &Text, std::string &Puffer);
+// printf-style text shown in a plain box with an OK button.
+void Meldung_formatiert(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Closes *f when it holds a stream and sets it to null (also when the close fails,
+// as the stream is gone either way). Returns the close result, -1 when there was none.
+int Datei_schliessen(FILE **f);
+void Datei_kopieren_stdout(FILE *f);
+// 1 when the low 16 bits of the status are not 0 (the caller stops its command), else 0.
+// The engine never ends the process here.
+int Abbruch_bei_Fehler(int status);
+
+// ---- Numbers ----
+
+double Maximum2(double a, double b);
+double Minimum2(double a, double b);
+double Betragsmaximum(double a, double b);
+double Betragsgroesster(double a, double b);  // b when |b| > |a|, else a; sign kept
+void MinMax_fortschreiben(double x, double *min, double *max);
+// Largest of start and v[1..n] (or |v[1..n]|).
+double Maximum_Vektor(double start, const double *v, int n);
+double Betragsmaximum_Vektor(double start, const double *v, int n);
+// Largest of start and |m[i][j]|, i 1..rows, j 1..cols; cols < 1 scans column -cols only.
+double Betragsmaximum_Matrix(double start, double **m, int rows, int cols);
+// Max and min of v[first], v[first+step], ... up to v[last]; start values -1e99 / 1e99.
+// A step below 1 counts as 1.
+void MinMax_Vektor(const double *v, int first, int last, int step, double *max, double *min);
+void MinMax_Vektor_Maske(const double *v, const int *mask, int first, int last, int step, double *max,
+                         double *min);
+// Max and min of v[first..last]; start values -1e20 / 1e20.
+void MaxMin_Bereich(const double *v, int first, int last, double *max, double *min);
+void MaxMin_Bereich2(const double *v, int first, int last, double *max, double *min);
+int Vorzeichen(double x);
+int Vorzeichen_int(int x);
+void Int_tauschen(int *a, int *b);
+void Double_tauschen(double *a, double *b);
+void Quicksort_int(int *v, int lo, int hi);  // sorts v[lo..hi] ascending
+int Im_Bereich(int x, int lo, int hi);
+// 1 when left <= x <= right and bottom <= y <= top (y grows upwards); border inside.
+int Punkt_in_Rechteck(int x, int y, int left, int top, int right, int bottom);
+// out = the value of the last switch that is set; unchanged when none is.
+void Wert_nach_Schalter(int s1, int s2, int s3, double w1, double w2, double w3, double *out);
+// x rounded to |d| decimals: mode 0 half away from zero, 1 and -1 up in magnitude
+// unless the excess is below 0.0001 units, other modes add a whole unit before cutting.
+double Zahl_runden(int d, double x, int mode);
+double Zahl_aufrunden(int, double x);  // integer part of x + 0.9
+// y1 + (y2-y1)(x-x1)/(x2-x1); y1 when |x2-x1| < 1e-20.
+double Linear_interpolieren(double x1, double x2, double y1, double y2, double x);

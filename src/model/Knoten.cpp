@@ -8,17 +8,17 @@
 
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
 #include "model/Knotentabelle.h"
+#include "model/Modell.h"
 #include "model/Modellgeometrie.h"
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
 
 int KnotEbeneModus = 0;
 double KnotEbeneWert = 0.0;
-std::vector<std::string> ListeKnotBezug;
-int nKnotBezug = 0;
 
 void Knotenparser_zuruecksetzen() {
   KnotEbeneModus = 0;

@@ -8,7 +8,6 @@
 #include "model/Modellfelder.h"
 #include "model/Stabtabelle.h"
 
-int nKnot = 0;
 double *xKnot = nullptr, *yKnot = nullptr, *zKnot = nullptr;
 double *x0Knot = nullptr, *y0Knot = nullptr, *z0Knot = nullptr;
 double *xKnotKopie = nullptr, *yKnotKopie = nullptr, *zKnotKopie = nullptr;
@@ -59,7 +58,7 @@ int Knoten_anlegen() {
     nKnotAngelegt = 0;
   }
   if (Nur_freigeben) return 0;
-  Block_vorhanden[Slot_KNOT] = 0;
+  Block_vorhanden[Platz_KNOT] = 0;
   if (nKnot < 1 || !Anzahl_zulaessig(nKnot)) return 0;
   for (double **v : Knoten_double) *v = Vektor_anlegen(nKnot);
   for (int **v : Knoten_int) *v = IntVektor_anlegen(nKnot);
@@ -69,7 +68,7 @@ int Knoten_anlegen() {
   bKnotenAngelegt = 1;
   Variable_setzen("nknot", nKnot);
   Protokoll_schreiben("angelegt %i Knoten\n", nKnot);
-  Block_vorhanden[Slot_KNOT] = 1;
+  Block_vorhanden[Platz_KNOT] = 1;
   return 1;
 }
 

@@ -13,11 +13,10 @@ extern int **FederTab;        // [1..nFeder][1..7] type letter, node, further co
 extern double **FederWerte;   // [1..nFeder][1..7] stiffness, angle, further values
 extern std::vector<std::string> FederText;  // [1..nFeder] line text of a type-K spring
 
-// Running row counters of the block reading, 1-based [1..12]; element 0 belongs to
-// the envelope selection word of the lists. Element 5 support rows, 6 spring rows,
-// 7 couplings read (iKoppel), 2 the coupling count (nLink), 8 DRUS, 9 DRUV present.
-extern int nZaehler[13];
-extern int &nLink;            // couplings (nZaehler[2])
+// Running row counters of the block reading [1..11]: 5 support rows, 6 spring rows,
+// 7 couplings read (iKoppel), 8 DRUS, 9 DRUV present.
+extern int nZaehler[12];
+extern int nLink;             // couplings
 extern int &iKoppel;          // couplings read so far (nZaehler[7])
 extern double **KoppelWerte;  // [1..nLink+1][1..7] stiffnesses, [7] angle in degrees
 extern int *KoppelArt, *KoppelKnotI, *KoppelKnotJ, *KoppelCode2;  // [1..nLink+1]

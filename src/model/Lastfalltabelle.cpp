@@ -6,10 +6,6 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 
-int nLaFa = 0;
-int nLaKo = 0;
-int nMaMi = 0;
-int nLast = 0;
 std::vector<std::string> LaFaName;
 double **LaKoFaktor = nullptr;
 double **LaFaDyn = nullptr;
@@ -40,7 +36,7 @@ int LaFa_anlegen(int Flag) {
     nFaelleAngelegt = nLaKoAngelegt = 0;
   }
   if (Nur_freigeben) return 0;
-  const int Slot = Flag ? Slot_LAFA : Slot_LORD;
+  const int Slot = Flag ? Platz_LAFA : Platz_LORD;
   Block_vorhanden[Slot] = 0;
   if (nLaFa == 0) nLaFa = 1;  // one empty load case
   if (nLaFa < 0 || nLaKo < 0 || !Anzahl_zulaessig(static_cast<double>(nLaFa) + nLaKo)) return 0;

@@ -10,6 +10,7 @@
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
 #include "model/Blockparser.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
@@ -22,11 +23,8 @@
 #include "model/Token_hilfen.h"
 #include "model/Zerleger.h"
 
-int nLastZeilen = 0;
 double maxStreckenlast = 0.0;
 double maxEinzellast = 0.0;
-int bLFGP = 0;
-int Eingabe_vollstaendig = 0;
 std::vector<std::string> Bloecke_ausstehend;
 int Blockfehler_Zeilen = 0;
 
@@ -502,9 +500,9 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
   nStab = Blockeintraege_zaehlen(ListeSTAB, 1);
   Variable_setzen("nstab", nStab);
 
-  Block_vorhanden[Slot_STRU] = 0;
+  Block_vorhanden[Platz_STRU] = 0;
   if (Blockeintraege_zaehlen(ListeSTRU, 13) > 0) {
-    Block_vorhanden[Slot_STRU] = 1;
+    Block_vorhanden[Platz_STRU] = 1;
     int Tiefe = 0;
     const int k = (isRAHM || isFAWE) ? 8 : 7;
     for (const std::string &s : ListeSTRU) {
@@ -520,23 +518,23 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     }
   }
 
-  if (Knoten_anlegen()) Block_auswerten(1, Slot_KNOT);
-  if (Block_vorhanden[Slot_KNOT]) {
+  if (Knoten_anlegen()) Block_auswerten(1, Platz_KNOT);
+  if (Block_vorhanden[Platz_KNOT]) {
     Variable_setzen("nknot", nKnot);
   } else {
     ++Fehler;
     Bericht += "   Knoten\n";
   }
   // Faulty member lines leave a member table that no calculation may use.
-  if (Staebe_anlegen() && Block_auswerten(2, Slot_STAB) > 0) {
+  if (Staebe_anlegen() && Block_auswerten(2, Platz_STAB) > 0) {
     ++Fehler;
     Bericht += "  Stäbe \n";
   }
-  if (Block_vorhanden[Slot_STRU] && Block_auswerten(18, Slot_STRU) > 0) {
+  if (Block_vorhanden[Platz_STRU] && Block_auswerten(18, Platz_STRU) > 0) {
     ++Fehler;
     Bericht += "  Struktur \n";
   }
-  return Block_vorhanden[Slot_STRU];
+  return Block_vorhanden[Platz_STRU];
 }
 
 int Modell_aufbauen() {
@@ -553,7 +551,7 @@ int Modell_aufbauen() {
     Bericht += "  Lager: zu viele Einträge\n";
   } else if (Lager_anlegen()) {
     nZaehler[5] = 0;
-    if (Block_auswerten(3, Slot_AUFL) > 0) ++j, Bericht += "  Lager \n";
+    if (Block_auswerten(3, Platz_AUFL) > 0) ++j, Bericht += "  Lager \n";
   }
   nFeder = Blockeintraege_zaehlen(ListeFEDE, 3);
   if (nFeder > Modell_Eintraege_max) {
@@ -561,7 +559,7 @@ int Modell_aufbauen() {
     Bericht += "  Federn: zu viele Einträge\n";
   } else if (Federn_anlegen()) {
     nZaehler[6] = 0;
-    if (Block_auswerten(4, Slot_FEDE) > 0) ++j, Bericht += "  Federn \n";
+    if (Block_auswerten(4, Platz_FEDE) > 0) ++j, Bericht += "  Federn \n";
   }
   nLink = Blockeintraege_zaehlen(ListeLINK, 77);
   if (nLink > Modell_Eintraege_max) {
@@ -569,12 +567,12 @@ int Modell_aufbauen() {
     Bericht += "  Kopplungen: zu viele Einträge\n";
   } else if (Kopplungen_anlegen()) {
     iKoppel = 0;
-    if (Block_auswerten(7, Slot_LINK) > 0) ++j, Bericht += "  Kopplungen \n";
+    if (Block_auswerten(7, Platz_LINK) > 0) ++j, Bericht += "  Kopplungen \n";
   }
-  Block_vorhanden[Slot_BETT] = 0;
-  if (Blockeintraege_zaehlen(ListeBETT, 13) > 0 && Block_auswerten(5, Slot_BETT) > 0) ++j, Bericht += "  Bettungen \n";
-  Block_vorhanden[Slot_MECH] = 0;
-  if (Blockeintraege_zaehlen(ListeMECH, 13) > 0 && Block_auswerten(6, Slot_MECH) > 0) ++j, Bericht += "  Gelenke \n";
+  Block_vorhanden[Platz_BETT] = 0;
+  if (Blockeintraege_zaehlen(ListeBETT, 13) > 0 && Block_auswerten(5, Platz_BETT) > 0) ++j, Bericht += "  Bettungen \n";
+  Block_vorhanden[Platz_MECH] = 0;
+  if (Blockeintraege_zaehlen(ListeMECH, 13) > 0 && Block_auswerten(6, Platz_MECH) > 0) ++j, Bericht += "  Gelenke \n";
 
   bool Knotentext = false;
   if ((isORVO || isRAHM) && Knoten_nur_Fachwerk()) {
@@ -582,13 +580,13 @@ int Modell_aufbauen() {
     Bericht += "Greifen an einem Knoten nur Fachwerkstäbe an,\ndann ist dieser Knoten einzuspannen!\n";
   }
 
-  Block_vorhanden[Slot_MALI] = 0;
-  if (Blockeintraege_zaehlen(ListeMALI, 13) > 0 && Block_auswerten(8, Slot_MALI) > 0)
+  Block_vorhanden[Platz_MALI] = 0;
+  if (Blockeintraege_zaehlen(ListeMALI, 13) > 0 && Block_auswerten(8, Platz_MALI) > 0)
     ++j, Bericht += "  Materialliste \n";
   if (Blockeintraege_zaehlen(ListeSTAM, 13) > 0) {
-    if (Block_auswerten(9, Slot_STAM) > 0) ++j, Bericht += "  Stabmaterialien \n";
+    if (Block_auswerten(9, Platz_STAM) > 0) ++j, Bericht += "  Stabmaterialien \n";
   } else {
-    Block_vorhanden[Slot_STAM] = 0;
+    Block_vorhanden[Platz_STAM] = 0;
     if (bStaebeAngelegt)
       for (int m = 1; m <= nStab; ++m) StabMaterial[m] = 1;
   }
@@ -603,8 +601,8 @@ int Modell_aufbauen() {
   }
 
   nQuer = 0;
-  Block_vorhanden[Slot_QULI] = 0;
-  if (Blockeintraege_zaehlen(ListeQULI, 13) > 0 && Block_auswerten(10, Slot_QULI) > 0)
+  Block_vorhanden[Platz_QULI] = 0;
+  if (Blockeintraege_zaehlen(ListeQULI, 13) > 0 && Block_auswerten(10, Platz_QULI) > 0)
     ++j, Bericht += "  Querschnittsliste \n";
   const bool Querschnitte_gelesen =
       std::find(Bloecke_ausstehend.begin(), Bloecke_ausstehend.end(), "QULI") == Bloecke_ausstehend.end();
@@ -624,50 +622,50 @@ int Modell_aufbauen() {
     }
   }
 
-  if (Block_vorhanden[Slot_LAFA]) {
+  if (Block_vorhanden[Platz_LAFA]) {
     nLaKo = 0;
     maxStreckenlast = maxEinzellast = 0.0;
     nLaFa = Blockeintraege_zaehlen(ListeLAFA, 12);
     if (LaFa_anlegen(1)) {
       Lastdateien_oeffnen();
       nLaKo = nLaFa = nLastZeilen = 0;
-      if (Block_auswerten(12, Slot_LAFA) > 0) ++j, Bericht += "  Lastfälle \n";
-      Block_vorhanden[Slot_LORD] = 0;
+      if (Block_auswerten(12, Platz_LAFA) > 0) ++j, Bericht += "  Lastfälle \n";
+      Block_vorhanden[Platz_LORD] = 0;
       ListeLORD.clear();
     }
   }
-  if (Block_vorhanden[Slot_LORD]) {
+  if (Block_vorhanden[Platz_LORD]) {
     nLaKo = 0;
     nLaFa = 2;
     if (LaFa_anlegen(0)) {
       nLastZeilen = 0;
       Lastdateien_oeffnen();
-      if (Block_auswerten(13, Slot_LORD) > 0) ++j, Bericht += "  gp_Lastfall \n";
-      Block_vorhanden[Slot_12] = 0;
-      Block_vorhanden[Slot_MAMI] = 0;
+      if (Block_auswerten(13, Platz_LORD) > 0) ++j, Bericht += "  gp_Lastfall \n";
+      Block_vorhanden[Platz_12] = 0;
+      Block_vorhanden[Platz_MAMI] = 0;
       ListeLAFA.clear();
       ListeMAMI.clear();
     }
   }
 
   nMaMi = Blockeintraege_zaehlen(ListeMAMI, 13);
-  Block_vorhanden[Slot_MAMI] = 0;
+  Block_vorhanden[Platz_MAMI] = 0;
   if (nMaMi > 0) {
     nMaMi = 0;
-    if (Block_auswerten(14, Slot_MAMI) > 0) ++j, Bericht += "  Max/Min-Bildung \n";
+    if (Block_auswerten(14, Platz_MAMI) > 0) ++j, Bericht += "  Max/Min-Bildung \n";
   }
 
   Massen_nullen();
-  Block_auswerten(23, Slot_SPEK);
-  Block_auswerten(15, Slot_MASS);
-  Block_vorhanden[Slot_DYNA] = static_cast<int>(ListeDYNA.size());
+  Block_auswerten(23, Platz_SPEK);
+  Block_auswerten(15, Platz_MASS);
+  Block_vorhanden[Platz_DYNA] = static_cast<int>(ListeDYNA.size());
 
-  Block_vorhanden[Slot_DRUS] = 0;
-  if (Blockeintraege_zaehlen(ListeDRUS, 13) > 0 && Block_auswerten(16, Slot_DRUS) > 0)
+  Block_vorhanden[Platz_DRUS] = 0;
+  if (Blockeintraege_zaehlen(ListeDRUS, 13) > 0 && Block_auswerten(16, Platz_DRUS) > 0)
     ++j, Bericht += "  Stabeinteilung S \n";
-  Block_vorhanden[Slot_DRUV] = 0;
+  Block_vorhanden[Platz_DRUV] = 0;
   if (Blockeintraege_zaehlen(ListeDRUV, 13) > 0) {
-    if (Block_auswerten(17, Slot_DRUV) > 0) ++j, Bericht += "  Stabeinteilung V \n";
+    if (Block_auswerten(17, Platz_DRUV) > 0) ++j, Bericht += "  Stabeinteilung V \n";
   } else if (job_Berechnung == 6) {
     Zeile = "LF";
     Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
@@ -681,9 +679,9 @@ int Modell_aufbauen() {
   } else {
     if (Knotentext)
       Meldung_zeigen(1, "Achtung", "Greifen an einem Knoten nur Fachwerkstäbe an,\ndann ist dieser Knoten einzuspannen!\n");
-    Eingabe_vollstaendig = (F(Slot_STAB) + F(Slot_FEDE)) * F(Slot_KNOT) *
-                           (F(Slot_AUFL) + F(Slot_FEDE) + F(Slot_BETT)) * F(Slot_STAM) *
-                           (F(Slot_LAFA) + F(Slot_LORD));
+    Eingabe_vollstaendig = (F(Platz_STAB) + F(Platz_FEDE)) * F(Platz_KNOT) *
+                           (F(Platz_AUFL) + F(Platz_FEDE) + F(Platz_BETT)) * F(Platz_STAM) *
+                           (F(Platz_LAFA) + F(Platz_LORD));
   }
   Textfeld_vorhanden = Textfeld_lesen();
   Querschnitte_sortieren();

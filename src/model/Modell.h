@@ -1,40 +1,42 @@
 // Model build: counts the block entries, allocates the model arrays and hands every
-// block line to its parser; faulty lines are marked "??: " and reported.
+// block line to its parser; faulty lines are marked "??: " and reported. Also the
+// model counts and state flags the input reader shares (defined in Modellzaehler.cpp).
 #pragma once
 #include <string>
 #include <vector>
 
-// Slots of Block_vorhanden per block.
-enum Blockslot {
-  Slot_KNOT = 0,
-  Slot_STAB = 1,
-  Slot_AUFL = 2,
-  Slot_FEDE = 3,
-  Slot_BETT = 4,
-  Slot_MECH = 5,
-  Slot_LINK = 6,
-  Slot_MALI = 7,
-  Slot_STAM = 8,
-  Slot_QULI = 9,
-  Slot_DREI = 10,
-  Slot_LAFA = 11,
-  Slot_12 = 12,
-  Slot_MAMI = 13,
-  Slot_LORD = 14,
-  Slot_MASS = 15,
-  Slot_DYNA = 16,
-  Slot_SPEK = 17,
-  Slot_DRUS = 18,
-  Slot_DRUV = 19,
-  Slot_STRU = 20,
-  Slot_TEXT = 21,
-};
+// Model counts, set by the list counting of the model build.
+extern int nKnot;           // nodes
+extern int nStab;           // members
+extern int nLager;          // support rows
+extern int nFeder;          // spring rows
+extern int nDrei;           // triangle rows
+extern int nQuer;           // section rows
+extern int nLaFa;           // load cases
+extern int nLaKo;           // load-case combinations
+extern int nMaMi;           // max/min rules
+extern int nLink;           // couplings
+extern int nLast;           // load elements
+extern int nLastZeilen;     // load lines read; 0 = no loads
+extern int nKnotBezug;      // roller lines in ListeKnotBezug
+extern int nEingabeFehler;  // input and design errors
+extern int bLFGP;           // 1: the loads come from the load-group block
+// Running counters [1..11]: 5 support rows, 6 spring rows, 7 couplings read,
+// 8 DRUS present, 9 DRUV present.
+extern int nZaehler[12];
+extern int Status_ok;             // a model is in hand
+extern int Eingabe_vollstaendig;  // nonzero when the minimum input for a calculation exists
 
-extern int nLastZeilen;          // load lines read; 0 = no loads
+// Sets the counts, counters and the load-group mode to 0.
+void Modellzaehler_nullen();
+
+// Node and member arrays [1..nKnot], [1..nStab] of the model arrays.
+extern double *xKnot, *yKnot, *zKnot;
+extern int *StabKnotLi, *StabKnotRe;
+extern double *StabLaenge;  // member length, m
+
 extern double maxStreckenlast;   // largest distributed load, kN/m
 extern double maxEinzellast;     // largest point load, kN
-extern int bLFGP;                // 1: the loads come from block LFGP
-extern int Eingabe_vollstaendig; // nonzero when the minimum input for a calculation exists
 
 // Blocks whose lines were seen but whose parser is not in this program yet; a
 // calculation must refuse the model while this list is not empty.
@@ -54,9 +56,9 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler);
 // and no faulty line.
 int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block);
 // Number of entries the list will produce by the counting code (-1, 1, 2, 3, 12, 13,
-// 77); at most Modell_Eintraege_max + 1, which stands for "too many".
+// 77); beyond Modell_Eintraege_max it stands for "too many".
 int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code);
-// Empties the model: counts 0, every model array freed.
+// Empties the model: counts 0, every model array freed, parser state reset.
 void Modell_zuruecksetzen();
 
 // Passes of one B-LOOP group at most.

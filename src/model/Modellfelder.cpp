@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
 #include "model/Dateien.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
@@ -55,7 +56,6 @@ int Vorgaben_setzen() {
   nZaehler[11] = 0;
   isORVO = 1;
   isROST = isRAHM = isFAWE = 0;
-  nFG_Knoten = 3;
   Stabfarben = 0;
   job_Berechnung = 0;
   Parameter_Schritt = -1;

@@ -8,6 +8,7 @@
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
 #include "model/Blockparser.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"

@@ -1,4 +1,40 @@
-// PARA job settings: the job in hand and the analysis switches of the input.
+// PARA job settings: the job in hand and the analysis switches that travel with the
+// input in its PARA block, which the file writer appends and the reader hands back.
 #pragma once
+#include <string>
+#include <vector>
 
-extern int job_Berechnung;  // job code: 0 none, 1 first order, 2/3 second order, 4 buckling, 5 dynamics, 6 influence lines
+extern int job_Berechnung;   // job code: 0 none, 1 first order, 2/3 second order, 4 buckling, 5 dynamics, 6
+                             // influence lines
+extern int ThII_Methode;     // second-order method: 0 iterative, 1 approximate
+extern int iAusgabeTHII;     // which iteration columns the second-order lists print
+extern int nIter_Vorgabe;    // number of second-order iterations
+extern int iZugversteifung;  // tension stiffening: 1 neglected, 2 neglected when finding M, else considered
+extern int bTHIII;           // third-order theory on (job 2); not read back from the file
+extern int nLaststufen;      // number of third-order load steps
+extern int Vorkruemmung_moeglich;      // the second-order dialog offers the pre-curvature option
+extern int Schriftgroesse;             // sheet font size choice 0..2
+extern int bStabFaktoren;              // block STAQ gave per-member stiffness factors
+extern int iSteifigkeitsModus;         // stiffness modification: 1 per-member factors, 2 divisor
+extern double SteifigkeitsDivisor;     // global stiffness divisor of mode 2
+extern int mit_Stabausfall;            // tension-only and compression-only members may fail
+extern int mit_Schubverformung;        // shear deformation on
+extern int N_Verformung_unterdrueckt;  // axial deformation suppressed
+extern int torsionsweich;              // torsion-soft members
+extern std::string Opt2Text;         // load cases of the second-order and eigenvalue jobs, "case:factor ..."
+extern std::string Optionen_Liste1;  // members excepted from the suppression of axial deformation
+extern std::string Optionen_Liste2;  // members with shear deformation, or "ALLE"
+extern std::string Optionen_Liste3;  // members excepted from the torsion-soft option
+extern int iEliOrt;                  // influence line: member or node number
+extern int iEliGroesse;              // influence line: quantity 1..12
+extern double EliXL;                 // influence line: position s/L in the member
+extern double ZeitBeginn, ZeitEnde, ZeitSchritt;  // time window and step of the time-step analysis, s
+extern double ModeWert4;                          // fourth value of the dynamics settings
+extern int iZeitKnoten;                           // degree of freedom of the time diagram, 0 none
+
+// Reads one raw line of the PARA block into the settings (the keyword line changes nothing).
+void PARA_lesen(const std::string &Zeile);
+// Appends the PARA block as written before "ENDE": keyword, comment and nine setting lines.
+void PARA_schreiben(std::vector<std::string> &Liste);
+// Puts every setting back to its value at program start (new run, tests).
+void Para_zuruecksetzen();

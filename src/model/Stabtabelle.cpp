@@ -7,7 +7,6 @@
 #include "model/Modellfelder.h"
 #include "model/Para.h"
 
-int nStab = 0;
 int *StabKnotLi = nullptr, *StabKnotRe = nullptr;
 int *StabWinkelBezug = nullptr;
 double *StabWinkel = nullptr;
@@ -39,7 +38,6 @@ double **StabExzentrWerte = nullptr;
 double *FaktorEA = nullptr, *FaktorGA = nullptr, *FaktorEIy = nullptr, *FaktorGIt = nullptr,
        *FaktorEIz = nullptr, *FaktorWeitere = nullptr;
 
-int nQuer = 0;
 double **QuerWerte = nullptr;
 double **QuerMasse = nullptr;
 double **QuerZusatz = nullptr;
@@ -96,7 +94,7 @@ int Staebe_anlegen() {
     Staebe_freigeben();
   }
   if (Nur_freigeben) return 0;
-  Block_vorhanden[Slot_STAB] = 0;
+  Block_vorhanden[Platz_STAB] = 0;
   if (nStab < 1 || !Anzahl_zulaessig(3.0 * nStab)) return 0;
   for (int **v : Stab_int) *v = IntVektor_anlegen(nStab);
   for (double **v : Stab_double) *v = Vektor_anlegen(nStab);
@@ -114,7 +112,7 @@ int Staebe_anlegen() {
   Stab_Vorgaben_setzen();
   bStaebeAngelegt = 1;
   Protokoll_schreiben("angelegt %i Stäbe\n", nStab);
-  Block_vorhanden[Slot_STAB] = 1;
+  Block_vorhanden[Platz_STAB] = 1;
   return 1;
 }
 

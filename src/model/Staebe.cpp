@@ -9,6 +9,7 @@
 
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
+#include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
 #include "model/Knoten.h"

@@ -48,12 +48,12 @@ class Knotenform : public Modelltest, public ::testing::WithParamInterface<Knote
 
 TEST_P(Knotenform, PlacesTheNode) {
   const Knotenfall &f = GetParam();
-  Block(ListeKNOT, Slot_KNOT, f.Zeilen);
+  Block(ListeKNOT, Platz_KNOT, f.Zeilen);
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);
   EXPECT_EQ(Fehler, 0) << Bericht;
-  EXPECT_EQ(Block_vorhanden[Slot_KNOT], 1);
+  EXPECT_EQ(Block_vorhanden[Platz_KNOT], 1);
   EXPECT_TRUE(Punkt_ist(f.Knoten, f.x, f.y));
   EXPECT_EQ(KnotDefiniert[f.Knoten], 1);
 }
@@ -83,11 +83,11 @@ TEST_F(Modelltest, FaultyNodeLinesAreMarkedAndLeaveNoNumbers) {
   };
   for (const auto &Zeilen : falsch) {
     SetUp();
-    Block(ListeKNOT, Slot_KNOT, Zeilen);
+    Block(ListeKNOT, Platz_KNOT, Zeilen);
     std::string Bericht;
     int Fehler = 0;
     Knoten_Staebe_aufbauen(Bericht, Fehler);
-    EXPECT_EQ(Block_vorhanden[Slot_KNOT], 0) << Zeilen.back();
+    EXPECT_EQ(Block_vorhanden[Platz_KNOT], 0) << Zeilen.back();
     EXPECT_EQ(ListeKNOT.back().rfind("??: ", 0), 0u) << Zeilen.back();
     for (int k = 1; k <= nKnot; ++k)
       EXPECT_TRUE(std::isfinite(xKnot[k]) && std::isfinite(yKnot[k])) << Zeilen.back();
@@ -95,7 +95,7 @@ TEST_F(Modelltest, FaultyNodeLinesAreMarkedAndLeaveNoNumbers) {
 }
 
 TEST_F(Modelltest, RepeatLinesStepTheirVariable) {
-  Block(ListeKNOT, Slot_KNOT, {"X=0", "Y=1", "1..3 X Y << X=X+1"});
+  Block(ListeKNOT, Platz_KNOT, {"X=0", "Y=1", "1..3 X Y << X=X+1"});
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);
@@ -108,7 +108,7 @@ TEST_F(Modelltest, RepeatLinesStepTheirVariable) {
   Variable_suchen("x", nach_links, p);
 
   SetUp();
-  Block(ListeKNOT, Slot_KNOT, {"X=0", "Y=1", "1..3 X Y >> X=X+1"});
+  Block(ListeKNOT, Platz_KNOT, {"X=0", "Y=1", "1..3 X Y >> X=X+1"});
   Knoten_Staebe_aufbauen(Bericht, Fehler);
   Variable_suchen("x", nach_rechts, p);
   EXPECT_DOUBLE_EQ(xKnot[2] - xKnot[1], 1.0);
@@ -117,7 +117,7 @@ TEST_F(Modelltest, RepeatLinesStepTheirVariable) {
 
 TEST_F(Modelltest, PlaneBlocksGiveTheThirdCoordinate) {
   Raumtyp();
-  Block(ListeKNOT, Slot_KNOT, {"#E Z 4.5", "1 0 0", "2 6 0", "#E", "#E X 4.5", "3 0 0", "4 6 0", "#E"});
+  Block(ListeKNOT, Platz_KNOT, {"#E Z 4.5", "1 0 0", "2 6 0", "#E", "#E X 4.5", "3 0 0", "4 6 0", "#E"});
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);
@@ -131,7 +131,7 @@ TEST_F(Modelltest, PlaneBlocksGiveTheThirdCoordinate) {
 
 TEST_F(Modelltest, SpatialLinesOutsidePlaneBlocksWaitForTheirReader) {
   Raumtyp();
-  Block(ListeKNOT, Slot_KNOT, {"1 0 0 0", "2 1 0 0"});
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0 0", "2 1 0 0"});
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);

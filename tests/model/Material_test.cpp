@@ -71,7 +71,7 @@ TEST_F(Modelltest, MaterialNumbersWithoutMaterialAreRefused) {
 }
 
 TEST_F(Modelltest, MaliLinesNeedANameAndE) {
-  Block(ListeMALI, Slot_MALI, {"HOLZ1 9000", "HOLZ2"});
+  Block(ListeMALI, Platz_MALI, {"HOLZ1 9000", "HOLZ2"});
   EXPECT_EQ(Blockliste_interpretieren(ListeMALI, 8), 0);
   EXPECT_EQ(ListeMALI[0], "HOLZ1 9000");
   EXPECT_EQ(ListeMALI[1], "??: HOLZ2");

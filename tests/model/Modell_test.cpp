@@ -47,8 +47,8 @@ TEST_F(Modelltest, CountingLoadCasesDecidesTheLoadGroupForm) {
 }
 
 TEST_F(Modelltest, RepeatedGroupsRunEveryPassAndKeepTheirLinesOnce) {
-  const Textliste Knoten = {"1 0 0", "K=1", "B-LOOP 3", "K=K+1", "K 1 0 -1", "E-LOOP", "// Ende"};
-  Block(ListeKNOT, Slot_KNOT, Knoten);
+  const Zeilenliste Knoten = {"1 0 0", "K=1", "B-LOOP 3", "K=K+1", "K 1 0 -1", "E-LOOP", "// Ende"};
+  Block(ListeKNOT, Platz_KNOT, Knoten);
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);
@@ -59,7 +59,7 @@ TEST_F(Modelltest, RepeatedGroupsRunEveryPassAndKeepTheirLinesOnce) {
 }
 
 TEST_F(Modelltest, LoopFaultsAreMarkedAndTheGroupRunsOnce) {
-  Block(ListeKNOT, Slot_KNOT, {"1 0 0", "B-LOOP", "2 1 0", "E-LOOP", "E-LOOP", "B-LOOP 1E12", "3 2 0", "E-LOOP"});
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "B-LOOP", "2 1 0", "E-LOOP", "E-LOOP", "B-LOOP 1E12", "3 2 0", "E-LOOP"});
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);
@@ -71,8 +71,8 @@ TEST_F(Modelltest, LoopFaultsAreMarkedAndTheGroupRunsOnce) {
 }
 
 TEST_F(Modelltest, FaultyLinesAreMarkedListedAndReported) {
-  Block(ListeKNOT, Slot_KNOT, {"1 0 0", "2 5 0", "3 1 0 -7"});
-  Block(ListeSTAB, Slot_STAB, {"1 1 2"});
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0", "3 1 0 -7"});
+  Block(ListeSTAB, Platz_STAB, {"1 1 2"});
   const int j = Modell_aufbauen();
   EXPECT_GT(j, 0);
   EXPECT_EQ(ListeKNOT[2], "??: 3 1 0 -7");
@@ -94,12 +94,12 @@ TEST_F(Modelltest, FaultyLinesAreMarkedListedAndReported) {
 TEST_F(Modelltest, BadIndicesAreRefusedWithoutACrash) {
   FILE *Prot = std::tmpfile();
   fileProt = Prot;
-  Block(ListeKNOT, Slot_KNOT, {"1 0 0", "2 1 0", "3 1 9 1 1 DREIECK", "1..3..1 <9>X 5..7..1", "2..3 TR 0 0 0 40"});
-  Block(ListeSTAB, Slot_STAB, {"1 1 2", "2 1 3", "ROLLE 1 2 3", "4 1 2 3 4 5 6 7 8 9 10", "2..3 1 1 -5"});
-  Block(ListeSTAM, Slot_STAM, {"S-235 1..2", "S-235 12", "WIE 1 -5"});
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 1 0", "3 1 9 1 1 DREIECK", "1..3..1 <9>X 5..7..1", "2..3 TR 0 0 0 40"});
+  Block(ListeSTAB, Platz_STAB, {"1 1 2", "2 1 3", "ROLLE 1 2 3", "4 1 2 3 4 5 6 7 8 9 10", "2..3 1 1 -5"});
+  Block(ListeSTAM, Platz_STAM, {"S-235 1..2", "S-235 12", "WIE 1 -5"});
   Modell_aufbauen();
   int markiert = 0;
-  for (const Textliste *l : {&ListeKNOT, &ListeSTAB, &ListeSTAM})
+  for (const Zeilenliste *l : {&ListeKNOT, &ListeSTAB, &ListeSTAM})
     for (const std::string &s : *l) markiert += s.rfind("??: ", 0) == 0;
   EXPECT_EQ(markiert, 8);
   fileProt = nullptr;
@@ -115,8 +115,8 @@ TEST_F(Modelltest, AnInputWithoutNodesCountsTwoFaults) {
 }
 
 TEST_F(Modelltest, ShortStructureLinesCountOneFaultAndStopTheScan) {
-  Block(ListeKNOT, Slot_KNOT, {"1 0 0", "2 1 0"});
-  Block(ListeSTRU, Slot_STRU, {"1 2 3", "1 2 3 4 5 6 7 80 90"});
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 1 0"});
+  Block(ListeSTRU, Platz_STRU, {"1 2 3", "1 2 3 4 5 6 7 80 90"});
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);
@@ -134,8 +134,8 @@ void Rahmen(bool mit_STAM) {
   ListeQULI = {"QULI", "RQ1 RQ 30 40", "STAQ", "RQ1"};
   ListeLAFA = {"LAFA G", "GV 5 1..2"};
   if (mit_STAM) ListeSTAM = {"S-235"};
-  for (int s : {Slot_KNOT, Slot_STAB, Slot_AUFL, Slot_QULI, Slot_LAFA}) Block_vorhanden[s] = 1;
-  if (mit_STAM) Block_vorhanden[Slot_STAM] = 1;
+  for (int s : {Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_QULI, Platz_LAFA}) Block_vorhanden[s] = 1;
+  if (mit_STAM) Block_vorhanden[Platz_STAM] = 1;
 }
 }  // namespace
 
@@ -143,7 +143,7 @@ TEST_F(Modelltest, WithoutMemberMaterialsTheInputIsNotComplete) {
   Rahmen(false);
   EXPECT_EQ(Modell_aufbauen(), 0);
   EXPECT_EQ(StabMaterial[1], 1);
-  EXPECT_EQ(Block_vorhanden[Slot_STAM], 0);
+  EXPECT_EQ(Block_vorhanden[Platz_STAM], 0);
   EXPECT_EQ(Eingabe_vollstaendig, 0);
 
   SetUp();
@@ -167,7 +167,7 @@ TEST_F(Modelltest, MembersMissingInStamAreReported) {
 TEST_F(Modelltest, MembersWithoutSectionAreReported) {
   Rahmen(true);
   ListeQULI.clear();
-  Block_vorhanden[Slot_QULI] = 0;
+  Block_vorhanden[Platz_QULI] = 0;
   EXPECT_EQ(Modell_aufbauen(), 2);
   EXPECT_TRUE(Meldung_enthaelt("Stab 2: Querschnitt nicht definiert"));
 }
@@ -175,7 +175,7 @@ TEST_F(Modelltest, MembersWithoutSectionAreReported) {
 TEST_F(Modelltest, LoadHeadersNameTheirCases) {
   Rahmen(true);
   ListeLAFA = {"LAFA G", "GV 5 1..2", "LAFA VERKEHRSLAST", "LAKO K1"};
-  Block_vorhanden[Slot_LORD] = 1;
+  Block_vorhanden[Platz_LORD] = 1;
   ListeLORD = {"LORD"};
   Modell_aufbauen();
   EXPECT_EQ(nLaFa, 2);
@@ -183,16 +183,16 @@ TEST_F(Modelltest, LoadHeadersNameTheirCases) {
   EXPECT_EQ(LaFaName[2], "VERKEHR");
   EXPECT_EQ(LaFaName[3], "K1");
   EXPECT_TRUE(ListeLORD.empty());  // LAFA wins over LORD
-  EXPECT_EQ(Block_vorhanden[Slot_LORD], 0);
+  EXPECT_EQ(Block_vorhanden[Platz_LORD], 0);
 }
 
 TEST_F(Modelltest, ABlankBlockInterpretsToZeroWithoutAFault) {
-  Textliste l = {"   "};
+  Zeilenliste l = {"   "};
   EXPECT_EQ(Blockliste_interpretieren(l, 19), 0);
   EXPECT_EQ(Blockfehler_Zeilen, 0);
-  Textliste t = {"irgendein Text"};
+  Zeilenliste t = {"irgendein Text"};
   EXPECT_EQ(Blockliste_interpretieren(t, 19), 1);
-  Textliste d = {"1 2 3"};
+  Zeilenliste d = {"1 2 3"};
   EXPECT_EQ(Blockliste_interpretieren(d, 11), 0);
   EXPECT_EQ(d[0], "??: 1 2 3");
 }

@@ -6,6 +6,7 @@
 
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
 #include "model/Knotentabelle.h"
@@ -24,12 +25,9 @@ class Modelltest : public Kopflos {
     Zerleger_zuruecksetzen();
     Auswahl_zuruecksetzen();
     Modell_zuruecksetzen();
+    Blocklisten_zuruecksetzen();
+    Eingabe_zuruecksetzen();
     Vorgaben_setzen();
-    for (Textliste *l : {&ListeKNOT, &ListeSTAB, &ListeAUFL, &ListeFEDE, &ListeBETT, &ListeMECH, &ListeLINK,
-                         &ListeMALI, &ListeSTAM, &ListeQULI, &ListeDREI, &ListeLAFA, &ListeLORD, &ListeMAMI,
-                         &ListeMASS, &ListeDRUS, &ListeDRUV, &ListeSTRU, &ListeTEXT, &ListeBEMA, &ListeDYNA,
-                         &ListeSPEK, &ListeMeldung, &ListeKI})
-      l->clear();
     for (int &b : Block_vorhanden) b = 0;
   }
   void TearDown() override {
@@ -38,14 +36,13 @@ class Modelltest : public Kopflos {
     Kopflos::TearDown();
   }
   // Puts the lines into a block list and marks the block present, as the reader does.
-  static void Block(Textliste &Liste, int Slot, std::vector<std::string> Zeilen) {
+  static void Block(Zeilenliste &Liste, int Slot, std::vector<std::string> Zeilen) {
     Liste = std::move(Zeilen);
     Block_vorhanden[Slot] = 1;
   }
   static void Raumtyp() {
     isORVO = 0;
     isRAHM = 1;
-    nFG_Knoten = 6;
   }
 };
 

@@ -31,14 +31,14 @@ const Stabfall Stabfaelle[] = {
 
 class Stabform : public Modelltest, public ::testing::WithParamInterface<Stabfall> {};
 
-void Knotenkette() { ListeKNOT = {"1 0 0", "2..30 1 0"}, Block_vorhanden[Slot_KNOT] = 1; }
+void Knotenkette() { ListeKNOT = {"1 0 0", "2..30 1 0"}, Block_vorhanden[Platz_KNOT] = 1; }
 
 }  // namespace
 
 TEST_P(Stabform, ConnectsTheNodes) {
   const Stabfall &f = GetParam();
   Knotenkette();
-  Block(ListeSTAB, Slot_STAB, f.Zeilen);
+  Block(ListeSTAB, Platz_STAB, f.Zeilen);
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Formen, Stabform, ::testing::ValuesIn(Stabfaelle), [](c
 
 TEST_F(Modelltest, MemberKeywordLinesSetTheirAttributes) {
   Knotenkette();
-  Block(ListeSTAB, Slot_STAB,
+  Block(ListeSTAB, Platz_STAB,
         {"1..9 1 2", "ST-3 4 5", "5 1 2 WI 30 HK 2 SK 7", "WINKEL HK 3 6..8", "DREH 0 15 1..2 9", "MARK ROT",
          "INFO 2..3", "EX-A 1 2 3 4 5 4"});
   std::string Bericht;
@@ -85,7 +85,7 @@ TEST_F(Modelltest, MemberKeywordLinesSetTheirAttributes) {
 
 TEST_F(Modelltest, FaultyMemberLinesAreRefusedWithoutWritingOutside) {
   Knotenkette();
-  Block(ListeSTAB, Slot_STAB,
+  Block(ListeSTAB, Platz_STAB,
         {"1..3 1 2", "4 1 99", "5 1 2 3 4 5 6", "6 1 1 -9", "WINKEL 30 2..50", "DREH 0 15 0..2", "EX-A 1 2 3 4 5 44",
          "EX-C 1 2 3 4 5 1"});
   std::string Bericht;
@@ -102,9 +102,9 @@ TEST_F(Modelltest, MemberMaterialsByNameCopyAndRange) {
   FILE *Prot = std::tmpfile();
   fileProt = Prot;
   Knotenkette();
-  Block(ListeSTAB, Slot_STAB, {"1..10 1 2"});
-  Block(ListeMALI, Slot_MALI, {"HOLZ1 9000 500 500 5"});
-  Block(ListeSTAM, Slot_STAM, {"S-235", "HOLZ1 4..5", "WIE 6..7 -2", "WIE 8 1", "ALU 12"});
+  Block(ListeSTAB, Platz_STAB, {"1..10 1 2"});
+  Block(ListeMALI, Platz_MALI, {"HOLZ1 9000 500 500 5"});
+  Block(ListeSTAM, Platz_STAM, {"S-235", "HOLZ1 4..5", "WIE 6..7 -2", "WIE 8 1", "ALU 12"});
   Modell_aufbauen();
   EXPECT_EQ(StabMaterial[1], 1);
   EXPECT_EQ(StabMaterial[4], 100);

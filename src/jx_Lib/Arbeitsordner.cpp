@@ -1,0 +1,122 @@
+// The work folder of the program (protocol, scratch and tool files) and the path
+// helpers: splitting a path and the names derived from an input ("_erg.txt", ...).
+#include "jx_Lib/Arbeitsordner.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "jx_Lib/Toolbox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path verweigert(const fs::path &Ordner, const std::string &warum) {
+  Meldung_zeigen(Meldung_Fehler, "Fehler", "Der Arbeitsordner '" + Ordner.string() + "' " + warum);
+  return {};
+}
+
+bool ist_Ordner(const char *Pfad) {
+  struct stat st;
+  return Pfad && *Pfad && ::stat(Pfad, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Makes every missing folder of the path with mode 0700, as the state folders
+// of a user must be private.
+bool Ordner_anlegen(const fs::path &Pfad) {
+  fs::path teil;
+  for (const auto &stueck : Pfad) {
+    teil /= stueck;
+    if (::mkdir(teil.c_str(), 0700) != 0 && errno != EEXIST && !ist_Ordner(teil.c_str())) return false;
+  }
+  return ist_Ordner(Pfad.c_str());
+}
+
+fs::path Basisordner(std::string &Fehler) {
+  const char *temp = std::getenv("TEMP");
+  if (ist_Ordner(temp)) return fs::path(temp);
+
+  fs::path Basis;
+  const char *xdg = std::getenv("XDG_STATE_HOME");
+  if (xdg && xdg[0] == '/') {  // relative values are to be ignored
+    Basis = xdg;
+  } else {
+    const char *home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+      const passwd *pw = ::getpwuid(::geteuid());
+      home = pw ? pw->pw_dir : nullptr;
+    }
+    if (!home || !*home) {
+      Fehler = "Es gibt keinen Ordner für die Arbeitsdateien (TEMP und HOME fehlen).";
+      return {};
+    }
+    Basis = fs::path(home) / ".local" / "state";
+  }
+  if (!Ordner_anlegen(Basis)) {
+    Fehler = "Der Ordner '" + Basis.string() + "' kann nicht angelegt werden: " + std::strerror(errno);
+    return {};
+  }
+  return Basis;
+}
+
+}  // namespace
+
+fs::path Arbeitsordner() {
+  std::string Fehler;
+  const fs::path Basis = Basisordner(Fehler);
+  if (Basis.empty()) {
+    Meldung_zeigen(Meldung_Fehler, "Fehler", Fehler);
+    return {};
+  }
+  const fs::path Ordner = Basis / "tramino";
+  if (::mkdir(Ordner.c_str(), 0700) != 0 && errno != EEXIST)
+    return verweigert(Ordner, std::string("kann nicht angelegt werden: ") + std::strerror(errno));
+
+  // Opened without following a link, so the checks below hold for what we use.
+  const int fd = ::open(Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    struct stat lst;
+    if (::lstat(Ordner.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode))
+      return verweigert(Ordner, "ist eine Verknüpfung und wird nicht benutzt.");
+    if (err == ENOTDIR) return verweigert(Ordner, "ist kein Verzeichnis.");
+    return verweigert(Ordner, std::string("kann nicht geöffnet werden: ") + std::strerror(err));
+  }
+  struct stat st;
+  bool gut = ::fstat(fd, &st) == 0;
+  if (gut && st.st_uid != ::geteuid()) {
+    ::close(fd);
+    return verweigert(Ordner, "gehört einem anderen Benutzer und wird nicht benutzt.");
+  }
+  if (gut && (st.st_mode & 077)) gut = ::fchmod(fd, 0700) == 0;
+  const int err = errno;
+  ::close(fd);
+  if (!gut) return verweigert(Ordner, std::string("kann nicht geschützt werden: ") + std::strerror(err));
+  return Ordner;
+}
+
+fs::path Arbeitsdatei(const std::string &Name) {
+  const fs::path Ordner = Arbeitsordner();
+  return Ordner.empty() ? Ordner : Ordner / Name;
+}
+
+void Pfad_teilen(const std::string &Pfad, std::string &Ordner, std::string &Name) {
+  const std::size_t p = Pfad.find_last_of("/\\");
+  const std::size_t n = p == std::string::npos ? 0 : p + 1;
+  Ordner = Pfad.substr(0, n);
+  Name = Pfad.substr(n);
+}
+
+std::string Abgeleiteter_Name(const std::string &Pfad, const std::string &Endung) {
+  std::string Ordner, Name;
+  Pfad_teilen(Pfad, Ordner, Name);
+  const std::size_t n = Name.size();
+  if (n >= 4 && (Name.compare(n - 4, 4, ".txt") == 0 || Name.compare(n - 4, 4, ".TXT") == 0)) Name.resize(n - 4);
+  return Ordner + Name + Endung;
+}

@@ -1,0 +1,287 @@
+// Text encodings: UTF-8 inside the program, Windows-1252 for inputs made on Windows;
+// reading and atomically writing text files in the encoding they came in.
+#include "jx_Lib/Kodierung.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the five free places keep their C1 value.
+constexpr char32_t Tabelle_80_9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
+};
+
+// Decodes one character at Text[i]; returns its length and sets cp, or 0 when the
+// bytes there are not well-formed UTF-8.
+std::size_t dekodieren(std::string_view Text, std::size_t i, char32_t &cp) {
+  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(Text[k]); };
+  const unsigned char c = b(i);
+  if (c < 0x80) {
+    cp = c;
+    return 1;
+  }
+  std::size_t n;
+  char32_t min;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2, cp = c & 0x1F, min = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3, cp = c & 0x0F, min = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4, cp = c & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + n > Text.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+void kodieren(char32_t cp, std::string &out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The 1252 byte of a code point, or -1.
+int Byte_1252(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  for (int k = 0; k < 32; ++k)
+    if (Tabelle_80_9F[k] == cp) return 0x80 + k;
+  return -1;
+}
+
+std::string Systemgrund(const char *was, const std::filesystem::path &Pfad) {
+  return std::string(was) + " '" + Pfad.string() + "': " + std::strerror(errno);
+}
+
+void Grund_setzen(std::string *Grund, const std::string &Text) {
+  if (Grund) *Grund = Text;
+}
+
+bool alles_schreiben(int fd, const std::string &Inhalt) {
+  const char *p = Inhalt.data();
+  std::size_t rest = Inhalt.size();
+  while (rest > 0) {
+    const ssize_t n = ::write(fd, p, rest);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    rest -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ist_UTF8(std::string_view Text) {
+  char32_t cp;
+  for (std::size_t i = 0; i < Text.size();) {
+    const std::size_t n = dekodieren(Text, i, cp);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string Windows1252_nach_UTF8(std::string_view Text) {
+  std::string out;
+  out.reserve(Text.size() + Text.size() / 8);
+  for (char ch : Text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 0x80 && c <= 0x9F)
+      kodieren(Tabelle_80_9F[c - 0x80], out);
+    else
+      kodieren(c, out);
+  }
+  return out;
+}
+
+std::string UTF8_nach_Windows1252(std::string_view Text) {
+  std::string out;
+  out.reserve(Text.size());
+  char32_t cp;
+  for (std::size_t i = 0; i < Text.size();) {
+    std::size_t n = dekodieren(Text, i, cp);
+    if (n == 0) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    const int b = Byte_1252(cp);
+    out += b < 0 ? '?' : static_cast<char>(b);
+    i += n;
+  }
+  return out;
+}
+
+void UTF8_gross_schreiben(std::string &Text) {
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    char &c = Text[i];
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    } else if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < Text.size()) {
+      // ä ö ü are C3 A4, C3 B6, C3 BC; their capitals lie 0x20 lower.
+      const unsigned char d = static_cast<unsigned char>(Text[i + 1]);
+      if (d == 0xA4 || d == 0xB6 || d == 0xBC) Text[i + 1] = static_cast<char>(d - 0x20);
+      if ((d & 0xC0) == 0x80) ++i;
+    }
+  }
+}
+
+std::size_t Zeichen_zaehlen(std::string_view Text) {
+  std::size_t n = 0;
+  char32_t cp;
+  for (std::size_t i = 0; i < Text.size(); ++n) {
+    const std::size_t k = dekodieren(Text, i, cp);
+    i += k ? k : 1;
+  }
+  return n;
+}
+
+std::string UTF8_anfang(std::string_view Text, std::size_t n) {
+  std::size_t i = 0;
+  char32_t cp;
+  for (std::size_t z = 0; z < n && i < Text.size(); ++z) {
+    const std::size_t k = dekodieren(Text, i, cp);
+    i += k ? k : 1;
+  }
+  return std::string(Text.substr(0, i));
+}
+
+int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::string *Grund) {
+  FILE *f = std::fopen(Pfad.c_str(), "rb");
+  if (!f) {
+    Grund_setzen(Grund, Systemgrund("Die Datei kann nicht geöffnet werden", Pfad));
+    return 0;
+  }
+  std::string Inhalt;
+  char Puffer[65536];
+  std::size_t n;
+  while ((n = std::fread(Puffer, 1, sizeof Puffer, f)) > 0) Inhalt.append(Puffer, n);
+  const bool Fehler = std::ferror(f) != 0;
+  if (Fehler) Grund_setzen(Grund, Systemgrund("Die Datei kann nicht gelesen werden", Pfad));
+  std::fclose(f);
+  if (Fehler) return 0;
+
+  Textdatei d;
+  if (ist_UTF8(Inhalt)) {
+    if (Inhalt.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+      d.BOM = true;
+      Inhalt.erase(0, 3);
+    }
+  } else {
+    d.Kodierung = Textkodierung::Windows1252;
+    Inhalt = Windows1252_nach_UTF8(Inhalt);
+  }
+
+  const std::size_t erstes = Inhalt.find('\n');
+  if (erstes != std::string::npos && erstes > 0 && Inhalt[erstes - 1] == '\r') d.Ende = Zeilenende::CRLF;
+
+  std::size_t anfang = 0;
+  while (anfang < Inhalt.size()) {
+    std::size_t ende = Inhalt.find('\n', anfang);
+    if (ende == std::string::npos) {
+      d.Zeilen.emplace_back(Inhalt, anfang);
+      d.letzte_Zeile_beendet = false;
+      break;
+    }
+    std::size_t laenge = ende - anfang;
+    if (laenge > 0 && Inhalt[ende - 1] == '\r') --laenge;
+    d.Zeilen.emplace_back(Inhalt, anfang, laenge);
+    anfang = ende + 1;
+  }
+  Datei = std::move(d);
+  return 1;
+}
+
+int Textdatei_schreiben(const std::filesystem::path &Pfad, const Textdatei &Datei, std::string *Grund) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path Ziel = Pfad;
+  if (fs::is_symlink(fs::symlink_status(Pfad, ec))) {
+    // Replace the file the link names, not the link.
+    Ziel = fs::weakly_canonical(Pfad, ec);
+    if (ec) {
+      Grund_setzen(Grund, "Die Verknüpfung '" + Pfad.string() + "' führt zu keiner Datei");
+      return 0;
+    }
+  }
+
+  std::string Inhalt;
+  if (Datei.Kodierung == Textkodierung::UTF8 && Datei.BOM) Inhalt = "\xEF\xBB\xBF";
+  const char *Ende = Datei.Ende == Zeilenende::CRLF ? "\r\n" : "\n";
+  for (std::size_t i = 0; i < Datei.Zeilen.size(); ++i) {
+    if (Datei.Kodierung == Textkodierung::Windows1252)
+      Inhalt += UTF8_nach_Windows1252(Datei.Zeilen[i]);
+    else
+      Inhalt += Datei.Zeilen[i];
+    if (i + 1 < Datei.Zeilen.size() || Datei.letzte_Zeile_beendet) Inhalt += Ende;
+  }
+
+  const fs::path Ordner = Ziel.has_parent_path() ? Ziel.parent_path() : fs::path(".");
+  const std::string Name = Ziel.filename().string();
+  static unsigned Zaehler = 0;
+  fs::path Temp;
+  int fd = -1;
+  for (int Versuch = 0; Versuch < 100 && fd < 0; ++Versuch) {
+    Temp = Ordner / ("." + Name + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++Zaehler));
+    fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    Grund_setzen(Grund, Systemgrund("Die Datei kann nicht angelegt werden", Temp));
+    return 0;
+  }
+
+  bool gut = true;
+  struct stat alt;
+  if (::stat(Ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) gut = ::fchmod(fd, alt.st_mode & 07777) == 0;
+  gut = gut && alles_schreiben(fd, Inhalt) && ::fsync(fd) == 0;
+  if (!gut) Grund_setzen(Grund, Systemgrund("Die Datei kann nicht geschrieben werden", Ziel));
+  if (::close(fd) != 0 && gut) {
+    gut = false;
+    Grund_setzen(Grund, Systemgrund("Die Datei kann nicht geschrieben werden", Ziel));
+  }
+  if (gut && ::rename(Temp.c_str(), Ziel.c_str()) != 0) {
+    gut = false;
+    Grund_setzen(Grund, Systemgrund("Die Datei kann nicht ersetzt werden", Ziel));
+  }
+  if (!gut) {
+    ::unlink(Temp.c_str());
+    return 0;
+  }
+  // The new name must survive a crash too.
+  const int dfd = ::open(Ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return 1;
+}

@@ -1,0 +1,13 @@
+// Reading an input with the model build: the file commands' way in. Kept apart from
+// the reader, so that what only reads the lists links without the model build.
+#include "model/Eingabedatei.h"
+#include "model/Modell.h"
+
+int Eingabedatei_lesen() {
+  if (!Eingabedatei_einlesen()) return 0;
+  Status_ok = 1;
+  if (Modell_aufbauen() != 0) return -1;
+  Darstellungslaengen_berechnen(nKnot, xKnot, yKnot, zKnot, nStab, StabKnotLi, StabKnotRe, isFAWE || isRAHM,
+                                StabLaenge, Pfeillaenge, Achsenlaenge);
+  return 1;
+}

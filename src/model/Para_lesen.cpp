@@ -1,0 +1,83 @@
+// Reading the PARA block: one raw line at a time into the job settings. Apart from
+// the settings themselves, as it needs the tokenizer.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "model/Para.h"
+#include "model/Zerleger.h"
+
+namespace {
+
+// A value cut to an integer; what no int can hold (NaN, 1e20) counts as 0.
+int Ganzzahl(double v) {
+  if (!std::isfinite(v) || v <= double(INT_MIN) - 1.0 || v >= double(INT_MAX) + 1.0) return 0;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+void PARA_lesen(const std::string &Zeile) {
+  if (Zeile.find("PARA") != std::string::npos) return;
+
+  std::string z = Zeile;
+  Tok_Werte w{};
+  Tok_Texte t{};
+  Tok_Arten a{};
+  const bool gelesen = Zeile_zerlegen(z, " \n", w, t, a) != 0;
+  const int n = gelesen ? std::min(Ganzzahl(w[0]), Tok_Anzahl_max) : 0;
+  if (gelesen && n >= 1) {
+    if (n < 2) {
+      t[2] = "  ";
+      w[2] = 0.0;
+    }
+    std::string Rest;  // the text after the keyword: " tok2 tok3 ..."
+    for (int i = 2; i <= n; ++i) Rest += " " + t[i];
+    const auto T = [&](int i) { return w[i]; };
+    const auto I = [&](int i) { return Ganzzahl(w[i]); };
+    const std::string &k = t[1];
+    const auto hat = [&](const char *Wort) { return k.find(Wort) != std::string::npos; };
+
+    if (hat("JOB0")) {
+      job_Berechnung = I(2);
+      ThII_Methode = I(3);
+      iAusgabeTHII = I(4);
+      nIter_Vorgabe = I(5);
+      iZugversteifung = I(6);
+      bTHIII = 0;  // third order is switched on anew in its dialog
+      nLaststufen = I(8);
+      Vorkruemmung_moeglich = I(9);
+    } else if (hat("BLATT")) {
+      Schriftgroesse = I(2);
+    } else if (hat("OPT1")) {
+      bStabFaktoren = I(2);
+      iSteifigkeitsModus = I(3);
+      SteifigkeitsDivisor = T(4);
+      mit_Stabausfall = I(5);
+      N_Verformung_unterdrueckt = I(6);
+      mit_Schubverformung = I(7);
+      torsionsweich = I(8);
+    } else if (hat("ELI1")) {
+      iEliOrt = I(2);
+      iEliGroesse = I(3);
+      EliXL = T(4);
+    } else if (hat("MODE")) {
+      ZeitBeginn = T(2);
+      ZeitEnde = T(3);
+      ZeitSchritt = T(4);
+      ModeWert4 = T(5);
+      iZeitKnoten = I(6);
+    } else {
+      std::string *Text = hat("OPT2")   ? &Opt2Text
+                          : hat("OPT3") ? &Optionen_Liste1
+                          : hat("OPT4") ? &Optionen_Liste2
+                          : hat("OPT5") ? &Optionen_Liste3
+                                        : nullptr;
+      // An option line without values stands for an empty list, so no list of the
+      // previous input survives into this one.
+      if (Text) *Text = n > 1 ? Rest : std::string();
+    }
+  }
+  if (N_Verformung_unterdrueckt == 0) Optionen_Liste1.clear();
+  if (mit_Schubverformung == 0) Optionen_Liste2.clear();
+}

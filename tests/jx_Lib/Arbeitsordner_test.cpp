@@ -1,0 +1,147 @@
+// The work folder rule and the path helpers.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "jx_Lib/Arbeitsordner.h"
+#include "support/Testumgebung.h"
+
+namespace fs = std::filesystem;
+
+class Arbeitsordner_Test : public Kopflos {
+ protected:
+  fs::path tmp;
+  std::optional<std::string> alt_TEMP, alt_XDG, alt_HOME;
+
+  static std::optional<std::string> merken(const char *name) {
+    const char *w = std::getenv(name);
+    return w ? std::optional<std::string>(w) : std::nullopt;
+  }
+  static void zuruecklegen(const char *name, const std::optional<std::string> &w) {
+    if (w)
+      setenv(name, w->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  void SetUp() override {
+    Kopflos::SetUp();
+    alt_TEMP = merken("TEMP");
+    alt_XDG = merken("XDG_STATE_HOME");
+    alt_HOME = merken("HOME");
+    char vorlage[] = "/tmp/tramino_ordner_XXXXXX";
+    ASSERT_NE(mkdtemp(vorlage), nullptr);
+    tmp = vorlage;
+    setenv("TEMP", tmp.c_str(), 1);
+  }
+  void TearDown() override {
+    zuruecklegen("TEMP", alt_TEMP);
+    zuruecklegen("XDG_STATE_HOME", alt_XDG);
+    zuruecklegen("HOME", alt_HOME);
+    fs::remove_all(tmp);
+    Kopflos::TearDown();
+  }
+  static unsigned Rechte(const fs::path &p) {
+    struct stat st;
+    return lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0xFFFF;
+  }
+};
+
+TEST_F(Arbeitsordner_Test, CreatedPrivatelyInsideTemp) {
+  const mode_t alt = umask(0);  // even a permissive umask must not open it up
+  const fs::path a = Arbeitsordner();
+  umask(alt);
+  EXPECT_EQ(a, tmp / "tramino");
+  EXPECT_TRUE(fs::is_directory(a));
+  EXPECT_EQ(Rechte(a), 0700u);
+  EXPECT_EQ(Arbeitsordner(), a);  // a second call finds it
+  EXPECT_EQ(Arbeitsdatei("Tramino_info.txt"), a / "Tramino_info.txt");
+
+  ASSERT_EQ(chmod(a.c_str(), 0777), 0);
+  EXPECT_EQ(Arbeitsordner(), a);
+  EXPECT_EQ(Rechte(a), 0700u);
+  EXPECT_TRUE(dienste().Meldungen.empty());
+}
+
+TEST_F(Arbeitsordner_Test, FallsBackToXdgStateAndHome) {
+  setenv("TEMP", (tmp / "gibt_es_nicht").c_str(), 1);
+  setenv("XDG_STATE_HOME", (tmp / "state").c_str(), 1);
+  EXPECT_EQ(Arbeitsordner(), tmp / "state" / "tramino");
+  EXPECT_EQ(Rechte(tmp / "state"), 0700u);
+
+  unsetenv("TEMP");
+  setenv("XDG_STATE_HOME", "relativ", 1);  // ignored: not an absolute path
+  setenv("HOME", tmp.c_str(), 1);
+  EXPECT_EQ(Arbeitsordner(), tmp / ".local" / "state" / "tramino");
+  EXPECT_EQ(Rechte(tmp / ".local" / "state" / "tramino"), 0700u);
+  EXPECT_FALSE(fs::exists("relativ"));
+  EXPECT_TRUE(dienste().Meldungen.empty());
+}
+
+TEST_F(Arbeitsordner_Test, LinkIsRefused) {
+  fs::create_directory(tmp / "fremd");
+  fs::create_directory_symlink(tmp / "fremd", tmp / "tramino");
+  EXPECT_TRUE(Arbeitsordner().empty());
+  EXPECT_TRUE(Meldung_enthaelt("Verknüpfung"));
+  EXPECT_TRUE(Arbeitsdatei("Tramino_info.txt").empty());
+
+  fs::remove(tmp / "tramino");
+  std::ofstream(tmp / "tramino") << "eine Datei";
+  EXPECT_TRUE(Arbeitsordner().empty());
+  EXPECT_TRUE(Meldung_enthaelt("kein Verzeichnis"));
+}
+
+TEST_F(Arbeitsordner_Test, FolderOfAnotherUserIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  fs::create_directory(tmp / "tramino");
+  ASSERT_EQ(chown((tmp / "tramino").c_str(), 65534, 65534), 0);
+  EXPECT_TRUE(Arbeitsordner().empty());
+  EXPECT_TRUE(Meldung_enthaelt("anderen Benutzer"));
+}
+
+struct Teilung {
+  std::string pfad, ordner, name;
+};
+
+class Pfad_teilen_Test : public ::testing::TestWithParam<Teilung> {};
+
+TEST_P(Pfad_teilen_Test, SplitsAtTheLastSeparator) {
+  std::string o = "alt", n = "alt";
+  Pfad_teilen(GetParam().pfad, o, n);
+  EXPECT_EQ(o, GetParam().ordner);
+  EXPECT_EQ(n, GetParam().name);
+  EXPECT_EQ(o + n, GetParam().pfad);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Pfad_teilen_Test,
+                         ::testing::Values(Teilung{"/home/u/Beispiel.txt", "/home/u/", "Beispiel.txt"},
+                                           Teilung{"C:\\Daten\\Rahmen.txt", "C:\\Daten\\", "Rahmen.txt"},
+                                           Teilung{"a/b\\c/d\\e.txt", "a/b\\c/d\\", "e.txt"},
+                                           Teilung{"Beispiel.txt", "", "Beispiel.txt"},
+                                           Teilung{"/Beispiel.txt", "/", "Beispiel.txt"},
+                                           Teilung{"ordner/", "ordner/", ""}, Teilung{"", "", ""}));
+
+struct Ableitung {
+  std::string pfad, endung, erwartet;
+};
+
+class Abgeleiteter_Name_Test : public ::testing::TestWithParam<Ableitung> {};
+
+TEST_P(Abgeleiteter_Name_Test, ReplacesOnlyTheEndingOfTheFileName) {
+  EXPECT_EQ(Abgeleiteter_Name(GetParam().pfad, GetParam().endung), GetParam().erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Abgeleiteter_Name_Test,
+    ::testing::Values(Ableitung{"/home/u/Beispiel.txt", "_erg.txt", "/home/u/Beispiel_erg.txt"},
+                      Ableitung{"/home/u/BEISPIEL.TXT", "_tip.txt", "/home/u/BEISPIEL_tip.txt"},
+                      Ableitung{"/home/u/daten.txt/Beispiel", "_erg.txt", "/home/u/daten.txt/Beispiel_erg.txt"},
+                      Ableitung{"/p.txt/q.txt/r.txt", "_erg.txt", "/p.txt/q.txt/r_erg.txt"},
+                      Ableitung{"C:\\alt.txt\\Rahmen", "_tip.txt", "C:\\alt.txt\\Rahmen_tip.txt"},
+                      Ableitung{"Rahmen.txt.bak", "_erg.txt", "Rahmen.txt.bak_erg.txt"},
+                      Ableitung{"Rahmen.Txt", "_erg.txt", "Rahmen.Txt_erg.txt"},
+                      Ableitung{"Rahmen", "_erg.txt", "Rahmen_erg.txt"}));
