@@ -149,7 +149,16 @@ TEST_F(Funktionen, Sums) {
   EXPECT_EQ(rechnen("sum(i=1,4,0,i)", w), 1);
   EXPECT_EQ(rechnen("sum(i=1,3,1,1/(i-2))", w), 3);  // an error in a summand is an error
   EXPECT_EQ(Fehlertoken, "sum");
-  EXPECT_EQ(rechnen("sum(i=1,1e7,1,i)", w), 10);     // too many terms: refused, not hung
+  // Too many terms, also through nesting or user functions: refused, not hung.
+  EXPECT_EQ(rechnen("sum(i=1,1e7,1,i)", w), 10);
+  EXPECT_EQ(rechnen("sum(i=1,1000,1,sum(j=1,1000,1,1))", w), 10);
+  EXPECT_EQ(wert("sum(i=1,300,1,sum(j=1,300,1,1))"), 90000);
+  for (int k = 1; k <= 12; ++k) {
+    std::string n = "k" + std::to_string(k) + "(x)", m = "k" + std::to_string(k + 1) + "(x)";
+    wert(n + "=" + (k == 12 ? std::string("x") : m + "+" + m + "+" + m + "+" + m));
+  }
+  EXPECT_EQ(wert("k8(1)"), 256);  // 4^4
+  EXPECT_EQ(rechnen("k1(1)", w), 10);
   EXPECT_EQ(rechnen("sum(i=1e20,2e20,1,i)", w), 1);  // a step lost in i would never end
 }
 
