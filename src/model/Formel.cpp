@@ -39,6 +39,8 @@ constexpr Konstante Konstantentabelle[] = {{"pi", 3.141592653589793}, {"e", 2.71
 
 // Depth of the recursive descent over all nested evaluations in hand.
 int Verschachtelung = 0;
+// Nested evaluations since the outermost one began.
+long Schritte = 0;
 
 enum Tokenart { Art_Ende = 0, Art_Name = 1, Art_Trenner = 2, Art_Zahl = 3 };
 
@@ -249,8 +251,9 @@ class Auswerter {
       if (Token != ")") Fehler(2);
       Token_holen();
     } else if (Art == Art_Zahl) {
-      r = Zahlwert_lesen(Token);
-      if (!std::isfinite(r)) Fehler(1);
+      double z = Zahlwert_lesen(Token);
+      if (!std::isfinite(z)) Fehler(1);  // beyond the range of double
+      r = z;
       Token_holen();
     } else if (Art == Art_Name) {
       if (Zeiger < T.size() && T[Zeiger] == '(') {
@@ -396,7 +399,12 @@ const char *Formel_Fehlertext(int Code) {
   return Texte[Code];
 }
 
+void Formel_Schritt_zaehlen() {
+  if (++Schritte > Formel_Schritte_max) throw Formelfehler{10};
+}
+
 int Ausdruck_berechnen(std::string &Ausdruck, double &Wert, int &Zuweisung) {
+  if (Verschachtelung == 0) Schritte = 0;
   klein_schreiben(Ausdruck);
   Wert = 0;
   Zuweisung = 0;
@@ -571,4 +579,5 @@ void Formelsprache_zuruecksetzen() {
   Ergebnistext.clear();
   If_Sperre = 0;
   Verschachtelung = 0;
+  Schritte = 0;
 }

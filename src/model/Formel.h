@@ -11,8 +11,9 @@ constexpr int Benutzerfunktionen_max = 20;      // user functions
 constexpr int Funktion_Argumente_max = 20;      // arguments of one call
 // Nesting of parentheses, powers, user functions and sums; deeper gives error 10.
 constexpr int Formel_Tiefe_max = 200;
-// Summands of one sum(); more give error 10.
-constexpr long Summe_Schritte_max = 1000000;
+// Summands of sum() and calls of user functions in one evaluation, nested ones
+// included; more give error 10, so that no expression can hang the program.
+constexpr long Formel_Schritte_max = 1000000;
 
 // Error codes 1..9 of the interpreter, and 10 for an evaluation that nests too
 // deeply or sums too many terms; texts in Formel_Fehlertext.

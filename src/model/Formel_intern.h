@@ -26,6 +26,9 @@ double Benutzerfunktion_aufrufen(int Platz, const std::vector<double> &Argumente
 double Summe_berechnen(const std::vector<double> &Argumente, const std::string &Argumenttext);
 void Benutzerfunktionen_leeren();
 
+// Counts one nested evaluation against Formel_Schritte_max; throws error 10 beyond it.
+void Formel_Schritt_zaehlen();
+
 // Stores a variable whatever if() branch is in hand (parameters, running variables);
 // 0 when the table is full.
 int Variable_eintragen(const std::string &Name, double Wert);

@@ -171,6 +171,7 @@ class Parameter_Sicherung {
 
 // Evaluates a stored text as a nested evaluation; its error ends the caller's too.
 double Verschachtelt_berechnen(const std::string &Text) {
+  Formel_Schritt_zaehlen();
   std::string A = Text;
   double w = 0;
   int z = 0;
@@ -258,9 +259,7 @@ double Summe_berechnen(const std::vector<double> &Argumente, const std::string &
   const std::string &Summand = Teile[3];
   if (Schritt == 0 || !std::isfinite(Schritt)) throw Formelfehler{1};
   double Summe = 0;
-  long n = 0;
   while (Schritt > 0 ? i <= Ende : i >= Ende) {
-    if (++n > Summe_Schritte_max) throw Formelfehler{10};
     if (!Laufvariable.empty() && !Variable_eintragen(Laufvariable, i)) throw Formelfehler{5};
     Summe += Verschachtelt_berechnen(Summand);
     double weiter = i + Schritt;

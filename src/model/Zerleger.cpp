@@ -128,6 +128,7 @@ double Token_auswerten(const std::string &Text) {
 
 int Zeile_zerlegen(std::string &Z, const char *Trenner, Tok_Werte &w, Tok_Texte &t, Tok_Arten &a) {
   Zeilenfehler.clear();
+  if (!Trenner) Trenner = " \n";
   for (char &c : Z)
     if (c == '\t') c = ' ';
   Puffer_leeren(w, t, &a);
@@ -201,6 +202,7 @@ int Zeile_zerlegen(std::string &Z, const char *Trenner, Tok_Werte &w, Tok_Texte 
 
 int Zeile_zerlegen_einfach(const std::string &Text, const char *Trenner, Tok_Werte &w, Tok_Texte &t) {
   Zeilenfehler.clear();
+  if (!Trenner) Trenner = " \n";
   Puffer_leeren(w, t, nullptr);
   std::vector<std::string> Teile = Teilen(Text, Trenner);
   if (!Grenzen_pruefen(Teile)) return 0;
