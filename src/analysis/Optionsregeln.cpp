@@ -256,6 +256,10 @@ void Knicken_laden(Knicken_Zustand &z) {
 }
 
 bool Knicken_pruefen(const Knicken_Zustand &z, Feldfehler &f) {
+  if (z.Verfahren < 0 || z.Verfahren > 3) {
+    f = {1021, "Wählen Sie ein Verfahren."};
+    return false;
+  }
   if (z.Verfahren != 3) return true;
   // The watched degree of freedom is taken from node and direction; both must exist.
   if (nKnot > 0 && !Ganzzahl_im_Bereich(z.Knoten, 1, nKnot, 1016, f)) return false;
