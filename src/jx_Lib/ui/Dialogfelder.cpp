@@ -44,6 +44,8 @@ QListWidget *Liste_anlegen(QWidget *Eltern, int id) {
   p.setColor(QPalette::Base, Hellgelb());
   p.setColor(QPalette::Text, Qt::black);
   l->setPalette(p);
+  // A few lines suffice: the file list has five, the case list scrolls.
+  l->setMaximumHeight(l->fontMetrics().height() * 6 + 2 * l->frameWidth() + 4);
   return l;
 }
 
