@@ -10,3 +10,4 @@ FILE *fileDyna = nullptr;
 FILE *fileKurve = nullptr;
 FILE *fileLast = nullptr;
 FILE *fileTemp = nullptr;
+int Liste_Anhang_voll = 0;

@@ -11,3 +11,5 @@ extern FILE *fileDyna;   // time histories "Tramino_dyna.bin"
 extern FILE *fileKurve;  // time curves "Tramino_kurv.bin"
 extern FILE *fileLast;   // load scratch "Tramino_last.txt"
 extern FILE *fileTemp;   // load elements "Tramino_temp.txt"
+
+extern int Liste_Anhang_voll;  // 1: the appendix list holds more than 3 lines (worth printing)

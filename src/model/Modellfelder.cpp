@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/Analyseeinstellungen.h"
+#include "analysis/Rechenstand.h"
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
 #include "model/Dateien.h"
@@ -57,6 +59,9 @@ int Vorgaben_setzen() {
   isORVO = 1;
   isROST = isRAHM = isFAWE = 0;
   Stabfarben = 0;
+  bAbtriebskraefte = 0;
+  Knick_Verfahren = 1;
+  Fehlerschranke = 1e-6;
   job_Berechnung = 0;
   Parameter_Schritt = -1;
   return 0;
