@@ -1,7 +1,9 @@
-// What the input file needs of the model: the model counts and state flags (defined
-// in Modellzaehler.cpp), and the model build with the node and member arrays, which
-// the model build and the model arrays define.
+// Model build: counts the block entries, allocates the model arrays and hands every
+// block line to its parser; faulty lines are marked "??: " and reported. Also the
+// model counts and state flags the input reader shares (defined in Modellzaehler.cpp).
 #pragma once
+#include <string>
+#include <vector>
 
 // Model counts, set by the list counting of the model build.
 extern int nKnot;           // nodes
@@ -15,7 +17,7 @@ extern int nLaKo;           // load-case combinations
 extern int nMaMi;           // max/min rules
 extern int nLink;           // couplings
 extern int nLast;           // load elements
-extern int nLastZeilen;     // load lines read
+extern int nLastZeilen;     // load lines read; 0 = no loads
 extern int nKnotBezug;      // roller lines in ListeKnotBezug
 extern int nEingabeFehler;  // input and design errors
 extern int bLFGP;           // 1: the loads come from the load-group block
@@ -28,9 +30,36 @@ extern int Eingabe_vollstaendig;  // nonzero when the minimum input for a calcul
 // Sets the counts, counters and the load-group mode to 0.
 void Modellzaehler_nullen();
 
-// Turns the block lists into the model; returns the number of faulty blocks.
-int Modell_aufbauen();
 // Node and member arrays [1..nKnot], [1..nStab] of the model arrays.
 extern double *xKnot, *yKnot, *zKnot;
 extern int *StabKnotLi, *StabKnotRe;
 extern double *StabLaenge;  // member length, m
+
+extern double maxStreckenlast;   // largest distributed load, kN/m
+extern double maxEinzellast;     // largest point load, kN
+
+// Blocks whose lines were seen but whose parser is not in this program yet; a
+// calculation must refuse the model while this list is not empty.
+extern std::vector<std::string> Bloecke_ausstehend;
+void Block_ausstehend(const std::string &Name);
+
+// Faulty lines found by the last Blockliste_interpretieren.
+extern int Blockfehler_Zeilen;
+
+// Builds the whole model from the block lists; returns the number of faults
+// (0 = complete and free of list faults).
+int Modell_aufbauen();
+// Nodes, members and structures; adds faults and block names to the report.
+// 1 when a STRU block is present and good.
+int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler);
+// Interprets one block list (block numbers 1..23). 1 when it holds a non-blank line
+// and no faulty line.
+int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block);
+// Number of entries the list will produce by the counting code (-1, 1, 2, 3, 12, 13,
+// 77); beyond Modell_Eintraege_max it stands for "too many".
+int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code);
+// Empties the model: counts 0, every model array freed, parser state reset.
+void Modell_zuruecksetzen();
+
+// Passes of one B-LOOP group at most.
+constexpr int Schleifen_max = 100000;

@@ -1,0 +1,706 @@
+// Model build: counting of block entries, allocation, and dispatch of every block line
+// to its parser, with repeated line groups and the marking of faulty lines.
+#include "model/Modell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "jx_Lib/Toolbox.h"
+#include "model/Auswahl.h"
+#include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
+#include "model/Blockparser.h"
+#include "model/Formel.h"
+#include "model/Knoten.h"
+#include "model/Knotentabelle.h"
+#include "model/Lagertabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modellfelder.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Token_hilfen.h"
+#include "model/Zerleger.h"
+
+double maxStreckenlast = 0.0;
+double maxEinzellast = 0.0;
+std::vector<std::string> Bloecke_ausstehend;
+int Blockfehler_Zeilen = 0;
+
+void Block_ausstehend(const std::string &Name) {
+  if (std::find(Bloecke_ausstehend.begin(), Bloecke_ausstehend.end(), Name) == Bloecke_ausstehend.end())
+    Bloecke_ausstehend.push_back(Name);
+}
+
+namespace {
+
+const char *Blockname(int Block) {
+  switch (Block) {
+    case 1: return "Knoten ";
+    case 2: return "Stäbe  ";
+    case 3: return "Lager  ";
+    case 4: return "Federn ";
+    case 5: return "Bettung";
+    case 6: return "Gelenke";
+    case 7: return "Kopplungen";
+    case 8: return "Materialliste";
+    case 9: return "Stab-Materialien";
+    case 10: return "Querschnittsliste";
+    case 12: return "Lasten";
+    case 13: return "gp-Lastfälle";
+    case 14: return "Max/Min-Bildung";
+    case 16: return "Stabteilung S";
+    case 18: return "Struktur";
+    case 19: return "Textfeld";
+    default: return "";
+  }
+}
+
+// A mark of an earlier build is taken off before the line is read again; the line is
+// marked anew when it is still faulty.
+std::string ohne_Marke(const std::string &s) {
+  std::string t = s;
+  while (t.rfind("??: ", 0) == 0) t.erase(0, 4);
+  return t;
+}
+
+// Walks a block list like the interpreter: skips comment and assignment lines (the
+// pre-check tokenizes every line into the shared buffers and Zeile), expands B-LOOP
+// groups, hands every other line to Verarbeiten (1 good, 0 faulty). With Aus set the
+// walk rebuilds the list into it, marking faulty lines "??: ".
+int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()> &Verarbeiten,
+                std::vector<std::string> *Aus, const char *Name) {
+  int Tiefe = 0;
+  int Fehler = 0;
+  bool offen = false;
+  int Durchlaeufe = 0;
+  size_t Start = 0;
+  std::vector<std::string> Gruppe;
+  std::vector<std::string> Verworfen;
+  std::vector<std::string> &Ziel = Aus ? *Aus : Verworfen;
+  auto ablegen = [&](const std::string &s) { (offen ? Gruppe : Ziel).push_back(s); };
+  auto markieren = [&](const std::string &s) {
+    ++Fehler;
+    const std::string m = "??: " + s;
+    if (Aus) ListeMeldung.push_back(std::string(Name) + " " + m);
+    ablegen(m);
+  };
+  auto Gruppe_abgeben = [&] {
+    Ziel.insert(Ziel.end(), Gruppe.begin(), Gruppe.end());
+    Gruppe.clear();
+    offen = false;
+  };
+  for (size_t i = 0; i < Liste.size(); ++i) {
+    if (!Aus) Verworfen.clear();
+    const std::string Text = ohne_Marke(Liste[i]);
+    Zeilenfehler.clear();
+    const int skip = Zeile_ueberspringen(Tiefe, Text, Zeile);
+    if (skip) {
+      // An assignment that did not evaluate is a faulty line, not a stop of the program.
+      if (skip == 2 && !Zeilenfehler.empty())
+        markieren(Text);
+      else
+        ablegen(Text);
+      continue;
+    }
+    if (!Zeilenfehler.empty()) {
+      markieren(Text);
+      continue;
+    }
+    if (Tok_n() == 0) {  // blanks only, or a comment behind blanks
+      ablegen(Text);
+      continue;
+    }
+    if (enthaelt(Zeile, "B-LOOP")) {
+      if (offen) Gruppe_abgeben();  // groups do not nest; keep the lines of the open one
+      const int n = Tok_n();
+      double p = 1.0;
+      bool gut = true;
+      if (n < 2) {
+        if (Aus) Meldung_zeigen(1, "Achtung", "Anzahl der Schleifendurchläufe nicht definiert");
+      } else {
+        p = Tok_T(n);
+        if (!std::isfinite(p) || p > Schleifen_max) {
+          gut = false;
+          p = 1.0;
+        }
+      }
+      if (gut)
+        ablegen(Text);
+      else
+        markieren(Text);
+      Durchlaeufe = p < 1.0 ? 1 : static_cast<int>(p);
+      offen = true;
+      Start = i + 1;
+      continue;
+    }
+    if (enthaelt(Zeile, "E-LOOP")) {
+      if (!offen) {
+        markieren(Text);  // no group to close
+        continue;
+      }
+      if (--Durchlaeufe > 0) {
+        Gruppe.clear();  // only the last pass's lines survive
+        i = Start - 1;
+        continue;
+      }
+      Gruppe.push_back(Text);
+      Gruppe_abgeben();
+      continue;
+    }
+    if (Verarbeiten())
+      ablegen(Text);
+    else
+      markieren(Text);
+  }
+  if (offen) Gruppe_abgeben();  // a group without E-LOOP keeps its lines
+  return Fehler;
+}
+
+long long saettigen(long long n) { return std::min<long long>(n, Modell_Eintraege_max + 1LL); }
+
+// Number of items of one range word, 0 for an item count beyond the table limit.
+long long Anzahl_im_Bereich(const std::string &Text) {
+  int a = 0, b = 0, s = 1;
+  if (!Bereich_lesen(Text, a, b, s)) return 1;
+  if (s == 0) s = a > b ? -1 : 1;
+  const long long n = std::llabs(static_cast<long long>(b) - a) / std::llabs(static_cast<long long>(s)) + 1;
+  return n > Modell_Eintraege_max ? 0 : n;
+}
+
+// The last (largest) number of the range in a text.
+double Bereich_Ende(const std::string &Text) {
+  int a = 0, b = 0, s = 1;
+  Bereich_lesen(Text, a, b, s);
+  return std::max(a, b);
+}
+
+// Token 1 without a member text in front of "-" (a "-" before any "(" that is not part
+// of a double minus).
+std::string ohne_Stabtext(const std::string &t) {
+  const size_t Klammer = t.find('(');
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (t[p] != '-') continue;
+    if (Klammer != std::string::npos && p > Klammer) break;
+    const bool doppelt = (p + 1 < t.size() && t[p + 1] == '-') || (p > 0 && t[p - 1] == '-');
+    if (doppelt) {
+      ++p;
+      continue;
+    }
+    return t.substr(p + 1);
+  }
+  return t;
+}
+
+// Largest entry number a KNOT (-1) or STAB (1) line names.
+double Nummer_der_Zeile(int Code) {
+  const int n = Tok_n();
+  const std::string &t1 = Tok_S(1);
+  double m = 0.0;
+  auto nimm = [&](double v) {
+    if (std::isfinite(v) && v > m) m = v;
+  };
+  if (enthaelt(Zeile, "KEGEL")) {
+    if (Code == -1)
+      nimm(std::trunc(Tok_T(4)) * std::trunc(Tok_T(5)) + 1.0);
+    else
+      nimm(2.0 * std::trunc(Tok_T(2)) * std::trunc(Tok_T(3)));
+    return m;
+  }
+  if (enthaelt(Zeile, "ROLLE")) {
+    const int von = n == 7 ? 2 : 1, bis = n == 7 ? 6 : 4;
+    for (int k = von; k <= bis; ++k) nimm(std::trunc(Tok_T(k)));
+  } else if (enthaelt(Zeile, "WH") || enthaelt(Zeile, "DREIECK")) {
+    nimm(std::trunc(Tok_T(1)));
+  } else if ((enthaelt(Zeile, ">") && enthaelt(Zeile, "<")) || enthaelt(Zeile, "#")) {
+    const char *Zeichen = (enthaelt(Zeile, ">") && enthaelt(Zeile, "<")) ? "<" : "#";
+    std::string t = t1;
+    const size_t p = t.find('-');
+    if (p != std::string::npos) t = t.substr(p + 1);
+    int a = 0, b = 0, s = 1;
+    const bool Bereich = Bereich_lesen(t, a, b, s);
+    nimm(std::max(a, b));
+    if (!Bereich) {
+      int k = 1;
+      while (k <= n && !enthaelt(Tok_S(k), Zeichen)) ++k;
+      for (int j = k + 1; j <= n; ++j) nimm(std::trunc(Tok_T(j)));
+    } else {
+      nimm(Bereich_Ende(Tok_S(3)));
+    }
+  } else if (t1 == "R4") {
+    nimm(std::trunc(Tok_T(7)) + 12.0 * std::trunc(Tok_T(8)) + 5.0);
+  } else if (t1 == "RR") {
+    nimm(std::trunc(Tok_T(7)) + 24.0 * std::trunc(Tok_T(8)) - 1.0);
+  } else if (t1 == "IR") {
+    nimm(std::trunc(Tok_T(3)) + 136.0 * std::trunc(Tok_T(4)) - 1.0);
+  } else if (t1 == "GP") {
+    nimm(n < 4 ? std::trunc(Tok_T(3)) + 17.0 : std::trunc(Tok_T(3)) + 18.0 * std::trunc(Tok_T(4)) + 17.0);
+  } else {
+    nimm(Bereich_Ende(ohne_Stabtext(t1)));
+  }
+  return m;
+}
+
+// Modes of the shared lists 10, 12 and 13 within one walk.
+enum Listenmodus { Modus_keiner, Modus_QULI, Modus_STAQ, Modus_LAFA, Modus_LAKO, Modus_LORD, Modus_LFGP };
+
+// A section-list line with "<<" or ">>": the text behind the marker is evaluated
+// before ("<<") or after (">>") the line in front of it.
+int QULI_mit_Marke() {
+  const char *Marke = enthaelt(Zeile, "<<") ? "<<" : enthaelt(Zeile, ">>") ? ">>" : nullptr;
+  if (!Marke) return QULI_lesen();
+  std::string Vorn, Rest;
+  if (!String_teilen(Zeile, Marke, Vorn, Rest)) return 0;
+  if (Marke[0] == '<') Zeile_zerlegen(Rest, " \n", Tok_Wert, Tok_Text, Tok_Art);
+  Zeile = Vorn;
+  if (!Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art)) return 0;
+  const int r = QULI_lesen();
+  if (Marke[0] == '>') Zeile_zerlegen(Rest, " \n", Tok_Wert, Tok_Text, Tok_Art);
+  return r;
+}
+
+int Zeile_verteilen(int Block, Listenmodus &Modus) {
+  switch (Block) {
+    case 1: return KNOT_lesen();
+    case 2: return STAB_lesen();
+    case 3: return AUFL_lesen();
+    case 4: return FEDE_lesen();
+    case 5: return BETT_lesen();
+    case 6: return MECH_lesen();
+    case 7: return LINK_lesen();
+    case 8: return MALI_lesen();
+    case 9: return STAM_lesen();
+    case 10:
+      if (enthaelt(Zeile, "QULI")) return Modus = Modus_QULI, 1;
+      if (enthaelt(Zeile, "STAQ")) return Modus = Modus_STAQ, 1;
+      if (Modus == Modus_QULI) return QULI_mit_Marke();
+      if (Modus == Modus_STAQ) return STAQ_lesen();
+      return 0;  // no header line yet
+    case 12:
+      if (enthaelt(Zeile, "LAFA")) {
+        if (!Fall_gueltig(nLaFa + 1)) return 0;
+        Modus = Modus_LAFA;
+        ++nLaFa;
+        if (Tok_n() >= 2) LaFaName[nLaFa] = Kurztext(Tok_S(2));
+        return 1;
+      }
+      if (enthaelt(Zeile, "LAKO")) {
+        if (!Fall_gueltig(nLaFa + nLaKo + 1)) return 0;
+        Modus = Modus_LAKO;
+        ++nLaKo;
+        if (Tok_n() >= 2) LaFaName[nLaFa + nLaKo] = Kurztext(Tok_S(2));
+        return 1;
+      }
+      if (Modus == Modus_LAFA) return LAFA_lesen();
+      if (Modus == Modus_LAKO) return LAKO_lesen();
+      return 0;
+    case 13:
+      if (enthaelt(Zeile, "LORD")) return Modus = Modus_LORD, 1;
+      if (enthaelt(Zeile, "LFGP")) {
+        if (!Fall_gueltig(2)) return 0;
+        Modus = Modus_LFGP;
+        LaFaName[1] = "G";
+        LaFaName[2] = "P";
+        bLFGP = 1;
+        return 1;
+      }
+      if (Modus == Modus_LORD) return LORD_lesen();
+      if (Modus == Modus_LFGP) return LFGP_lesen();
+      return 0;
+    case 14: return MAMI_lesen();
+    case 15: return MASS_lesen();
+    case 16: return DRUS_lesen();
+    case 17: return DRUV_lesen();
+    case 18: return STRU_lesen();
+    case 19: return 1;
+    case 22: return 1;
+    case 23: return SPEK_lesen();
+    default: return 0;  // 11, 20, 21: no parser
+  }
+}
+
+std::vector<std::string> &Liste_des_Blocks(int Block) {
+  switch (Block) {
+    case 1: return ListeKNOT;
+    case 2: return ListeSTAB;
+    case 3: return ListeAUFL;
+    case 4: return ListeFEDE;
+    case 5: return ListeBETT;
+    case 6: return ListeMECH;
+    case 7: return ListeLINK;
+    case 8: return ListeMALI;
+    case 9: return ListeSTAM;
+    case 10: return ListeQULI;
+    case 11: return ListeDREI;
+    case 12: return ListeLAFA;
+    case 13: return ListeLORD;
+    case 14: return ListeMAMI;
+    case 15: return ListeMASS;
+    case 16: return ListeDRUS;
+    case 17: return ListeDRUV;
+    case 18: return ListeSTRU;
+    case 19: return ListeTEXT;
+    case 20: return ListeBEMA;
+    case 22: return ListeDYNA;
+    default: return ListeSPEK;
+  }
+}
+
+// Interprets block n when it counts entries; returns its faulty lines and stores the
+// result in the flag slot.
+int Block_auswerten(int Block, int Slot) {
+  Block_vorhanden[Slot] = Blockliste_interpretieren(Liste_des_Blocks(Block), Block);
+  return Blockfehler_Zeilen;
+}
+
+bool nur_Leerzeilen(const std::vector<std::string> &Liste) {
+  for (const std::string &s : Liste)
+    if (s.find_first_not_of(" \t\r\n") != std::string::npos) return false;
+  return true;
+}
+
+// Node check of the plane and spatial frames: a node where only truss members meet
+// must be restrained against rotation.
+bool Knoten_nur_Fachwerk() {
+  if (!bKnotenAngelegt || !bStaebeAngelegt) return false;
+  std::vector<int> eingespannt(nKnot + 1, 0), Fachwerk(nKnot + 1, 0), Biege(nKnot + 1, 0);
+  for (int s = 1; s <= nLager && LagerTab; ++s) {
+    const int k = LagerTab[s][2], c = LagerTab[s][1];
+    if (k < 1 || k > nKnot) continue;
+    if (isRAHM ? (c & 56) == 56 : (c & 4) != 0) eingespannt[k] = 1;
+  }
+  for (int m = 1; m <= nStab; ++m) {
+    for (int k : {StabKnotLi[m], StabKnotRe[m]}) {
+      if (k < 1 || k > nKnot) continue;
+      if (StabArt[m] >= 1 && StabArt[m] <= 3)
+        ++Fachwerk[k];
+      else
+        ++Biege[k];
+    }
+  }
+  for (int k = 1; k <= nKnot; ++k)
+    if (!eingespannt[k] && !Biege[k] && Fachwerk[k] > 0) return true;
+  return false;
+}
+
+void Massen_nullen() {
+  if (bKnotenAngelegt) {
+    for (double *v : {MasseKnotX, MasseKnotY, MasseKnotZ, MasseKnotRX, MasseKnotRY, MasseKnotRZ})
+      std::fill(v, v + nKnotAngelegt + 1, 0.0);
+    std::fill(SpektrumWerte, SpektrumWerte + 6 * nKnotAngelegt + 1, 0.0);
+  }
+  if (bStaebeAngelegt)
+    for (double *v : {MasseStabX, MasseStabY, MasseStabZ, MasseStabRX, MasseStabRY, MasseStabRZ})
+      std::fill(v, v + nStabAngelegt + 1, 0.0);
+}
+
+}  // namespace
+
+int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
+  long long Summe = 0;
+  double Groesste = 0.0;
+  int Faelle = 0, LaKo = 0;
+  bool MAMI_da = false;
+  std::string Name1, Name2;
+  auto Zeile_zaehlen = [&]() -> int {
+    const int n = Tok_n();
+    const std::string &t1 = Tok_S(1);
+    switch (Code) {
+      case -1:
+      case 1: {
+        const double m = Nummer_der_Zeile(Code);
+        if (m <= Modell_Eintraege_max) Groesste = std::max(Groesste, m);  // beyond: the parser refuses the line
+        break;
+      }
+      case 2:
+        for (int k = beginnt_mit(t1, "W") ? 3 : 2; k <= n; ++k) Summe = saettigen(Summe + Anzahl_im_Bereich(Tok_S(k)));
+        break;
+      case 3: {
+        const bool F_Typ = beginnt_mit(t1, "F") && (enthaelt(t1, "FX") || enthaelt(t1, "FY") || enthaelt(t1, "FZ") ||
+                                                   enthaelt(t1, "MX") || enthaelt(t1, "MY") || enthaelt(t1, "MZ"));
+        if (beginnt_mit(t1, "K") || F_Typ) {
+          Summe = saettigen(Summe + 1);
+          break;
+        }
+        int k = 3;
+        if (beginnt_mit(t1, "W") || beginnt_mit(t1, "F")) k = 4;
+        if (beginnt_mit(t1, "P")) k = 6;
+        for (; k <= n; ++k) {
+          if (enthaelt(Tok_S(k), ">>") || enthaelt(Tok_S(k), "<<")) break;
+          Summe = saettigen(Summe + Anzahl_im_Bereich(Tok_S(k)));
+        }
+        break;
+      }
+      case 12:
+        if (enthaelt(Zeile, "MAMI")) MAMI_da = true;
+        if (enthaelt(Zeile, "LAFA")) {
+          ++Faelle;
+          if (Faelle == 1) Name1 = Tok_S(2);
+          if (Faelle == 2) Name2 = Tok_S(2);
+        } else if (enthaelt(Zeile, "LAKO")) {
+          ++LaKo;
+        }
+        break;
+      case 77:
+        if (beginnt_mit(t1, "K")) {
+          Summe = saettigen(Summe + 1);
+          break;
+        }
+        for (int k = 2; k <= n; ++k) {
+          const std::string &t = Tok_S(k);
+          if (enthaelt(t, ">>") || enthaelt(t, "<<")) break;
+          if (enthaelt(t, "#:#")) {
+            Summe = saettigen(Summe + nKnot);
+            break;
+          }
+          if (enthaelt(t, ":")) Summe = saettigen(Summe + 1);
+        }
+        break;
+      default:
+        Summe = saettigen(Summe + 1);
+        break;
+    }
+    return 1;
+  };
+  Liste_gehen(Liste, Zeile_zaehlen, nullptr, "");
+  if (Code == 12) {
+    nLaKo += LaKo;
+    bLFGP = (Faelle == 2 && LaKo == 0 && !MAMI_da && enthaelt(Name1, "G") &&
+             (enthaelt(Name2, "QFELD") || enthaelt(Name2, "PFELD")))
+                ? 1
+                : 0;
+    return Faelle;
+  }
+  if (Code == -1 || Code == 1) return static_cast<int>(Groesste);
+  return static_cast<int>(Summe);
+}
+
+int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
+  Blockfehler_Zeilen = 0;
+  if (Block < 1 || Block > 23) return 0;
+  if (Block == 6 && bStaebeAngelegt)
+    for (int m = 1; m <= nStabAngelegt; ++m) GelenkLi[m] = 0;
+  if (Block == 7) ListeKI.clear();
+  Listenmodus Modus = Modus_keiner;
+  std::vector<std::string> Aus;
+  const char *Name = Blockname(Block);
+  const int Fehler = Liste_gehen(Liste, [&] { return Zeile_verteilen(Block, Modus); }, &Aus, Name);
+  Blockfehler_Zeilen = Fehler;
+  if (Fehler > 0) Meldung_zeigen(1, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
+  if (Aus != Liste) Liste = Aus;  // faulty lines carry their marks into the editor
+  if (Fehler > 0 || nur_Leerzeilen(Liste)) return 0;
+  return 1;
+}
+
+int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
+  nKnot = Blockeintraege_zaehlen(ListeKNOT, -1);
+  Variable_setzen("nknot", nKnot);
+  if (nKnot < 1) ++Fehler;
+  nStab = Blockeintraege_zaehlen(ListeSTAB, 1);
+  Variable_setzen("nstab", nStab);
+
+  Block_vorhanden[Platz_STRU] = 0;
+  if (Blockeintraege_zaehlen(ListeSTRU, 13) > 0) {
+    Block_vorhanden[Platz_STRU] = 1;
+    int Tiefe = 0;
+    const int k = (isRAHM || isFAWE) ? 8 : 7;
+    for (const std::string &s : ListeSTRU) {
+      Zeilenfehler.clear();
+      if (Zeile_ueberspringen(Tiefe, ohne_Marke(s), Zeile)) continue;
+      const double Kn = std::trunc(Tok_T(2) + Tok_T(3)), St = std::trunc(Tok_T(k) + Tok_T(k + 1));
+      if (Tok_n() < 8 || !Zeilenfehler.empty() || !(Kn <= Modell_Eintraege_max) || !(St <= Modell_Eintraege_max)) {
+        ++Fehler;
+        break;
+      }
+      nKnot = std::max(nKnot, static_cast<int>(Kn));
+      nStab = std::max(nStab, static_cast<int>(St));
+    }
+  }
+
+  if (Knoten_anlegen()) Block_auswerten(1, Platz_KNOT);
+  if (Block_vorhanden[Platz_KNOT]) {
+    Variable_setzen("nknot", nKnot);
+  } else {
+    ++Fehler;
+    Bericht += "   Knoten\n";
+  }
+  // Faulty member lines leave a member table that no calculation may use.
+  if (Staebe_anlegen() && Block_auswerten(2, Platz_STAB) > 0) {
+    ++Fehler;
+    Bericht += "  Stäbe \n";
+  }
+  if (Block_vorhanden[Platz_STRU] && Block_auswerten(18, Platz_STRU) > 0) {
+    ++Fehler;
+    Bericht += "  Struktur \n";
+  }
+  return Block_vorhanden[Platz_STRU];
+}
+
+int Modell_aufbauen() {
+  std::string Bericht = "Listenfehler:\n";
+  int j = 0;
+  ListeMeldung.clear();  // once per build, so faults of every block stay listed
+  Bloecke_ausstehend.clear();
+  nLast = 0;
+  Knoten_Staebe_aufbauen(Bericht, j);
+
+  nLager = Blockeintraege_zaehlen(ListeAUFL, 2);
+  if (nLager > Modell_Eintraege_max) {
+    ++j;
+    Bericht += "  Lager: zu viele Einträge\n";
+  } else if (Lager_anlegen()) {
+    nZaehler[5] = 0;
+    if (Block_auswerten(3, Platz_AUFL) > 0) ++j, Bericht += "  Lager \n";
+  }
+  nFeder = Blockeintraege_zaehlen(ListeFEDE, 3);
+  if (nFeder > Modell_Eintraege_max) {
+    ++j;
+    Bericht += "  Federn: zu viele Einträge\n";
+  } else if (Federn_anlegen()) {
+    nZaehler[6] = 0;
+    if (Block_auswerten(4, Platz_FEDE) > 0) ++j, Bericht += "  Federn \n";
+  }
+  nLink = Blockeintraege_zaehlen(ListeLINK, 77);
+  if (nLink > Modell_Eintraege_max) {
+    ++j;
+    Bericht += "  Kopplungen: zu viele Einträge\n";
+  } else if (Kopplungen_anlegen()) {
+    iKoppel = 0;
+    if (Block_auswerten(7, Platz_LINK) > 0) ++j, Bericht += "  Kopplungen \n";
+  }
+  Block_vorhanden[Platz_BETT] = 0;
+  if (Blockeintraege_zaehlen(ListeBETT, 13) > 0 && Block_auswerten(5, Platz_BETT) > 0) ++j, Bericht += "  Bettungen \n";
+  Block_vorhanden[Platz_MECH] = 0;
+  if (Blockeintraege_zaehlen(ListeMECH, 13) > 0 && Block_auswerten(6, Platz_MECH) > 0) ++j, Bericht += "  Gelenke \n";
+
+  bool Knotentext = false;
+  if ((isORVO || isRAHM) && Knoten_nur_Fachwerk()) {
+    Knotentext = true;
+    Bericht += "Greifen an einem Knoten nur Fachwerkstäbe an,\ndann ist dieser Knoten einzuspannen!\n";
+  }
+
+  Block_vorhanden[Platz_MALI] = 0;
+  if (Blockeintraege_zaehlen(ListeMALI, 13) > 0 && Block_auswerten(8, Platz_MALI) > 0)
+    ++j, Bericht += "  Materialliste \n";
+  if (Blockeintraege_zaehlen(ListeSTAM, 13) > 0) {
+    if (Block_auswerten(9, Platz_STAM) > 0) ++j, Bericht += "  Stabmaterialien \n";
+  } else {
+    Block_vorhanden[Platz_STAM] = 0;
+    if (bStaebeAngelegt)
+      for (int m = 1; m <= nStab; ++m) StabMaterial[m] = 1;
+  }
+  if (bStaebeAngelegt) {
+    for (int m = 1; m <= nStab; ++m) {
+      if (StabKnotLi[m] > 0 && StabKnotRe[m] > 0 && StabMaterial[m] == 0) {
+        Bericht += "\nStabmaterialien unvollständig\n";
+        ++j;
+        break;
+      }
+    }
+  }
+
+  nQuer = 0;
+  Block_vorhanden[Platz_QULI] = 0;
+  if (Blockeintraege_zaehlen(ListeQULI, 13) > 0 && Block_auswerten(10, Platz_QULI) > 0)
+    ++j, Bericht += "  Querschnittsliste \n";
+  const bool Querschnitte_gelesen =
+      std::find(Bloecke_ausstehend.begin(), Bloecke_ausstehend.end(), "QULI") == Bloecke_ausstehend.end();
+  if (bStaebeAngelegt && Querschnitte_gelesen) {
+    int Gezeigt = 0;
+    for (int m = 1; m <= nStab; ++m) {
+      if (StabKnotLi[m] > 0 && StabKnotRe[m] > 0 && StabQuer[m] == 0) {
+        ++j;
+        if (++Gezeigt <= 20) {
+          char t[64];
+          std::snprintf(t, sizeof t, "\nStab %i: Querschnitt nicht definiert", m);
+          Bericht += t;
+        } else if (Gezeigt == 21) {
+          Bericht += "\n...";
+        }
+      }
+    }
+  }
+
+  if (Block_vorhanden[Platz_LAFA]) {
+    nLaKo = 0;
+    maxStreckenlast = maxEinzellast = 0.0;
+    nLaFa = Blockeintraege_zaehlen(ListeLAFA, 12);
+    if (LaFa_anlegen(1)) {
+      Lastdateien_oeffnen();
+      nLaKo = nLaFa = nLastZeilen = 0;
+      if (Block_auswerten(12, Platz_LAFA) > 0) ++j, Bericht += "  Lastfälle \n";
+      Block_vorhanden[Platz_LORD] = 0;
+      ListeLORD.clear();
+    }
+  }
+  if (Block_vorhanden[Platz_LORD]) {
+    nLaKo = 0;
+    nLaFa = 2;
+    if (LaFa_anlegen(0)) {
+      nLastZeilen = 0;
+      Lastdateien_oeffnen();
+      if (Block_auswerten(13, Platz_LORD) > 0) ++j, Bericht += "  gp_Lastfall \n";
+      Block_vorhanden[Platz_12] = 0;
+      Block_vorhanden[Platz_MAMI] = 0;
+      ListeLAFA.clear();
+      ListeMAMI.clear();
+    }
+  }
+
+  nMaMi = Blockeintraege_zaehlen(ListeMAMI, 13);
+  Block_vorhanden[Platz_MAMI] = 0;
+  if (nMaMi > 0) {
+    nMaMi = 0;
+    if (Block_auswerten(14, Platz_MAMI) > 0) ++j, Bericht += "  Max/Min-Bildung \n";
+  }
+
+  Massen_nullen();
+  Block_auswerten(23, Platz_SPEK);
+  Block_auswerten(15, Platz_MASS);
+  Block_vorhanden[Platz_DYNA] = static_cast<int>(ListeDYNA.size());
+
+  Block_vorhanden[Platz_DRUS] = 0;
+  if (Blockeintraege_zaehlen(ListeDRUS, 13) > 0 && Block_auswerten(16, Platz_DRUS) > 0)
+    ++j, Bericht += "  Stabeinteilung S \n";
+  Block_vorhanden[Platz_DRUV] = 0;
+  if (Blockeintraege_zaehlen(ListeDRUV, 13) > 0) {
+    if (Block_auswerten(17, Platz_DRUV) > 0) ++j, Bericht += "  Stabeinteilung V \n";
+  } else if (job_Berechnung == 6) {
+    Zeile = "LF";
+    Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
+    DRUV_lesen();
+  }
+
+  auto F = [](int Slot) { return Block_vorhanden[Slot] ? 1 : 0; };
+  if (j > 0) {
+    Meldung_zeigen(1, "Achtung", Bericht);
+    Eingabe_vollstaendig = 0;
+  } else {
+    if (Knotentext)
+      Meldung_zeigen(1, "Achtung", "Greifen an einem Knoten nur Fachwerkstäbe an,\ndann ist dieser Knoten einzuspannen!\n");
+    Eingabe_vollstaendig = (F(Platz_STAB) + F(Platz_FEDE)) * F(Platz_KNOT) *
+                           (F(Platz_AUFL) + F(Platz_FEDE) + F(Platz_BETT)) * F(Platz_STAM) *
+                           (F(Platz_LAFA) + F(Platz_LORD));
+  }
+  Textfeld_vorhanden = Textfeld_lesen();
+  Querschnitte_sortieren();
+  return j;
+}
+
+void Modell_zuruecksetzen() {
+  Nur_freigeben = 1;
+  nKnot = nStab = nLager = nFeder = nLink = nLaFa = 0;
+  nLaKo = nMaMi = nQuer = nLast = 0;
+  Felder_freigeben();
+  Lastelemente_anlegen();
+  Nur_freigeben = 0;
+  for (int &z : nZaehler) z = 0;
+  nLastZeilen = 0;
+  maxStreckenlast = maxEinzellast = 0.0;
+  bLFGP = 0;
+  Eingabe_vollstaendig = 0;
+  Bloecke_ausstehend.clear();
+  Blockfehler_Zeilen = 0;
+  Knotenparser_zuruecksetzen();
+}

@@ -1,0 +1,63 @@
+// Model arrays as a whole: release mode, allocation of all groups, program defaults.
+#include "model/Modellfelder.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
+#include "model/Dateien.h"
+#include "model/Formel.h"
+#include "model/Knoten.h"
+#include "model/Knotentabelle.h"
+#include "model/Lagertabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modell.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Staebe.h"
+
+int Nur_freigeben = 0;
+
+int Nr_aus_Wert(double v) {
+  if (!std::isfinite(v)) return 0;
+  // Far beyond every table, yet far from overflow in the sums of the parsers.
+  constexpr double Grenze = INT_MAX / 4;
+  if (v > Grenze) return static_cast<int>(Grenze);
+  if (v < -Grenze) return -static_cast<int>(Grenze);
+  return static_cast<int>(v);
+}
+
+int Anzahl_zulaessig(double n) { return std::isfinite(n) && n >= 1.0 && n <= Modell_Eintraege_max; }
+
+void Protokoll_schreiben(const char *Format, int Zahl) {
+  if (!fileProt) return;
+  std::fprintf(fileProt, Format, Zahl);
+}
+
+int Felder_freigeben() {
+  Knoten_anlegen();
+  Staebe_anlegen();
+  Lager_anlegen();
+  Federn_anlegen();
+  Kopplungen_anlegen();
+  return LaFa_anlegen(1);
+}
+
+int Vorgaben_setzen() {
+  maxStreckenlast = maxEinzellast = 0.0;
+  nZaehler[5] = nZaehler[6] = 0;
+  nQuer = nLastZeilen = nMaMi = nLaKo = nLaFa = 0;
+  nLink = 0;
+  nZaehler[1] = 0;
+  nZaehler[9] = 0;  // DRUV present
+  nZaehler[8] = 1;  // DRUS present
+  nZaehler[11] = 0;
+  isORVO = 1;
+  isROST = isRAHM = isFAWE = 0;
+  Stabfarben = 0;
+  job_Berechnung = 0;
+  Parameter_Schritt = -1;
+  return 0;
+}

@@ -1,0 +1,270 @@
+// Model build: counting of block entries, repeated groups, marking and reporting of
+// faulty lines, refusal of bad indices, completeness, and the model arrays.
+#include <cstdio>
+
+#include "Modelltest.h"
+#include "model/Dateien.h"
+#include "model/Lagertabelle.h"
+#include "model/Lastfalltabelle.h"
+
+TEST_F(Modelltest, CountsFollowTheRulesOfEachCode) {
+  struct Fall {
+    std::vector<std::string> Zeilen;
+    int Code, Anzahl;
+  };
+  const Fall Faelle[] = {
+      {{"1..9 0 0", "12 1 1", "// 99 0 0"}, -1, 12},
+      {{"1 0 0", "1 <5>X 17"}, -1, 17},
+      {{"1..3 <5>X 7..9"}, -1, 9},
+      {{"KEGEL 0 5 4 8 1"}, -1, 33},
+      {{"GP IPE-300 1 4 6"}, -1, 90},
+      {{"ST-1..5 1 2", "7 1 2"}, 1, 7},
+      {{"R4 1 2 3 4 10 1 2"}, 1, 30},
+      {{"RR 1 2 3 4 10 1 2"}, 1, 48},
+      {{"IR 1 1 2"}, 1, 272},
+      {{"KEGEL 4 8 1 1"}, 1, 64},
+      {{"1..2000000000 1 2"}, 1, 0},  // beyond every table: the parser refuses the line
+      {{"HV 1 3..7..2", "W 45 2 4"}, 2, 6},
+      {{"K 100 1 2", "C 100 1..3", "FX 10 5", "P 1 2 3 4 5 6 << A=1"}, 3, 7},
+      {{"K 1 2", "D 1:2 3:4 >> 5:6", "D 1 #:#"}, 77, 13},
+      {{"a", "", "b", "/*", "c", "*/"}, 13, 2},
+  };
+  for (const Fall &f : Faelle) {
+    SetUp();
+    nKnot = 10;
+    EXPECT_EQ(Blockeintraege_zaehlen(f.Zeilen, f.Code), f.Anzahl) << f.Zeilen[0];
+  }
+}
+
+TEST_F(Modelltest, CountingLoadCasesDecidesTheLoadGroupForm) {
+  nLaKo = 0;
+  EXPECT_EQ(Blockeintraege_zaehlen({"LAFA G", "GV 1 1", "LAFA QFELD", "LAKO K1", "LAKO K2"}, 12), 2);
+  EXPECT_EQ(nLaKo, 2);
+  EXPECT_EQ(bLFGP, 0);
+  nLaKo = 0;
+  EXPECT_EQ(Blockeintraege_zaehlen({"LAFA G", "LAFA QFELD"}, 12), 2);
+  EXPECT_EQ(bLFGP, 1);
+}
+
+TEST_F(Modelltest, RepeatedGroupsRunEveryPassAndKeepTheirLinesOnce) {
+  const Zeilenliste Knoten = {"1 0 0", "K=1", "B-LOOP 3", "K=K+1", "K 1 0 -1", "E-LOOP", "// Ende"};
+  Block(ListeKNOT, Platz_KNOT, Knoten);
+  std::string Bericht;
+  int Fehler = 0;
+  Knoten_Staebe_aufbauen(Bericht, Fehler);
+  ASSERT_EQ(Fehler, 0) << Bericht;
+  EXPECT_EQ(nKnot, 4);
+  EXPECT_TRUE(Punkt_ist(4, 3, 0));
+  EXPECT_EQ(ListeKNOT, Knoten);
+}
+
+TEST_F(Modelltest, LoopFaultsAreMarkedAndTheGroupRunsOnce) {
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "B-LOOP", "2 1 0", "E-LOOP", "E-LOOP", "B-LOOP 1E12", "3 2 0", "E-LOOP"});
+  std::string Bericht;
+  int Fehler = 0;
+  Knoten_Staebe_aufbauen(Bericht, Fehler);
+  EXPECT_TRUE(Meldung_enthaelt("Anzahl der Schleifendurchläufe nicht definiert"));
+  EXPECT_EQ(ListeKNOT[4], "??: E-LOOP");        // no group to close
+  EXPECT_EQ(ListeKNOT[5], "??: B-LOOP 1E12");   // no sane pass count
+  EXPECT_EQ(ListeKNOT.size(), 8u);
+  EXPECT_TRUE(Punkt_ist(3, 2, 0));
+}
+
+TEST_F(Modelltest, FaultyLinesAreMarkedListedAndReported) {
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0", "3 1 0 -7"});
+  Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+  const int j = Modell_aufbauen();
+  EXPECT_GT(j, 0);
+  EXPECT_EQ(ListeKNOT[2], "??: 3 1 0 -7");
+  // The faults of an earlier block stay listed after a good block.
+  ASSERT_FALSE(ListeMeldung.empty());
+  EXPECT_EQ(ListeMeldung[0], "Knoten  ??: 3 1 0 -7");
+  EXPECT_TRUE(Meldung_enthaelt("Die Liste 'Knoten ' ist fehlerhaft"));
+  EXPECT_TRUE(Meldung_enthaelt("Listenfehler:"));
+  EXPECT_TRUE(Meldung_enthaelt("   Knoten\n"));
+  EXPECT_EQ(Eingabe_vollstaendig, 0);
+
+  // Read again after the fix: the old mark goes.
+  ListeKNOT[2] = "??: 3 1 0 -1";
+  Modell_aufbauen();
+  EXPECT_EQ(ListeKNOT[2], "3 1 0 -1");
+  EXPECT_TRUE(Punkt_ist(3, 6, 0));
+}
+
+TEST_F(Modelltest, BadIndicesAreRefusedWithoutACrash) {
+  FILE *Prot = std::tmpfile();
+  fileProt = Prot;
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 1 0", "3 1 9 1 1 DREIECK", "1..3..1 <9>X 5..7..1", "2..3 TR 0 0 0 40"});
+  Block(ListeSTAB, Platz_STAB, {"1 1 2", "2 1 3", "ROLLE 1 2 3", "4 1 2 3 4 5 6 7 8 9 10", "2..3 1 1 -5"});
+  Block(ListeSTAM, Platz_STAM, {"S-235 1..2", "S-235 12", "WIE 1 -5"});
+  Modell_aufbauen();
+  int markiert = 0;
+  for (const Zeilenliste *l : {&ListeKNOT, &ListeSTAB, &ListeSTAM})
+    for (const std::string &s : *l) markiert += s.rfind("??: ", 0) == 0;
+  EXPECT_EQ(markiert, 8);
+  fileProt = nullptr;
+  std::fclose(Prot);
+}
+
+TEST_F(Modelltest, AnInputWithoutNodesCountsTwoFaults) {
+  std::string Bericht;
+  int Fehler = 0;
+  Knoten_Staebe_aufbauen(Bericht, Fehler);
+  EXPECT_EQ(Fehler, 2);
+  EXPECT_EQ(Bericht, "   Knoten\n");
+}
+
+TEST_F(Modelltest, ShortStructureLinesCountOneFaultAndStopTheScan) {
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 1 0"});
+  Block(ListeSTRU, Platz_STRU, {"1 2 3", "1 2 3 4 5 6 7 80 90"});
+  std::string Bericht;
+  int Fehler = 0;
+  Knoten_Staebe_aufbauen(Bericht, Fehler);
+  EXPECT_EQ(Fehler, 1);
+  EXPECT_EQ(nKnot, 2);
+}
+
+namespace {
+// A plane frame whose blocks are all present; the blocks after STAB are read by
+// parsers still to come.
+void Rahmen(bool mit_STAM) {
+  ListeKNOT = {"1 0 0", "2 4 0", "3 8 0"};
+  ListeSTAB = {"1..2 1 2"};
+  ListeAUFL = {"HV 1", "V 3"};
+  ListeQULI = {"QULI", "RQ1 RQ 30 40", "STAQ", "RQ1"};
+  ListeLAFA = {"LAFA G", "GV 5 1..2"};
+  if (mit_STAM) ListeSTAM = {"S-235"};
+  for (int s : {Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_QULI, Platz_LAFA}) Block_vorhanden[s] = 1;
+  if (mit_STAM) Block_vorhanden[Platz_STAM] = 1;
+}
+}  // namespace
+
+TEST_F(Modelltest, WithoutMemberMaterialsTheInputIsNotComplete) {
+  Rahmen(false);
+  EXPECT_EQ(Modell_aufbauen(), 0);
+  EXPECT_EQ(StabMaterial[1], 1);
+  EXPECT_EQ(Block_vorhanden[Platz_STAM], 0);
+  EXPECT_EQ(Eingabe_vollstaendig, 0);
+
+  SetUp();
+  Rahmen(true);
+  EXPECT_EQ(Modell_aufbauen(), 0);
+  EXPECT_NE(Eingabe_vollstaendig, 0);
+  EXPECT_EQ(nLaFa, 1);
+  EXPECT_EQ(LaFaName[1], "G");
+  // Supports, sections and loads are not read yet: the model must not be calculated.
+  EXPECT_FALSE(Bloecke_ausstehend.empty());
+}
+
+TEST_F(Modelltest, MembersMissingInStamAreReported) {
+  Rahmen(true);
+  ListeSTAM = {"S-235 1"};
+  EXPECT_EQ(Modell_aufbauen(), 1);
+  EXPECT_EQ(StabMaterial[2], 0);
+  EXPECT_TRUE(Meldung_enthaelt("Stabmaterialien unvollständig"));
+}
+
+TEST_F(Modelltest, MembersWithoutSectionAreReported) {
+  Rahmen(true);
+  ListeQULI.clear();
+  Block_vorhanden[Platz_QULI] = 0;
+  EXPECT_EQ(Modell_aufbauen(), 2);
+  EXPECT_TRUE(Meldung_enthaelt("Stab 2: Querschnitt nicht definiert"));
+}
+
+TEST_F(Modelltest, LoadHeadersNameTheirCases) {
+  Rahmen(true);
+  ListeLAFA = {"LAFA G", "GV 5 1..2", "LAFA VERKEHRSLAST", "LAKO K1"};
+  Block_vorhanden[Platz_LORD] = 1;
+  ListeLORD = {"LORD"};
+  Modell_aufbauen();
+  EXPECT_EQ(nLaFa, 2);
+  EXPECT_EQ(nLaKo, 1);
+  EXPECT_EQ(LaFaName[2], "VERKEHR");
+  EXPECT_EQ(LaFaName[3], "K1");
+  EXPECT_TRUE(ListeLORD.empty());  // LAFA wins over LORD
+  EXPECT_EQ(Block_vorhanden[Platz_LORD], 0);
+}
+
+TEST_F(Modelltest, ABlankBlockInterpretsToZeroWithoutAFault) {
+  Zeilenliste l = {"   "};
+  EXPECT_EQ(Blockliste_interpretieren(l, 19), 0);
+  EXPECT_EQ(Blockfehler_Zeilen, 0);
+  Zeilenliste t = {"irgendein Text"};
+  EXPECT_EQ(Blockliste_interpretieren(t, 19), 1);
+  Zeilenliste d = {"1 2 3"};
+  EXPECT_EQ(Blockliste_interpretieren(d, 11), 0);
+  EXPECT_EQ(d[0], "??: 1 2 3");
+}
+
+TEST_F(Modelltest, MemberArraysGetTheirDefaults) {
+  nStab = 3;
+  ASSERT_EQ(Staebe_anlegen(), 1);
+  for (int m = 1; m <= 3; ++m) {
+    EXPECT_EQ(StabMaterial[m], 0);
+    EXPECT_EQ(StabAufpunkte[m], 11);
+    EXPECT_EQ(StabDruck[m], 8);
+    EXPECT_DOUBLE_EQ(FaktorEA[m] * FaktorGA[m] * FaktorEIy[m] * FaktorGIt[m] * FaktorEIz[m] * FaktorWeitere[m], 1);
+  }
+  EXPECT_TRUE(Querzeile_gueltig(9));
+  EXPECT_FALSE(Querzeile_gueltig(10));
+  EXPECT_EQ(QuerName.size(), 10u);
+}
+
+TEST_F(Modelltest, ShrinkingNodeArraysKeepTheirCoordinates) {
+  FILE *Prot = std::tmpfile();
+  fileProt = Prot;
+  nStab = 1;
+  Staebe_anlegen();
+  nKnot = 10;
+  ASSERT_EQ(Knoten_anlegen(), 1);
+  xKnot[8] = 7.5;
+  nKnot = 8;
+  ASSERT_EQ(Knoten_anlegen(), 1);
+  EXPECT_DOUBLE_EQ(xKnot[8], 7.5);
+  EXPECT_FALSE(Knoten_gueltig(9));
+  nKnot = 10;
+  ASSERT_EQ(Knoten_anlegen(), 1);
+  EXPECT_DOUBLE_EQ(xKnot[8], 0);
+  double w = 0;
+  int p = 0;
+  ASSERT_TRUE(Variable_suchen("nknot", w, p));
+  EXPECT_DOUBLE_EQ(w, 10);
+  std::rewind(Prot);
+  char Text[512] = {};
+  std::fread(Text, 1, sizeof Text - 1, Prot);
+  const std::string s = Text;
+  EXPECT_NE(s.find("angelegt 10 Knoten\n"), std::string::npos);
+  EXPECT_NE(s.find("gelöscht 10 Knoten\n"), std::string::npos);
+  EXPECT_NE(s.find("angelegt 1 Stäbe\n"), std::string::npos);
+  fileProt = nullptr;
+  std::fclose(Prot);
+}
+
+TEST_F(Modelltest, GroupsWithoutEntries) {
+  nLaFa = 0;
+  nLaKo = 0;
+  ASSERT_EQ(LaFa_anlegen(1), 1);
+  EXPECT_EQ(nLaFa, 1);
+  EXPECT_TRUE(Fall_gueltig(1));
+  EXPECT_FALSE(Fall_gueltig(2));
+  nFeder = 0;
+  nLink = 0;
+  EXPECT_EQ(Federn_anlegen(), 0);
+  EXPECT_EQ(Kopplungen_anlegen(), 0);
+  EXPECT_EQ(FederTab, nullptr);
+  EXPECT_EQ(KoppelWerte, nullptr);
+  nKnot = Modell_Eintraege_max + 1;
+  EXPECT_EQ(Knoten_anlegen(), 0);
+}
+
+TEST_F(Modelltest, ResetFreesTheModel) {
+  Rahmen(true);
+  Modell_aufbauen();
+  Modell_zuruecksetzen();
+  EXPECT_EQ(nKnot, 0);
+  EXPECT_EQ(bKnotenAngelegt, 0);
+  EXPECT_EQ(bStaebeAngelegt, 0);
+  EXPECT_EQ(xKnot, nullptr);
+  EXPECT_EQ(LagerTab, nullptr);
+}
