@@ -6,7 +6,8 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "pictures/Teilsystem.h"
 
-int Bild_ein[Bildarten] = {};
+// The first sheet shows the system and its loads.
+int Bild_ein[Bildarten] = {0, 1, 1};
 int Bild_ein_Kopie[Bildarten] = {};
 int Bilder_Modus = 1;
 int Bild_LaFa = 1;
@@ -59,6 +60,7 @@ void Bildvorgaben_setzen() {
 
 void Bildzustand_zuruecksetzen() {
   std::fill(std::begin(Bild_ein), std::end(Bild_ein), 0);
+  Bild_ein[1] = Bild_ein[2] = 1;
   std::fill(std::begin(Bild_ein_Kopie), std::end(Bild_ein_Kopie), 0);
   Bilder_Modus = 1;
   Bild_LaFa = 1;

@@ -123,8 +123,11 @@ void Teilsystem_auswaehlen() {
     for (int i = 1; i <= nS; ++i) StabGeaendert[i] = 1;
     if (Stabfarben == Querschnittsfilter) {
       const std::string Filter = Querschnittsname(0);
-      for (int i = 1; i <= nS; ++i)
-        if (Querschnittsname(StabQuer ? StabQuer[i] : -1) != Filter) StabGeaendert[i] = 0;
+      // A member without a section row belongs to no section (row 0 is the filter itself).
+      for (int i = 1; i <= nS; ++i) {
+        const int Zeile = StabQuer ? StabQuer[i] : 0;
+        if (Zeile < 1 || Querschnittsname(Zeile) != Filter) StabGeaendert[i] = 0;
+      }
       Bereich_neu = 0;
     }
     if (Bereich_neu) {

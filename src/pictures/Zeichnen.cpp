@@ -423,6 +423,8 @@ void Werkzeugseiten_zuruecksetzen() {
 
 void Zeichnen_zuruecksetzen() {
   Blattplan = Ergebnisblatt_Plan();
+  Zeitschritt_gelesen = 0;
+  Zeitschritt_Fehler.clear();
   Blattraster_aktuell = Blattraster();
   Blattzellen = Zellverteilung();
 }
