@@ -51,7 +51,7 @@ extern double MasseKnot_Max;   // largest node mass of the six components
 // 1 when the sheet shows the input's text field. (Textfeld_Zeilen of the block lists
 // holds the rows a "textfeld=" line asks for; this flag is the sheet's own.)
 extern int Textfeld_Bild;
-extern Zeichenflaeche *akt_DC;  // the device context of the page being drawn
+extern Zeichenflaeche *akt_DC;  // the device context of the page being drawn; null outside zeichnen
 
 // Laid out by the last result sheet.
 extern double Bild_Min_Max[4];  // x min, x max, y min, y max of the displayed nodes on the drawing plane

@@ -366,7 +366,11 @@ void Seite_vorbereiten() {
 
 void zeichnen(Zeichenflaeche &dc) {
   Woerter_setzen();
-  akt_DC = &dc;
+  // The device lives only as long as the paint; no pointer to it may outlast it.
+  struct Geraet_halten {
+    explicit Geraet_halten(Zeichenflaeche &d) { akt_DC = &d; }
+    ~Geraet_halten() { akt_DC = nullptr; }
+  } halten(dc);
   Farben_setzen();
   const Seitenart s = Seite_waehlen();
   if (s == Seitenart::Leerblatt) return Leerblatt_zeichnen(dc);

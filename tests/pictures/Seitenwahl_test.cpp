@@ -230,6 +230,7 @@ TEST_F(Seitenwahl, APaintDrawsOnlyAndDrawsTheSameEachTime) {
   zeichnen(dc);
 
   EXPECT_TRUE(Stand_aufnehmen(V) == vorher);
+  EXPECT_EQ(akt_DC, nullptr);  // the device is gone after the paint
   EXPECT_EQ(dc.Texte(), Texte1);
   EXPECT_EQ(Linien(), Linien1);
   EXPECT_EQ(Inhalt(Eingabedatei_Name), "ORVO\nRahmen\n\nENDE\n");
