@@ -1,0 +1,31 @@
+// Time-history file head and the dynamics state that the pictures read.
+#include "dynamics/Zeitverlauf.h"
+
+
+int Dyn_Lasten = 0;
+int nZeitSchritte = 0;
+double dtErgebnis = 0.0;
+double Zeit = 0.0;
+
+namespace {
+int Int32_schreiben(FILE *f, std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  const unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+                              static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+  return std::fwrite(b, 1, 4, f) == 4;
+}
+}  // namespace
+
+int Zeitverlauf_Kopf_schreiben(FILE *f, int nFrGr, int nZ, int nFaelle) {
+  if (!f) return 0;
+  if (std::fwrite(Zeitverlauf_Kennung, 1, sizeof Zeitverlauf_Kennung, f) != sizeof Zeitverlauf_Kennung) return 0;
+  return Int32_schreiben(f, Zeitverlauf_Version) && Int32_schreiben(f, nFrGr) && Int32_schreiben(f, nZ) &&
+         Int32_schreiben(f, nFaelle);
+}
+
+void Zeitverlauf_zuruecksetzen() {
+  Dyn_Lasten = 0;
+  nZeitSchritte = 0;
+  dtErgebnis = 0.0;
+  Zeit = 0.0;
+}

@@ -1,0 +1,29 @@
+// Time-history file of the dynamic load cases ("Tramino_dyna.bin", stream fileDyna)
+// and the dynamics state that the pictures read.
+//
+// Layout, little-endian, no gaps:
+//   head:  8 bytes "TRAMDYNA", int32 version, int32 nFrGr, int32 nZeitSchritte,
+//          int32 number of dynamic load cases that follow
+//   per dynamic load case in ascending case order:
+//          int32 case number, int32 step count m, then m records of
+//          double time [s], double load-function value, nZeitSchritte + 1 doubles of
+//          displacements (entry j belongs to the degree of freedom FrGrListe[j]; entry 0 unused)
+// The head lets a reader refuse a file written for another model.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+constexpr char Zeitverlauf_Kennung[8] = {'T', 'R', 'A', 'M', 'D', 'Y', 'N', 'A'};
+constexpr std::int32_t Zeitverlauf_Version = 1;
+constexpr long Zeitverlauf_Kopfgroesse = 8 + 4 * 4;
+
+extern int Dyn_Lasten;        // nonzero while dynamic load cases with time histories exist
+extern int nZeitSchritte;     // displacement values per record less one
+extern double dtErgebnis;     // time step stored with the time histories [s]
+extern double Zeit;           // time shown by the time displays [s]
+
+// Writes the head at the stream's position; 1 when written.
+int Zeitverlauf_Kopf_schreiben(FILE *f, int nFrGr, int nZeitSchritte, int nFaelle);
+
+// Start values (no time histories).
+void Zeitverlauf_zuruecksetzen();

@@ -1,0 +1,69 @@
+// Picture switches and display state of the result sheet: which kinds and cases are
+// shown, the number switches, drawing factors, label thresholds, the run counters of
+// the draw routine and what the last sheet laid out (extents, cells).
+#pragma once
+#include <string>
+
+#include "drawing/Zeichenflaeche.h"
+
+// Picture kinds, indices of Bild_ein: 1 system, 2 loads, 3 normal force, 4 shear force,
+// 5 moment, 6 deflection (eigenforms, influence lines), 7 rotation, 8 w, 9 u (and their
+// grillage, bedding and 3D twins), 10 node forces, 11 stability diagram; 0 and 12 unused.
+constexpr int Bildarten = 13;
+extern int Bild_ein[Bildarten];
+extern int Bild_ein_Kopie[Bildarten];  // copy taken at the end of each result sheet with results
+
+extern int Bilder_Modus;      // 1 several kinds of one case, 2 one kind over a case list
+extern int Bild_LaFa;         // case of picture mode 1; 999 the envelope
+extern int Bild_LaFa_Anzahl;  // number of drawable cases
+extern int Bild_Art;          // kind of picture mode 2: 1 loads, 2 N, 3 Q, 4 M, 5 deflection, 6 .. 8 further
+extern std::string LaFa_Liste;  // cases of picture mode 2: "1 3 5..7 11..15..2 999"
+extern int mit_System;        // picture mode 2: the system picture comes first
+extern int Grenzlinie;        // the envelope is shown
+extern int Eigenform_Bild;    // eigenforms are drawn
+extern int Werte_anzeigen;    // value labels
+// Number switches: system picture and result pictures, mode 1 and (2) mode 2.
+extern int Stabnr_System, Stabnr_Zustand, Knotennr_System, Knotennr_Zustand, Mechanismen;
+extern int Stabnr_System2, Stabnr_Zustand2, Knotennr_System2, Knotennr_Zustand2, Mechanismen2;
+extern double Zeichenfaktor[12];  // user's drawing factor per kind (1 system, 2 loads, ...)
+extern double Lastbild_Massstab;  // scale factor of the load pictures (Zeichenfaktor[2])
+extern int Lastbild_gemerkt;      // load-picture switch kept while the envelope is shown in mode 1
+extern int Lastbild_angefordert;  // the load picture belongs to the pictures being drawn
+extern int Darstellung;           // flag word: bit 1 node numbers, 2 member numbers, 5 axes and origin
+extern double Nullgrenze[4];      // label thresholds: [0] picture in hand, [1] N, [2] M, [3] Q
+extern int Bildspalten;           // fixed layout: > 0 columns, < 0 minus the rows, 0 automatic
+extern int Bild_eingefuegt;       // a picture file is inserted into the sheet
+extern int Textfeld_ein;          // the text field of the input is switched on
+
+// Run counters: result sheets since the program start, and since the last program defaults.
+extern int Zeichenlauf;
+extern int Bild_Lauf;
+
+// Influence lines.
+extern int EL_Schritt;
+extern int EL_Groesse;       // 1 moving load V, 2 moving moment, 3 moving load H or moment T
+extern double EL_Maximum, EL_Minimum;
+
+// Rewritten for every page.
+extern std::string Wort_LaFa;  // "LaFa", English "LC  "
+extern std::string Wort_LaKo;  // "LaKo", English "LC-C"
+extern double MasseKnot_Max;   // largest node mass of the six components
+// 1 when the sheet shows the input's text field. (Textfeld_Zeilen of the block lists
+// holds the rows a "textfeld=" line asks for; this flag is the sheet's own.)
+extern int Textfeld_Bild;
+extern Zeichenflaeche *akt_DC;  // the device context of the page being drawn; null outside zeichnen
+
+// Laid out by the last result sheet.
+extern double Bild_Min_Max[4];  // x min, x max, y min, y max of the displayed nodes on the drawing plane
+extern double Teil_Min_Max[4];  // the same of the displayed part as the grid measured it
+extern double Bezugslaenge;     // 0.1 x the governing extent: reference length of the value scales
+extern int Bild_Anzahl;         // pictures on the sheet
+extern double Skala_Faktor;     // width of one picture cell [mm]
+extern double Skala_Versatz;    // height of one picture cell [mm]
+constexpr int Bild_Rechteck_Anzahl = 1001;
+extern Rechteck Bild_Rechteck[Bild_Rechteck_Anzahl];  // sheet rectangles [whole mm], [900] inserted picture
+
+// The program defaults of the display (new input, program start).
+void Bildvorgaben_setzen();
+// Start values of everything above, run counters included (tests, program start).
+void Bildzustand_zuruecksetzen();

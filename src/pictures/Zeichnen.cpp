@@ -1,0 +1,434 @@
+// Central draw routine: page choice, the preparation of the result sheet (picture
+// switches, displayed part, time step) and the drawing of the sheet into its grid.
+#include "pictures/Zeichnen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "analysis/Rechenstand.h"
+#include "drawing/Bildfenster.h"
+#include "drawing/Linien.h"
+#include "drawing/Seitenrahmen.h"
+#include "drawing/Seitenzustand.h"
+#include "drawing/Texte.h"
+#include "drawing/Zeichenvorgaben.h"
+#include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Auswahl.h"
+#include "model/Blockparser.h"
+#include "model/Blocklisten.h"
+#include "model/Dateien.h"
+#include "model/Eingabedatei.h"
+#include "model/Knotentabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modell.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Staebe.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Bildzustand.h"
+#include "pictures/Blattraster.h"
+#include "pictures/Seitenmodus.h"
+#include "pictures/Teilsystem.h"
+#include "pictures/Zeitschritt.h"
+#include "results/Auswertestand.h"
+#include "results/Sprache.h"
+
+Ergebnisblatt_Plan Blattplan;
+
+namespace {
+
+constexpr int Seitenarten = static_cast<int>(Seitenart::Ergebnisblatt) + 1;
+Seitenzeichner Zeichner[Seitenarten] = {};
+Seitenrechner Rechner[Seitenarten] = {};
+
+// A model with more members shows only the system picture after a calculation.
+constexpr int Stabgrenze_Zustandsbilder = 50;
+constexpr int Grenzlinienfall = 999;
+
+void Woerter_setzen() {
+  Wort_LaFa = englisch ? "LC  " : "LaFa";
+  Wort_LaKo = englisch ? "LC-C" : "LaKo";
+}
+
+bool ohne_Ergebnisse() { return Ergebnisse_vorhanden == 0; }
+
+void Bilder_aus(int von, int bis) {
+  for (int k = von; k <= bis; ++k) Bild_ein[k] = 0;
+}
+
+int Knotenzahl() { return bKnotenAngelegt && xKnot ? std::min(nKnot, nKnotAngelegt) : 0; }
+
+void Stabfarben_vorbereiten() {
+  if (Stabfarben == 0) {
+    if (bStaebeAngelegt && StabFarbe)
+      for (int i = 1; i <= std::min(nStab, nStabAngelegt); ++i) StabFarbe[i] = 0;
+  } else if (Stabfarben > 0) {
+    Querschnitte_sortieren();
+  }
+}
+
+double Knotenmasse_max() {
+  double m = 0.0;
+  const int nK = Knotenzahl();
+  for (double *v : {MasseKnotX, MasseKnotY, MasseKnotZ, MasseKnotRX, MasseKnotRY, MasseKnotRZ})
+    if (v) m = Maximum_Vektor(m, v, nK);
+  return m;
+}
+
+// The time step of the dynamic cases at Zeit; a failed read leaves the vectors and
+// says why in the status line, and the pictures of those cases stay empty.
+void Zeitschritt_vorbereiten() {
+  if (!Dyn_Lasten || ohne_Ergebnisse() || !fileDyna) return;
+  if (!LastVektoren || nSpalten < nLaFa) {
+    Zeitschritt_gelesen = 0;
+    Zeitschritt_Fehler = "keine Verschiebungen der Lastfälle vorhanden";
+  } else if (Zeitschritt_lesen(&Zeit, LastVektoren)) {
+    // The result list is rewritten for this time once the list driver is in the program.
+    return;
+  }
+  Statustext_setzen(1, "Zeitschritt nicht gelesen: " + Zeitschritt_Fehler);
+}
+
+// Picture switches of the result sheet, in their fixed order.
+void Bildschalter_setzen() {
+  const bool ohne = ohne_Ergebnisse();
+  if (ohne && Bilder_Modus == 2) {
+    Bild_Art = 1;
+    job_Berechnung = 0;
+  }
+  if (ohne && Bilder_Modus != 2) {
+    job_Berechnung = 0;
+    Bilder_Modus = 1;
+    if (Zeichenlauf == 0) {
+      Bild_ein[1] = 1;
+      if (Block_vorhanden[Platz_LAFA] || Block_vorhanden[Platz_LORD]) Bild_ein[2] = 1;
+    }
+    Stablaengen_berechnen();
+    Bilder_aus(3, 11);
+    Bild_LaFa_Anzahl = nLaFa + nLaKo;
+  }
+  if (!(job_Berechnung == 6 && !ohne)) {
+    EL_Schritt = 0;
+    EL_Maximum = -1e99;
+    EL_Minimum = 1e99;
+  }
+  if (ohne && Bild_Lauf == 0) {
+    Stabauswahl_Modus = 0;
+    Bilder_Modus = 1;
+    Bild_LaFa = 1;
+    Eigenform_Bild = 0;
+    bEigenJob = 0;
+    Bild_ein[1] = Bild_ein[2] = 1;
+    Bilder_aus(3, 11);
+    Knotennr_System = Stabnr_System = 1;
+    Werte_anzeigen = 2;
+    char p[32];
+    std::snprintf(p, sizeof p, "1..%-5i", Bild_LaFa_Anzahl);
+    LaFa_Liste = p;
+    Bild_Art = 1;
+    mit_System = 1;
+    Knotennr_System2 = Stabnr_System2 = 1;
+  }
+  if (Zeichenfaktor[2] == 0) Zeichenfaktor[2] = 1.0;
+  Lastbild_Massstab = Zeichenfaktor[2];
+  if (job_Berechnung == 6) {
+    if (EL_Groesse < 1 || EL_Groesse > 3) EL_Groesse = 1;
+    Stabauswahl_Modus = 0;
+    Bilder_Modus = 1;
+    Bild_LaFa = 1;
+    Eigenform_Bild = bEigenJob = 0;
+    Bilder_aus(2, 11);
+    Bild_ein[6] = 1;
+    Knotennr_System = Stabnr_System = 1;
+  }
+  Bild_ein[11] = 0;
+  const bool Laststufen = job_Berechnung == 4 && Knick_Verfahren >= 2;
+  if (!ohne && Bild_Lauf == 0 && Laststufen) {
+    Stabauswahl_Modus = 0;
+    Bilder_Modus = 1;
+    Bild_LaFa = 1;
+    bEigenJob = 0;
+    Eigenform_Bild = 1;
+    Bilder_aus(2, 10);
+    Bild_ein[11] = 1;
+    Knotennr_System = Stabnr_System = 1;
+    ++Zeichenlauf;
+    ++Bild_Lauf;
+  }
+  Eigenform_Bild = 0;
+  if (Bild_neu_rechnen) {
+    if (nStab > Stabgrenze_Zustandsbilder) {
+      Bilder_aus(1, 10);
+      Bild_ein[1] = 1;
+    } else {
+      Bild_ein[6] = 1;
+      Bild_LaFa = 1;
+    }
+    Grenzlinie = 0;
+  }
+  Eigenform_Bild = (bEigenJob || bKnickJob) && !Laststufen ? 1 : 0;
+  if (Bild_neu_rechnen) {
+    if (Eigenform_Bild) {
+      Bild_ein[6] = 1;
+      Bild_LaFa = 1;
+    }
+    // The last iteration; a run without iterations keeps the case.
+    if (job_Berechnung == 2 && nEigen >= 1) Bild_LaFa = nEigen;
+  }
+  if (ohne && Bild_LaFa > nLaFa + nLaKo) Bild_LaFa = 1;
+  Bild_neu_rechnen = 0;
+}
+
+// Eigenforms show the deflection (and loads) alone.
+void Eigenformregel() {
+  if (!Eigenform_Bild) return;
+  Bild_ein[4] = Bild_ein[5] = 0;
+  Bilder_aus(7, 11);
+  Grenzlinie = 0;
+  if (job_Berechnung == 5) Bild_ein[3] = 0;
+}
+
+void Modus1_planen(int T, int B) {
+  const int Fall = job_Berechnung == 4 && Knick_Verfahren == 0 ? 1 : Bild_LaFa;
+  if (Fall == Grenzlinienfall) {
+    if (Lastbild_gemerkt == 0) Lastbild_gemerkt = Bild_ein[2];
+    Bild_ein[2] = 0;
+  } else if (Lastbild_gemerkt) {
+    Bild_ein[2] = Lastbild_gemerkt;
+    Lastbild_gemerkt = 0;
+  }
+  Eigenformregel();
+  if (job_Berechnung == 4 && Knick_Verfahren >= 2) Bild_ein[11] = 1;
+  if ((isORVO || isROST || isRAHM) && job_Berechnung == 1 && !Dyn_Lasten && maxWert1 <= 1e-12) Bild_ein[3] = 0;
+  Blattplan.Fall = Fall;
+  Blattplan.System = Bild_ein[1] != 0;
+  static const int Folge[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  static const int Folge_Rahmen[] = {2, 3, 4, 5, 7, 8, 9, 6, 10, 11};
+  int n = 0;
+  for (int k = 1; k <= 11; ++k) n += Bild_ein[k] != 0;
+  for (int k : isRAHM ? Folge_Rahmen : Folge)
+    if (Bild_ein[k]) Blattplan.Bilder.push_back(k);
+  Blattplan.Bildzahl = n + T + B;
+}
+
+void Modus2_planen(int T, int B) {
+  if ((job_Berechnung == 4 || job_Berechnung == 5) && Knick_Verfahren < 2) Bild_Art = 5;
+  Blattplan.Bilder = Fallliste(LaFa_Liste, Bild_LaFa_Anzahl, !ohne_Ergebnisse() && Bild_Art != 1);
+  Blattplan.System = mit_System != 0;
+  Blattplan.Bildzahl = static_cast<int>(Blattplan.Bilder.size()) + Blattplan.System + T + B;
+}
+
+void Ergebnisblatt_vorbereiten() {
+  Blattplan = Ergebnisblatt_Plan();
+  Blattplan.vorbereitet = 1;
+  MasseKnot_Max = Knotenmasse_max();
+  if (fileProt) {
+    std::fprintf(fileProt, "maxMasse=%lf\n", MasseKnot_Max);
+    std::fflush(fileProt);
+  }
+  Textfeld_Bild = Textfeld_vorhanden && Textfeld_ein > 0 ? 1 : 0;
+  Schriftart = "MS LineDraw";
+  if (ohne_Ergebnisse()) Dyn_Lasten = 0;
+  int an = 0;
+  for (int k = 1; k <= 10; ++k) an += Bild_ein[k] != 0;
+  if (Bilder_Modus == 1 && Textfeld_Bild + Bild_eingefuegt + an == 0) {
+    Blattplan.nur_Rahmen = 1;
+    return;
+  }
+
+  if (!ohne_Ergebnisse() && bTHIII == 2) Knotenkoordinaten_zuruecksetzen(Bild_LaFa);
+  Systemgrenzen_bestimmen();
+  Teilsystem_auswaehlen();
+
+  Bildschalter_setzen();
+  Eigenformregel();
+  const int T = Textfeld_Bild, B = Bild_eingefuegt ? 1 : 0;
+  Blattplan.Modus = Bilder_Modus;
+  if (Bilder_Modus == 1)
+    Modus1_planen(T, B);
+  else if (Bilder_Modus == 2)
+    Modus2_planen(T, B);
+  else
+    Blattplan.Bildzahl = T + B;
+  Blattplan.ohne_Eigenformen = Eigenform_Bild && Knick_gefunden[0] == 0;
+
+  Zeitschritt_vorbereiten();
+  Teilsystem_auswaehlen();
+
+  if (!Blattplan.ohne_Eigenformen) {
+    ++Zeichenlauf;
+    ++Bild_Lauf;
+  }
+  if (!ohne_Ergebnisse()) std::copy(std::begin(Bild_ein), std::end(Bild_ein), Bild_ein_Kopie);
+}
+
+// Cell of the text field or an inserted picture, framed when picture borders are on.
+void Sonderzelle_setzen(const Blattraster &r, Zellplatz z) {
+  double x, y;
+  Zellenursprung(r, z, x, y);
+  Bildfenster_setzen(2, x, y, 0.0, r.Zellenbreite, r.Zellenhoehe, 1.0);
+}
+
+void Zellenrahmen(Zeichenflaeche &dc, const Blattraster &r) {
+  if (Bildraender) Rechteck_zeichnen(dc, 2, Linie_voll, 0.2, Farbe_Grau[1], 0, 0, r.Zellenbreite, r.Zellenhoehe);
+}
+
+void Ergebnisblatt_zeichnen(Zeichenflaeche &dc) {
+  Seitenrahmen_zeichnen(dc);
+  const Ergebnisblatt_Plan &P = Blattplan;
+  if (!P.vorbereitet || P.nur_Rahmen) return;
+  if (isFAWE || isRAHM) Projektion_aufbauen();
+  Knoten_ausdehnung(Bild_Min_Max);
+  Teilsystem_ausdehnung(Teil_Min_Max);
+
+  Rastervorgabe v;
+  v.Bilder = P.Bildzahl;
+  v.dx = Teil_Min_Max[1] - Teil_Min_Max[0];
+  v.dy = Teil_Min_Max[3] - Teil_Min_Max[2];
+  v.Breite = Bild_Breite;
+  v.Hoehe = Bild_Hoehe;
+  v.Abstand_h = Bildabstand_h;
+  v.Abstand_v = Bildabstand_v;
+  v.Spalten_fest = Bildspalten;
+  v.Faelle = nLaFa + nLaKo;
+  v.Lastblock = Block_vorhanden[Platz_LAFA] != 0;
+  v.Massenblock = Block_vorhanden[Platz_MASS] != 0;
+  v.quer = Querformat != 0;
+  const Blattraster r = Blattraster_bestimmen(v);
+  Blattraster_aktuell = r;
+  Skala_Faktor = r.Zellenbreite;
+  Skala_Versatz = r.Zellenhoehe;
+  Bild_Anzahl = r.Bilder;
+  Bezugslaenge = r.Bezugslaenge;
+  const int Bilder = P.ohne_Eigenformen || (P.Modus != 1 && P.Modus != 2) ? 0 : static_cast<int>(P.Bilder.size());
+  Blattzellen = Zellen_verteilen(r, Textfeld_Bild, Bild_eingefuegt ? 1 : 0, P.System, Bilder);
+
+  VP_x[1] += Bildrand_links;
+  VP_Breite[1] -= Bildrand_links + Bildrand_rechts;
+  VP_y[1] += Bildrand_unten;
+  VP_Hoehe[1] -= Bildrand_oben + Bildrand_unten;
+  dc.Textfarbe_setzen(Farbe_Schwarz);
+  if (Blattzellen.Textfeld.Spalte) {
+    Sonderzelle_setzen(r, Blattzellen.Textfeld);
+    Zellenrahmen(dc, r);
+    Textblock_zeichnen(dc, static_cast<int>(ListeTEXT.size()), 2, 380, Schriftart, ListeTEXT);
+  }
+  if (Blattzellen.Einfuegung.Spalte) {
+    Sonderzelle_setzen(r, Blattzellen.Einfuegung);
+    Zellenrahmen(dc, r);
+    Rechteck &R = Bild_Rechteck[900];
+    R.links = static_cast<int>(VP_x[2]);
+    R.rechts = static_cast<int>(VP_x[2] + VP_Breite[2]);
+    R.unten = static_cast<int>(VP_y[2]);
+    R.oben = static_cast<int>(VP_y[2] + VP_Hoehe[2]);
+  }
+  // The system picture and the result pictures draw themselves into their cells
+  // (Blattzellen) once the picture routines are in the program.
+  Blattraender_zuruecksetzen();
+}
+
+}  // namespace
+
+Seitenart Seite_waehlen() {
+  if (Leerseite) return Seitenart::Leerblatt;
+  if (Aussteifung_Modus) return Seitenart::Aussteifung;
+  if (EMS_Modus) return Seitenart::Einmassenschwinger;
+  if (RQ_Modus == 1) return Seitenart::MKappa;
+  if (Seiten_Modus == 1) return Seitenart::Polygonquerschnitt;
+  if (Seiten_Modus >= 2 || Seiten_Modus <= -2) return Seitenart::Varnok;
+  return Seitenart::Ergebnisblatt;
+}
+
+void Seite_vorbereiten() {
+  Woerter_setzen();
+  if (nKnotBezug > 0) Rollen_konstruieren(0);
+  Stabfarben_vorbereiten();
+  const Seitenart s = Seite_waehlen();
+  if (s == Seitenart::Leerblatt || s == Seitenart::Aussteifung) Bilder_Modus = 1;
+  if (s != Seitenart::Leerblatt && s != Seitenart::Aussteifung && Block_vorhanden[Platz_MASS] &&
+      !Block_vorhanden[Platz_LAFA]) {
+    // Masses alone are shown with one load case.
+    nLaFa = 1;
+    Block_vorhanden[Platz_LAFA] = 1;
+  }
+  // The tool pages of the reinforced-concrete, section and stress-strain tools are upright.
+  if (s == Seitenart::MKappa || s == Seitenart::Polygonquerschnitt || s == Seitenart::Varnok) Querformat = 0;
+  if (s == Seitenart::Ergebnisblatt) {
+    Ergebnisblatt_vorbereiten();
+    return;
+  }
+  if (Seitenrechner f = Rechner[static_cast<int>(s)]) f();
+  if (s == Seitenart::Varnok) Ergebnisse_vorhanden = 0;
+}
+
+void zeichnen(Zeichenflaeche &dc) {
+  Woerter_setzen();
+  // The device lives only as long as the paint; no pointer to it may outlast it.
+  struct Geraet_halten {
+    explicit Geraet_halten(Zeichenflaeche &d) { akt_DC = &d; }
+    ~Geraet_halten() { akt_DC = nullptr; }
+  } halten(dc);
+  Farben_setzen();
+  const Seitenart s = Seite_waehlen();
+  if (s == Seitenart::Leerblatt) return Leerblatt_zeichnen(dc);
+  if (s == Seitenart::Ergebnisblatt) return Ergebnisblatt_zeichnen(dc);
+  if (Seitenzeichner f = Zeichner[static_cast<int>(s)]) f(dc);
+}
+
+void Leerblatt_zeichnen(Zeichenflaeche &dc) { Seitenrahmen_zeichnen(dc); }
+
+void Blattraender_zuruecksetzen() {
+  VP_x[1] -= Bildrand_links;
+  VP_Breite[1] += Bildrand_links + Bildrand_rechts;
+  VP_y[1] -= Bildrand_unten;
+  VP_Hoehe[1] += Bildrand_oben + Bildrand_unten;
+  if (!ohne_Ergebnisse()) std::copy(std::begin(Bild_ein), std::end(Bild_ein), Bild_ein_Kopie);
+}
+
+std::string Ergebnisblatt_Titel() {
+  const char *Art = isFAWE ? "3D Fachwerk" : isRAHM ? "3D Stabwerk" : isORVO ? "2D Stabwerk" : "2D Trägerrost";
+  return Eingabedatei_Name + "  -  " + Art;
+}
+
+std::vector<int> Fallliste(const std::string &Liste, int Anzahl, bool mit_Grenzlinie) {
+  std::vector<int> f;
+  const std::vector<std::string> w = Woerter_teilen(Liste);
+  if (w.empty()) {
+    for (int c = 1; c <= Anzahl; ++c) f.push_back(c);
+    return f;
+  }
+  const long long Ende = std::max(Anzahl, Grenzlinienfall);
+  for (const std::string &Wort : w) {
+    int a = 0, b = 0, s = 0;
+    Bereich_lesen(Wort, a, b, s);
+    if (s == 0 || (a == 0 && b == 0)) continue;
+    for (long long c = a; s > 0 ? c <= b : c >= b; c += s) {
+      if ((s > 0 && c > Ende) || (s < 0 && c < 1)) break;
+      if ((c >= 1 && c <= Anzahl) || (c == Grenzlinienfall && mit_Grenzlinie)) f.push_back(static_cast<int>(c));
+    }
+  }
+  return f;
+}
+
+void Werkzeugseite_eintragen(Seitenart Seite, Seitenzeichner z, Seitenrechner r) {
+  const int i = static_cast<int>(Seite);
+  if (Seite == Seitenart::Leerblatt || Seite == Seitenart::Ergebnisblatt) return;
+  Zeichner[i] = z;
+  Rechner[i] = r;
+}
+
+void Werkzeugseiten_zuruecksetzen() {
+  std::fill(std::begin(Zeichner), std::end(Zeichner), nullptr);
+  std::fill(std::begin(Rechner), std::end(Rechner), nullptr);
+}
+
+void Zeichnen_zuruecksetzen() {
+  Blattplan = Ergebnisblatt_Plan();
+  Zeitschritt_gelesen = 0;
+  Zeitschritt_Fehler.clear();
+  Blattraster_aktuell = Blattraster();
+  Blattzellen = Zellverteilung();
+}

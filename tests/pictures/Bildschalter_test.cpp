@@ -1,0 +1,230 @@
+// Picture switches of the result sheet as the preparation sets them: first sheet,
+// after a calculation, envelope, influence lines, buckling, and the picture count.
+#include "Bildtest.h"
+
+using Bildschalter = Bildtest;
+
+namespace {
+std::vector<int> eingeschaltet() {
+  std::vector<int> r;
+  for (int k = 1; k <= 11; ++k)
+    if (Bild_ein[k]) r.push_back(k);
+  return r;
+}
+}  // namespace
+
+TEST_F(Bildschalter, FirstSheetWithoutResultsShowsSystemAndLoads) {
+  Rahmen();
+  Lastfaelle(2);
+  Bild_ein[5] = 1;
+  Bild_LaFa = 2;
+  job_Berechnung = 3;
+  Seite_vorbereiten();
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Bilder_Modus, 1);
+  EXPECT_EQ(Bild_LaFa, 1);
+  EXPECT_EQ(job_Berechnung, 0);
+  EXPECT_EQ(Bild_LaFa_Anzahl, 2);
+  EXPECT_EQ(LaFa_Liste, "1..2    ");
+  EXPECT_EQ(Blattplan.System, 1);
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{2}));
+  EXPECT_EQ(Blattplan.Bildzahl, 2);
+  EXPECT_EQ(Zeichenlauf, 1);
+  EXPECT_EQ(Bild_Lauf, 1);
+  // Member lengths from the end nodes.
+  EXPECT_EQ((std::vector<double>{StabLaenge[1], StabLaenge[2], StabLaenge[3]}), (std::vector<double>{4, 6, 4}));
+  EXPECT_EQ(Wort_LaFa, "LaFa");
+  englisch = 1;
+  Seite_vorbereiten();
+  EXPECT_EQ(Wort_LaFa, "LC  ");
+  EXPECT_EQ(Wort_LaKo, "LC-C");
+}
+
+TEST_F(Bildschalter, NothingSwitchedOnGivesTheFrameAlone) {
+  Rahmen();
+  Lastfaelle(1);
+  Bild_ein[1] = Bild_ein[2] = 0;
+  Bild_ein[11] = 1;  // the stability diagram alone does not count
+  Seite_vorbereiten();
+  EXPECT_EQ(Blattplan.nur_Rahmen, 1);
+  EXPECT_EQ(Zeichenlauf, 0);
+  zeichnen(dc);
+  EXPECT_EQ(Linien().size(), 7u);  // frame and title strip
+}
+
+TEST_F(Bildschalter, AfterACalculationTheDeflectionOrTheSystemAlone) {
+  struct Fall {
+    int Staebe;
+    std::vector<int> Bilder;
+  };
+  for (const Fall &f : {Fall{3, {1, 2, 5, 6}}, Fall{51, {1}}}) {
+    SetUp();
+    std::vector<std::array<double, 3>> p;
+    std::vector<std::pair<int, int>> s;
+    for (int k = 0; k <= f.Staebe; ++k) p.push_back({{double(k), 0, 0}});
+    for (int i = 1; i <= f.Staebe; ++i) s.push_back({i, i + 1});
+    Knoten(p);
+    Staebe(s);
+    Lastfaelle(4);
+    Ergebnisse_vorhanden = 2;
+    job_Berechnung = 1;
+    maxWert1 = 10;
+    Bild_Lauf = Zeichenlauf = 3;
+    Bild_ein[5] = 1;
+    Bild_LaFa = 3;
+    Grenzlinie = 1;
+    Bild_neu_rechnen = 1;
+    Seite_vorbereiten();
+    EXPECT_EQ(eingeschaltet(), f.Bilder) << f.Staebe;
+    EXPECT_EQ(Bild_LaFa, f.Staebe > 50 ? 3 : 1) << f.Staebe;
+    EXPECT_EQ(Grenzlinie, 0);
+    EXPECT_EQ(Bild_neu_rechnen, 0);
+    // The request is one-shot: the next sheet keeps what the user chooses.
+    Bild_ein[5] = 1;
+    Seite_vorbereiten();
+    EXPECT_EQ(Bild_ein[5], 1);
+  }
+}
+
+TEST_F(Bildschalter, NoNormalForceThenNoNormalForcePicture) {
+  Rahmen();
+  Lastfaelle(1);
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 1;
+  Bild_Lauf = Zeichenlauf = 1;
+  Bild_ein[3] = Bild_ein[4] = 1;
+  maxWert1 = 1e-13;
+  Seite_vorbereiten();
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2, 4}));
+  EXPECT_EQ(Blattplan.Bildzahl, 3);
+}
+
+TEST_F(Bildschalter, EnvelopeHidesTheLoadPictureUntilAnotherCaseIsChosen) {
+  Rahmen();
+  Lastfaelle(2, 1);
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 1;
+  maxWert1 = 1;
+  Bild_Lauf = Zeichenlauf = 1;
+  Bild_ein[5] = 1;
+  Bild_LaFa = 999;
+  Seite_vorbereiten();
+  EXPECT_EQ(Bild_ein[2], 0);
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{5}));
+  Seite_vorbereiten();  // still the envelope: the kept switch is not overwritten
+  EXPECT_EQ(Lastbild_gemerkt, 1);
+  Bild_LaFa = 3;
+  Seite_vorbereiten();
+  EXPECT_EQ(Bild_ein[2], 1);
+  EXPECT_EQ(Lastbild_gemerkt, 0);
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{2, 5}));
+  EXPECT_EQ(Blattplan.Fall, 3);
+}
+
+TEST_F(Bildschalter, InfluenceLinesShowTheDeflectionOfCaseOne) {
+  Rahmen();
+  Lastfaelle(1);
+  Ergebnisse_vorhanden = 2;
+  Bild_Lauf = Zeichenlauf = 1;
+  job_Berechnung = 6;
+  Bild_ein[3] = Bild_ein[5] = Bild_ein[9] = 1;
+  Bild_LaFa = 2;
+  Bilder_Modus = 2;
+  Stabauswahl_Modus = 2;
+  EL_Groesse = 7;
+  EL_Maximum = 5;
+  Seite_vorbereiten();
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 6}));
+  EXPECT_EQ(Bild_LaFa, 1);
+  EXPECT_EQ(Bilder_Modus, 1);
+  EXPECT_EQ(Stabauswahl_Modus, 0);
+  EXPECT_EQ(EL_Groesse, 1);
+  EXPECT_EQ(EL_Maximum, 5);  // kept while influence-line results are shown
+  job_Berechnung = 1;
+  Seite_vorbereiten();
+  EXPECT_EQ(EL_Maximum, -1e99);
+}
+
+TEST_F(Bildschalter, BucklingByLoadStepsShowsTheStabilityDiagram) {
+  Rahmen();
+  Lastfaelle(1);
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 4;
+  Knick_Verfahren = 2;
+  bKnickJob = 1;
+  Bild_ein[5] = Bild_ein[6] = 1;
+  Seite_vorbereiten();
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 11}));
+  EXPECT_EQ(Eigenform_Bild, 0);
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{11}));
+  EXPECT_EQ(Zeichenlauf, 2);  // the set-up sheet counts once more
+}
+
+TEST_F(Bildschalter, EigenformsWithoutSolutionEndAfterTheSystemPicture) {
+  Rahmen();
+  Lastfaelle(1);
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 5;
+  bEigenJob = 1;
+  Bild_Lauf = Zeichenlauf = 1;
+  Bild_ein[3] = Bild_ein[5] = 1;
+  Bild_neu_rechnen = 1;
+  Seite_vorbereiten();
+  EXPECT_EQ(Eigenform_Bild, 1);
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2, 6}));
+  EXPECT_EQ(Blattplan.ohne_Eigenformen, 1);
+  EXPECT_EQ(Zeichenlauf, 1);
+  Knick_gefunden[0] = 3;
+  Seite_vorbereiten();
+  EXPECT_EQ(Blattplan.ohne_Eigenformen, 0);
+  EXPECT_EQ(Zeichenlauf, 2);
+}
+
+TEST_F(Bildschalter, CaseListOfPictureModeTwo) {
+  Rahmen();
+  Lastfaelle(10);
+  Bild_LaFa_Anzahl = 10;
+  Bilder_Modus = 2;
+  Bild_Lauf = Zeichenlauf = 1;
+  LaFa_Liste = "1 3 5..7 999 12";
+  Bild_Art = 4;
+  mit_System = 1;
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 1;
+  Seite_vorbereiten();
+  EXPECT_EQ(Blattplan.Modus, 2);
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{1, 3, 5, 6, 7, 999}));
+  EXPECT_EQ(Blattplan.Bildzahl, 7);
+  // Without results the kind becomes the loads, which have no envelope.
+  Ergebnisse_vorhanden = 0;
+  mit_System = 0;
+  Seite_vorbereiten();
+  EXPECT_EQ(Bild_Art, 1);
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{1, 3, 5, 6, 7}));
+  EXPECT_EQ(Blattplan.Bildzahl, 5);
+  // Eigenvalue jobs draw the deflection.
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 5;
+  Knick_Verfahren = 1;
+  Seite_vorbereiten();
+  EXPECT_EQ(Bild_Art, 5);
+}
+
+TEST_F(Bildschalter, CaseLists) {
+  struct Fall {
+    std::string Liste;
+    int Anzahl;
+    bool Grenzlinie;
+    std::vector<int> Faelle;
+  };
+  const Fall Faelle[] = {
+      {"", 3, true, {1, 2, 3}},
+      {"   ", 2, false, {1, 2}},
+      {"0..2 -1 4", 3, true, {1, 2}},
+      {"2..9..3 999", 10, false, {2, 5, 8}},
+      {"2..9..3 999", 10, true, {2, 5, 8, 999}},
+      {"1..2000", 3, true, {1, 2, 3, 999}},
+      {"3..1", 5, false, {3, 2, 1}},
+  };
+  for (const Fall &f : Faelle) EXPECT_EQ(Fallliste(f.Liste, f.Anzahl, f.Grenzlinie), f.Faelle) << f.Liste;
+}
