@@ -6,13 +6,6 @@
 #include "model/Modell.h"
 
 int KNOT3D_lesen() { return Block_ausstehend("KNOT (räumlich)"), 1; }
-int AUFL_lesen() { return Block_ausstehend("AUFL"), 1; }
-int FEDE_lesen() { return Block_ausstehend("FEDE"), 1; }
-int BETT_lesen() { return Block_ausstehend("BETT"), 1; }
-int MECH_lesen() { return Block_ausstehend("MECH"), 1; }
-int LINK_lesen() { return Block_ausstehend("LINK"), 1; }
-int QULI_lesen() { return Block_ausstehend("QULI"), 1; }
-int STAQ_lesen() { return Block_ausstehend("QULI"), 1; }
 int LAFA_lesen() { return Block_ausstehend("LAFA"), 1; }
 int LAKO_lesen() { return Block_ausstehend("LAKO"), 1; }
 int LORD_lesen() { return Block_ausstehend("LORD"), 1; }
@@ -24,7 +17,6 @@ int DRUV_lesen() { return Block_ausstehend("DRUV"), 1; }
 int STRU_lesen() { return Block_ausstehend("STRU"), 1; }
 int SPEK_lesen() { return Block_ausstehend("SPEK"), 1; }
 
-void Querschnitte_sortieren() {}
 void Lastelement_schreiben(int, int, int, double, double, double, double) { Block_ausstehend("LAFA"); }
 void Lastdateien_oeffnen() {}
 int Rollen_konstruieren(int) { return Block_ausstehend("STAB ROLLE"), 1; }
