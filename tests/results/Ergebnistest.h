@@ -6,6 +6,8 @@
 
 #include "model/Modelltest.h"
 #include "model/Lastfalltabelle.h"
+#include "model/Modellgeometrie.h"
+#include "model/Stabtabelle.h"
 #include "results/Auswertestand.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
@@ -35,6 +37,10 @@ class Ergebnistest : public Modelltest {
     int Fehler = 0;
     Knoten_Staebe_aufbauen(Bericht, Fehler);
     ASSERT_EQ(Fehler, 0) << Bericht;
+    for (int m = 1; m <= nStab; ++m) {
+      int a = 0, e = 0;
+      Stablaenge_berechnen(m, StabLaenge[m], a, e);
+    }
   }
   // Load-case arrays for n cases and k combinations with the given names.
   static void Faelle(int n, int k, std::vector<std::string> Namen = {}) {
