@@ -52,3 +52,9 @@ void MaxMin_zuruecksetzen() {
   MaMi_Auswahl = 0;
   MaMi_Fehler.clear();
 }
+
+namespace {
+int MaMi_gemeldet = 0;  // the failure warning of this list run was shown
+}  // namespace
+
+void MaMi_Meldung_zuruecksetzen() { MaMi_gemeldet = 0; }
