@@ -22,6 +22,7 @@
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
 #include "model/Zerleger.h"
+#include "results/Aufpunkte.h"
 
 double maxStreckenlast = 0.0;
 double maxEinzellast = 0.0;
@@ -694,6 +695,7 @@ void Modell_zuruecksetzen() {
   nLaKo = nMaMi = nQuer = nLast = 0;
   Felder_freigeben();
   Lastelemente_anlegen();
+  Aufpunktfelder_anlegen(0);
   Nur_freigeben = 0;
   for (int &z : nZaehler) z = 0;
   nLastZeilen = 0;

@@ -18,6 +18,7 @@
 #include "model/Modell.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
+#include "results/Protokollwahl.h"
 #include "model/Staebe.h"
 
 int Nur_freigeben = 0;
@@ -64,5 +65,6 @@ int Vorgaben_setzen() {
   Fehlerschranke = 1e-6;
   job_Berechnung = 0;
   Parameter_Schritt = -1;
+  Protokoll_Vorgaben_setzen();
   return 0;
 }
