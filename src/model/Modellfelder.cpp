@@ -10,6 +10,7 @@
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
 #include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
 #include "model/Knotentabelle.h"
@@ -64,5 +65,6 @@ int Vorgaben_setzen() {
   Fehlerschranke = 1e-6;
   job_Berechnung = 0;
   Parameter_Schritt = -1;
+  Lastzug_Vorgaben_setzen();
   return 0;
 }
