@@ -14,6 +14,7 @@
 #include "model/Auswahl.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Lager.h"
 #include "model/Lastblock_Zusatz.h"
 #include "model/Lastcodes.h"
@@ -228,11 +229,9 @@ bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
 // Step 12: the train variables, once per input.
 void Abstaende_definieren() {
   if (Abstand_definiert || isRAHM) return;
-  double a1 = 0.0, a2 = 0.0;
-  Lastzug_Abstaende(a1, a2);
   const std::string Rest = Zeile;
-  neu_zerlegen(Format("ABSTAND1=%lf", a1));
-  neu_zerlegen(Format("ABSTAND2=%lf", a2));
+  neu_zerlegen(Format("ABSTAND1=%lf", Abstand1));
+  neu_zerlegen(Format("ABSTAND2=%lf", Abstand1 + LastzugVersatz + LastzugWert3));
   neu_zerlegen(Rest);
   Abstand_definiert = 1;
 }
@@ -321,10 +320,8 @@ int LAFA_lesen() {
       Tok_Wert[2] = -Tok_Wert[2];
     }
   }
-  if (enthaelt(Tok_S(1), "FAHRT")) return FAHRT_lesen();
-  if (enthaelt(Tok_S(4), "ABSTAND1")) Lastzuglaenge_lesen();
-  for (const char *w : {"BASIS", "HARMZ", "HARMM", "BEBEN", "FREIE", "STOSSM", "IMPULS", "STOSSZ", "GAFG", "GAFQ"})
-    if (enthaelt(Tok_S(1), w)) return Dynamikzeile_lesen();
+  const int r = Lastblock_Sonderzeile_lesen();  // travel, dynamic and safety-factor lines
+  if (r >= 0) return r;
   return Lastzeile_lesen();
 }
 
