@@ -107,8 +107,10 @@ class Statiktest : public Kopflos {
       StabMaterial[m] = 1;
       StabQuer[m] = 1;
     }
-    nQuer = 1;
-    for (int i = 1; i <= 6; ++i) QuerWerte[1][i] = T.Querschnitt[i];
+    if (nStab > 0) {
+      nQuer = 1;
+      for (int i = 1; i <= 6; ++i) QuerWerte[1][i] = T.Querschnitt[i];
+    }
     nLager = static_cast<int>(T.Lager.size());
     Lager_anlegen();
     for (int s = 1; s <= nLager; ++s) {
