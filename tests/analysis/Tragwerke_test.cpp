@@ -176,3 +176,18 @@ TEST_F(Statiktest, InclinedMemberKeepsEquilibrium) {
   EXPECT_NEAR(ErgSumme2[1], Fy, 1e-9);
   for (int k = 1; k <= 3; ++k) EXPECT_NEAR((k == 1 ? KnotKraft1 : k == 2 ? KnotKraft2 : KnotKraft3)[2][1], 0, 1e-9);
 }
+
+TEST_F(Statiktest, LoadCasesOfOneSweepKeepTheirOwnColumns) {
+  Tragwerk T = Einfeldtraeger(Typ::Rahmen);
+  T.Faelle = 3;
+  T.Lasten = {{1, 2, 2, P}, {2, 7, 1, q}, {2, 7, 2, q}, {3, 13, 1, P, 0, L / 4}};
+  ASSERT_EQ(Rechnen(T), 0);
+  EXPECT_NEAR(u(2, 2, 1), P * L * L * L / (48 * EI), 1e-9);
+  EXPECT_NEAR(u(2, 2, 2), 5 * q * std::pow(L, 4) / (384 * EI), 1e-9);
+  EXPECT_NEAR(ErgMRe[1][1], P * L / 4, 1e-9);
+  EXPECT_NEAR(ErgMRe[1][2], q * L * L / 8, 1e-9);
+  // Case 3: P at a quarter of the span: left reaction 3P/4; midspan moment 3P/4 L/2 - P L/4.
+  EXPECT_NEAR(ErgLager2[1][3], 3 * P / 4, 1e-9);
+  EXPECT_NEAR(ErgMRe[1][3], 3 * P / 4 * L / 2 - P * L / 4, 1e-9);
+  EXPECT_NEAR(ErgSumme2[3], P, 1e-9);
+}
