@@ -27,4 +27,3 @@ int SPEK_lesen() { return Block_ausstehend("SPEK"), 1; }
 void Querschnitte_sortieren() {}
 void Lastelement_schreiben(int, int, int, double, double, double, double) { Block_ausstehend("LAFA"); }
 void Lastdateien_oeffnen() {}
-int Rollen_konstruieren(int) { return Block_ausstehend("STAB ROLLE"), 1; }
