@@ -1,7 +1,6 @@
-// Test stand-ins for the power-series member and the band solver while those are not in
-// the library: weak definitions, so the library's own take over as soon as they exist.
-// Euler-Bernoulli member, uniform and single transverse loads, band Gauss without
-// pivoting with restraints, prescribed displacements and skew supports.
+// Test stand-ins for the band solver while it is not in the library: weak definitions, so
+// the library's own take over as soon as they exist. Band Gauss without pivoting with
+// restraints, prescribed displacements and skew supports.
 #include <cmath>
 
 #include "analysis/Bandloeser.h"
@@ -18,59 +17,6 @@
 #include "model/Strukturtyp.h"
 
 #define ERSATZ __attribute__((weak))
-
-ERSATZ int Stabtyp_wirksam(int m) {
-  const int t = StabArt[m];
-  return (t == 1 || t == 2) && !mit_Stabausfall ? 0 : t;
-}
-
-ERSATZ int Stabsteifigkeit_Reihe(int, int m, double K[7][7]) {
-  for (int i = 0; i < 7; ++i)
-    for (int j = 0; j < 7; ++j) K[i][j] = 0;
-  const double L = StabLaenge[m];
-  if (!(L > 0) || StabAusgefallen[m]) return 0;
-  const double t = isROST ? StabGIt[m] : StabEA[m], EI = StabEIy[m];
-  K[1][1] = K[4][4] = t / L;
-  K[1][4] = K[4][1] = -t / L;
-  const int k = Stabtyp_wirksam(m);
-  if (k >= 1 && k <= 3) return 1;
-  const double a = 12 * EI / (L * L * L), b = 6 * EI / (L * L), c = 4 * EI / L, d = 2 * EI / L;
-  const double O[7][7] = {{}, {}, {0, 0, a, -b, 0, -a, -b}, {0, 0, -b, c, 0, b, d}, {},
-                          {0, 0, -a, b, 0, a, b}, {0, 0, -b, d, 0, b, c}};
-  for (int i = 2; i <= 6; ++i)
-    for (int j = 2; j <= 6; ++j)
-      if (i != 4 && j != 4) K[i][j] = O[i][j];
-  return 1;
-}
-
-// Uniform load (type 7) and single force (type 13) perpendicular to the member; a moment
-// release at B (bit 1) or at A (bit 8) for the uniform load.
-ERSATZ int Einspannkraefte_berechnen(int, int m, int LaFa, double *aus) {
-  for (int i = 1; i <= 6; ++i) aus[i] = 0;
-  const double L = StabLaenge[m];
-  if (!(L > 0)) return 0;
-  const int g = GelenkLiKopie ? std::abs(GelenkLiKopie[m]) : 0;
-  for (int j = 1; j <= nLast; ++j) {
-    if (LastFall[j] != LaFa || LastOrt[j] != m) continue;
-    const double w = LastWert1[j];
-    if (LastTyp[j] == 7) {
-      if (g & 1) {
-        aus[2] += 5 * w * L / 8, aus[3] -= w * L * L / 8, aus[5] += 3 * w * L / 8;
-      } else if (g & 8) {
-        aus[2] += 3 * w * L / 8, aus[5] += 5 * w * L / 8, aus[6] += w * L * L / 8;
-      } else {
-        aus[2] += w * L / 2, aus[3] -= w * L * L / 12, aus[5] += w * L / 2, aus[6] += w * L * L / 12;
-      }
-    } else if (LastTyp[j] == 13) {
-      const double a = LastWert3[j], b = L - a;
-      aus[2] += w * b * b * (3 * a + b) / (L * L * L);
-      aus[5] += w * a * a * (a + 3 * b) / (L * L * L);
-      aus[3] -= w * a * b * b / (L * L);
-      aus[6] += w * a * a * b / (L * L);
-    }
-  }
-  return 1;
-}
 
 ERSATZ int GesStMatrix_schreiben(int) { return 0; }
 

@@ -37,7 +37,7 @@ TEST_P(Einfeldtraeger_test, MidspanLoadGivesDeflectionMomentAndReactions) {
   Tragwerk T = Einfeldtraeger(GetParam());
   T.Lasten = {{1, 2, 2, P}};
   ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 2), P * L * L * L / (48 * EI), 1e-9);
+  EXPECT_NEAR(u(2, 2), P * L * L * L / (48 * EI), 1e-5 * P * L * L * L / (48 * EI));  // shear flexibility of GA = 1e9
   EXPECT_NEAR(ErgMRe[1][1], P * L / 4, 1e-9);
   EXPECT_NEAR(ErgMLi[2][1], P * L / 4, 1e-9);
   EXPECT_NEAR(ErgLager2[1][1], P / 2, 1e-9);
@@ -50,7 +50,7 @@ TEST_P(Einfeldtraeger_test, UniformLoadGivesDeflectionAndMoment) {
   Tragwerk T = Einfeldtraeger(GetParam());
   T.Lasten = {{1, 7, 1, q}, {1, 7, 2, q}};
   ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 2), 5 * q * std::pow(L, 4) / (384 * EI), 1e-9);
+  EXPECT_NEAR(u(2, 2), 5 * q * std::pow(L, 4) / (384 * EI), 1e-5 * 5 * q * std::pow(L, 4) / (384 * EI));  // shear flexibility of GA = 1e9
   EXPECT_NEAR(ErgMRe[1][1], q * L * L / 8, 1e-9);
   EXPECT_NEAR(ErgLager2[1][1], q * L / 2, 1e-9);
   EXPECT_NEAR(Summe_Lager2(), q * L, 1e-9);
@@ -65,7 +65,7 @@ TEST_F(Statiktest, CantileverTipLoad) {
   T.Lager = {{7, 1}};
   T.Lasten = {{1, 2, 2, P}};
   ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 2), P * L * L * L / (3 * EI), 1e-9);
+  EXPECT_NEAR(u(2, 2), P * L * L * L / (3 * EI), 1e-5 * P * L * L * L / (3 * EI));  // shear flexibility of GA = 1e9
   EXPECT_NEAR(ErgLager2[1][1], P, 1e-9);
   EXPECT_NEAR(std::abs(ErgLager3[1][1]), P * L, 1e-9);
   // Every free node is in balance.
@@ -80,7 +80,7 @@ TEST_F(Statiktest, VerticalCantileverCarriesAHorizontalLoad) {
   T.Lager = {{7, 1}};
   T.Lasten = {{1, 1, 2, P}};
   ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 1), P * L * L * L / (3 * EI), 1e-9);
+  EXPECT_NEAR(u(2, 1), P * L * L * L / (3 * EI), 1e-5 * P * L * L * L / (3 * EI));  // shear flexibility of GA = 1e9
   EXPECT_NEAR(u(2, 2), 0, 1e-12);
   EXPECT_NEAR(ErgLager1[1][1], P, 1e-9);
   EXPECT_NEAR(ErgNLi[1][1], 0, 1e-9);
@@ -124,7 +124,7 @@ TEST_F(Statiktest, ProppedCantileverWithHinge) {
   EXPECT_NEAR(std::abs(ErgLager3[1][1]), R * a, 1e-9);
   EXPECT_NEAR(ErgMLi[2][1], 0, 1e-9);
   EXPECT_NEAR(ErgMRe[1][1], 0, 1e-9);
-  EXPECT_NEAR(u(2, 2), R * a * a * a / (3 * EI), 1e-9);
+  EXPECT_NEAR(u(2, 2), R * a * a * a / (3 * EI), 1e-5 * R * a * a * a / (3 * EI));  // shear flexibility of GA = 1e9
   EXPECT_NEAR(Summe_Lager2(), q * b, 1e-9);
 }
 
