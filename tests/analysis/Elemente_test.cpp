@@ -283,7 +283,7 @@ TEST_F(Statiktest, CoupledCantileverSharesTheLoad) {
   Steifigkeitsmatrix_aufstellen();
   ASSERT_EQ(Gleichungssystem_loesen(), 0);
   ASSERT_EQ(Ergebnisse_berechnen(), 1);
-  const double k = 3 * EI / (L * L * L), v = 10.0 / (k + C2);
+  const double k = 1 / (L * L * L / (3 * EI) + L / 1e9), v = 10.0 / (k + C2);  // shear stiffness 1e9
   EXPECT_NEAR(u(2, 2), v, 1e-12);
   EXPECT_NEAR(ErgLager2[1][1], k * v, 1e-9);
   EXPECT_NEAR(ErgLager2[2][1], C2 * v, 1e-9);

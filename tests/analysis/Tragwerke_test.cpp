@@ -10,6 +10,9 @@ constexpr double q = 4.0;    // kN/m
 constexpr double L = 6.0;    // m
 constexpr double Iy = 1e-4;  // m⁴
 constexpr double EI = E_Stahl * Iy;
+// Without shear deformation a member keeps the shear stiffness 1e9 kN: the closed forms
+// below carry its (tiny) shear term.
+constexpr double GA = 1e9;
 
 double Summe_Lager2() {
   double s = 0;
@@ -37,7 +40,7 @@ TEST_P(Einfeldtraeger_test, MidspanLoadGivesDeflectionMomentAndReactions) {
   Tragwerk T = Einfeldtraeger(GetParam());
   T.Lasten = {{1, 2, 2, P}};
   ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 2), P * L * L * L / (48 * EI), 1e-5 * P * L * L * L / (48 * EI));  // shear flexibility of GA = 1e9
+  EXPECT_NEAR(u(2, 2), P * L * L * L / (48 * EI) + P * L / (4 * GA), 1e-12);
   EXPECT_NEAR(ErgMRe[1][1], P * L / 4, 1e-9);
   EXPECT_NEAR(ErgMLi[2][1], P * L / 4, 1e-9);
   EXPECT_NEAR(ErgLager2[1][1], P / 2, 1e-9);
@@ -50,7 +53,7 @@ TEST_P(Einfeldtraeger_test, UniformLoadGivesDeflectionAndMoment) {
   Tragwerk T = Einfeldtraeger(GetParam());
   T.Lasten = {{1, 7, 1, q}, {1, 7, 2, q}};
   ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 2), 5 * q * std::pow(L, 4) / (384 * EI), 1e-5 * 5 * q * std::pow(L, 4) / (384 * EI));  // shear flexibility of GA = 1e9
+  EXPECT_NEAR(u(2, 2), 5 * q * std::pow(L, 4) / (384 * EI) + q * L * L / (8 * GA), 1e-12);
   EXPECT_NEAR(ErgMRe[1][1], q * L * L / 8, 1e-9);
   EXPECT_NEAR(ErgLager2[1][1], q * L / 2, 1e-9);
   EXPECT_NEAR(Summe_Lager2(), q * L, 1e-9);
@@ -65,7 +68,7 @@ TEST_F(Statiktest, CantileverTipLoad) {
   T.Lager = {{7, 1}};
   T.Lasten = {{1, 2, 2, P}};
   ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 2), P * L * L * L / (3 * EI), 1e-5 * P * L * L * L / (3 * EI));  // shear flexibility of GA = 1e9
+  EXPECT_NEAR(u(2, 2), P * L * L * L / (3 * EI) + P * L / GA, 1e-12);
   EXPECT_NEAR(ErgLager2[1][1], P, 1e-9);
   EXPECT_NEAR(std::abs(ErgLager3[1][1]), P * L, 1e-9);
   // Every free node is in balance.
@@ -80,7 +83,7 @@ TEST_F(Statiktest, VerticalCantileverCarriesAHorizontalLoad) {
   T.Lager = {{7, 1}};
   T.Lasten = {{1, 1, 2, P}};
   ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 1), P * L * L * L / (3 * EI), 1e-5 * P * L * L * L / (3 * EI));  // shear flexibility of GA = 1e9
+  EXPECT_NEAR(u(2, 1), P * L * L * L / (3 * EI) + P * L / GA, 1e-12);
   EXPECT_NEAR(u(2, 2), 0, 1e-12);
   EXPECT_NEAR(ErgLager1[1][1], P, 1e-9);
   EXPECT_NEAR(ErgNLi[1][1], 0, 1e-9);
@@ -124,7 +127,7 @@ TEST_F(Statiktest, ProppedCantileverWithHinge) {
   EXPECT_NEAR(std::abs(ErgLager3[1][1]), R * a, 1e-9);
   EXPECT_NEAR(ErgMLi[2][1], 0, 1e-9);
   EXPECT_NEAR(ErgMRe[1][1], 0, 1e-9);
-  EXPECT_NEAR(u(2, 2), R * a * a * a / (3 * EI), 1e-5 * R * a * a * a / (3 * EI));  // shear flexibility of GA = 1e9
+  EXPECT_NEAR(u(2, 2), R * a * a * a / (3 * EI) + R * a / GA, 1e-12);
   EXPECT_NEAR(Summe_Lager2(), q * b, 1e-9);
 }
 
@@ -182,8 +185,8 @@ TEST_F(Statiktest, LoadCasesOfOneSweepKeepTheirOwnColumns) {
   T.Faelle = 3;
   T.Lasten = {{1, 2, 2, P}, {2, 7, 1, q}, {2, 7, 2, q}, {3, 13, 1, P, 0, L / 4}};
   ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 2, 1), P * L * L * L / (48 * EI), 1e-9);
-  EXPECT_NEAR(u(2, 2, 2), 5 * q * std::pow(L, 4) / (384 * EI), 1e-9);
+  EXPECT_NEAR(u(2, 2, 1), P * L * L * L / (48 * EI) + P * L / (4 * GA), 1e-12);
+  EXPECT_NEAR(u(2, 2, 2), 5 * q * std::pow(L, 4) / (384 * EI) + q * L * L / (8 * GA), 1e-12);
   EXPECT_NEAR(ErgMRe[1][1], P * L / 4, 1e-9);
   EXPECT_NEAR(ErgMRe[1][2], q * L * L / 8, 1e-9);
   // Case 3: P at a quarter of the span: left reaction 3P/4; midspan moment 3P/4 L/2 - P L/4.
