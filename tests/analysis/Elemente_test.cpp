@@ -408,3 +408,9 @@ TEST_F(Statiktest, FailedTrussMemberCarriesNothing) {
   EXPECT_EQ(StabEndN[1][1], 0.0);
   EXPECT_EQ(StabEndN[1][2], 0.0);
 }
+
+TEST(Richtung, DirectionWordsAreTestedFromMzDown) {
+  const std::pair<const char *, int> Faelle[] = {{"FX", 1}, {"FY", 2}, {"FZ", 3}, {"MX", 4},
+                                                 {"MY", 5}, {"MZ", 6}, {"FX MZ", 6}, {"V", 0}};
+  for (const auto &[Text, r] : Faelle) EXPECT_EQ(Richtung_aus_Text(Text), r) << Text;
+}

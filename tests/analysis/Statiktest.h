@@ -12,6 +12,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
+#include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
 #include "model/Dreiecktabelle.h"
 #include "model/Knotentabelle.h"
@@ -80,6 +81,7 @@ class Statiktest : public Kopflos {
     Strukturtyp_zuruecksetzen();
     Dreiecke_zuruecksetzen();
     Blocklisten_zuruecksetzen();
+    Zeitverlauf_zuruecksetzen();
     nDrei = 0;
   }
 

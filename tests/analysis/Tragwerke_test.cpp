@@ -1,6 +1,8 @@
 // First-order results of small structures against closed-form values and equilibrium.
 #include <cmath>
 
+#include "dynamics/Zeitverlauf.h"
+
 #include "Statiktest.h"
 
 namespace {
@@ -193,4 +195,44 @@ TEST_F(Statiktest, LoadCasesOfOneSweepKeepTheirOwnColumns) {
   EXPECT_NEAR(ErgLager2[1][3], 3 * P / 4, 1e-9);
   EXPECT_NEAR(ErgMRe[1][3], 3 * P / 4 * L / 2 - P * L / 4, 1e-9);
   EXPECT_NEAR(ErgSumme2[3], P, 1e-9);
+}
+
+TEST_F(Statiktest, BentGrillageCantileverTwistsItsFirstLeg) {
+  // Leg 1-2 along x, leg 2-3 along y, node 1 clamped; P at node 3 twists leg 1 by P b.
+  const double a = 4, b = 3, GIt = G_Stahl * 1e-5;
+  Tragwerk T;
+  T.Art = Typ::Rost;
+  T.Knoten = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}};
+  T.Staebe = {{1, 2}, {2, 3}};
+  T.Lager = {{7, 1}};
+  T.Lasten = {{1, 2, 3, P}};
+  ASSERT_EQ(Rechnen(T), 0);
+  const double w = P * b * b * b / (3 * EI) + P * a * a * a / (3 * EI) + P * b * b * a / GIt + P * (a + b) / GA;
+  EXPECT_NEAR(u(3, 2), w, 1e-12);
+  EXPECT_NEAR(std::abs(ErgNLi[1][1]), P * b, 1e-9);
+  EXPECT_NEAR(std::abs(ErgMLi[1][1]), P * a, 1e-9);
+  EXPECT_NEAR(ErgNLi[2][1], 0, 1e-9);
+  EXPECT_NEAR(ErgLager2[1][1], P, 1e-9);
+  EXPECT_NEAR(std::abs(ErgLager1[1][1]), P * b, 1e-9);
+  EXPECT_NEAR(std::abs(ErgLager3[1][1]), P * a, 1e-9);
+  for (int n : {2, 3})
+    for (double **K : {KnotKraft1, KnotKraft2, KnotKraft3}) EXPECT_NEAR(K[n][1], 0, 1e-9);
+}
+
+TEST_F(Statiktest, DynamicPassRecomputesOnlyTheDynamicCases) {
+  Tragwerk T = Einfeldtraeger(Typ::Rahmen);
+  T.Faelle = 2;
+  T.Lasten = {{1, 2, 2, P}, {2, 2, 2, 2 * P}};
+  ASSERT_EQ(Rechnen(T), 0);
+  const double M2 = ErgMRe[1][2];
+  ErgMRe[1][1] = -7;
+  ErgMRe[1][2] = -7;
+  Dyn_Lasten = 1;
+  LaFaDyn[1][2] = 1;
+  LaFaDyn[4][2] = 1;
+  EXPECT_EQ(Ergebnisse_berechnen(), 1);
+  Dyn_Lasten = 0;
+  EXPECT_EQ(ErgMRe[1][1], -7);
+  EXPECT_NEAR(ErgMRe[1][2], M2, 1e-9);
+  EXPECT_NEAR(M2, 2 * P * L / 4, 1e-9);
 }
