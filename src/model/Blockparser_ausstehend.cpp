@@ -3,10 +3,10 @@
 // something partial; each later block reader replaces its entry here.
 #include "model/Blockparser.h"
 
+#include "model/Lastblock_Zusatz.h"
 #include "model/Modell.h"
 
 int KNOT3D_lesen() { return Block_ausstehend("KNOT (räumlich)"), 1; }
-int LAFA_lesen() { return Block_ausstehend("LAFA"), 1; }
 
-void Lastelement_schreiben(int, int, int, double, double, double, double) { Block_ausstehend("LAFA"); }
-void Lastdateien_oeffnen() {}
+// Load codes of the 3D frame: seen, not read yet.
+int Lastcodes_3D_schreiben(Lastzeile &) { return Block_ausstehend("LAFA (3D Stabwerk)"), 1; }

@@ -17,6 +17,7 @@
 #include "model/Knotentabelle.h"
 #include "model/Lager.h"
 #include "model/Lagertabelle.h"
+#include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
@@ -701,6 +702,8 @@ int Modell_aufbauen() {
   }
   Textfeld_vorhanden = Textfeld_lesen();
   Querschnitte_sortieren();
+  // The element table follows the load block at once, so every model in hand has its loads.
+  Lastelemente_lesen();
   return j;
 }
 
@@ -720,6 +723,6 @@ void Modell_zuruecksetzen() {
   Bloecke_ausstehend.clear();
   Blockfehler_Zeilen = 0;
   Knotenparser_zuruecksetzen();
-  Lagerparser_zuruecksetzen();
   Querschnitte_zuruecksetzen();
+  Lasten_zuruecksetzen();
 }
