@@ -64,5 +64,7 @@ int Einspannkraefte_berechnen(int Ebene, int m, int LaFa, double *aus);
 // out: (w, w', M, Q, u, N) at x. 1 on success, 0 for a length <= 0 or a failed member.
 int Zustandsgroessen_berechnen(int Ebene, int m, int LaFa, double x, double *Werte);
 
+// A new run may show the range warning box again (at most one box per run).
+void Reihenwarnung_zuruecksetzen();
 // Start values of the shared state (new run, tests).
 void Potenzreihenstab_zuruecksetzen();
