@@ -355,6 +355,14 @@ int Block_auswerten(int Block, int Slot) {
   return Blockfehler_Zeilen;
 }
 
+// A member whose text begins with "NULL" is written in the list but takes no part in
+// the model: its end nodes become 0, whatever the print options say.
+void Nullstaebe_entfernen() {
+  if (!bStaebeAngelegt) return;
+  for (int m = 1; m <= nStab && m <= nStabAngelegt; ++m)
+    if (StabText[m].rfind("NULL", 0) == 0) StabKnotLi[m] = StabKnotRe[m] = 0;
+}
+
 bool nur_Leerzeilen(const std::vector<std::string> &Liste) {
   for (const std::string &s : Liste)
     if (s.find_first_not_of(" \t\r\n") != std::string::npos) return false;
@@ -535,6 +543,7 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     ++Fehler;
     Bericht += "  Struktur \n";
   }
+  Nullstaebe_entfernen();
   return Block_vorhanden[Platz_STRU];
 }
 

@@ -10,6 +10,7 @@
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
 #include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
 #include "model/Knotentabelle.h"
@@ -66,5 +67,6 @@ int Vorgaben_setzen() {
   job_Berechnung = 0;
   Parameter_Schritt = -1;
   Protokoll_Vorgaben_setzen();
+  Lastzug_Vorgaben_setzen();
   return 0;
 }
