@@ -99,7 +99,9 @@ void Stab2D_auswerten(int c, int m, int n) {
   }
   const double dx = xb - xa, dy = yb - ya, dz = isFAWE ? zb - za : 0.0;
   const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
-  const double cs = L > 0 ? dx / L : 0.0, sn = L > 0 ? dy / L : 0.0;
+  // A member without length has no course: its points keep the zeros.
+  if (!(L > 0) || !(StabLaenge[m] > 0)) return;
+  const double cs = dx / L, sn = dy / L;
 
   // End displacements in member axes.
   double d[2][3];
