@@ -20,6 +20,7 @@
 #include "model/Dateien.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Seitenmodus.h"
+#include "shell/Befehle.h"
 #include "shell/Statusleiste.h"
 #include "shell/cOrvo.h"
 #include "shell/Symbole.h"
@@ -216,6 +217,7 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent) {
 
   pHauptrahmen = this;
   pLeiste3D = m_wndToolBar3D;
+  Befehle_einrichten(*this);
   Befehle_aktualisieren();
 }
 
@@ -519,12 +521,14 @@ void CMainFrame::ausfuehren(int id) {
 void CMainFrame::Befehle_aktualisieren() {
   for (auto &[id, a] : Aktionen) {
     auto it = Regeln.find(id);
-    if (it == Regeln.end() || !it->second.Aktion) {
+    if (it == Regeln.end()) {
       a->setEnabled(false);
       continue;
     }
+    // The rule runs also while the command has no handler: some rules refresh shared state.
     const Regel &r = it->second;
-    a->setEnabled(!r.aktiv || r.aktiv());
+    const bool frei = !r.aktiv || r.aktiv();
+    a->setEnabled(r.Aktion && frei);
     if (r.markiert) {
       a->setCheckable(true);
       a->setChecked(r.markiert());

@@ -12,6 +12,7 @@
 
 #include "Fenstertest.h"
 #include "jx_Lib/ui/QtDienste.h"
+#include "shell/Befehle.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
 #include "shell/cOrvo.h"
@@ -67,6 +68,7 @@ TEST_F(Hauptrahmen, MenuBarAndCommandIds) {
 
 TEST_F(Hauptrahmen, CommandsWithoutHandlerAreDisabled) {
   CMainFrame f;
+  // The frame's own commands; the others follow the command table.
   const std::set<int> gebaut = {59392, 32869, 32882, 59393, 57653, 57664, 57665};
   int gezaehlt = 0;
   for (QAction *a : f.findChildren<QAction *>()) {
@@ -74,7 +76,9 @@ TEST_F(Hauptrahmen, CommandsWithoutHandlerAreDisabled) {
     const int id = a->objectName().toInt(&zahl);
     if (!zahl) continue;
     ++gezaehlt;
-    EXPECT_EQ(a->isEnabled(), gebaut.count(id) == 1) << id;
+    const Befehlseintrag *e = Befehl_suchen(id);
+    const bool frei = gebaut.count(id) == 1 || (e && e->Aktion && (!e->aktiv || e->aktiv()));
+    EXPECT_EQ(a->isEnabled(), frei) << id;
   }
   EXPECT_GT(gezaehlt, 150);
   // A disabled command ignores its key, and a handler given later enables it.

@@ -1,0 +1,245 @@
+// The command table of the main frame: handlers and enable and check rules of the file,
+// edit, help, structure-type, input, list, print, tool and analysis commands.
+#include "shell/Befehle.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSplitter>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "analysis/ui/Optionen.h"
+#include "drawing/Seitenzustand.h"
+#include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Dateien.h"
+#include "model/Eingabedatei.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modell.h"
+#include "model/Para.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Seitenmodus.h"
+#include "results/Auswertestand.h"
+#include "shell/Berechnen.h"
+#include "shell/DlgFileRW_Regeln.h"
+#include "shell/MainFrm.h"
+#include "stressstrain/Varnok_Zustand.h"
+
+bool Liste_vorhanden(int Platz) { return Platz >= 0 && Platz < Blockplaetze && Block_vorhanden[Platz] != 0; }
+
+bool Stabwerk_vorhanden() { return Block_vorhanden[Platz_STAB] + Block_vorhanden[Platz_LINK] != 0; }
+
+namespace {
+
+using Regel = std::function<bool()>;
+
+Regel hat(int Platz) {
+  return [Platz] { return Liste_vorhanden(Platz); };
+}
+
+// The completeness of the input that a calculation needs, as the update of the load
+// command computes it: each term is the presence value of its list.
+int Vollstaendigkeit() {
+  const int *b = Block_vorhanden;
+  return (b[Platz_STAB] + b[Platz_LINK]) * b[Platz_KNOT] * (b[Platz_AUFL] + b[Platz_FEDE] + b[Platz_BETT]) *
+         (b[Platz_LAFA] + b[Platz_LORD]);
+}
+
+// Empties a work file; nothing when the work folder is refused.
+void Datei_leeren(const std::filesystem::path &Pfad) {
+  if (Pfad.empty()) return;
+  std::ofstream f(Pfad, std::ios::trunc);
+}
+
+// "Protokolle > Liste Anhang löschen": the tool list of the reinforced-concrete tool
+// and the list appendix become empty; the appendix stream is left closed.
+void Anhang_loeschen() {
+  Datei_leeren(Arbeitsdatei("Tramino_RQ.txt"));
+  if (fileListe) {
+    std::fclose(fileListe);
+    fileListe = nullptr;
+  }
+  Datei_leeren(Arbeitsdatei("Tramino_list.txt"));
+  Liste_Anhang_voll = 0;
+}
+
+// "? > Eingabehinweise": the help file beside the program.
+void Eingabehinweise() {
+  const QString Datei = QCoreApplication::applicationDirPath() + "/HilfeDateien/Tramino_Hilfe.chm";
+  if (QFileInfo::exists(Datei) && QDesktopServices::openUrl(QUrl::fromLocalFile(Datei))) return;
+  Meldung_zeigen(Meldung_Information, "Hinweis:", "Die Hilfedatei ist nicht vorhanden:\n" + Datei.toStdString());
+}
+
+std::vector<Befehlseintrag> Tabelle_anlegen() {
+  std::vector<Befehlseintrag> t;
+  auto B = [&t](int id, std::function<void()> Aktion, Regel aktiv = {}, Regel markiert = {}) {
+    t.push_back({id, std::move(Aktion), std::move(aktiv), std::move(markiert)});
+  };
+  const std::function<void()> fehlt;  // the service of the command is not in the program yet
+
+  // ---- Datei -------------------------------------------------------------------
+  B(32809, fehlt);  // new input
+  B(32807, fehlt);  // open
+  B(32810, fehlt);  // save
+  B(32805, fehlt, hat(Platz_KNOT));
+  B(32948, fehlt);  // page as metafile
+  B(32968, fehlt);  // page to the clipboard
+  B(32931, fehlt);  // print selection: printed by the print job
+  B(57607, fehlt);  // print the drawing
+  B(32820, fehlt, [] { return Ergebnisse_vorhanden != 0 || Seiten_Modus == 2; });
+  B(32819, fehlt, [] { return RQ_Modus == 0; });
+  B(32929, fehlt, [] { return Liste_Anhang_voll != 0; });
+  B(57609, fehlt);  // print preview
+  B(57606, fehlt);  // printer set-up
+
+  // ---- Bearbeiten: undo and cut do nothing and stay disabled ------------------
+  B(57643, fehlt);
+  B(57635, fehlt);
+  B(57634, fehlt);  // copy a marked rectangle: with the view's rubber band
+  B(57637, fehlt);  // insert the clipboard picture: with the inserted picture of the sheet
+
+  // ---- ? -------------------------------------------------------------------------
+  B(32821, Eingabehinweise);
+  B(32903, fehlt, [] { return Tipp_Liste != 0; });  // hint list: with the list window
+
+  // ---- structure types ------------------------------------------------------------
+  B(32870, fehlt, {}, [] { return isORVO != 0; });
+  B(32871, fehlt, {}, [] { return isROST != 0; });
+  B(32872, fehlt, {}, [] { return isFAWE != 0; });
+  B(32891, fehlt, {}, [] { return isRAHM != 0; });
+
+  // ---- input commands: they open the block editor ----------------------------------
+  const Regel immer;
+  B(32789, fehlt, immer, hat(Platz_KNOT));
+  B(32842, fehlt, immer, hat(Platz_KNOT));
+  B(32794, fehlt, hat(Platz_KNOT), hat(Platz_STAB));
+  B(32843, fehlt, hat(Platz_KNOT), hat(Platz_STAB));
+  B(32790, fehlt, hat(Platz_KNOT), hat(Platz_AUFL));
+  B(32844, fehlt, hat(Platz_KNOT), hat(Platz_AUFL));
+  B(32796, fehlt, hat(Platz_KNOT), hat(Platz_FEDE));
+  B(32876, fehlt, hat(Platz_KNOT), hat(Platz_FEDE));
+  const Regel Stab_kein_Fachwerk = [] { return !isFAWE && Liste_vorhanden(Platz_STAB); };
+  B(32801, fehlt, Stab_kein_Fachwerk, hat(Platz_BETT));
+  B(32795, fehlt, Stab_kein_Fachwerk, hat(Platz_MECH));
+  B(32847, fehlt, hat(Platz_STAB), hat(Platz_MECH));
+  B(32802, fehlt, hat(Platz_KNOT), hat(Platz_LINK));
+  B(32797, fehlt, hat(Platz_STAB), hat(Platz_MALI));
+  B(32848, fehlt, hat(Platz_STAB), hat(Platz_MALI));
+  B(32908, fehlt, hat(Platz_STAB), hat(Platz_STAM));
+  B(32907, fehlt, hat(Platz_STAB), hat(Platz_STAM));
+  B(32799, fehlt, hat(Platz_STAB), hat(Platz_QULI));
+  B(32845, fehlt, hat(Platz_STAB), hat(Platz_QULI));
+  B(32841, fehlt, [] { return false; });
+  B(32865, fehlt);
+  // The load command's update also says whether a calculation may start.
+  B(
+      32822, fehlt,
+      [] {
+        Eingabe_vollstaendig = Vollstaendigkeit();
+        return Liste_vorhanden(Platz_KNOT);
+      },
+      [] { return Liste_vorhanden(Platz_LAFA) && !Liste_vorhanden(Platz_LORD); });
+  B(32824, fehlt, [] { return nLaFa > 0; }, hat(Platz_MAMI));
+  B(
+      32840, fehlt, [] { return !bLFGP && !isFAWE && (Liste_vorhanden(Platz_STAB) || Liste_vorhanden(Platz_LINK)); },
+      hat(Platz_LORD));
+  B(32846, fehlt, hat(Platz_KNOT), hat(Platz_LAFA));
+
+  // ---- Dynamik: input and tools ----------------------------------------------------
+  B(32938, fehlt, [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden(); });
+  B(32990, fehlt, hat(Platz_MASS));
+  B(32992, [] {
+    Meldung_zeigen(Meldung_Warnung, "Hinweise",
+                   "Im Menü <Lasten ...> ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben\n\n"
+                   "Im Menü <Dynamik>Dyn.Erregung>Dyn.Daten> sind bei Bedarf weitere Dynamik-Daten einzugeben");
+  });
+  B(32947, fehlt, [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
+  B(32911, fehlt);  // single-mass oscillator
+
+  // ---- Protokolle --------------------------------------------------------------------
+  B(32922, fehlt, Stabwerk_vorhanden);
+  B(32961, fehlt, Stabwerk_vorhanden);
+  B(32918, fehlt);  // protocol dialog
+  B(32880, fehlt, {}, [] { return false; });
+  B(32833, fehlt);  // the lists open in the list window
+  B(32894, fehlt, [] { return Ergebnisse_vorhanden != 0; });
+  B(32849, fehlt);
+  B(32859, fehlt);
+  B(32860, fehlt, [] { return !ListeMeldung.empty(); });
+  B(32937, fehlt, [] { return Liste_Anhang_voll != 0; });
+  B(32936, Anhang_loeschen, [] { return Liste_Anhang_voll != 0; });
+  B(32994, fehlt, {}, [] { return Raster != 0; });  // with the blank-page dialog
+
+  // ---- Extras and the module toolbar -------------------------------------------------
+  for (int id : {32791, 32906, 32984, 32793, 32987, 32965, 32966, 32949, 32993, 32998, 33001, 33002, 33003})
+    B(id, fehlt);
+  B(32974, [] {
+    // Back from the tool pages to the result sheet; the module keeps no results.
+    Varnok_Ergebnisse[0] = 0;
+    Seiten_Modus = 0;
+  });
+  B(32977, fehlt);
+  B(32975, fehlt, [] { return Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
+  B(32976, fehlt);
+
+  // ---- Statik and Dynamik analyses -----------------------------------------------------
+  Berechnungsbefehle_eintragen(t);
+  return t;
+}
+
+// Re-evaluates the rules once after a repaint of a view (queued, outside the paint).
+class Nachzeichnen : public QObject {
+ public:
+  Nachzeichnen(CMainFrame &r) : QObject(&r), Rahmen(&r) {}
+  void beobachten(QWidget *w) {
+    if (w) w->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Paint && !angefordert) {
+      angefordert = true;
+      QTimer::singleShot(0, this, [this] {
+        angefordert = false;
+        if (Rahmen) Rahmen->Befehle_aktualisieren();
+      });
+    } else if (e->type() == QEvent::ChildAdded && o == Rahmen->m_wndSplitter) {
+      // A new pane of the split view.
+      if (auto *w = qobject_cast<QWidget *>(static_cast<QChildEvent *>(e)->child())) beobachten(w);
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  QPointer<CMainFrame> Rahmen;
+  bool angefordert = false;
+};
+
+}  // namespace
+
+const std::vector<Befehlseintrag> &Befehlstabelle() {
+  static const std::vector<Befehlseintrag> t = Tabelle_anlegen();
+  return t;
+}
+
+const Befehlseintrag *Befehl_suchen(int id) {
+  for (const auto &e : Befehlstabelle())
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+void Befehle_einrichten(CMainFrame &Rahmen) {
+  for (const auto &e : Befehlstabelle()) Rahmen.Befehl_setzen(e.id, e.Aktion, e.aktiv, e.markiert);
+  auto *n = new Nachzeichnen(Rahmen);
+  if (QSplitter *s = Rahmen.m_wndSplitter) {
+    n->beobachten(s);
+    for (int i = 0; i < s->count(); ++i) n->beobachten(s->widget(i));
+  }
+}
