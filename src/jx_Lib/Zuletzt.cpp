@@ -184,11 +184,19 @@ int Datei_waehlen(std::string &Name, FILE **f, int muss_existieren, int speicher
   if (!Fensterdienste_aktuell().Datei_dialog(speichern != 0, "Datei öffnen", Wahl)) return 0;
   if (speichern && !Wahl.has_extension()) Wahl += ".txt";
   Name = Wahl.string();
-  (void)muss_existieren;  // an open dialog only returns existing files; a new name fails below
+  (void)muss_existieren;  // an open dialog only returns existing files
   FILE *probe = std::fopen(Wahl.c_str(), "r");
-  if (!probe) return 0;
+  if (!probe) {
+    // A new name to save under: taken when its folder exists; the write enters it
+    // in the list once the file is there.
+    std::error_code ec;
+    const std::filesystem::path Ordner = Wahl.has_parent_path() ? Wahl.parent_path() : ".";
+    return speichern && std::filesystem::is_directory(Ordner, ec) && !std::filesystem::exists(Wahl, ec) ? 1 : 0;
+  }
   std::fclose(probe);
-  LetztesBsp_eintragen(0, Name);
+  std::error_code ec;
+  if (std::filesystem::is_directory(Wahl, ec)) return 0;  // a folder is no input
+  if (!speichern) LetztesBsp_eintragen(0, Name);  // a save enters the name once it wrote the file
   *f = std::fopen(Wahl.c_str(), "r");
   if (!*f) {
     Meldung_einfach("letztesBsp.txt löschen");

@@ -1,7 +1,59 @@
-// Choice of the start-up task chooser.
+// The start-up task: the chooser's choice and what the program does with it.
 #include "model/Startaufgabe.h"
+
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Dateibefehle.h"
+#include "model/Formel.h"
+#include "model/Modell.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
+#include "pictures/Seitenmodus.h"
+#include "results/Auswertestand.h"
 
 int iSpeicherStatus = 0;
 int iStartAufgabe = 0;
 
 void Startaufgabe_zuruecksetzen() { iSpeicherStatus = iStartAufgabe = 0; }
+
+Startaufgabe_Fenster &Startaufgabe_Fensterseite() {
+  static Startaufgabe_Fenster f;
+  return f;
+}
+
+namespace {
+void Titel(const std::string &t) {
+  if (Startaufgabe_Fensterseite().Titel_setzen) Startaufgabe_Fensterseite().Titel_setzen(t);
+}
+}  // namespace
+
+int Startaufgabe_ausfuehren() {
+  Startaufgabe_Fenster &w = Startaufgabe_Fensterseite();
+  if (w.Aufgabe_waehlen) w.Aufgabe_waehlen();
+
+  if ((iStartAufgabe == 6 || iStartAufgabe == 7) && w.Balken_erzeugen) {
+    EMS_Modus = RQ_Modus = 0;
+    Parameter_Schritt = -1;
+    Blocklisten_loeschen(1);
+    if (w.Balken_erzeugen(iStartAufgabe)) {
+      Meldung_zeigen(1, "Hinweis:",
+                     "Im Hauptmenü können Sie das System ändern u. ergänzen.\n"
+                     "Sichern Sie die Daten in einem geeigneten Verzeichnis.");
+      Ansicht_erneuern();
+      Modell_aufbauen();
+      Ergebnisse_vorhanden = 0;
+      Status_ok = 1;
+      Titel(isRAHM ? "Tramino 9.6.3 - 3D Stabwerk" : "Tramino 9.6.3 - 2D Stabwerk");
+      return 1;
+    }
+  }
+
+  Titel(Strukturtyp_Titel());
+  if (!isORVO && !isFAWE && !isRAHM && !isROST) {
+    if (Dateibefehl_ausfuehren(Datei_oeffnen)) Titel(Strukturtyp_Titel());  // the input names its type
+    // Nothing opened: the program defaults' plane frame, as before the choice.
+    if (!isORVO && !isFAWE && !isRAHM && !isROST) isORVO = 1;
+    Ansicht_erneuern();
+  }
+  return 0;
+}

@@ -1,7 +1,23 @@
-// Choice of the start-up task chooser, read by the start-up task and the open command.
+// The start-up task: the task chooser's choice, and what the program does with it
+// (open the last or another input, run a beam generator, name the structure type).
 #pragma once
+#include <functional>
+#include <string>
 
 extern int iSpeicherStatus;  // 1 open the last input, 2 open by file dialog (or run a generator); else 0
 extern int iStartAufgabe;    // 6 single-span beam generator, 7 continuous-beam generator; else 0
 
 void Startaufgabe_zuruecksetzen();  // both 0
+
+// The window side of the start-up task, installed by the window program. Unset parts
+// do nothing: without a window no chooser is shown, so no type is chosen.
+struct Startaufgabe_Fenster {
+  std::function<void()> Aufgabe_waehlen;                  // runs the task chooser
+  std::function<void(const std::string &)> Titel_setzen;  // window title
+  std::function<int(int)> Balken_erzeugen;  // beam generator 6 or 7 fills the block lists; 1 when it ran
+};
+Startaufgabe_Fenster &Startaufgabe_Fensterseite();
+
+// Shows the task chooser and acts on the choice: a beam generator builds its model
+// (result 1), a chosen type names the title, no type opens an input (result 0).
+int Startaufgabe_ausfuehren();

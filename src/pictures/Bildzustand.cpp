@@ -46,6 +46,12 @@ int Bild_Anzahl = 0;
 double Skala_Faktor = 0.0;
 double Skala_Versatz = 0.0;
 Rechteck Bild_Rechteck[Bild_Rechteck_Anzahl] = {};
+int EMS_Marke[Bild_Rechteck_Anzahl];
+
+void Bildmarken_loeschen() { std::fill(std::begin(EMS_Marke), std::end(EMS_Marke), -1); }
+namespace {
+[[maybe_unused]] const bool Marken_geloescht = (Bildmarken_loeschen(), true);  // no picture drawn at program start
+}
 
 void Bildvorgaben_setzen() {
   Bild_Lauf = 0;
@@ -93,6 +99,7 @@ void Bildzustand_zuruecksetzen() {
   Bild_Anzahl = 0;
   Skala_Faktor = Skala_Versatz = 0.0;
   std::fill(std::begin(Bild_Rechteck), std::end(Bild_Rechteck), Rechteck{});
+  Bildmarken_loeschen();
   Teilsystem_zuruecksetzen();
   Bildvorgaben_setzen();
 }

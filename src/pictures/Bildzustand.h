@@ -62,6 +62,12 @@ extern double Skala_Faktor;     // width of one picture cell [mm]
 extern double Skala_Versatz;    // height of one picture cell [mm]
 constexpr int Bild_Rechteck_Anzahl = 1001;
 extern Rechteck Bild_Rechteck[Bild_Rechteck_Anzahl];  // sheet rectangles [whole mm], [900] inserted picture
+// Slot of each drawn picture (the quantity in picture mode 1, the case in mode 2): the
+// picture's mark, -1 while no picture is drawn in the slot. The mouse looks up the
+// pictures by it, so every slot is cleared before a page is drawn.
+extern int EMS_Marke[Bild_Rechteck_Anzahl];
+// Every slot of EMS_Marke to -1.
+void Bildmarken_loeschen();
 
 // The program defaults of the display (new input, program start).
 void Bildvorgaben_setzen();

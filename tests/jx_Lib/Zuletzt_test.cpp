@@ -161,13 +161,19 @@ TEST_F(Zuletzt, FileDialogOffersLastInputAndEntersChoice) {
   EXPECT_EQ(f, nullptr);
   EXPECT_EQ(Name, neu.string());
 
-  // A new name in the save dialog gets ".txt", is handed back, but not opened.
+  // A new name in the save dialog gets ".txt" and is taken, but not opened nor
+  // entered before a file is written under it.
   d.abbrechen = false;
   d.Antwort = Ordner / "frisch";
-  EXPECT_EQ(Datei_waehlen(Name, &f, 0, 1), 0);
+  EXPECT_EQ(Datei_waehlen(Name, &f, 0, 1), 1);
   EXPECT_TRUE(d.gespeichert);
   EXPECT_EQ(f, nullptr);
   EXPECT_EQ(Name, (Ordner / "frisch.txt").string());
   EXPECT_EQ(LetztesBsp_Eintraege().size(), 2u);
+  // ... unless its folder does not exist; the open dialog takes no new name either.
+  d.Antwort = Ordner / "fehlt" / "x.txt";
+  EXPECT_EQ(Datei_waehlen(Name, &f, 0, 1), 0);
+  d.Antwort = Ordner / "frisch2.txt";
+  EXPECT_EQ(Datei_waehlen(Name, &f, 1, 0), 0);
   Fensterdienste_setzen(nullptr);
 }
