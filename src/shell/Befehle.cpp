@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QSplitter>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
+#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
 #include "model/Lastfalltabelle.h"
@@ -66,15 +68,46 @@ void Anhang_loeschen() {
     std::fclose(fileListe);
     fileListe = nullptr;
   }
-  Datei_leeren(Arbeitsdatei("Tramino_list.txt"));
+  Datei_leeren(Liste_Anhang_Name.empty() ? Arbeitsdatei("Tramino_list.txt") : std::filesystem::path(Liste_Anhang_Name));
   Liste_Anhang_voll = 0;
 }
 
-// "? > Eingabehinweise": the help file beside the program.
+// "? > Eingabehinweise": the help file in the help folder.
 void Eingabehinweise() {
-  const QString Datei = QCoreApplication::applicationDirPath() + "/HilfeDateien/Tramino_Hilfe.chm";
+  const QString Ordner = Hilfe_Ordner.empty() ? QCoreApplication::applicationDirPath() + "/HilfeDateien/"
+                                               : QString::fromStdString(Hilfe_Ordner);
+  const QString Datei = Ordner + "Tramino_Hilfe.chm";
   if (QFileInfo::exists(Datei) && QDesktopServices::openUrl(QUrl::fromLocalFile(Datei))) return;
   Meldung_zeigen(Meldung_Information, "Hinweis:", "Die Hilfedatei ist nicht vorhanden:\n" + Datei.toStdString());
+}
+
+// (P): the tool pages give way to the result sheet.
+void Werkzeugseiten_aus() { Seiten_Modus = EMS_Modus = RQ_Modus = 0; }
+
+// A structure-type command: names the type in the title and starts a new input of it.
+void Strukturtyp_waehlen(int &Typ, const char *Titel) {
+  isORVO = isROST = isFAWE = isRAHM = 0;
+  Typ = 1;
+  if (pHauptrahmen) {
+    pHauptrahmen->setWindowTitle(QString::fromUtf8(Titel));
+    if (isFAWE) pHauptrahmen->Leiste3D_zeigen();
+  }
+  Dateibefehl_ausfuehren(Datei_neu);
+}
+
+// Identifiers of the recent-inputs items "..1" to "10", and whether each may be chosen
+// (read when the menu opens: the item's file opens for reading).
+constexpr int Beispiel_ids[10] = {32913, 32917, 32914, 32915, 32916, 32924, 32925, 32926, 32927, 32928};
+bool Beispiel_frei[11] = {};
+
+void Beispiele_lesen() {
+  for (int n = 1; n <= 10; ++n) {
+    std::string Text;
+    bool frei = false;
+    if (Beispiel_Menuetext(n, Text, frei) && pHauptrahmen)
+      if (QAction *a = pHauptrahmen->Befehl(Beispiel_ids[n - 1])) a->setText(QString::fromStdString(Text));
+    Beispiel_frei[n] = frei;
+  }
 }
 
 std::vector<Befehlseintrag> Tabelle_anlegen() {
@@ -85,10 +118,18 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   const std::function<void()> fehlt;  // the service of the command is not in the program yet
 
   // ---- Datei -------------------------------------------------------------------
-  B(32809, fehlt);  // new input
-  B(32807, fehlt);  // open
-  B(32810, fehlt);  // save
-  B(32805, fehlt, hat(Platz_KNOT));
+  B(32809, [] {
+    Werkzeugseiten_aus();
+    Dateibefehl_ausfuehren(Datei_neu);
+  });
+  B(32807, [] {
+    Werkzeugseiten_aus();
+    Dateibefehl_ausfuehren(Datei_oeffnen);
+  });
+  B(32810, [] { Dateibefehl_ausfuehren(Datei_sichern); }, [] { return Eingabe_geladen != 0; });
+  B(32805, [] { Dateibefehl_ausfuehren(Datei_sichern_unter); }, hat(Platz_KNOT));
+  for (int n = 1; n <= 10; ++n)
+    B(Beispiel_ids[n - 1], [n] { Beispiel_oeffnen(n); }, [n] { return Beispiel_frei[n]; });
   B(32948, fehlt);  // page as metafile
   B(32968, fehlt);  // page to the clipboard
   B(32931, fehlt);  // print selection: printed by the print job
@@ -110,10 +151,10 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(32903, fehlt, [] { return Tipp_Liste != 0; });  // hint list: with the list window
 
   // ---- structure types ------------------------------------------------------------
-  B(32870, fehlt, {}, [] { return isORVO != 0; });
-  B(32871, fehlt, {}, [] { return isROST != 0; });
-  B(32872, fehlt, {}, [] { return isFAWE != 0; });
-  B(32891, fehlt, {}, [] { return isRAHM != 0; });
+  B(32870, [] { Strukturtyp_waehlen(isORVO, "Tramino  - 2D Stabwerk"); }, {}, [] { return isORVO != 0; });
+  B(32871, [] { Strukturtyp_waehlen(isROST, "Tramino - 2D Trägerrost"); }, {}, [] { return isROST != 0; });
+  B(32872, [] { Strukturtyp_waehlen(isFAWE, "Tramino - 3D Fachwerk"); }, {}, [] { return isFAWE != 0; });
+  B(32891, [] { Strukturtyp_waehlen(isRAHM, "Tramino - 3D Stabwerk"); }, {}, [] { return isRAHM != 0; });
 
   // ---- input commands: they open the block editor ----------------------------------
   const Regel immer;
@@ -237,6 +278,12 @@ const Befehlseintrag *Befehl_suchen(int id) {
 
 void Befehle_einrichten(CMainFrame &Rahmen) {
   for (const auto &e : Befehlstabelle()) Rahmen.Befehl_setzen(e.id, e.Aktion, e.aktiv, e.markiert);
+  if (QMenu *m = Rahmen.findChild<QMenu *>("Beispiele")) {
+    QObject::connect(m, &QMenu::aboutToShow, &Rahmen, [&Rahmen] {
+      Beispiele_lesen();
+      Rahmen.Befehle_aktualisieren();
+    });
+  }
   auto *n = new Nachzeichnen(Rahmen);
   if (QSplitter *s = Rahmen.m_wndSplitter) {
     n->beobachten(s);

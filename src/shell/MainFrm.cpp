@@ -16,7 +16,6 @@
 #include <QToolBar>
 #include <cstdio>
 
-#include "jx_Lib/Zuletzt.h"
 #include "model/Dateien.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Seitenmodus.h"
@@ -314,7 +313,6 @@ void CMainFrame::Menue_anlegen() {
   u = m->addMenu("Beispiele");
   u->setObjectName("Beispiele");
   for (int i = 0; i < 10; ++i) Eintrag(u, Beispiel_ids[i], i < 9 ? QString("..%1").arg(i + 1) : QString("10"));
-  connect(u, &QMenu::aboutToShow, this, &CMainFrame::Beispiele_aktualisieren);
   m->addSeparator();
   Eintrag(m, 57665, "&Beenden");
 
@@ -566,15 +564,6 @@ void CMainFrame::Teilen() {
   } else {
     while (m_wndSplitter->count() > 1) delete m_wndSplitter->widget(m_wndSplitter->count() - 1);
   }
-}
-
-void CMainFrame::Beispiele_aktualisieren() {
-  // The items show the list's lines; they open an input once the file commands exist.
-  for (int i = 0; i < 10; ++i) {
-    std::string t;
-    if (LetztesBsp_Zeile(i + 1, t)) Aktion(Beispiel_ids[i])->setText(QString::fromStdString(t));
-  }
-  Befehle_aktualisieren();
 }
 
 bool CMainFrame::event(QEvent *e) {
