@@ -1,24 +1,200 @@
-// State of the analysis that the pictures read.
+// State of the analysis: definitions and the allocator of the analysis arrays.
 #include "analysis/Rechenstand.h"
 
+#include <vector>
+
+#include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Knotentabelle.h"
+#include "model/Lagertabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modellfelder.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
+
 int nFrGr = 0;
+int nBand = 0;
+int nZeilenBand = 0;
+double **GesStMatrix = nullptr;
 double **LastVektoren = nullptr;
+double **Verschiebungen = nullptr;
+double **LagerVerschiebung = nullptr;
+int *FesselListe = nullptr;
+int nFessel = 0;
 int nSpalten = 0;
+
+double **StabEndN = nullptr, **StabEndQ = nullptr, **StabEndM = nullptr;
+double **StabEndMx = nullptr, **StabEndQy = nullptr, **StabEndMz = nullptr;
+double **ErgNLi = nullptr, **ErgQLi = nullptr, **ErgMLi = nullptr;
+double **ErgNRe = nullptr, **ErgQRe = nullptr, **ErgMRe = nullptr;
+double **ErgMxLi = nullptr, **ErgMyLi = nullptr, **ErgMzLi = nullptr;
+double **ErgMxRe = nullptr, **ErgMyRe = nullptr, **ErgMzRe = nullptr;
+double *StabEps = nullptr;
+double **KnotKraft1 = nullptr, **KnotKraft2 = nullptr, **KnotKraft3 = nullptr;
+double **KnotKraft4 = nullptr, **KnotKraft5 = nullptr, **KnotKraft6 = nullptr;
+double *LagerKraft1 = nullptr, *LagerKraft2 = nullptr, *LagerKraft3 = nullptr;
+double *LagerKraft4 = nullptr, *LagerKraft5 = nullptr, *LagerKraft6 = nullptr;
+double **ErgLager1 = nullptr, **ErgLager2 = nullptr, **ErgLager3 = nullptr;
+double **ErgLager4 = nullptr, **ErgLager5 = nullptr, **ErgLager6 = nullptr;
+double **ErgFeder1 = nullptr, **ErgFeder2 = nullptr, **ErgFeder3 = nullptr;
+double **ErgFeder4 = nullptr, **ErgFeder5 = nullptr, **ErgFeder6 = nullptr;
+double **FederKraft = nullptr;
+double *ErgSumme1 = nullptr, *ErgSumme2 = nullptr, *ErgSumme3 = nullptr;
+double SummeReaktion1 = 0, SummeReaktion2 = 0, SummeReaktion3 = 0;
+int *SpaltenIndex = nullptr;
+
+int bAnalyseAngelegt = 0, bAnalyse3D = 0;
+int nKnotAnalyse = 0, nStabAnalyse = 0, nLagerAnalyse = 0, nFederAnalyse = 0, nSpaltenAnalyse = 0;
+
 int Bild_neu_rechnen = 0;
 int bEigenJob = 0;
 int bKnickJob = 0;
+int bIterJob = 0;
 int Knick_Verfahren = 1;
 int Knick_gefunden[2] = {0, 0};
 int nEigen = 0;
+int nIter = 0;
+int IterationAktuell = 0;
+int iLastzugModus = 0;
+double OmegaAktuell = 0.0;
+std::string Fehlertext;
+
+namespace {
+int nZeilenBandAngelegt = -1;  // rows of GesStMatrix, -1 none
+int nFGAnalyse = 3;
+
+// One matrix of the group with the row and column counts it is made with.
+struct Tabelle {
+  double ***Feld;
+  int Zeilen, Spalten;
+};
+
+// The matrix groups by the counts in hand (at allocation) or remembered (at release).
+std::vector<Tabelle> Tabellen(int nK, int nS, int nL, int nF, int nSp, int nDof, int nFG, bool Raum) {
+  std::vector<Tabelle> t = {
+      {&LastVektoren, nSp, nZeilenBand}, {&Verschiebungen, nSp, nZeilenBand}, {&LagerVerschiebung, nSp, nDof},
+      {&StabEndN, nS, 2},   {&StabEndQ, nS, 2},   {&StabEndM, nS, 2},
+      {&ErgNLi, nS, nSp},   {&ErgQLi, nS, nSp},   {&ErgMLi, nS, nSp},
+      {&ErgNRe, nS, nSp},   {&ErgQRe, nS, nSp},   {&ErgMRe, nS, nSp},
+      {&KnotKraft1, nK, nSp}, {&KnotKraft2, nK, nSp}, {&KnotKraft3, nK, nSp},
+      {&ErgLager1, nL, nSp},  {&ErgLager2, nL, nSp},  {&ErgLager3, nL, nSp},
+      {&ErgFeder1, nF, nSp},  {&ErgFeder2, nF, nSp},  {&ErgFeder3, nF, nSp},
+      {&FederKraft, nF, nFG},
+  };
+  if (Raum) {
+    for (double ***f : {&StabEndMx, &StabEndQy, &StabEndMz}) t.push_back({f, nS, 2});
+    for (double ***f : {&ErgMxLi, &ErgMyLi, &ErgMzLi, &ErgMxRe, &ErgMyRe, &ErgMzRe}) t.push_back({f, nS, nSp});
+    for (double ***f : {&KnotKraft4, &KnotKraft5, &KnotKraft6}) t.push_back({f, nK, nSp});
+    for (double ***f : {&ErgLager4, &ErgLager5, &ErgLager6}) t.push_back({f, nL, nSp});
+    for (double ***f : {&ErgFeder4, &ErgFeder5, &ErgFeder6}) t.push_back({f, nF, nSp});
+  }
+  return t;
+}
+
+struct Vektor {
+  double **Feld;
+  int n;
+};
+
+std::vector<Vektor> Vektoren(int nS, int nL, int nSp, bool Raum) {
+  std::vector<Vektor> v = {{&StabEps, nS},    {&LagerKraft1, nL}, {&LagerKraft2, nL}, {&LagerKraft3, nL},
+                           {&ErgSumme1, nSp}, {&ErgSumme2, nSp},  {&ErgSumme3, nSp}};
+  if (Raum)
+    for (double **f : {&LagerKraft4, &LagerKraft5, &LagerKraft6}) v.push_back({f, nL});
+  return v;
+}
+
+void Felder_der_Analyse_freigeben() {
+  if (!bAnalyseAngelegt) return;
+  const int nDof = nFGAnalyse * nKnotAnalyse;
+  for (const Tabelle &t :
+       Tabellen(nKnotAnalyse, nStabAnalyse, nLagerAnalyse, nFederAnalyse, nSpaltenAnalyse, nDof, nFGAnalyse,
+                bAnalyse3D != 0)) {
+    Matrix_freigeben(*t.Feld, t.Zeilen);
+    *t.Feld = nullptr;
+  }
+  for (const Vektor &v : Vektoren(nStabAnalyse, nLagerAnalyse, nSpaltenAnalyse, bAnalyse3D != 0)) {
+    Vektor_freigeben(*v.Feld);
+    *v.Feld = nullptr;
+  }
+  IntVektor_freigeben(FesselListe);
+  IntVektor_freigeben(SpaltenIndex);
+  FesselListe = SpaltenIndex = nullptr;
+  bAnalyseAngelegt = 0;
+}
+}  // namespace
+
+int Spaltenzahl_bestimmen() {
+  switch (job_Berechnung) {
+    case 2: return nIter > 0 ? nIter : 1;
+    case 3:
+    case 4:
+    case 5: return 101;
+    default: return nLaFa + nLaKo;
+  }
+}
+
+void GesStMatrix_freigeben() {
+  if (nZeilenBandAngelegt >= 0) Matrix_freigeben(GesStMatrix, nZeilenBandAngelegt);
+  GesStMatrix = nullptr;
+  nZeilenBandAngelegt = -1;
+}
+
+int Ergebnisfelder_anlegen() {
+  Felder_der_Analyse_freigeben();
+  GesStMatrix_freigeben();
+  bAnalyse3D = isRAHM;
+  if (Nur_freigeben) return 0;
+
+  const int nDof = nFG_Knoten * nKnot;
+  nSpalten = Spaltenzahl_bestimmen();
+  if (nZeilenBand < nFrGr + nBand) nZeilenBand = nFrGr + nBand;
+  // The band is the one block whose size grows with the square of the model: refuse a
+  // size that cannot be requested with a message instead of ending the program.
+  if (!Groesse_zulaessig(nZeilenBand, nBand) || !Groesse_zulaessig(nSpalten, nZeilenBand) ||
+      !Groesse_zulaessig(nSpalten, nDof) || nSpalten < 0) {
+    Meldung_zeigen(4, "Fehler",
+                   "Das Gleichungssystem ist zu groß: " + std::to_string(nFrGr) + " Gleichungen, Bandbreite " +
+                       std::to_string(nBand));
+    nSpalten = 0;
+    return 0;
+  }
+  GesStMatrix = Matrix_anlegen(nZeilenBand, nBand);
+  nZeilenBandAngelegt = nZeilenBand;
+
+  nKnotAnalyse = nKnot;
+  nStabAnalyse = nStab;
+  nLagerAnalyse = nLager;
+  nFederAnalyse = nFeder;
+  nSpaltenAnalyse = nSpalten;
+  nFGAnalyse = nFG_Knoten;
+  for (const Tabelle &t : Tabellen(nKnot, nStab, nLager, nFeder, nSpalten, nDof, nFG_Knoten, isRAHM != 0))
+    *t.Feld = Matrix_anlegen(t.Zeilen, t.Spalten);
+  for (const Vektor &v : Vektoren(nStab, nLager, nSpalten, isRAHM != 0)) *v.Feld = Vektor_anlegen(v.n);
+  FesselListe = IntVektor_anlegen(nDof);
+  SpaltenIndex = IntVektor_anlegen(nSpalten);
+  nFessel = 0;
+  bAnalyseAngelegt = 1;
+  return 1;
+}
 
 void Rechenstand_zuruecksetzen() {
-  // The vectors belong to the analysis run, which frees them; only the handle is dropped here.
-  nFrGr = 0;
+  Felder_der_Analyse_freigeben();
+  GesStMatrix_freigeben();
+  // A foreign vector set into LastVektoren (pictures' tests) is only dropped.
   LastVektoren = nullptr;
-  nSpalten = 0;
+  nFrGr = nBand = nZeilenBand = nFessel = nSpalten = 0;
+  nKnotAnalyse = nStabAnalyse = nLagerAnalyse = nFederAnalyse = nSpaltenAnalyse = 0;
+  bAnalyse3D = 0;
+  SummeReaktion1 = SummeReaktion2 = SummeReaktion3 = 0;
   Bild_neu_rechnen = 0;
-  bEigenJob = bKnickJob = 0;
+  bEigenJob = bKnickJob = bIterJob = 0;
   Knick_Verfahren = 1;
   Knick_gefunden[0] = Knick_gefunden[1] = 0;
-  nEigen = 0;
+  nEigen = nIter = 0;
+  IterationAktuell = 0;
+  iLastzugModus = 0;
+  OmegaAktuell = 0.0;
+  Fehlertext.clear();
 }

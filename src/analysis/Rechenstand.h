@@ -1,18 +1,71 @@
-// State of the analysis that the pictures read: equation count, the displacement
-// vectors per result column, and the eigenvalue and buckling flags of the last run.
-// Written by the analysis run; the draw routine only reads it (and clears the
+// State of the analysis: equation system, result columns and job flags. Written by the
+// analysis run (numbering, assembly, solver, end forces); read by the result lists,
+// the pictures and the dynamics. The draw routine only reads it (and clears the
 // one-shot request Bild_neu_rechnen while it prepares a page).
 #pragma once
+#include <string>
 
+// ---- Equation system ----
 extern int nFrGr;              // number of degrees of freedom (equations)
-extern double **LastVektoren;  // [1..nSpalten][0..nFrGr] displacements per result column, null without results
-extern int nSpalten;           // result columns LastVektoren holds (0 without results)
+extern int nBand;              // band width: stored entries per row, diagonal included
+extern int nZeilenBand;        // rows of the band and of every right-hand side: nFrGr + nBand
+extern double **GesStMatrix;   // [1..nZeilenBand][1..nBand] row i: K(i, i..i+nBand-1), diagonal first
+extern double **LastVektoren;  // [1..nSpalten][1..nZeilenBand] right-hand sides, after the solution the
+                               // displacements (m, rad) per result column; null without results
+extern double **Verschiebungen;     // [1..nSpalten][1..nZeilenBand] displacements kept per column
+extern double **LagerVerschiebung;  // [1..nSpalten][1..nFG_Knoten*nKnot] prescribed displacements by DOF, m
+extern int *FesselListe;       // [1..nFG_Knoten*nKnot] restrained degrees of freedom, each once
+extern int nFessel;            // entries of FesselListe
+extern int nSpalten;           // result columns of the job (0 without results)
+
+// ---- End forces of the case in hand, [1..nStab][1 = start, 2 = end], kN and kNm ----
+// Plane frame N, Q, M; grillage torsion, shear, bending; 3D truss N only.
+extern double **StabEndN, **StabEndQ, **StabEndM;
+extern double **StabEndMx, **StabEndQy, **StabEndMz;  // 3D frame only
+
+// ---- Stored result columns, [item][0..nSpalten]; column 0 is scratch ----
+extern double **ErgNLi, **ErgQLi, **ErgMLi, **ErgNRe, **ErgQRe, **ErgMRe;        // [1..nStab]
+extern double **ErgMxLi, **ErgMyLi, **ErgMzLi, **ErgMxRe, **ErgMyRe, **ErgMzRe;  // [1..nStab] 3D frame
+extern double *StabEps;        // [1..nStab] member characteristic of the second-order iteration
+extern double **KnotKraft1, **KnotKraft2, **KnotKraft3;  // [1..nKnot][0..nSpalten] node force sums
+extern double **KnotKraft4, **KnotKraft5, **KnotKraft6;  // 3D frame
+extern double *LagerKraft1, *LagerKraft2, *LagerKraft3;  // [1..nLager] reactions of the case in hand
+extern double *LagerKraft4, *LagerKraft5, *LagerKraft6;  // 3D frame
+extern double **ErgLager1, **ErgLager2, **ErgLager3;     // [1..nLager][0..nSpalten]
+extern double **ErgLager4, **ErgLager5, **ErgLager6;     // 3D frame
+extern double **ErgFeder1, **ErgFeder2, **ErgFeder3;     // [1..nFeder][0..nSpalten]
+extern double **ErgFeder4, **ErgFeder5, **ErgFeder6;     // 3D frame
+extern double **FederKraft;    // [1..nFeder][1..3, 6 for the 3D frame] spring forces of the case in hand
+extern double *ErgSumme1, *ErgSumme2, *ErgSumme3;  // [0..nSpalten] reaction sums per column
+extern double SummeReaktion1, SummeReaktion2, SummeReaktion3;  // reaction sums of the case in hand
+extern int *SpaltenIndex;      // [0..nSpalten] result column of each load case
+
+// Counts the arrays were allocated with, so the next call frees exactly those.
+extern int bAnalyseAngelegt, bAnalyse3D;
+extern int nKnotAnalyse, nStabAnalyse, nLagerAnalyse, nFederAnalyse, nSpaltenAnalyse;
+
+// ---- Job state ----
 extern int Bild_neu_rechnen;   // 1 after each analysis until the next result sheet is prepared
 extern int bEigenJob;          // 1: the result columns are eigenforms of the eigenfrequency job
 extern int bKnickJob;          // 1: the result columns are buckling eigenforms
+extern int bIterJob;           // 1: second-order columns and member terms (jobs 2, 3, 4)
 extern int Knick_Verfahren;    // buckling method: 0 Mises, 1 Jacobi, 2 determinant, 3 deformation control
 extern int Knick_gefunden[2];  // [0] number of buckling eigenvalues found, 0 none
 extern int nEigen;             // eigenvalues found; second-order job: number of iterations
+extern int nIter;              // iteration or load-step count of the job
+extern int IterationAktuell;   // iteration in hand (1 = first order)
+extern int iLastzugModus;      // nonzero while a load train is stepped: no progress texts
+extern double OmegaAktuell;    // circular frequency of the member terms, 1/s
+extern std::string Fehlertext; // message text the analysis formats before listing it
 
-// Start values (no results).
+// Frees the analysis arrays of the last allocation, then (unless Nur_freigeben is set)
+// allocates them for nFrGr, nBand, nZeilenBand, the model counts and the job's column
+// count. GesStMatrix is made anew as well. 1 allocated, 0 freed only or refused.
+int Ergebnisfelder_anlegen();
+// Column count of the job in hand (nLaFa + nLaKo, nIter for job 2, 101 for jobs 3..5).
+int Spaltenzahl_bestimmen();
+// Frees the band (end of a job); the other arrays stay for lists and pictures.
+void GesStMatrix_freigeben();
+
+// Start values (no results); frees the arrays of the last allocation.
 void Rechenstand_zuruecksetzen();

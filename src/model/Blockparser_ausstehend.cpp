@@ -14,17 +14,7 @@ int LINK_lesen() { return Block_ausstehend("LINK"), 1; }
 int QULI_lesen() { return Block_ausstehend("QULI"), 1; }
 int STAQ_lesen() { return Block_ausstehend("QULI"), 1; }
 int LAFA_lesen() { return Block_ausstehend("LAFA"), 1; }
-int LAKO_lesen() { return Block_ausstehend("LAKO"), 1; }
-int LORD_lesen() { return Block_ausstehend("LORD"), 1; }
-int LFGP_lesen() { return Block_ausstehend("LFGP"), 1; }
-int MAMI_lesen() { return Block_ausstehend("MAMI"), 1; }
-int MASS_lesen() { return Block_ausstehend("MASS"), 1; }
-int DRUS_lesen() { return Block_ausstehend("DRUS"), 1; }
-int DRUV_lesen() { return Block_ausstehend("DRUV"), 1; }
-int STRU_lesen() { return Block_ausstehend("STRU"), 1; }
-int SPEK_lesen() { return Block_ausstehend("SPEK"), 1; }
 
 void Querschnitte_sortieren() {}
 void Lastelement_schreiben(int, int, int, double, double, double, double) { Block_ausstehend("LAFA"); }
 void Lastdateien_oeffnen() {}
-int Rollen_konstruieren(int) { return Block_ausstehend("STAB ROLLE"), 1; }

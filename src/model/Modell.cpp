@@ -22,6 +22,7 @@
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
 #include "model/Zerleger.h"
+#include "results/Aufpunkte.h"
 
 double maxStreckenlast = 0.0;
 double maxEinzellast = 0.0;
@@ -354,6 +355,14 @@ int Block_auswerten(int Block, int Slot) {
   return Blockfehler_Zeilen;
 }
 
+// A member whose text begins with "NULL" is written in the list but takes no part in
+// the model: its end nodes become 0, whatever the print options say.
+void Nullstaebe_entfernen() {
+  if (!bStaebeAngelegt) return;
+  for (int m = 1; m <= nStab && m <= nStabAngelegt; ++m)
+    if (StabText[m].rfind("NULL", 0) == 0) StabKnotLi[m] = StabKnotRe[m] = 0;
+}
+
 bool nur_Leerzeilen(const std::vector<std::string> &Liste) {
   for (const std::string &s : Liste)
     if (s.find_first_not_of(" \t\r\n") != std::string::npos) return false;
@@ -534,6 +543,7 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     ++Fehler;
     Bericht += "  Struktur \n";
   }
+  Nullstaebe_entfernen();
   return Block_vorhanden[Platz_STRU];
 }
 
@@ -694,6 +704,7 @@ void Modell_zuruecksetzen() {
   nLaKo = nMaMi = nQuer = nLast = 0;
   Felder_freigeben();
   Lastelemente_anlegen();
+  Aufpunktfelder_anlegen(0);
   Nur_freigeben = 0;
   for (int &z : nZaehler) z = 0;
   nLastZeilen = 0;

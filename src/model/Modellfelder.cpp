@@ -10,6 +10,7 @@
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
 #include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
 #include "model/Knotentabelle.h"
@@ -18,6 +19,7 @@
 #include "model/Modell.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
+#include "results/Protokollwahl.h"
 #include "model/Staebe.h"
 
 int Nur_freigeben = 0;
@@ -64,5 +66,7 @@ int Vorgaben_setzen() {
   Fehlerschranke = 1e-6;
   job_Berechnung = 0;
   Parameter_Schritt = -1;
+  Protokoll_Vorgaben_setzen();
+  Lastzug_Vorgaben_setzen();
   return 0;
 }

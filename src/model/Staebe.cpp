@@ -135,8 +135,7 @@ int Rollen_Zeile() {
       break;
     }
   }
-  // The tangent points are placed by the analysis preparation, which is not there yet.
-  Block_ausstehend("STAB ROLLE");
+  Rollen_konstruieren(0);
   return 1;
 }
 

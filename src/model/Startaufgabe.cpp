@@ -16,8 +16,8 @@ int iStartAufgabe = 0;
 
 void Startaufgabe_zuruecksetzen() { iSpeicherStatus = iStartAufgabe = 0; }
 
-Startaufgabe_Fenster &Startaufgabe_Fensterseite() {
-  static Startaufgabe_Fenster f;
+Startaufgabe_Fensterdienste &Startaufgabe_Fensterseite() {
+  static Startaufgabe_Fensterdienste f;
   return f;
 }
 
@@ -28,7 +28,7 @@ void Titel(const std::string &t) {
 }  // namespace
 
 int Startaufgabe_ausfuehren() {
-  Startaufgabe_Fenster &w = Startaufgabe_Fensterseite();
+  Startaufgabe_Fensterdienste &w = Startaufgabe_Fensterseite();
   if (w.Aufgabe_waehlen) w.Aufgabe_waehlen();
 
   if ((iStartAufgabe == 6 || iStartAufgabe == 7) && w.Balken_erzeugen) {

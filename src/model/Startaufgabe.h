@@ -11,12 +11,12 @@ void Startaufgabe_zuruecksetzen();  // both 0
 
 // The window side of the start-up task, installed by the window program. Unset parts
 // do nothing: without a window no chooser is shown, so no type is chosen.
-struct Startaufgabe_Fenster {
+struct Startaufgabe_Fensterdienste {
   std::function<void()> Aufgabe_waehlen;                  // runs the task chooser
   std::function<void(const std::string &)> Titel_setzen;  // window title
   std::function<int(int)> Balken_erzeugen;  // beam generator 6 or 7 fills the block lists; 1 when it ran
 };
-Startaufgabe_Fenster &Startaufgabe_Fensterseite();
+Startaufgabe_Fensterdienste &Startaufgabe_Fensterseite();
 
 // Shows the task chooser and acts on the choice: a beam generator builds its model
 // (result 1), a chosen type names the title, no type opens an input (result 0).

@@ -514,6 +514,7 @@ void CMainFrame::ausfuehren(int id) {
   f();
   Befehle_aktualisieren();
   for (int i = 0; i < m_wndSplitter->count(); ++i) m_wndSplitter->widget(i)->update();
+  Anforderung_einreihen();  // the view acts on the command's requests and redraws the page
 }
 
 void CMainFrame::Befehle_aktualisieren() {

@@ -5,16 +5,24 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
 #include "jx_Lib/Toolbox.h"
+#include "jx_Lib/Zuletzt.h"
+#include "model/Dateibefehle.h"
+#include "model/Eingabedatei.h"
+#include "model/Startaufgabe.h"
 #include "jx_Lib/ui/QtDienste.h"
 #include "model/Strukturtyp.h"
+#include "shell/Dateimenue.h"
 #include "shell/MainFrm.h"
+#include "shell/cOrvoView.h"
 #include "shell/Symbole.h"
 #include "shell/stabwerk.h"
 
@@ -56,20 +64,29 @@ void OnAppAbout(QWidget *Eigner) {
   d.exec();
 }
 
+void Startaufgabe_einrichten(CMainFrame &Rahmen, const std::function<void(CStabwerk &)> &Waehlen) {
+  QPointer<CMainFrame> f(&Rahmen);
+  Startaufgabe_Fensterdienste &w = Startaufgabe_Fensterseite();
+  w.Aufgabe_waehlen = [f, Waehlen] {
+    CStabwerk d(f);
+    if (Waehlen) {
+      d.open();
+      Waehlen(d);
+      if (d.isVisible()) d.reject();
+    } else {
+      d.DoModal();
+    }
+  };
+  w.Titel_setzen = [f](const std::string &t) {
+    if (!f) return;
+    f->setWindowTitle(QString::fromStdString(t));
+    f->Befehle_aktualisieren();
+  };
+}
+
 int Startaufgabe_Fenster(CMainFrame &Rahmen, const std::function<void(CStabwerk &)> &Waehlen) {
-  CStabwerk d(&Rahmen);
-  if (Waehlen) {
-    d.open();
-    Waehlen(d);
-    if (d.isVisible()) d.reject();
-  } else {
-    d.DoModal();
-  }
-  Rahmen.setWindowTitle(QString::fromStdString(Strukturtyp_Titel()));
-  Rahmen.Befehle_aktualisieren();
-  if (!isORVO && !isFAWE && !isRAHM && !isROST)
-    Statustext_setzen(1, "Öffnen einer Eingabe: noch nicht verfügbar");
-  return 0;
+  Startaufgabe_einrichten(Rahmen, Waehlen);
+  return Startaufgabe_ausfuehren();
 }
 
 CCOrvoApp::CCOrvoApp() {
@@ -77,6 +94,8 @@ CCOrvoApp::CCOrvoApp() {
 }
 
 CCOrvoApp::~CCOrvoApp() {
+  Startaufgabe_Fensterseite() = {};
+  rahmen_.reset();
   Fensterdienste_setzen(nullptr);
   pHauptfenster = nullptr;
 }
@@ -86,6 +105,7 @@ int CCOrvoApp::InitInstance(const QStringList &Argumente) {
   dienste_ = std::make_unique<QtDienste>();
   dienste_->Hauptfenster_setzen(rahmen_.get(), rahmen_->statusBar());
   Fensterdienste_setzen(dienste_.get());
+  Dateibefehle_eintragen(*rahmen_);
 
   rahmen_->show();
   pHauptfenster = rahmen_.get();
@@ -100,7 +120,22 @@ int CCOrvoApp::InitInstance(const QStringList &Argumente) {
     rahmen_->move(r.topLeft());
     rahmen_->resize(r.width() - dw, r.height() - dh);
   }
-  if (Startaufgabe) Startaufgabe(*rahmen_);
-  if (!Argumente.isEmpty()) Statustext_setzen(1, "Öffnen von Dateien: noch nicht verfügbar");
+  // The chooser of the start-up task, also for "Neu" later.
+  Startaufgabe_einrichten(*rahmen_);
+  // The first pass initialises the work state before any input is read.
+  Anforderungen_bearbeiten();
+
+  if (!Argumente.isEmpty() && !Argumente.front().isEmpty()) {
+    // An input named on the command line opens at once, without the task chooser.
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(Argumente.front().toStdString(), ec);
+    Eingabedatei_Name = (ec ? std::filesystem::path(Argumente.front().toStdString()) : p).string();
+    if (Dateibefehl_ausfuehren(Datei_wieder_laden)) LetztesBsp_eintragen(0, Eingabedatei_Name);
+    rahmen_->setWindowTitle(QString::fromStdString(Strukturtyp_Titel()));
+  } else if (Startaufgabe) {
+    Startaufgabe(*rahmen_);
+  }
+  rahmen_->Befehle_aktualisieren();
+  Anforderung_einreihen();
   return 1;
 }

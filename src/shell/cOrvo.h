@@ -24,20 +24,23 @@ class CAboutDlg : public QDialog {
 };
 void OnAppAbout(QWidget *Eigner);
 
-// The start-up task as far as the window program does it: runs the task chooser
-// (Waehlen drives the dialog instead of the user when given) and names the
-// structure type in the title. Opening inputs joins with the file commands.
+// Installs the window side of the start-up task on the frame: the task chooser (driven
+// by Waehlen instead of the user when given) and the window title.
+void Startaufgabe_einrichten(CMainFrame &Rahmen, const std::function<void(CStabwerk &)> &Waehlen = {});
+// Installs it and runs the start-up task.
 int Startaufgabe_Fenster(CMainFrame &Rahmen, const std::function<void(CStabwerk &)> &Waehlen = {});
 
 class CCOrvoApp {
  public:
   CCOrvoApp();
   ~CCOrvoApp();
-  // Creates the main frame, installs the window-system services, places the window
-  // and runs the start-up task; Argumente are the command line without the program.
+  // Creates the main frame, installs the window-system services, places the window,
+  // runs the first request pass (the program's initialisation) and then the start-up
+  // task, or opens the input named on the command line (Argumente, without the
+  // program) instead.
   int InitInstance(const QStringList &Argumente);
   CMainFrame *Rahmen() const { return rahmen_.get(); }
-  // The start-up task run by InitInstance.
+  // The start-up task run by InitInstance when no input is named.
   std::function<void(CMainFrame &)> Startaufgabe;
 
  private:

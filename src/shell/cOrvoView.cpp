@@ -1,14 +1,424 @@
-// The view: a white sheet area.
+// The view, its request pass and the animation runs.
 #include "shell/cOrvoView.h"
 
-#include <QPalette>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
-CCOrvoView::CCOrvoView(QWidget *parent) : QWidget(parent) {
+#include "drawing/Bildfenster.h"
+#include "drawing/Seitenzustand.h"
+#include "drawing/qt/QtZeichenflaeche.h"
+#include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Dateibefehle.h"
+#include "model/Eingabedatei.h"
+#include "model/Modell.h"
+#include "model/Para.h"
+#include "model/Staebe.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
+#include "pictures/Bildzustand.h"
+#include "pictures/Seitenmodus.h"
+#include "pictures/Zeichnen.h"
+#include "results/Auswertestand.h"
+#include "shell/DlgFileRW_Regeln.h"
+#include "shell/cOrvoDoc.h"
+
+namespace {
+
+std::vector<CCOrvoView *> &Ansichten() {
+  static std::vector<CCOrvoView *> a;
+  return a;
+}
+
+bool eingereiht = false;   // a request pass is queued
+int im_Durchgang = 0;      // a request pass runs (a modal dialog of it may spin the event loop)
+bool nachholen = false;    // a request came while a pass or an animation ran
+
+// Nothing to draw: no model and no tool page.
+bool nichts_zu_zeichnen() {
+  return nKnot <= 0 && !RQ_Modus && !EMS_Modus && !Aussteifung_Modus && !Leerseite && !Seiten_Modus;
+}
+
+// Draws the page through zeichnen into an image of the given size whose upper-left
+// corner shows the logical point Ursprung.
+QImage Seite_zeichnen(QSize Groesse, double ppe, Punkt Ursprung, bool mit_Seite) {
+  QImage b(Groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  b.fill(Qt::white);
+  QPainter p(&b);
+  QtZeichenflaeche dc(p, ppe);
+  Bildschirmabbildung_setzen(dc);
+  dc.Fensterursprung_setzen(Ursprung.x, Ursprung.y);
+  if (mit_Seite) zeichnen(dc);
+  if (Bild_eingefuegt && Ansicht_Dienste().Bild_einfuegen) Ansicht_Dienste().Bild_einfuegen(dc);
+  return b;
+}
+
+void alle_rendern() {
+  for (CCOrvoView *v : Ansichten()) {
+    v->Seite_rendern();
+    v->viewport()->update();
+  }
+}
+
+// The time animation and the stepping of studies and load trains, one frame per
+// timer tick; any key stops them after the frame in hand (the key is then handled
+// as usual).
+class Animation : public QObject {
+ public:
+  bool Zeitlauf = false;
+  QTimer Takt;
+
+  Animation() {
+    Takt.setSingleShot(false);
+    connect(&Takt, &QTimer::timeout, this, [this] { Schritt(); });
+  }
+  bool laeuft() const { return Takt.isActive(); }
+
+  void starten(bool zeit) {
+    Zeitlauf = zeit;
+    qApp->installEventFilter(this);
+    Takt.start(0);  // the first frame at once
+  }
+
+  void beenden() {
+    Takt.stop();
+    qApp->removeEventFilter(this);
+    if (nachholen) {
+      nachholen = false;
+      Anforderung_einreihen();
+    }
+  }
+
+  void Schritt() {
+    if (iZeitModus != 2) {  // stopped by a key
+      if (!Zeitlauf) iZeitModus = 0;
+      return beenden();
+    }
+    if (Zeitlauf) {
+      if (!(ZeitEnde > Zeit)) {
+        iZeitModus = 1;
+        Zeit -= ZeitSchritt;  // back to the time of the last frame
+        return beenden();
+      }
+      Seite_vorbereiten();
+      alle_rendern();
+      for (CCOrvoView *v : Ansichten()) v->viewport()->repaint();
+      Zeit += ZeitSchritt;
+      char t[96];
+      std::snprintf(t, sizeof t, "Zeit =%8.3lf /%8.3lf,  Stop mit Taste ESC", Zeit, ZeitEnde);
+      Statustext_setzen(3, t);
+      Takt.setInterval(std::max(0, WartezeitMs));
+      return;
+    }
+    if (!Ansicht_Dienste().Studienschritt) {
+      iZeitModus = 0;
+      return beenden();
+    }
+    Ansicht_Dienste().Studienschritt(1);
+    Seite_vorbereiten();
+    alle_rendern();
+    for (CCOrvoView *v : Ansichten()) v->viewport()->repaint();
+    Statustext_setzen(3, "Stop mit Taste ESC");
+    if (iZeitModus != 2) {
+      iZeitModus = 0;
+      return beenden();
+    }
+    Takt.setInterval(600);
+  }
+
+ protected:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::KeyPress && laeuft() && iZeitModus == 2) {
+      iZeitModus = Zeitlauf ? 1 : 0;
+      beenden();
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+Animation &Lauf() {
+  static Animation *a = new Animation;  // lives as long as the application
+  return *a;
+}
+
+void Fenster_oeffnen(CCOrvoView &v, int &Flag, std::unique_ptr<Werkzeugfenster> &w) {
+  if (!Flag) return;
+  if (!w) {
+    Flag = 0;  // the window is not part of this program yet: the request is dropped
+    return;
+  }
+  if (w->hat_Fenster()) return;  // stays set until the window is closed
+  Flag = 0;
+  if (w->Fenster_anlegen(&v) == 1) w->aktivieren();
+}
+
+}  // namespace
+
+Ansichtsdienste &Ansicht_Dienste() {
+  static Ansichtsdienste d;
+  return d;
+}
+
+CCOrvoView::CCOrvoView(QWidget *parent) : QAbstractScrollArea(parent) {
   setObjectName("Ansicht");
-  QPalette p = palette();
+  QPalette p = viewport()->palette();
   p.setColor(QPalette::Window, Qt::white);
-  setPalette(p);
-  setAutoFillBackground(true);
+  viewport()->setPalette(p);
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(10, 10);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  auto &f = Ansicht_Dienste().Fenster_bauen;
+  if (f) {
+    m_pEingabe = f(Werkzeugart::Liste);
+    m_pKnotenkraefte = f(Werkzeugart::Knotenkraefte);
+    m_pRechner = f(Werkzeugart::Rechner);
+    m_pMkapp = f(Werkzeugart::Stahlbeton);
+  }
+  Ansichten().push_back(this);
+  Ansicht_erneuern_setzen(&Anforderung_einreihen);
+  SetScrollSizesForSheet();
+  Zoom_vor_Druck = Zoom;
+}
+
+CCOrvoView::~CCOrvoView() {
+  auto &a = Ansichten();
+  a.erase(std::remove(a.begin(), a.end(), this), a.end());
+  if (a.empty()) Ansicht_erneuern_setzen(nullptr);
+  m_pEingabe.reset();
+  m_pKnotenkraefte.reset();
+  m_pRechner.reset();
+  m_pMkapp.reset();
+}
+
+double CCOrvoView::Pixel_pro_Einheit() const { return QtZeichenflaeche::Aufloesung(*viewport()); }
+
+void CCOrvoView::SetScrollSizesForSheet() {
+  Zoom = Druck_aktiv ? 10.0 : Zoom_Bildschirm;
+  Zeichen_Hoehe = int(300 * Zoom);
+  Blatt_Breite = int(210 * Zoom);
+  Blatt_Hoehe = int(297 * Zoom);
+  m_Blattrechteck = {0, Blatt_Hoehe, Blatt_Breite, 0};
+  // Scroll bars in logical units: three sheets each way, a page half of it, a line
+  // a fiftieth.
+  const double ppe = Pixel_pro_Einheit();
+  const int Breite = 3 * Blatt_Breite, Hoehe = 3 * Blatt_Hoehe;
+  const int sichtbar_x = int(viewport()->width() / ppe), sichtbar_y = int(viewport()->height() / ppe);
+  QScrollBar *h = horizontalScrollBar(), *v = verticalScrollBar();
+  const QSignalBlocker bh(h), bv(v);
+  h->setRange(0, std::max(0, Breite - sichtbar_x));
+  v->setRange(0, std::max(0, Hoehe - sichtbar_y));
+  h->setPageStep(std::max(1, Breite / 2));
+  v->setPageStep(std::max(1, Hoehe / 2));
+  h->setSingleStep(std::max(1, Breite / 50));
+  v->setSingleStep(std::max(1, Hoehe / 50));
+}
+
+Punkt CCOrvoView::Fensterursprung() const {
+  return {horizontalScrollBar()->value(), Zeichen_Hoehe - verticalScrollBar()->value()};
+}
+
+void CCOrvoView::Seite_rendern() {
+  bild_ = Seite_zeichnen(viewport()->size(), Pixel_pro_Einheit(), Fensterursprung(), !nichts_zu_zeichnen());
+}
+
+void CCOrvoView::paintEvent(QPaintEvent *) {
+  // Only copies the image the request pass drew.
+  QPainter p(viewport());
+  if (bild_.size() != viewport()->size()) {
+    p.fillRect(viewport()->rect(), Qt::white);
+    Anforderung_einreihen();
+  }
+  if (!bild_.isNull()) p.drawImage(0, 0, bild_);
+}
+
+void CCOrvoView::resizeEvent(QResizeEvent *e) {
+  QAbstractScrollArea::resizeEvent(e);
+  SetScrollSizesForSheet();
+  Anforderung_einreihen();
+}
+
+void CCOrvoView::scrollContentsBy(int, int) { Anforderung_einreihen(); }
+
+bool CCOrvoView::viewportEvent(QEvent *e) {
+  if (e->type() == QEvent::ToolTip && !tooltips_) return true;
+  return QAbstractScrollArea::viewportEvent(e);
+}
+
+void CCOrvoView::contextMenuEvent(QContextMenuEvent *e) {
+  std::unique_ptr<QMenu> m(CCOrvoDoc::Kontextmenue(this));
+  m->exec(e->globalPos());
+}
+
+void CCOrvoView::OnFensterGeschlossen(int) {
+  for (auto *w : {&m_pMkapp, &m_pKnotenkraefte, &m_pRechner})
+    if (*w && (*w)->hat_Fenster()) (*w)->Fenster_zerstoeren();
+  Knotenkraefte_offen = 0;
+  Anforderung_einreihen();
+}
+
+void Werkzeugfenster_geschlossen(QWidget *Ansicht, int wParam) {
+  QPointer<CCOrvoView> v = qobject_cast<CCOrvoView *>(Ansicht);
+  if (!v) return;
+  QMetaObject::invokeMethod(
+      v, [v, wParam] {
+        if (v) v->OnFensterGeschlossen(wParam);
+      },
+      Qt::QueuedConnection);
+}
+
+void Anforderung_einreihen() {
+  if (eingereiht || !QCoreApplication::instance()) return;
+  eingereiht = true;
+  QTimer::singleShot(0, qApp, [] {
+    eingereiht = false;
+    Anforderungen_bearbeiten();
+  });
+}
+
+bool Animation_laeuft() { return Lauf().laeuft(); }
+
+void Seite_kopieren() {
+  if (Ansichten().empty()) return;
+  CCOrvoView &v = *Ansichten().front();
+  const double ppe = v.Pixel_pro_Einheit();
+  const QSize Blatt(int(Blatt_Breite * ppe + 0.5), int(Zeichen_Hoehe * ppe + 0.5));
+  QApplication::clipboard()->setImage(Seite_zeichnen(Blatt, ppe, {0, Zeichen_Hoehe}, true));
+}
+
+void Anforderungen_bearbeiten() {
+  if (Ansichten().empty()) return;
+  if (im_Durchgang || Lauf().laeuft()) {
+    nachholen = true;  // taken up when the pass or the run in hand is over
+    return;
+  }
+  struct Durchgang {
+    Durchgang() { ++im_Durchgang; }
+    ~Durchgang() {
+      --im_Durchgang;
+      if (nachholen && !Lauf().laeuft()) {
+        nachholen = false;
+        Anforderung_einreihen();
+      }
+    }
+  } durchgang;
+  CCOrvoView &v = *Ansichten().front();
+
+  // Zoom change: the sheet starts again at the top left.
+  if (ScreenFaktor < 1 || ScreenFaktor > 1000) ScreenFaktor = 10.0;  // keeps the sheet sizes in range
+  if (!Druck_aktiv && Zoom != ScreenFaktor) {
+    Zoom = Zoom_Bildschirm = Pixel_pro_mm = ScreenFaktor;
+    Scroll_x = Scroll_y = 0;
+    for (CCOrvoView *a : Ansichten()) {
+      a->SetScrollSizesForSheet();
+      a->horizontalScrollBar()->setValue(0);
+      a->verticalScrollBar()->setValue(0);
+    }
+  }
+  for (CCOrvoView *a : Ansichten()) a->SetScrollSizesForSheet();
+
+  if (const QScreen *s = v.screen()) {
+    Geraet_Pixel_x = s->geometry().width();
+    Geraet_Pixel_y = s->geometry().height();
+    Geraet_mm_x = s->physicalSize().width();
+    Geraet_mm_y = s->physicalSize().height();
+    if (Geraet_mm_x > 0 && Geraet_mm_y > 0) {
+      Pixel_pro_mm_x = Geraet_Pixel_x / Geraet_mm_x;
+      Pixel_pro_mm_y = Geraet_Pixel_y / Geraet_mm_y;
+      Pixel_Seitenverhaeltnis = Pixel_pro_mm_y / Pixel_pro_mm_x;
+    }
+  }
+  const bool Raum = isRAHM || isFAWE;
+  for (CCOrvoView *a : Ansichten()) {
+    a->tooltips_ = !Raum;
+    if (Raum) a->viewport()->setCursor(Qt::ArrowCursor);
+    if (!Erstbild_gezeichnet && !Druck_aktiv) a->verticalScrollBar()->setValue(0);
+  }
+
+  // Every picture slot is cleared: the mouse must never find a picture that is gone.
+  Bildmarken_loeschen();
+  if (Ergebnisse_vorhanden == 0) Statustext_setzen(4, " ");
+
+  if (Start_erledigt == 0) {
+    Graphik_aus = 0;
+    Programm_initialisieren();
+    Start_erledigt = 1;
+  }
+
+  // Modeless windows, in this order.
+  Fenster_oeffnen(v, Rechner_zeigen, v.m_pRechner);
+  Fenster_oeffnen(v, Stahlbeton_zeigen, v.m_pMkapp);
+  Fenster_oeffnen(v, Liste_zeigen, v.m_pEingabe);
+  if (Tipp_zeigen) {
+    // The list window shows the hint list while the flag is set.
+    if (v.m_pEingabe && !v.m_pEingabe->hat_Fenster()) {
+      if (v.m_pEingabe->Fenster_anlegen(&v) == 1) v.m_pEingabe->aktivieren();
+      Tipp_zeigen = 0;
+    } else if (!v.m_pEingabe) {
+      Tipp_zeigen = 0;
+    }
+  }
+  Fenster_oeffnen(v, Fehlerliste_zeigen, v.m_pEingabe);
+  if (Knotenkraefte_zeigen) {
+    if (!v.m_pKnotenkraefte) {
+      Knotenkraefte_zeigen = 0;
+    } else if (!v.m_pKnotenkraefte->hat_Fenster()) {
+      if (v.m_pKnotenkraefte->Fenster_anlegen(&v)) v.m_pKnotenkraefte->aktivieren();
+      Knotenkraefte_zeigen = 0;
+      Knotenkraefte_offen = 1;
+    }
+  }
+  if (Knotenkraefte_offen && v.m_pKnotenkraefte) v.m_pKnotenkraefte->neu_zeichnen();
+
+  {
+    const double ppe = v.Pixel_pro_Einheit();
+    const Punkt o = v.Fensterursprung();
+    Scroll_Groesse = {o.x, o.y, o.x + int(v.viewport()->width() / ppe), o.y - int(v.viewport()->height() / ppe)};
+  }
+  Datum_holen(Datum_Zeit);
+  Seiten_Zaehler = 1;
+
+  if (Druck_Auswahl != 0) {
+    const int Auswahl = Druck_Auswahl;
+    Druck_Auswahl = 0;
+    if (Ansicht_Dienste().Drucken) Ansicht_Dienste().Drucken(Auswahl);
+  }
+
+  if (!nichts_zu_zeichnen()) {
+    if (iZeitModus == 2) {
+      // The animation draws its own frames; it starts from the current state.
+      Lauf().starten(Dyn_Lasten && Ergebnisse_vorhanden != 0);
+      return;
+    }
+    if (nKnot * nStab > 0 && Metafile_sichern) {
+      Metafile_sichern = 0;
+      if (Ansicht_Dienste().Seite_exportieren) Ansicht_Dienste().Seite_exportieren();
+    }
+    Seite_vorbereiten();
+    alle_rendern();
+    if (Zwischenablage_kopieren == 1) Seite_kopieren();
+    Zwischenablage_kopieren = 0;
+  } else {
+    alle_rendern();
+  }
+
+  Erstbild_gezeichnet = 1;
+  char t[32];
+  std::snprintf(t, sizeof t, "isKNOT =%i ", Block_vorhanden[Platz_KNOT]);
+  Statustext_setzen(4, t);
 }

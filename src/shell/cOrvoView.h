@@ -1,10 +1,94 @@
-// The view in the main frame's splitter: the screen sheet. For now a plain white
-// area; the paint dispatcher and the sheet drawing join it later.
+// The view: a scroll view over the A4 sheet. A request pass, queued after every
+// command and repaint request, acts on the request flags (modeless windows, print,
+// export, clipboard, animations) and draws the page off-screen through zeichnen;
+// the paint event only copies that image to the screen.
 #pragma once
-#include <QWidget>
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
+#include <memory>
 
-class CCOrvoView : public QWidget {
+#include "drawing/Zeichenflaeche.h"
+
+class QTimer;
+
+// A modeless tool window of the view (list window, node-force window, calculator,
+// reinforced-concrete dialog): the object lives with the view, its window is made on
+// request and destroyed when it closes. A closing window reports through
+// Werkzeugfenster_geschlossen.
+class Werkzeugfenster {
+ public:
+  virtual ~Werkzeugfenster() = default;
+  virtual bool hat_Fenster() const = 0;
+  // Makes the window over the view; 1 when it was made.
+  virtual int Fenster_anlegen(QWidget *Ansicht) = 0;
+  virtual void aktivieren() = 0;
+  virtual void Fenster_zerstoeren() = 0;
+  // Redraws its picture (the node-force window with every page of the view).
+  virtual void neu_zeichnen() {}
+};
+
+enum class Werkzeugart { Liste, Knotenkraefte, Rechner, Stahlbeton };
+
+// Services of other parts that the request pass calls. An unset service drops its
+// request.
+struct Ansichtsdienste {
+  std::function<std::unique_ptr<Werkzeugfenster>(Werkzeugart)> Fenster_bauen;
+  std::function<void(int)> Drucken;                        // print job of a selection word
+  std::function<void()> Seite_exportieren;                 // page as a metafile
+  std::function<int(int)> Studienschritt;                  // one step of a study or load-train run
+  std::function<void(Zeichenflaeche &)> Bild_einfuegen;    // the inserted picture on the page
+};
+Ansichtsdienste &Ansicht_Dienste();
+
+class CCOrvoView : public QAbstractScrollArea {
   Q_OBJECT
  public:
   explicit CCOrvoView(QWidget *parent = nullptr);
+  ~CCOrvoView() override;
+
+  Rechteck m_Blattrechteck;  // the sheet in logical units (y up)
+  std::unique_ptr<Werkzeugfenster> m_pEingabe, m_pKnotenkraefte, m_pRechner, m_pMkapp;
+
+  // Scroll sizes of the sheet at the zoom in force.
+  void SetScrollSizesForSheet();
+  // Draws the visible part of the page into the view's image (the page must be prepared).
+  void Seite_rendern();
+  const QImage &Seitenbild() const { return bild_; }
+  // Logical point at the upper-left corner of the visible part.
+  Punkt Fensterursprung() const;
+  // Device pixels per logical unit on the screen.
+  double Pixel_pro_Einheit() const;
+  // Whether the view shows tooltips (off for the 3D frame and the 3D truss).
+  bool Tooltips_an() const { return tooltips_; }
+
+ public slots:
+  // A modeless window closed (1 after OK, 2 after cancel): destroys the windows of the
+  // reinforced-concrete dialog, the node-force window and the calculator, and repaints.
+  void OnFensterGeschlossen(int wParam);
+
+ protected:
+  void paintEvent(QPaintEvent *e) override;
+  void resizeEvent(QResizeEvent *e) override;
+  void scrollContentsBy(int dx, int dy) override;
+  bool viewportEvent(QEvent *e) override;
+  // The document's menu of display toggles.
+  void contextMenuEvent(QContextMenuEvent *e) override;
+
+ private:
+  friend void Anforderungen_bearbeiten();
+  QImage bild_;
+  bool tooltips_ = true;
 };
+
+// The request pass: acts on every request flag in its fixed order and draws the page
+// into the images of all views, then asks them to repaint. Runs outside paint events.
+void Anforderungen_bearbeiten();
+// Queues one request pass (several requests before it runs share it).
+void Anforderung_einreihen();
+// A tool window reports its closing to its view, queued (it may still be on the stack).
+void Werkzeugfenster_geschlossen(QWidget *Ansicht, int wParam);
+// The animation or stepping run in progress, if any.
+bool Animation_laeuft();
+// Copies the whole page to the clipboard as a picture (at the screen's resolution).
+void Seite_kopieren();

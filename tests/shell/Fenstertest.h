@@ -1,14 +1,26 @@
-// Shared set-up of the window tests: one application object, fresh shared state per test.
+// Shared set-up of the window tests: one application object, fresh shared state per
+// test, and a temporary folder that TEMP names (the work files go there).
 #pragma once
 #include <QApplication>
+#include <cstdlib>
+#include <filesystem>
 
 #include "Qt_App.h"
 
 #include "jx_Lib/Zuletzt.h"
+#include "model/Dateibefehle.h"
+#include "model/Dateien.h"
+#include "model/Eingabedatei.h"
+#include "model/Modell.h"
+#include "model/Modellfelder.h"
 #include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
 #include "pictures/Seitenmodus.h"
+#include "results/Auswertestand.h"
 #include "results/Sprache.h"
+#include "shell/DlgFileRW_Regeln.h"
+#include "shell/cOrvoView.h"
 #include "shell/stabwerk.h"
 #include "support/Testumgebung.h"
 
@@ -16,10 +28,22 @@ inline QApplication &App() { return Qt_App(); }
 
 class Fenstertest : public Kopflos {
  protected:
+  std::filesystem::path Ordner;  // this test's folder; TEMP is Ordner/temp
+
   static void Zuruecksetzen() {
+    Modell_zuruecksetzen();
+    Eingabe_zuruecksetzen();
+    Vorgaben_setzen();
     Strukturtyp_zuruecksetzen();
     Seitenmodus_zuruecksetzen();
     Startaufgabe_zuruecksetzen();
+    Startaufgabe_Fensterseite() = {};
+    Anforderungen_zuruecksetzen();
+    Dateibefehle_zuruecksetzen();
+    Arbeitsdateien_zuruecksetzen();
+    Auswertestand_zuruecksetzen();
+    Ansicht_Dienste() = {};
+    Druck_Auswahl = 0;
     englisch = 0;
     Startwahl = 0;
     LetztesBsp_Ordner_setzen({});
@@ -27,11 +51,26 @@ class Fenstertest : public Kopflos {
   void SetUp() override {
     Kopflos::SetUp();
     App();
+    Ordner = std::filesystem::path(::testing::TempDir()) /
+             ("fenster_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(Ordner);
+    std::filesystem::create_directories(Ordner / "temp");
+    if (const char *t = std::getenv("TEMP")) TEMP_alt = t, TEMP_gesetzt = true;
+    ::setenv("TEMP", (Ordner / "temp").c_str(), 1);
     Zuruecksetzen();
   }
   void TearDown() override {
     Fensterdienste_setzen(nullptr);
     Zuruecksetzen();
+    if (TEMP_gesetzt)
+      ::setenv("TEMP", TEMP_alt.c_str(), 1);
+    else
+      ::unsetenv("TEMP");
+    std::filesystem::remove_all(Ordner);
     Kopflos::TearDown();
   }
+
+ private:
+  std::string TEMP_alt;
+  bool TEMP_gesetzt = false;
 };

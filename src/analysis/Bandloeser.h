@@ -1,0 +1,52 @@
+// Band solver of the stiffness method: right-hand sides of all load cases, prescribed
+// displacements, skew supports and restraints, elimination of the symmetric band for all
+// cases in one sweep, back substitution; band product and the band text dump.
+#pragma once
+#include <functional>
+
+// Band layout: row i holds K(i, i), K(i, i+1), ..., K(i, i+b-1) in columns 1..b (diagonal
+// first); K(i, j) for j < i is K(j, i). Right-hand sides R[m][1..n], one row per case.
+
+// Answer to a diagonal without stiffness (row, pivot, sum of |R| of the row over the cases):
+// true locks the degree of freedom (pivot 1, displacement 0), false stops the elimination.
+using Schwachstellen_Regel = std::function<bool(int Zeile, double Pivot, double Lastsumme)>;
+// Progress of the elimination, called now and then with the row reached.
+using Fortschritt_Anzeige = std::function<void(int Zeile)>;
+
+// A diagonal counts as without stiffness when it falls to Pivot_Grenze or below, or to
+// Pivot_Grenze_relativ times its value before the elimination (rounding of a mechanism).
+constexpr double Pivot_Grenze = 1e-9;
+constexpr double Pivot_Grenze_relativ = 1e-12;
+
+// Factors K = U^T D U in place (column 1 gets D, columns 2..b the entries of the unit upper
+// factor U) and reduces R[1..nR] forward (R := D^-1 U^-T R) in the same sweep. Blocked, with
+// the inner loops on contiguous rows. Entries of rows above n are neither read nor written.
+// Returns 0 when done, else the row at which Regel stopped it.
+int Band_vorwaerts(double **K, int n, int b, double **R, int nR, const Schwachstellen_Regel &Regel = {},
+                   const Fortschritt_Anzeige &Anzeige = {});
+// Back substitution R := U^-1 R after Band_vorwaerts.
+void Band_rueckwaerts(double **K, int n, int b, double **R, int nR);
+
+// Solves all nLaFa cases: LastVektoren rows 1..nLaFa become the displacements (global axes).
+// Returns 0 when solved; 1 when a degree of freedom without stiffness carries load (a
+// mechanism or an unstable system): the message names node and direction, the job must stop
+// and LastVektoren holds zeros, never values that are not finite.
+int Gleichungssystem_loesen();
+// Right-hand sides and prescribed displacements of all nLaFa cases; stores each case's
+// fixed-end forces into its result column.
+void Up_ReSei();
+// Restraints into the band and the right-hand sides (diagonal 1, row, column and load 0).
+int Fesselungen_einbauen();
+// q[j] = sum over i = 1..n of K(i, j) v[i] with |i - j| + 1 <= b (full symmetric product).
+int Bandmatrix_mal_Vektor(int n, int b, double **K, const double *v, double *q);
+// K u of one case (the displacements in LastVektoren[LaFa]) into Kraft[1..nFrGr].
+void Knotenkraefte_aus_Band(int LaFa, double *Kraft);
+
+// Band text dump "GesStMatrix.txt" in the work folder. Above GesStMatrix_Grenze stored
+// values it is skipped with a protocol line. Returns 1 written, 0 skipped or failed.
+constexpr long long GesStMatrix_Grenze = 500000;
+int GesStMatrix_schreiben(int);
+
+// Node number and direction label ("Fx", "Fy", "M ", "Mx", ...) of degree of freedom i;
+// node 0 when no numbered node owns it.
+int Freiheitsgrad_Knoten(int i, char Richtung[3]);

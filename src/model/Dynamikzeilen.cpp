@@ -1,0 +1,143 @@
+// Dynamic excitation, load-train travel and partial safety factors of the load block.
+#include "model/Dynamikzeilen.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Token_hilfen.h"
+
+std::string Zeitverlauf_Name;
+double Abstand1 = 0.0, Abstand2 = 0.0, LastzugWert4 = 0.0, LastzugWert3 = 0.0, LastzugVersatz = 0.0;
+double GaFg[3] = {1.0, 1.0, 1.0};
+double GaFq[3] = {1.0, 1.0, 1.0};
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+const char *const Dynamikwoerter[] = {"BASIS", "HARMZ", "HARMM", "BEBEN",  "FREIE",
+                                      "STOSSM", "IMPULS", "STOSSZ", "GAFG", "GAFQ"};
+
+// Row r of the current case's dynamic data; false when the case has no slot.
+bool Dyn_setzen(int Zeile_Nr, double Wert) {
+  if (!Fall_gueltig(nLaFa) || !LaFaDyn) return false;
+  LaFaDyn[Zeile_Nr][nLaFa] = Wert;
+  return true;
+}
+
+// A record file: the name resolved against the input's folder must open for reading.
+int Zeitverlauf_pruefen(const std::string &Name) {
+  Zeitverlauf_Name = Name.empty() ? std::string() : Datei_neben_Eingabe(Eingabedatei_Name, Name).string();
+  if (Name.empty()) return 1;
+  if (FILE *f = std::fopen(Zeitverlauf_Name.c_str(), "rb")) {
+    std::fclose(f);
+    return 1;
+  }
+  Meldung_zeigen(Meldung_Fehler, "Fehler:", "Falscher Dateiname für die Zeitschritt-Datei !");
+  return 0;
+}
+
+void Faktoren_lesen(double (&g)[3]) {
+  g[0] = g[1] = g[2] = 1.0;
+  for (int k = 2; k <= Tok_n() && k <= 4; ++k) g[k - 2] = Tok_T(k);
+}
+
+}  // namespace
+
+int FAHRT_lesen() {
+  if (Tok_n() < 4) return 0;
+  double a1 = Tok_T(2), a2 = Tok_T(3);
+  if (a1 > a2) std::swap(a1, a2);
+  Abstand1 = a1;
+  Abstand2 = a2;
+  LastzugWert4 = Tok_T(4);
+  LastzugWert3 = Tok_n() >= 5 ? Tok_T(5) : LastzugWert4;
+  return 1;
+}
+
+void Lastzuglaenge_lesen() {
+  const int n = Tok_I(2);
+  double Summe = 0.0;
+  for (int k = 2; k <= n && 2 * k + 2 <= Tok_Anzahl_max; ++k) Summe += Tok_T(2 * k + 2);
+  LastzugVersatz = Summe;
+}
+
+int Dynamikwort(const std::string &Token1) {
+  for (int i = 0; i < 10; ++i)
+    if (enthaelt(Token1, Dynamikwoerter[i])) return i + 1;
+  return 0;
+}
+
+int Dynamikzeile_lesen() {
+  const int n = Tok_n();
+  const int Wort = Dynamikwort(Tok_S(1));
+  switch (Wort) {
+    case 1:  // BASIS v name: base excitation
+      if (n < 3) return 0;
+      if (!Dyn_setzen(1, Dyn_BASIS) || !Dyn_setzen(3, Tok_T(2))) return 0;
+      Block_vorhanden[Platz_LAFA] = 1;
+      return Zeitverlauf_pruefen(Tok_S(3));
+    case 2:  // HARMZ v f
+    case 3:  // HARMM v f: harmonic excitation
+      if (n < 3) return 0;
+      return Dyn_setzen(1, Wort == 2 ? Dyn_HARMZ : Dyn_HARMM) && Dyn_setzen(2, 2.0 * Pi * Tok_T(3)) &&
+             Dyn_setzen(3, Tok_T(2));
+    case 4:  // BEBEN [v [name]]: earthquake
+      if (!Dyn_setzen(1, Dyn_BEBEN) || !Dyn_setzen(3, Tok_T(2))) return 0;
+      Block_vorhanden[Platz_LAFA] = 1;
+      return Zeitverlauf_pruefen(n >= 3 ? Tok_S(3) : std::string());
+    case 5:  // FREIE [v]: free vibration
+      if (!Dyn_setzen(1, Dyn_FREIE) || !Dyn_setzen(3, Tok_T(2))) return 0;
+      Block_vorhanden[Platz_LAFA] = 1;
+      return 1;
+    case 6:  // STOSSM xi t: shock
+    case 7:  // IMPULS xi t: impulse
+      if (n < 3) return 0;
+      if (!Dyn_setzen(1, Wort == 6 ? Dyn_STOSSM : Dyn_IMPULS) || !Dyn_setzen(2, Tok_T(3)) ||
+          !Dyn_setzen(3, Tok_T(2)))
+        return 0;
+      if (Tok_T(2) >= 1.0) {
+        Meldung_zeigen(Meldung_Warnung, "Fehler", Wort == 6 ? "Dämpfungsmaß zu groß" : "Dämpfungmaß zu groß");
+        return 0;
+      }
+      return 1;
+    case 8:  // STOSSZ [v]
+      if (!Dyn_setzen(1, Dyn_STOSSZ)) return 0;
+      return n >= 2 ? Dyn_setzen(3, Tok_T(2)) : 1;
+    case 9:
+      Faktoren_lesen(GaFg);
+      return 1;
+    case 10:
+      Faktoren_lesen(GaFq);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int Lastblock_Sonderzeile_lesen() {
+  const std::string &t1 = Tok_S(1);
+  if (enthaelt(t1, "FAHRT")) return FAHRT_lesen();
+  if (enthaelt(Tok_S(4), "ABSTAND1")) {
+    Lastzuglaenge_lesen();
+    return -1;
+  }
+  if (Dynamikwort(t1)) return Dynamikzeile_lesen();
+  return -1;
+}
+
+void Lastzug_Vorgaben_setzen() {
+  Abstand1 = Abstand2 = LastzugWert3 = LastzugWert4 = 0.0;
+  for (int i = 0; i < 3; ++i) GaFg[i] = GaFq[i] = 1.0;
+}
+
+void Dynamikzeilen_zuruecksetzen() {
+  Lastzug_Vorgaben_setzen();
+  LastzugVersatz = 0.0;
+  Zeitverlauf_Name.clear();
+}

@@ -1,0 +1,52 @@
+// Fixture of the result-evaluation tests: an empty model and fresh result state, with
+// helpers that build nodes, members and load cases from block lines.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/Modelltest.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modellgeometrie.h"
+#include "model/Stabtabelle.h"
+#include "results/Auswertestand.h"
+#include "results/MaxMin.h"
+#include "results/Protokollwahl.h"
+#include "results/Sprache.h"
+
+class Ergebnistest : public Modelltest {
+ protected:
+  void SetUp() override {
+    Modelltest::SetUp();
+    Ergebnisse_zuruecksetzen();
+  }
+  void TearDown() override {
+    Ergebnisse_zuruecksetzen();
+    Modelltest::TearDown();
+  }
+  static void Ergebnisse_zuruecksetzen() {
+    Protokoll_zuruecksetzen();
+    MaxMin_zuruecksetzen();
+    Auswertestand_zuruecksetzen();
+    englisch = 0;
+  }
+  // Nodes and members from block lines; fails the test on a faulty line.
+  void Stabwerk(std::vector<std::string> Knoten, std::vector<std::string> Staebe) {
+    Block(ListeKNOT, Platz_KNOT, std::move(Knoten));
+    Block(ListeSTAB, Platz_STAB, std::move(Staebe));
+    std::string Bericht;
+    int Fehler = 0;
+    Knoten_Staebe_aufbauen(Bericht, Fehler);
+    ASSERT_EQ(Fehler, 0) << Bericht;
+    for (int m = 1; m <= nStab; ++m) {
+      int a = 0, e = 0;
+      Stablaenge_berechnen(m, StabLaenge[m], a, e);
+    }
+  }
+  // Load-case arrays for n cases and k combinations with the given names.
+  static void Faelle(int n, int k, std::vector<std::string> Namen = {}) {
+    nLaFa = n;
+    nLaKo = k;
+    LaFa_anlegen(1);
+    for (size_t i = 0; i < Namen.size() && i + 1 < LaFaName.size(); ++i) LaFaName[i + 1] = Namen[i];
+  }
+};
