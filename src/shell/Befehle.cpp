@@ -2,11 +2,11 @@
 // edit, help, structure-type, input, list, print, tool and analysis commands.
 #include "shell/Befehle.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
-#include <QMenu>
 #include <QPointer>
 #include <QSplitter>
 #include <QTimer>
@@ -19,6 +19,7 @@
 #include "drawing/Seitenzustand.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
@@ -27,11 +28,15 @@
 #include "model/Modell.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
 #include "pictures/Seitenmodus.h"
 #include "results/Auswertestand.h"
 #include "shell/Berechnen.h"
+#include "shell/Dateimenue.h"
+#include "shell/DlgFileRW.h"
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/MainFrm.h"
+#include "shell/cOrvoView.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 bool Liste_vorhanden(int Platz) { return Platz >= 0 && Platz < Blockplaetze && Block_vorhanden[Platz] != 0; }
@@ -81,8 +86,38 @@ void Eingabehinweise() {
   Meldung_zeigen(Meldung_Information, "Hinweis:", "Die Hilfedatei ist nicht vorhanden:\n" + Datei.toStdString());
 }
 
-// (P): the tool pages give way to the result sheet.
-void Werkzeugseiten_aus() { Seiten_Modus = EMS_Modus = RQ_Modus = 0; }
+// Whether the view has the modeless window of the kind (its part is in the program).
+bool Werkzeug_da(Werkzeugart Art) {
+  if (!pHauptrahmen || !pHauptrahmen->m_wndSplitter) return false;
+  const auto *v = qobject_cast<const CCOrvoView *>(pHauptrahmen->m_wndSplitter->widget(0));
+  if (!v) return false;
+  switch (Art) {
+    case Werkzeugart::Liste:
+      return v->m_pEingabe != nullptr;
+    case Werkzeugart::Knotenkraefte:
+      return v->m_pKnotenkraefte != nullptr;
+    case Werkzeugart::Rechner:
+      return v->m_pRechner != nullptr;
+    case Werkzeugart::Stahlbeton:
+      return v->m_pMkapp != nullptr;
+  }
+  return false;
+}
+
+// list k: the list window shows list kind k.
+std::function<void()> Liste(int k) {
+  return [k] {
+    Liste_zeigen = 1;
+    Liste_Art = k;
+  };
+}
+
+// Prints one list: bit n and the mark that something was chosen.
+void Drucken(int n) {
+  Druck_Auswahl = 0;
+  Bit_setzen(n, &Druck_Auswahl);
+  Bit_setzen(5, &Druck_Auswahl);
+}
 
 // A structure-type command: names the type in the title and starts a new input of it.
 void Strukturtyp_waehlen(int &Typ, const char *Titel) {
@@ -95,21 +130,6 @@ void Strukturtyp_waehlen(int &Typ, const char *Titel) {
   Dateibefehl_ausfuehren(Datei_neu);
 }
 
-// Identifiers of the recent-inputs items "..1" to "10", and whether each may be chosen
-// (read when the menu opens: the item's file opens for reading).
-constexpr int Beispiel_ids[10] = {32913, 32917, 32914, 32915, 32916, 32924, 32925, 32926, 32927, 32928};
-bool Beispiel_frei[11] = {};
-
-void Beispiele_lesen() {
-  for (int n = 1; n <= 10; ++n) {
-    std::string Text;
-    bool frei = false;
-    if (Beispiel_Menuetext(n, Text, frei) && pHauptrahmen)
-      if (QAction *a = pHauptrahmen->Befehl(Beispiel_ids[n - 1])) a->setText(QString::fromStdString(Text));
-    Beispiel_frei[n] = frei;
-  }
-}
-
 std::vector<Befehlseintrag> Tabelle_anlegen() {
   std::vector<Befehlseintrag> t;
   auto B = [&t](int id, std::function<void()> Aktion, Regel aktiv = {}, Regel markiert = {}) {
@@ -117,26 +137,16 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   };
   const std::function<void()> fehlt;  // the service of the command is not in the program yet
 
-  // ---- Datei -------------------------------------------------------------------
-  B(32809, [] {
-    Werkzeugseiten_aus();
-    Dateibefehl_ausfuehren(Datei_neu);
-  });
-  B(32807, [] {
-    Werkzeugseiten_aus();
-    Dateibefehl_ausfuehren(Datei_oeffnen);
-  });
-  B(32810, [] { Dateibefehl_ausfuehren(Datei_sichern); }, [] { return Eingabe_geladen != 0; });
-  B(32805, [] { Dateibefehl_ausfuehren(Datei_sichern_unter); }, hat(Platz_KNOT));
-  for (int n = 1; n <= 10; ++n)
-    B(Beispiel_ids[n - 1], [n] { Beispiel_oeffnen(n); }, [n] { return Beispiel_frei[n]; });
-  B(32948, fehlt);  // page as metafile
-  B(32968, fehlt);  // page to the clipboard
-  B(32931, fehlt);  // print selection: printed by the print job
+  // ---- Datei: new, open, save, save as and the recent inputs are the file menu's ----
+  B(32948, [] { Metafile_sichern = 1; }, [] { return Ansicht_Dienste().Seite_exportieren != nullptr; });
+  B(32968, [] { Zwischenablage_kopieren = 1; });
+  // The print commands hand a selection to the view's next pass, which runs the print job.
+  const Regel Druckauftrag = [] { return Ansicht_Dienste().Drucken != nullptr; };
+  B(32931, [] { Druckauswahl_Dialog_zeigen(pHauptrahmen); }, Druckauftrag);
   B(57607, fehlt);  // print the drawing
-  B(32820, fehlt, [] { return Ergebnisse_vorhanden != 0 || Seiten_Modus == 2; });
-  B(32819, fehlt, [] { return RQ_Modus == 0; });
-  B(32929, fehlt, [] { return Liste_Anhang_voll != 0; });
+  B(32820, [] { Drucken(2); }, [=] { return Druckauftrag() && (Ergebnisse_vorhanden != 0 || Seiten_Modus == 2); });
+  B(32819, [] { Drucken(3); }, [=] { return Druckauftrag() && RQ_Modus == 0; });
+  B(32929, [] { Drucken(4); }, [=] { return Druckauftrag() && Liste_Anhang_voll != 0; });
   B(57609, fehlt);  // print preview
   B(57606, fehlt);  // printer set-up
 
@@ -148,7 +158,12 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
 
   // ---- ? -------------------------------------------------------------------------
   B(32821, Eingabehinweise);
-  B(32903, fehlt, [] { return Tipp_Liste != 0; });  // hint list: with the list window
+  B(
+      32903,
+      [] {
+        if (Tipp_Liste != 0) Tipp_zeigen = 1;
+      },
+      [] { return Tipp_Liste != 0 && Werkzeug_da(Werkzeugart::Liste); });
 
   // ---- structure types ------------------------------------------------------------
   B(32870, [] { Strukturtyp_waehlen(isORVO, "Tramino  - 2D Stabwerk"); }, {}, [] { return isORVO != 0; });
@@ -209,25 +224,34 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(32961, fehlt, Stabwerk_vorhanden);
   B(32918, fehlt);  // protocol dialog
   B(32880, fehlt, {}, [] { return false; });
-  B(32833, fehlt);  // the lists open in the list window
-  B(32894, fehlt, [] { return Ergebnisse_vorhanden != 0; });
-  B(32849, fehlt);
-  B(32859, fehlt);
-  B(32860, fehlt, [] { return !ListeMeldung.empty(); });
-  B(32937, fehlt, [] { return Liste_Anhang_voll != 0; });
+  // The lists open in the list window at the view's next pass.
+  const Regel Listenfenster = [] { return Werkzeug_da(Werkzeugart::Liste); };
+  B(32833, Liste(8), Listenfenster);
+  B(32894, Liste(1), [=] { return Listenfenster() && Ergebnisse_vorhanden != 0; });
+  B(32849, Liste(1), [=] { return Listenfenster() && Eingabe_geladen != 0; });
+  const auto Fehlerliste = [] {
+    Fehlerliste_zeigen = 1;
+    Liste_Art = 2;
+  };
+  B(32859, Fehlerliste, Listenfenster);
+  B(32860, Fehlerliste, [=] { return Listenfenster() && !ListeMeldung.empty(); });
+  B(32937, Liste(7), [=] { return Listenfenster() && Liste_Anhang_voll != 0; });
   B(32936, Anhang_loeschen, [] { return Liste_Anhang_voll != 0; });
   B(32994, fehlt, {}, [] { return Raster != 0; });  // with the blank-page dialog
 
   // ---- Extras and the module toolbar -------------------------------------------------
-  for (int id : {32791, 32906, 32984, 32793, 32987, 32965, 32966, 32949, 32993, 32998, 33001, 33002, 33003})
-    B(id, fehlt);
+  const Regel Rechner = [] { return Werkzeug_da(Werkzeugart::Rechner); };
+  B(32791, [] { Rechner_zeigen = 1; }, Rechner);
+  B(32906, [] { Rechner_zeigen = 1; }, Rechner);
+  B(32984, Liste(9), Listenfenster);
+  for (int id : {32793, 32987, 32965, 32966, 32949, 32993, 32998, 33001, 33002, 33003}) B(id, fehlt);
   B(32974, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
     Varnok_Ergebnisse[0] = 0;
     Seiten_Modus = 0;
   });
   B(32977, fehlt);
-  B(32975, fehlt, [] { return Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
+  B(32975, Liste(1), [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
   B(32976, fehlt);
 
   // ---- Statik and Dynamik analyses -----------------------------------------------------
@@ -239,8 +263,11 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
 class Nachzeichnen : public QObject {
  public:
   Nachzeichnen(CMainFrame &r) : QObject(&r), Rahmen(&r) {}
+  // A view paints into its viewport when it scrolls.
   void beobachten(QWidget *w) {
-    if (w) w->installEventFilter(this);
+    if (!w) return;
+    w->installEventFilter(this);
+    if (auto *s = qobject_cast<QAbstractScrollArea *>(w)) s->viewport()->installEventFilter(this);
   }
 
  protected:
@@ -252,8 +279,9 @@ class Nachzeichnen : public QObject {
         if (Rahmen) Rahmen->Befehle_aktualisieren();
       });
     } else if (e->type() == QEvent::ChildAdded && o == Rahmen->m_wndSplitter) {
-      // A new pane of the split view.
-      if (auto *w = qobject_cast<QWidget *>(static_cast<QChildEvent *>(e)->child())) beobachten(w);
+      // A new pane of the split view, watched once it is made.
+      if (auto *w = qobject_cast<QWidget *>(static_cast<QChildEvent *>(e)->child()))
+        QTimer::singleShot(0, this, [this, p = QPointer<QWidget>(w)] { beobachten(p); });
     }
     return QObject::eventFilter(o, e);
   }
@@ -278,12 +306,7 @@ const Befehlseintrag *Befehl_suchen(int id) {
 
 void Befehle_einrichten(CMainFrame &Rahmen) {
   for (const auto &e : Befehlstabelle()) Rahmen.Befehl_setzen(e.id, e.Aktion, e.aktiv, e.markiert);
-  if (QMenu *m = Rahmen.findChild<QMenu *>("Beispiele")) {
-    QObject::connect(m, &QMenu::aboutToShow, &Rahmen, [&Rahmen] {
-      Beispiele_lesen();
-      Rahmen.Befehle_aktualisieren();
-    });
-  }
+  Dateibefehle_eintragen(Rahmen);
   auto *n = new Nachzeichnen(Rahmen);
   if (QSplitter *s = Rahmen.m_wndSplitter) {
     n->beobachten(s);

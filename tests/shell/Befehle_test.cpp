@@ -18,12 +18,30 @@
 #include "model/Dateien.h"
 #include "jx_Lib/Zuletzt.h"
 #include "shell/Befehle.h"
+#include "shell/Dateimenue.h"
 #include "shell/MainFrm.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// New, open, save, save as and the recent inputs: the file menu's own handlers.
+bool Dateimenue(int id) {
+  if (id == 32809 || id == 32807 || id == 32810 || id == 32805) return true;
+  for (int b : Beispiel_Befehle)
+    if (id == b) return true;
+  return false;
+}
+
+// A list window that is there but opens nothing: the list commands need one.
+class Listenfenster : public Werkzeugfenster {
+ public:
+  bool hat_Fenster() const override { return false; }
+  int Fenster_anlegen(QWidget *) override { return 0; }
+  void aktivieren() override {}
+  void Fenster_zerstoeren() override {}
+};
 
 class Befehle : public Fenstertest {
  protected:
@@ -41,7 +59,6 @@ class Befehle : public Fenstertest {
     Seitenzustand_zuruecksetzen();
     Varnok_Zustand_zuruecksetzen();
     Liste_Anhang_voll = 0;
-    Dateibefehle_zuruecksetzen();
     Strukturtyp_zuruecksetzen();
   }
   // The rule of a command as its update handler evaluates it, handler or not.
@@ -77,7 +94,7 @@ TEST_F(Befehle, EveryCommandHasItsMenuItemOrButton) {
       bool zahl = false;
       const int id = a->objectName().toInt(&zahl);
       if (!zahl || id == 57664 || id == 57665) continue;  // the frame's own commands
-      if (id >= 32913 && id <= 32928) continue;            // recent inputs
+      if (Dateimenue(id)) continue;
       EXPECT_NE(Befehl_suchen(id), nullptr) << Menue << " " << id;
     }
   }
@@ -94,10 +111,10 @@ TEST_F(Befehle, RulesFollowStructureTypeAndLists) {
   };
   const Fall Faelle[] = {
       {"no input", &isORVO, {},
-       {{32805, false}, {32816, false}, {32835, false}, {32838, false}, {32789, true}, {32865, true}, {32794, false},
+       {{32816, false}, {32835, false}, {32838, false}, {32789, true}, {32865, true}, {32794, false},
         {32790, false}, {32922, false}, {32938, false}, {32851, true}}},
       {"plane frame", &isORVO, {Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_LAFA},
-       {{32805, true}, {32816, true}, {32835, true}, {32877, true}, {32836, true}, {32838, true}, {32910, false},
+       {{32816, true}, {32835, true}, {32877, true}, {32836, true}, {32838, true}, {32910, false},
         {32801, true}, {32795, true}, {32840, true}, {32922, true}, {32841, false}}},
       {"grillage", &isROST, {Platz_KNOT, Platz_STAB},
        {{32816, true}, {32835, false}, {32877, false}, {32836, false}, {32838, true}}},
@@ -117,6 +134,19 @@ TEST_F(Befehle, RulesFollowStructureTypeAndLists) {
 
 // Rules of page modes, results, jobs and dynamic load cases.
 TEST_F(Befehle, RulesFollowPageModesResultsAndJobs) {
+  // The print job and the list window are there; without them their commands stay off.
+  CMainFrame ohne;
+  EXPECT_FALSE(Regel(32931));
+  EXPECT_FALSE(Regel(32833));
+  Ansicht_Dienste().Drucken = [](int) {};
+  Ansicht_Dienste().Fenster_bauen = [](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
+    if (a == Werkzeugart::Liste) return std::make_unique<Listenfenster>();
+    return nullptr;
+  };
+  CMainFrame f;
+  EXPECT_TRUE(Regel(32931));
+  EXPECT_TRUE(Regel(32833));
+  EXPECT_FALSE(Regel(32791)) << "no calculator";
   isORVO = 1;
   Listen({Platz_KNOT, Platz_STAB, Platz_MASS, Platz_SPEK});
   EXPECT_FALSE(Regel(32820));
@@ -164,6 +194,44 @@ TEST_F(Befehle, RulesFollowPageModesResultsAndJobs) {
   bLFGP = 0;
 }
 
+TEST_F(Befehle, ListPrintAndPageCommandsRequestTheViewsPass) {
+  std::vector<int> gedruckt;
+  Ansicht_Dienste().Drucken = [&](int w) { gedruckt.push_back(w); };
+  Ansicht_Dienste().Fenster_bauen = [](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
+    if (a == Werkzeugart::Liste) return std::make_unique<Listenfenster>();
+    return nullptr;
+  };
+  CMainFrame f;
+  Anforderungen_bearbeiten();  // the first pass initialises the work state
+  Ergebnisse_vorhanden = 2;
+  Liste_Anhang_voll = 1;
+  ListeMeldung.push_back("??: 1 2");
+  f.Befehle_aktualisieren();
+  const struct {
+    int id;
+    int Art;
+  } Listen_[] = {{32833, 8}, {32894, 1}, {32937, 7}, {32984, 9}};
+  for (const auto &c : Listen_) {
+    Liste_zeigen = Liste_Art = 0;
+    f.Befehl(c.id)->trigger();
+    EXPECT_EQ(Liste_zeigen, 1) << c.id;
+    EXPECT_EQ(Liste_Art, c.Art) << c.id;
+  }
+  f.Befehl(32860)->trigger();
+  EXPECT_EQ(Fehlerliste_zeigen, 1);
+  EXPECT_EQ(Liste_Art, 2);
+  // Results, input list, appendix: bit 2, 3 or 4 and bit 5; the pass prints and clears.
+  for (int id : {32820, 32819, 32929}) {
+    f.Befehl(id)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Druck_Auswahl, 0) << id;
+  }
+  EXPECT_EQ(gedruckt, (std::vector<int>{2 + 16, 4 + 16, 8 + 16}));
+  f.Befehl(32968)->trigger();
+  EXPECT_EQ(Zwischenablage_kopieren, 1);
+  EXPECT_FALSE(f.Befehl(32948)->isEnabled()) << "no metafile export in the program";
+}
+
 TEST_F(Befehle, CheckMarksAndRulesWithSideEffects) {
   CMainFrame f;
   isROST = 1;
@@ -197,26 +265,26 @@ TEST_F(Befehle, RulesRunAgainAfterTheViewRepaints) {
   QAction *a = f.Befehl(32936);
   f.Befehle_aktualisieren();
   EXPECT_FALSE(a->isEnabled());
+  // The view paints into its viewport.
+  auto Zeichnen = [&](int i) {
+    QCoreApplication::processEvents();
+    auto *v = qobject_cast<QAbstractScrollArea *>(f.m_wndSplitter->widget(i));
+    ASSERT_NE(v, nullptr);
+    v->viewport()->repaint();
+    QCoreApplication::processEvents();
+  };
   Liste_Anhang_voll = 1;
-  QWidget *Ansicht = f.m_wndSplitter->widget(0);
-  Ansicht->repaint();
-  QCoreApplication::processEvents();
+  Zeichnen(0);
   EXPECT_TRUE(a->isEnabled());
   // A second pane of the split view is watched too.
   f.Teilen();
   ASSERT_EQ(f.m_wndSplitter->count(), 2);
   Liste_Anhang_voll = 0;
-  f.m_wndSplitter->widget(1)->repaint();
-  QCoreApplication::processEvents();
+  Zeichnen(1);
   EXPECT_FALSE(a->isEnabled());
 }
 
 TEST_F(Befehle, AppendixListDeletedAndHintsShown) {
-  const fs::path Temp = fs::temp_directory_path() / ("befehle_test_" + std::to_string(::getpid()));
-  fs::create_directories(Temp);
-  const char *alt = std::getenv("TEMP");
-  const std::string alt_Wert = alt ? alt : "";
-  setenv("TEMP", Temp.c_str(), 1);
   for (const char *n : {"Tramino_RQ.txt", "Tramino_list.txt"}) std::ofstream(Arbeitsdatei(n)) << "Zeile\n";
 
   CMainFrame f;
@@ -235,17 +303,9 @@ TEST_F(Befehle, AppendixListDeletedAndHintsShown) {
   EXPECT_EQ(dienste().Meldungen.back().Art, 1);
   EXPECT_EQ(dienste().Meldungen.back().Titel, "Hinweise");
   EXPECT_TRUE(Meldung_enthaelt("ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben"));
-
-  if (alt)
-    setenv("TEMP", alt_Wert.c_str(), 1);
-  else
-    unsetenv("TEMP");
-  fs::remove_all(Temp);
 }
 
 TEST_F(Befehle, FileCommandsAndRecentInputs) {
-  const fs::path Ordner = fs::temp_directory_path() / ("befehle_datei_" + std::to_string(::getpid()));
-  fs::create_directories(Ordner);
   const fs::path Eingabe = Ordner / "kragarm.txt";
   fs::copy_file(Testdaten("kragarm_orvo.txt"), Eingabe, fs::copy_options::overwrite_existing);
   LetztesBsp_Ordner_setzen(Ordner);
@@ -290,8 +350,6 @@ TEST_F(Befehle, FileCommandsAndRecentInputs) {
   fs::remove(Eingabe);
   emit m->aboutToShow();
   EXPECT_FALSE(erstes->isEnabled());
-  LetztesBsp_Ordner_setzen({});
-  fs::remove_all(Ordner);
 }
 
 TEST_F(Befehle, ModuleToolbarBackToTheResultSheet) {

@@ -33,19 +33,14 @@ class Berechnen : public Fenstertest {
   void SetUp() override {
     Fenstertest::SetUp();
     Leeren();
-    Ordner = fs::temp_directory_path() / ("berechnen_test_" + std::to_string(::getpid()));
-    fs::create_directories(Ordner);
   }
   void TearDown() override {
     Leeren();
-    fs::remove_all(Ordner);
     Fenstertest::TearDown();
   }
   static void Leeren() {
     Optionen_zuruecksetzen();
     Blocklisten_zuruecksetzen();
-    Dateibefehle_zuruecksetzen();
-    Anforderungen_zuruecksetzen();
     Strukturtyp_zuruecksetzen();
   }
   // The cantilever fixture copied into the test folder, read and marked as loaded.
@@ -79,7 +74,6 @@ class Berechnen : public Fenstertest {
     t.stop();
     return gesehen;
   }
-  fs::path Ordner;
 };
 
 TEST_F(Berechnen, WithoutSavedInputWarnsAndDoesNotRun) {

@@ -68,8 +68,9 @@ TEST_F(Hauptrahmen, MenuBarAndCommandIds) {
 
 TEST_F(Hauptrahmen, CommandsWithoutHandlerAreDisabled) {
   CMainFrame f;
-  // The frame's own commands; the others follow the command table.
-  const std::set<int> gebaut = {59392, 32869, 32882, 59393, 57653, 57664, 57665};
+  // The frame's own commands and new and open of the file menu; the others follow the
+  // command table.
+  const std::set<int> gebaut = {59392, 32869, 32882, 59393, 57653, 57664, 57665, 32809, 32807};
   int gezaehlt = 0;
   for (QAction *a : f.findChildren<QAction *>()) {
     bool zahl = false;
