@@ -171,27 +171,23 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(32872, [] { Strukturtyp_waehlen(isFAWE, "Tramino - 3D Fachwerk"); }, {}, [] { return isFAWE != 0; });
   B(32891, [] { Strukturtyp_waehlen(isRAHM, "Tramino - 3D Stabwerk"); }, {}, [] { return isRAHM != 0; });
 
-  // ---- input commands: they open the block editor ----------------------------------
-  const Regel immer;
-  B(32789, fehlt, immer, hat(Platz_KNOT));
-  B(32842, fehlt, immer, hat(Platz_KNOT));
-  B(32794, fehlt, hat(Platz_KNOT), hat(Platz_STAB));
-  B(32843, fehlt, hat(Platz_KNOT), hat(Platz_STAB));
-  B(32790, fehlt, hat(Platz_KNOT), hat(Platz_AUFL));
-  B(32844, fehlt, hat(Platz_KNOT), hat(Platz_AUFL));
-  B(32796, fehlt, hat(Platz_KNOT), hat(Platz_FEDE));
-  B(32876, fehlt, hat(Platz_KNOT), hat(Platz_FEDE));
+  // ---- input commands: they open the block editor; menu item and button share the rules
+  auto Eingabe = [&](std::initializer_list<int> ids, Regel aktiv, int Platz) {
+    for (int id : ids) B(id, fehlt, aktiv, hat(Platz));
+  };
+  const Regel immer, Knoten = hat(Platz_KNOT), Staebe = hat(Platz_STAB);
   const Regel Stab_kein_Fachwerk = [] { return !isFAWE && Liste_vorhanden(Platz_STAB); };
-  B(32801, fehlt, Stab_kein_Fachwerk, hat(Platz_BETT));
-  B(32795, fehlt, Stab_kein_Fachwerk, hat(Platz_MECH));
-  B(32847, fehlt, hat(Platz_STAB), hat(Platz_MECH));
-  B(32802, fehlt, hat(Platz_KNOT), hat(Platz_LINK));
-  B(32797, fehlt, hat(Platz_STAB), hat(Platz_MALI));
-  B(32848, fehlt, hat(Platz_STAB), hat(Platz_MALI));
-  B(32908, fehlt, hat(Platz_STAB), hat(Platz_STAM));
-  B(32907, fehlt, hat(Platz_STAB), hat(Platz_STAM));
-  B(32799, fehlt, hat(Platz_STAB), hat(Platz_QULI));
-  B(32845, fehlt, hat(Platz_STAB), hat(Platz_QULI));
+  Eingabe({32789, 32842}, immer, Platz_KNOT);
+  Eingabe({32794, 32843}, Knoten, Platz_STAB);
+  Eingabe({32790, 32844}, Knoten, Platz_AUFL);
+  Eingabe({32796, 32876}, Knoten, Platz_FEDE);
+  Eingabe({32801}, Stab_kein_Fachwerk, Platz_BETT);
+  Eingabe({32795}, Stab_kein_Fachwerk, Platz_MECH);
+  Eingabe({32847}, Staebe, Platz_MECH);
+  Eingabe({32802}, Knoten, Platz_LINK);
+  Eingabe({32797, 32848}, Staebe, Platz_MALI);
+  Eingabe({32908, 32907}, Staebe, Platz_STAM);
+  Eingabe({32799, 32845}, Staebe, Platz_QULI);
   B(32841, fehlt, [] { return false; });
   B(32865, fehlt);
   // The load command's update also says whether a calculation may start.

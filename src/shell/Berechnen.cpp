@@ -46,15 +46,18 @@ void abgebrochen() {
   Ergebnisse_vorhanden = 0;
 }
 
+// The option dialog of an analysis; cancelled it leaves no job and no results.
+template <class Dialog>
+bool Optionen_gewaehlt() {
+  Dialog d(pHauptrahmen);
+  if (d.DoModal() == 1) return true;
+  abgebrochen();
+  return false;
+}
+
 }  // namespace
 
-int Rechnung_pruefen() {
-  if (!Eingabe_gesichert()) return 0;
-  CDlgFileRW d(pHauptrahmen);
-  if (d.DoModal() == 1) return 1;
-  abgebrochen();
-  return 0;
-}
+int Rechnung_pruefen() { return Eingabe_gesichert() && Optionen_gewaehlt<CDlgFileRW>() ? 1 : 0; }
 
 void Rechnung_starten(int) {
   Wartecursor w;
@@ -75,14 +78,9 @@ void Befehl_ThII() {
   Ergebnisse_vorhanden = bTHIII = Dyn_Lasten = 0;
   Bild_LaFa = 1;
   Vorkruemmung_moeglich = 1;
-  if (Eingabe_gesichert()) {
-    CThIIDlg d(pHauptrahmen);
-    if (d.DoModal() == 1) {
-      job_Berechnung = ThII_Methode + 2;
-      Rechnung_starten(0);
-    } else {
-      abgebrochen();
-    }
+  if (Eingabe_gesichert() && Optionen_gewaehlt<CThIIDlg>()) {
+    job_Berechnung = ThII_Methode + 2;
+    Rechnung_starten(0);
   }
   Graphik_aus = 0;
 }
@@ -103,14 +101,9 @@ void Befehl_Knicken() {
   Bild_LaFa = 1;
   Graphik_aus = 1;
   Vorkruemmung_moeglich = 1;
-  if (Eingabe_gesichert()) {
-    CKnicken d(pHauptrahmen);
-    if (d.DoModal() == 1) {
-      job_Berechnung = 4;
-      Rechnung_starten(0);
-    } else {
-      abgebrochen();
-    }
+  if (Eingabe_gesichert() && Optionen_gewaehlt<CKnicken>()) {
+    job_Berechnung = 4;
+    Rechnung_starten(0);
   }
   // Also after a refusal: the pictures must not stay switched off.
   Graphik_aus = 0;
@@ -119,13 +112,9 @@ void Befehl_Knicken() {
 void Befehl_Einflusslinie() {
   mit_Stabausfall = Graphik_aus = EL_Schritt = EMS_Modus = Vorkruemmung_moeglich = 0;
   // The run writes the input file like every other analysis.
-  if (!Eingabe_gesichert()) return;
-  CElnie d(pHauptrahmen);
-  if (d.DoModal() == 1) {
+  if (Eingabe_gesichert() && Optionen_gewaehlt<CElnie>()) {
     Wartecursor w;
     Einflusslinie_starten();
-  } else {
-    abgebrochen();
   }
 }
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Fenstertest.h"
+#include "Befehlstest.h"
 #include "analysis/Optionstest.h"
 #include "drawing/Seitenzustand.h"
 #include "jx_Lib/Arbeitsordner.h"
@@ -43,24 +43,8 @@ class Listenfenster : public Werkzeugfenster {
   void Fenster_zerstoeren() override {}
 };
 
-class Befehle : public Fenstertest {
+class Befehle : public Befehlstest {
  protected:
-  void SetUp() override {
-    Fenstertest::SetUp();
-    Leeren();
-  }
-  void TearDown() override {
-    Leeren();
-    Fenstertest::TearDown();
-  }
-  static void Leeren() {
-    Optionen_zuruecksetzen();
-    Blocklisten_zuruecksetzen();
-    Seitenzustand_zuruecksetzen();
-    Varnok_Zustand_zuruecksetzen();
-    Liste_Anhang_voll = 0;
-    Strukturtyp_zuruecksetzen();
-  }
   // The rule of a command as its update handler evaluates it, handler or not.
   static bool Regel(int id) {
     const Befehlseintrag *e = Befehl_suchen(id);

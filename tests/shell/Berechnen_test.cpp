@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "Fenstertest.h"
+#include "Befehlstest.h"
 #include "analysis/Optionstest.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Dateibefehle.h"
@@ -28,21 +28,8 @@ using Schritt = std::function<void(QDialog &)>;
 void OK(QDialog &d) { Steuerelement<QPushButton>(&d, 1)->click(); }
 void Abbrechen(QDialog &d) { Steuerelement<QPushButton>(&d, 2)->click(); }
 
-class Berechnen : public Fenstertest {
+class Berechnen : public Befehlstest {
  protected:
-  void SetUp() override {
-    Fenstertest::SetUp();
-    Leeren();
-  }
-  void TearDown() override {
-    Leeren();
-    Fenstertest::TearDown();
-  }
-  static void Leeren() {
-    Optionen_zuruecksetzen();
-    Blocklisten_zuruecksetzen();
-    Strukturtyp_zuruecksetzen();
-  }
   // The cantilever fixture copied into the test folder, read and marked as loaded.
   void Kragarm_laden() {
     const fs::path Pfad = Ordner / "kragarm.txt";
