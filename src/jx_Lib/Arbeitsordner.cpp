@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -120,28 +119,4 @@ std::string Abgeleiteter_Name(const std::string &Pfad, const std::string &Endung
   const std::size_t n = Name.size();
   if (n >= 4 && (Name.compare(n - 4, 4, ".txt") == 0 || Name.compare(n - 4, 4, ".TXT") == 0)) Name.resize(n - 4);
   return Ordner + Name + Endung;
-}
-
-namespace {
-bool gleich_ohne_Fall(const std::string &a, const std::string &b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-}  // namespace
-
-fs::path Datei_neben_Eingabe(const std::string &Eingabe, const std::string &Name) {
-  std::string N = Name;
-  for (char &c : N)
-    if (c == '\\') c = '/';
-  fs::path p(N);
-  if (p.is_relative()) p = fs::path(Eingabe).parent_path() / p;
-  std::error_code ec;
-  if (p.empty() || fs::exists(p, ec)) return p;
-  const fs::path Ordner = p.has_parent_path() ? p.parent_path() : fs::path(".");
-  const std::string Gesucht = p.filename().string();
-  for (fs::directory_iterator it(Ordner, ec), Ende; !ec && it != Ende; it.increment(ec))
-    if (gleich_ohne_Fall(it->path().filename().string(), Gesucht)) return it->path();
-  return p;
 }

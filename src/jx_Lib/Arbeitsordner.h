@@ -21,10 +21,3 @@ void Pfad_teilen(const std::string &Pfad, std::string &Ordner, std::string &Name
 // is replaced by Endung ("_erg.txt", "_tip.txt"), else Endung is appended. A ".txt"
 // in a folder name is never touched.
 std::string Abgeleiteter_Name(const std::string &Pfad, const std::string &Endung);
-
-// A file named inside an input (earthquake record, coupling file): a relative name is
-// taken in the folder of the input Eingabe, an absolute one as it stands. When no file
-// of exactly that name exists, a file of the same folder whose name differs only in
-// letter case is taken: the tokenizer hands names over in upper case, and inputs made
-// on Windows name files in any case.
-std::filesystem::path Datei_neben_Eingabe(const std::string &Eingabe, const std::string &Name);

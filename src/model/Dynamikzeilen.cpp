@@ -5,10 +5,9 @@
 #include <cstdio>
 
 #include "analysis/Rechenstand.h"
-#include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
-#include "model/Eingabedatei.h"
+#include "model/Eingabepfad.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Token_hilfen.h"
 
@@ -33,7 +32,7 @@ bool Dyn_setzen(int Zeile_Nr, double Wert) {
 
 // A record file: the name resolved against the input's folder must open for reading.
 int Zeitverlauf_pruefen(const std::string &Name) {
-  Zeitverlauf_Name = Name.empty() ? std::string() : Datei_neben_Eingabe(Eingabedatei_Name, Name).string();
+  Zeitverlauf_Name = Name.empty() ? std::string() : Datei_zur_Eingabe(Name).string();
   if (Name.empty()) return 1;
   if (FILE *f = std::fopen(Zeitverlauf_Name.c_str(), "rb")) {
     std::fclose(f);

@@ -11,6 +11,7 @@
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
+#include "model/Ergebnisdatei.h"
 #include "model/Blockparser.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
@@ -701,6 +702,7 @@ int Modell_aufbauen() {
                            (F(Platz_LAFA) + F(Platz_LORD));
   }
   Textfeld_vorhanden = Textfeld_lesen();
+  Ergebnisauswahl_fuellen();
   Querschnitte_sortieren();
   // The element table follows the load block at once, so every model in hand has its loads.
   Lastelemente_lesen();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "jx_Lib/Toolbox.h"
+#include "model/Ergebnisdatei.h"
 
 CStatusCombo *Status_Combo = nullptr;
 CStatusEdit *Status_Edit = nullptr;
@@ -32,9 +33,21 @@ int Aufklapphoehe(int n, int h, int oben, int unten, int Bildschirm_Hoehe) {
   return std::min(Zeilen * h, H);
 }
 
+namespace {
+// The engine's entries of the result selector into the status bar's combo box.
+void Ergebnisauswahl_uebernehmen() {
+  if (!Status_Combo) return;
+  Status_Combo->clear();
+  for (const std::string &e : Ergebnisauswahl) Status_Combo->addItem(QString::fromStdString(e));
+  if (Status_Combo->count() == 0) Status_Combo->addItem("");
+  Status_Combo->setCurrentIndex(std::min(Ergebnisauswahl_gewaehlt, Status_Combo->count() - 1));
+}
+}  // namespace
+
 CStatusCombo::CStatusCombo(QWidget *parent) : QComboBox(parent) {
   setObjectName("61453");
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  Ergebnisauswahl_zeigen = &Ergebnisauswahl_uebernehmen;
 }
 
 int CStatusCombo::Liste_aufklappen() {

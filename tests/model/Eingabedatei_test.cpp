@@ -89,7 +89,7 @@ TEST_F(Eingabetest, AllBlockKindsLandInTheirLists) {
   EXPECT_EQ(ListeLAFA[4], "LAKO  k1");
   EXPECT_EQ(ListeLORD, (Zeilenliste{"LORD", "q  1.35  1.5", "LFGP", "q  10  1..3", ""}));
   EXPECT_EQ(ListeTEXT, (Zeilenliste{"Rahmen aus Stahl", "", "zweite Zeile mit Umlauten: äöü ÄÖÜ ß", ""}));
-  EXPECT_EQ(ListeSPEK, (Zeilenliste{"0.5  1.2"}));
+  EXPECT_EQ(ListeSPEK, (Zeilenliste{"1  0.5  1.2"}));
   EXPECT_TRUE(ListeDREI.empty());
   for (int p : {Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_FEDE, Platz_BETT, Platz_MECH, Platz_LINK,
                 Platz_MALI, Platz_STAM, Platz_QULI, Platz_LAFA, Platz_LORD, Platz_MAMI, Platz_MASS,

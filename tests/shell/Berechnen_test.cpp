@@ -171,8 +171,9 @@ TEST_F(Berechnen, FirstOrderRunsAndFillsTheResultSelector) {
   EXPECT_TRUE(fs::exists(Ordner / "kragarm_erg.txt"));
   ASSERT_GE(Status_Combo->count(), 3);
   EXPECT_EQ(Status_Combo->itemText(0).toStdString(), "[LF] --> [SG]");
-  EXPECT_TRUE(Status_Combo->itemText(1).startsWith("LF 1: g")) << Status_Combo->itemText(1).toStdString();
-  EXPECT_TRUE(Status_Combo->itemText(2).startsWith("LF 2: p")) << Status_Combo->itemText(2).toStdString();
+  // Case names come upper case from the tokenizer.
+  EXPECT_TRUE(Status_Combo->itemText(1).startsWith("LF 1: G")) << Status_Combo->itemText(1).toStdString();
+  EXPECT_TRUE(Status_Combo->itemText(2).startsWith("LF 2: P")) << Status_Combo->itemText(2).toStdString();
   EXPECT_EQ(Status_Combo->currentIndex(), 0);
   EXPECT_EQ(dienste().Wartecursor_Tiefe, 0);
 }

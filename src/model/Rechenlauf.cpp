@@ -1,0 +1,56 @@
+// The calculation command without a window: program start, reading the input, the
+// calculation command, and the exit code with the messages on stderr.
+#include "model/Rechenlauf.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Toolbox.h"
+#include "jx_Lib/Zuletzt.h"
+#include "model/Berechnung.h"
+#include "model/Blocklisten.h"
+#include "model/Dateibefehle.h"
+#include "model/Dateien.h"
+#include "model/Eingabedatei.h"
+#include "model/Modell.h"
+#include "model/Modellfelder.h"
+#include "results/Auswertestand.h"
+#include "results/Sprache.h"
+
+namespace fs = std::filesystem;
+
+int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
+  Fensterdienste_setzen(nullptr);
+  Kopflose_Dienste().nach_stderr = true;
+  LetztesBsp_Ordner_setzen(Arbeitsordner());
+  Programm_initialisieren();
+  englisch = Englisch ? 1 : 0;
+
+  std::error_code ec;
+  const fs::path Pfad = fs::absolute(fs::path(Datei), ec);
+  Dateien_zuruecksetzen();
+  Modell_zuruecksetzen();
+  Eingabedatei_Name = ec ? Datei : Pfad.string();
+  Eingabe_Ordner = fs::path(Eingabedatei_Name).parent_path().string();
+  Vorgaben_setzen();
+  englisch = Englisch ? 1 : 0;
+  // The calculation command builds the model itself: reading without the build reports
+  // each fault once.
+  if (!fs::is_regular_file(Eingabedatei_Name, ec) || !Eingabedatei_einlesen()) {
+    std::fprintf(stderr, "tramino: die Eingabedatei '%s' läßt sich nicht lesen.\n", Datei.c_str());
+    return Rechenlauf_abgewiesen;
+  }
+  Eingabe_geladen = 1;
+
+  Berechnung_starten(0);
+  for (const std::string &z : ListeMeldung) std::fprintf(stderr, "%s\n", z.c_str());
+  // The command opens the result list only for an input it accepted.
+  const bool Liste_geschrieben = fileErg != nullptr;
+  if (fileErg) {
+    std::fclose(fileErg);
+    fileErg = nullptr;
+  }
+  if (Ergebnisse_vorhanden == 2) return Rechenlauf_fertig;
+  return Liste_geschrieben ? Rechenlauf_ohne_Analyse : Rechenlauf_abgewiesen;
+}

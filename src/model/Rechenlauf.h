@@ -1,0 +1,15 @@
+// The calculation command without a window ("tramino --rechnen FILE"): the same path as
+// the menu command, with the headless window services writing messages to stderr.
+#pragma once
+#include <string>
+
+// Exit codes of the run.
+enum Rechenlauf_Ergebnis {
+  Rechenlauf_fertig = 0,        // the result list "..._erg.txt" holds the input echo and the results
+  Rechenlauf_abgewiesen = 1,    // unreadable input, list faults or a refused job: no result list
+  Rechenlauf_ohne_Analyse = 2,  // the input echo is written, the job's analysis is not in this program
+};
+
+// Reads the input, runs the job its PARA block names and writes the result list beside
+// it. Faulty lines and messages go to stderr. Englisch = 1 writes the lists in English.
+int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch);

@@ -1,0 +1,160 @@
+// The calculation command's refusals (no job, list faults, no loads, pending blocks, an
+// input that cannot be written) and the entries of the result selector.
+#include <filesystem>
+
+#include "Eingabetest.h"
+#include "Modelltest.h"
+#include "analysis/Rechenstand.h"
+#include "model/Berechnung.h"
+#include "model/Dateibefehle.h"
+#include "model/Dateien.h"
+#include "model/Ergebnisdatei.h"
+#include "model/Lastfalltabelle.h"
+#include "pictures/Bildzustand.h"
+#include "results/Auswertestand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Liste = std::vector<std::string>;
+
+class Ergebnisauswahl_test : public Modelltest {
+ protected:
+  void SetUp() override {
+    Modelltest::SetUp();
+    Ergebnisdatei_zuruecksetzen();
+    Bilder_Modus = 1;
+    Ergebnisse_vorhanden = 0;
+    nLaFa = 3;
+    nLaKo = 1;
+    ASSERT_EQ(LaFa_anlegen(1), 1);
+    LaFaName[1] = "G", LaFaName[2] = "P", LaFaName[3] = "W", LaFaName[4] = "K1";
+    Block_vorhanden[Platz_LAFA] = 1;
+    job_Berechnung = 1;
+  }
+  void TearDown() override {
+    Bilder_Modus = 1;
+    Ergebnisse_vorhanden = 0;
+    nIter = nEigen = 0;
+    Ergebnisdatei_zuruecksetzen();
+    Modelltest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(Ergebnisauswahl_test, CasesAndCombinationsWithTheirNumbers) {
+  Ergebnisauswahl_fuellen();
+  EXPECT_EQ(Ergebnisauswahl, (Liste{"[LF] --> [SG]", "LF 1: G", "LF 2: P", "LF 3: W", "LK 4: K1"}));
+  EXPECT_EQ(Ergebnisauswahl_gewaehlt, 0);
+  nMaMi = 1;
+  Ergebnisse_vorhanden = 2;
+  Ergebnisauswahl_fuellen();
+  EXPECT_EQ(Ergebnisauswahl.back(), "Max/Min");
+}
+
+TEST_F(Ergebnisauswahl_test, JobsAndPictureModes) {
+  job_Berechnung = 2;
+  nIter = 3;
+  Ergebnisauswahl_fuellen();
+  EXPECT_EQ(Ergebnisauswahl, (Liste{"[LF] --> [SG]", "TH.I.O.", "2.Iteration TH.II.O.", "3.Iteration TH.II.O."}));
+
+  job_Berechnung = 5;
+  nEigen = 2;
+  Ergebnisse_vorhanden = 2;
+  Ergebnisauswahl_fuellen();  // with results the picture-mode entries give way
+  EXPECT_EQ(Ergebnisauswahl, (Liste{"Eigenformen:", "   1. Eigenform ", "   2. Eigenform "}));
+
+  job_Berechnung = 6;
+  Ergebnisauswahl_fuellen();
+  EXPECT_EQ(Ergebnisauswahl.back(), "  H=1");
+  EXPECT_EQ(Ergebnisauswahl[Ergebnisauswahl.size() - 4], "Wanderlast:");
+
+  job_Berechnung = 1;
+  Bilder_Modus = 2;
+  Ergebnisauswahl_fuellen();
+  EXPECT_EQ(Ergebnisauswahl,
+            (Liste{"[SG] --> [LF]", "Lasten", " N-Li", " Q-Li", " M-Li", "Bi-Li", " p-Li", " w-Li", " u-Li"}));
+
+  Block_vorhanden[Platz_LAFA] = 0;
+  Ergebnisauswahl_fuellen();
+  EXPECT_TRUE(Ergebnisauswahl.empty());
+}
+
+namespace {
+
+class Rechenbefehl : public Eingabetest {
+ protected:
+  void SetUp() override {
+    Eingabetest::SetUp();
+    Modell_zuruecksetzen();
+    Vorgaben_setzen();
+    Ergebnisdatei_zuruecksetzen();
+    Eingabe_geladen = 0;
+  }
+  void TearDown() override {
+    if (fileErg) std::fclose(fileErg), fileErg = nullptr;
+    Modell_zuruecksetzen();
+    Vorgaben_setzen();
+    Eingabe_geladen = 0;
+    Eingabetest::TearDown();
+  }
+  fs::path Laden(const std::string &Fixture) {
+    const fs::path p = Kopie(Fixture);
+    EXPECT_EQ(Lesen(p), 1);
+    Eingabedatei_Name = p.string();
+    Eingabe_geladen = 1;
+    return p;
+  }
+  static fs::path Ergebnis(const fs::path &p) { return p.parent_path() / (p.stem().string() + "_erg.txt"); }
+};
+
+}  // namespace
+
+TEST_F(Rechenbefehl, NoJobIsRefused) {
+  const fs::path p = Laden("rechnen_ohne_job.txt");
+  EXPECT_EQ(Berechnung_starten(0), 0);
+  EXPECT_TRUE(Meldung_enthaelt("job_Berechnung < 0"));
+  EXPECT_FALSE(fs::exists(Ergebnis(p)));
+}
+
+TEST_F(Rechenbefehl, ListFaultsNeitherWriteTheInputNorOpenTheResultList) {
+  const fs::path p = Laden("rechnen_listenfehler.txt");
+  const std::string vorher = Bytes_von(p);
+  EXPECT_EQ(Berechnung_starten(0), 0);
+  EXPECT_TRUE(Meldung_enthaelt("Listenfehler:"));
+  EXPECT_FALSE(fs::exists(Ergebnis(p)));
+  EXPECT_EQ(Bytes_von(p), vorher);
+  EXPECT_EQ(fileErg, nullptr);
+}
+
+TEST_F(Rechenbefehl, AnInputWithoutLoadsIsRefused) {
+  const fs::path p = Laden("rechnen_rahmen.txt");
+  ListeLAFA.clear();
+  Block_vorhanden[Platz_LAFA] = 0;
+  EXPECT_EQ(Berechnung_starten(0), 0);
+  EXPECT_FALSE(fs::exists(Ergebnis(p)));
+}
+
+TEST_F(Rechenbefehl, TooManyCasesForTheListedCasesJobAreRefused) {
+  const fs::path p = Laden("rechnen_rahmen.txt");
+  job_Berechnung = 3;
+  ListeLAFA.clear();
+  for (int i = 1; i <= 101; ++i) {
+    ListeLAFA.push_back("LAFA  L" + std::to_string(i));
+    ListeLAFA.push_back("KH  1.0  2");
+  }
+  EXPECT_EQ(Berechnung_starten(0), 0);
+  EXPECT_TRUE(Meldung_enthaelt("Zu viele Lastfälle"));
+  EXPECT_FALSE(fs::exists(Ergebnis(p)));
+}
+
+TEST_F(Rechenbefehl, AFailedInputWriteStopsTheCommand) {
+  const fs::path p = Laden("rechnen_rahmen.txt");
+  Eingabedatei_Name = (Ordner / "fehlt" / "rahmen.txt").string();  // its folder does not exist
+  EXPECT_EQ(Berechnung_starten(0), 0);
+  EXPECT_FALSE(fs::exists(Ordner / "fehlt" / "rahmen_erg.txt"));
+  EXPECT_EQ(fileErg, nullptr);
+  EXPECT_EQ(Ergebnisse_vorhanden, 0);
+}
