@@ -441,28 +441,13 @@ int BETT_lesen() {
   const int n = Tok_n();
   if (!bStaebeAngelegt) return 0;
   const std::string t1 = Tok_S(1);
-  double *Feld = nullptr;
-  if (isRAHM) {
-    if (enthaelt(t1, "XX"))
-      Feld = BettungXX;
-    else if (enthaelt(t1, "YY"))
-      Feld = BettungYY;
-    else if (enthaelt(t1, "ZZ"))
-      Feld = BettungZ;
-    else if (enthaelt(t1, "X"))
-      Feld = BettungX;
-    else if (enthaelt(t1, "Y"))
-      Feld = BettungY;
-    else if (enthaelt(t1, "Z"))
-      Feld = BettungQ;
-  } else {
-    if (enthaelt(t1, "M"))
-      Feld = BettungYY;
-    else if (hat(t1, {"N", "T"}))
-      Feld = BettungX;
-    else if (enthaelt(t1, "Q"))
-      Feld = BettungQ;
-  }
+  // Bedding arrays by the letters of token 1, the first that fits.
+  const std::pair<const char *, double *> Raum[] = {{"XX", BettungXX}, {"YY", BettungYY}, {"ZZ", BettungZ},
+                                                    {"X", BettungX},   {"Y", BettungY},   {"Z", BettungQ}};
+  const std::pair<const char *, double *> Eben[] = {{"M", BettungYY}, {"N", BettungX}, {"T", BettungX}, {"Q", BettungQ}};
+  const auto *p = isRAHM ? std::begin(Raum) : std::begin(Eben), *Ende = isRAHM ? std::end(Raum) : std::end(Eben);
+  while (p != Ende && !enthaelt(t1, p->first)) ++p;
+  double *Feld = p != Ende ? p->second : nullptr;
   if (!Feld) return 0;
   const char *Marke = enthaelt(Zeile, "<<") ? "<<" : enthaelt(Zeile, ">>") ? ">>" : nullptr;
   if (Marke) {

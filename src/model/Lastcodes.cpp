@@ -146,6 +146,22 @@ bool Knotenlast(int Typ, int k, double v) {
   return true;
 }
 
+// Node loads (slots 1 to 3 without "TYPW") and support displacements (4 to 6) of the
+// three types: 1 written, 0 faulty, -1 for any other slot.
+int Knotencode_schreiben(const Lastzeile &z, int k, double v) {
+  const int Slot = z.Slot;
+  if (Slot <= 3 && !z.TYPW) {
+    Einzel(v);
+    return Knotenlast(Slot, k, v);
+  }
+  if (Slot < 4 || Slot > 6) return -1;
+  if (!Lagerfessel(k, 1 << (Slot - 4))) {
+    Meldung_zeigen(1, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
+    return 0;
+  }
+  return Knotenlast(Slot, k, v);
+}
+
 // Polygon loads PH, PV, PB: segments of a load polygon along global y (PH) or x.
 struct Polygon {
   std::vector<double> q, t;  // intensity and position of the points
@@ -313,17 +329,7 @@ bool Laengenlast(int m, const Stabgeometrie &g, double v, char Richtung_, bool G
 bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &belegt) {
   const int Slot = z.Slot;
   const double v = (isROST && (Slot == 3 || Slot == 6)) ? -Tok_T(2) : Tok_T(2);
-  if (Slot <= 3 && !z.TYPW) {
-    Einzel(v);
-    return Knotenlast(Slot, k, v);
-  }
-  if (Slot >= 4 && Slot <= 6) {
-    if (!Lagerfessel(k, 1 << (Slot - 4))) {
-      Meldung_zeigen(1, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
-      return false;
-    }
-    return Knotenlast(Slot, k, v);
-  }
+  if (const int r = Knotencode_schreiben(z, k, v); r >= 0) return r;
   if (Slot == 47) {
     const double F = Tok_T(2), al = Tok_T(3) * Pi / 180.0;
     Einzel(F);
@@ -439,17 +445,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
 bool Fachwerk_schreiben(Lastzeile &z, int k) {
   const int Slot = z.Slot;
   const double v = Tok_T(2);
-  if (Slot <= 3 && !z.TYPW) {
-    Einzel(v);
-    return Knotenlast(Slot, k, v);
-  }
-  if (Slot >= 4 && Slot <= 6) {
-    if (!Lagerfessel(k, 1 << (Slot - 4))) {
-      Meldung_zeigen(1, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
-      return false;
-    }
-    return Knotenlast(Slot, k, v);
-  }
+  if (const int r = Knotencode_schreiben(z, k, v); r >= 0) return r;
   Stabgeometrie g;
   if (!Geometrie_holen(k, g)) return false;
   const double L = Laenge3D(g);
