@@ -162,7 +162,8 @@ int Knotencode_schreiben(const Lastzeile &z, int k, double v) {
   return Knotenlast(Slot, k, v);
 }
 
-// Polygon loads PH, PV, PB: segments of a load polygon along global y (PH) or x.
+// Polygon loads PH, PV, PB and the forces of PE: values at points along global y (PH)
+// or x, the first point at token 4, each further one a distance behind the last.
 struct Polygon {
   std::vector<double> q, t;  // intensity and position of the points
 };
@@ -228,29 +229,23 @@ bool Lage_last(int Slot, int m, const Stabgeometrie &g, std::vector<int> &belegt
 // Vertical single forces of a PE line at global x positions; a force at a member end
 // node is put once as node load.
 struct Einzelkraefte {
-  std::vector<double> F, x;
+  Polygon P;  // forces and their x positions
   std::vector<char> verbraucht;
 };
 
 Einzelkraefte Einzelkraefte_lesen() {
   Einzelkraefte E;
-  const int n = Tok_I(2);
-  double x = 0;
-  for (int k = 1; k <= n; ++k) {
-    x = k == 1 ? Tok_T(4) : x + Tok_T(2 * k + 2);
-    E.F.push_back(Tok_T(2 * k + 1));
-    E.x.push_back(x);
-    Einzel(Tok_T(2 * k + 1));
-  }
-  E.verbraucht.assign(E.F.size(), 0);
+  E.P = Polygon_lesen();
+  for (double F : E.P.q) Einzel(F);
+  E.verbraucht.assign(E.P.q.size(), 0);
   return E;
 }
 
 void Einzelkraefte_setzen(int m, const Stabgeometrie &g, Einzelkraefte &E) {
   const double xa = xKnot[g.A], xb = xKnot[g.B];
-  for (size_t k = 0; k < E.F.size(); ++k) {
+  for (size_t k = 0; k < E.P.q.size(); ++k) {
     if (E.verbraucht[k]) continue;
-    const double F = E.F[k], x = E.x[k];
+    const double F = E.P.q[k], x = E.P.t[k];
     if (std::fabs(x - xa) <= 0.001 || std::fabs(x - xb) <= 0.001) {
       Element(2, std::fabs(x - xa) <= 0.001 ? g.A : g.B, F);
       E.verbraucht[k] = 1;
