@@ -384,6 +384,13 @@ int System_rechnen() {
   Bandbreite_berechnen();
   nZeilenBand = nFrGr + nBand;
   if (nFrGr < 1 || !Ergebnisfelder_anlegen()) return 0;
+  if (nLaFa + nLaKo > nSpalten) {
+    // Job 3 keeps a fixed number of result columns.
+    Meldung_zeigen(4, "Fehler",
+                   formatiert("Zu viele Lastfälle und Kombinationen für diesen Rechenauftrag: %i (höchstens %i)",
+                              nLaFa + nLaKo, nSpalten));
+    return 0;
+  }
   Fesselliste_aufstellen();
   for (int m = 1; m <= nStab; ++m) GelenkLiKopie[m] = GelenkLi[m];
 
