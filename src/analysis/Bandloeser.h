@@ -26,6 +26,9 @@ int Band_vorwaerts(double **K, int n, int b, double **R, int nR, const Schwachst
                    const Fortschritt_Anzeige &Anzeige = {});
 // Back substitution R := U^-1 R after Band_vorwaerts.
 void Band_rueckwaerts(double **K, int n, int b, double **R, int nR);
+// Instruction set of the two loops: -1 the best the processor has (start value), 0 plain
+// x86-64, 1 AVX2 with FMA, 2 AVX-512; never above what the processor has. Returns the set used.
+int Band_Befehlssatz_waehlen(int Stufe);
 
 // Solves all nLaFa cases: LastVektoren rows 1..nLaFa become the displacements (global axes).
 // Returns 0 when solved; 1 when a degree of freedom without stiffness carries load (a

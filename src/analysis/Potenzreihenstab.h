@@ -46,6 +46,16 @@ int Reihenwerte_an_Stelle(int m, double x, double *a, double *b, double *c, doub
 // 0 (matrix zero) for a length <= 0, a failed member or a member that is a mechanism
 // by its own terms (no finite stiffness).
 int Stabsteifigkeit_Reihe(int Ebene, int m, double K[7][7]);
+// While an object of this class lives, the member loads of a member are found through an
+// index instead of a pass over the whole load-element table; the table must not change
+// meanwhile. Objects may nest.
+class Stablasten_Index {
+ public:
+  Stablasten_Index();
+  ~Stablasten_Index();
+  Stablasten_Index(const Stablasten_Index &) = delete;
+  Stablasten_Index &operator=(const Stablasten_Index &) = delete;
+};
 // Load terms of the member loads of a case at x, added to L[1..6]; 0 for a length <= 0.
 int Stablastterme_berechnen(int m, int LaFa, double x, double *L);
 // One transverse load: kind 1, 2, 3, 6 (power p) and 7..10 (at Beginn); add 0 stores, 1 adds.
@@ -64,5 +74,7 @@ int Einspannkraefte_berechnen(int Ebene, int m, int LaFa, double *aus);
 // out: (w, w', M, Q, u, N) at x. 1 on success, 0 for a length <= 0 or a failed member.
 int Zustandsgroessen_berechnen(int Ebene, int m, int LaFa, double x, double *Werte);
 
+// A new run may show the range warning box again (at most one box per run).
+void Reihenwarnung_zuruecksetzen();
 // Start values of the shared state (new run, tests).
 void Potenzreihenstab_zuruecksetzen();

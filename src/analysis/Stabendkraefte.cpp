@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/Federn.h"
 #include "analysis/Potenzreihenstab.h"
@@ -20,6 +21,26 @@
 #include "model/Strukturtyp.h"
 
 namespace {
+
+// The local member matrices of one evaluation of all cases: built once, not per case.
+struct Matrix6 {
+  double K[7][7];
+};
+std::vector<Matrix6> Lokale_Matrizen;
+bool Matrizen_gemerkt = false;
+
+void Matrizen_merken() {
+  Lokale_Matrizen.assign(static_cast<size_t>(nStab) + 1, {});
+  for (int m = 1; m <= nStab; ++m) {
+    if (StabKnotLi[m] == 0 || StabKnotRe[m] == 0) continue;
+    Stabgeometrie_holen(m);
+    Stabsteifigkeit_aufstellen(m);
+    Gelenke_einbauen(m, GelenkLiKopie ? GelenkLiKopie[m] : 0);
+    for (int i = 1; i <= 6; ++i)
+      for (int j = 1; j <= 6; ++j) Lokale_Matrizen[m].K[i][j] = Elementmatrix_2D[i][j];
+  }
+  Matrizen_gemerkt = true;
+}
 
 // Displacement of degree of freedom g in solution row r, 0 for no equation.
 double Verschiebung(int r, int g) { return g >= 1 && g <= nFrGr ? LastVektoren[r][g] : 0.0; }
@@ -107,14 +128,18 @@ int Ergebnisse_berechnen() {
       if (dynamisch(j))
         for (int m = 1; m <= nStab; ++m)
           for (double **t : {ErgNLi, ErgQLi, ErgMLi, ErgNRe, ErgQRe, ErgMRe}) t[m][j] = 0;
-  for (int i = 1; i <= nLaFa; ++i) {
+  if (nLaFa > 1 && !isFAWE) Matrizen_merken();
+  int Ergebnis = 1;
+  for (int i = 1; i <= nLaFa && Ergebnis; ++i) {
     if (Dyn_Lasten && !dynamisch(i)) continue;
     const int Spalte = SpaltenIndex[i];
     Stabendkraefte_berechnen(i, Spalte);
-    if (!Auflagerkraefte_berechnen(i)) return 0;
-    Ergebnisspalte_speichern(Spalte);
+    Ergebnis = Auflagerkraefte_berechnen(i);
+    if (Ergebnis) Ergebnisspalte_speichern(Spalte);
   }
-  return 1;
+  Matrizen_gemerkt = false;
+  Lokale_Matrizen.clear();
+  return Ergebnis;
 }
 
 void Stabendkraefte_berechnen(int r, int c) {
@@ -168,11 +193,16 @@ void Stabendkraefte_berechnen(int r, int c) {
       u[1 + o] = x * cs - y * sn;
       u[q + o] = x * sn + y * cs;
     }
-    Stabsteifigkeit_aufstellen(m);
-    Gelenke_einbauen(m, GelenkLiKopie ? GelenkLiKopie[m] : 0);
+    const double(*K)[7] = Elementmatrix_2D;
+    if (Matrizen_gemerkt) {
+      K = Lokale_Matrizen[m].K;
+    } else {
+      Stabsteifigkeit_aufstellen(m);
+      Gelenke_einbauen(m, GelenkLiKopie ? GelenkLiKopie[m] : 0);
+    }
     for (int i = 1; i <= 6; ++i) {
       double f = 0;
-      for (int j = 1; j <= 6; ++j) f += Elementmatrix_2D[i][j] * u[j];
+      for (int j = 1; j <= 6; ++j) f += K[i][j] * u[j];
       Elementkraefte[i] = f;
     }
     const double *F = Elementkraefte;

@@ -26,3 +26,19 @@ bool Nr_in_Auswahl_begrenzt(int Nr, int Untergrenze, int Obergrenze, const std::
 
 // Resets the selection reader's state (tests, new input).
 void Auswahl_zuruecksetzen();
+
+// Calls f(k) for every number of one selection word (a, a..b, a..b..s); Kappe > 0
+// cuts the last number of an upward range that begins inside the table to Kappe, so
+// "1..999" means "up to the last". false when the word is refused or f refuses a
+// number (f checks the table).
+template <class F>
+bool Auswahl_gehen(const std::string &Text, F f, int Kappe = 0) {
+  int a = 0, b = 0, s = 1;
+  const bool Bereich = Bereich_lesen(Text, a, b, s);
+  if (!Bereichsfehler.empty()) return false;
+  if (Bereich && Kappe > 0 && s > 0 && b > Kappe && a <= Kappe) b = Kappe;
+  if (s == 0) s = 1;
+  for (long long k = a; s > 0 ? k <= b : k >= b; k += s)
+    if (!f(static_cast<int>(k))) return false;
+  return true;
+}

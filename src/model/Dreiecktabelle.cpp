@@ -1,12 +1,8 @@
-// Triangle table: definitions.
+// Material of the plane-stress triangles: definitions.
 #include "model/Dreiecktabelle.h"
 
-std::array<std::array<int, 4>, Dreiecke_max + 1> DreiTab{};
 double DreiE = 0.0;
 double DreiNue = 0.0;
 double DreiDicke = 0.0;
 
-void Dreiecke_zuruecksetzen() {
-  for (auto &z : DreiTab) z.fill(0);
-  DreiE = DreiNue = DreiDicke = 0.0;
-}
+void Dreiecke_zuruecksetzen() { DreiE = DreiNue = DreiDicke = 0.0; }

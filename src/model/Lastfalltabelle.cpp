@@ -67,7 +67,7 @@ void Lastelemente_anlegen() {
   }
   if (Nur_freigeben) return;
   if (nLast < 1) nLast = 1;
-  if (!Anzahl_zulaessig(nLast)) return;
+  if (nLast > Lastelemente_max) return;
   for (int **v : {&LastFall, &LastTyp, &LastOrt}) *v = IntVektor_anlegen(nLast);
   for (double **v : {&LastWert1, &LastWert2, &LastWert3, &LastWert4}) *v = Vektor_anlegen(nLast);
   nLastAngelegt = nLast;

@@ -22,7 +22,9 @@ extern double *LastWert1, *LastWert2, *LastWert3, *LastWert4;  // [1..nLast]
 // Case arrays for nLaFa (raised to 1 when 0) plus nLaKo combinations; Flag 1 marks
 // block LAFA present, 0 block LORD. 1, or 0 in release mode or for impossible counts.
 int LaFa_anlegen(int Flag);
-// Load-element arrays for nLast (at least 1).
+// Load elements a model may hold (several per member and load case).
+constexpr int Lastelemente_max = 2000000;
+// Load-element arrays for nLast (at least 1); none above Lastelemente_max.
 void Lastelemente_anlegen();
 // Checked access: 1 when case k lies in 1..nLaFa+nLaKo of the allocated arrays.
 int Fall_gueltig(int k);

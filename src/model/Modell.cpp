@@ -15,10 +15,13 @@
 #include "model/Formel.h"
 #include "model/Knoten.h"
 #include "model/Knotentabelle.h"
+#include "model/Lager.h"
 #include "model/Lagertabelle.h"
+#include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
+#include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
 #include "model/Zerleger.h"
@@ -428,12 +431,13 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
       case 3: {
         const bool F_Typ = beginnt_mit(t1, "F") && (enthaelt(t1, "FX") || enthaelt(t1, "FY") || enthaelt(t1, "FZ") ||
                                                    enthaelt(t1, "MX") || enthaelt(t1, "MY") || enthaelt(t1, "MZ"));
-        if (beginnt_mit(t1, "K") || F_Typ) {
+        if (beginnt_mit(t1, "K")) {
           Summe = saettigen(Summe + 1);
           break;
         }
+        // The 3D frame's FX .. MZ springs take one row per node from token 3 on.
         int k = 3;
-        if (beginnt_mit(t1, "W") || beginnt_mit(t1, "F")) k = 4;
+        if (beginnt_mit(t1, "W") || (beginnt_mit(t1, "F") && !F_Typ)) k = 4;
         if (beginnt_mit(t1, "P")) k = 6;
         for (; k <= n; ++k) {
           if (enthaelt(Tok_S(k), ">>") || enthaelt(Tok_S(k), "<<")) break;
@@ -583,6 +587,8 @@ int Modell_aufbauen() {
   if (Blockeintraege_zaehlen(ListeBETT, 13) > 0 && Block_auswerten(5, Platz_BETT) > 0) ++j, Bericht += "  Bettungen \n";
   Block_vorhanden[Platz_MECH] = 0;
   if (Blockeintraege_zaehlen(ListeMECH, 13) > 0 && Block_auswerten(6, Platz_MECH) > 0) ++j, Bericht += "  Gelenke \n";
+  // A support on a node without degrees of freedom would fix another node's.
+  if (Lager_ohne_Struktur_pruefen(Bericht) > 0) ++j;
 
   bool Knotentext = false;
   if ((isORVO || isRAHM) && Knoten_nur_Fachwerk()) {
@@ -611,6 +617,7 @@ int Modell_aufbauen() {
   }
 
   nQuer = 0;
+  QuerEinheit = 1.0;  // a unit line holds for the lines below it, not for the next build
   Block_vorhanden[Platz_QULI] = 0;
   if (Blockeintraege_zaehlen(ListeQULI, 13) > 0 && Block_auswerten(10, Platz_QULI) > 0)
     ++j, Bericht += "  Querschnittsliste \n";
@@ -695,6 +702,8 @@ int Modell_aufbauen() {
   }
   Textfeld_vorhanden = Textfeld_lesen();
   Querschnitte_sortieren();
+  // The element table follows the load block at once, so every model in hand has its loads.
+  Lastelemente_lesen();
   return j;
 }
 
@@ -714,4 +723,6 @@ void Modell_zuruecksetzen() {
   Bloecke_ausstehend.clear();
   Blockfehler_Zeilen = 0;
   Knotenparser_zuruecksetzen();
+  Querschnitte_zuruecksetzen();
+  Lasten_zuruecksetzen();
 }

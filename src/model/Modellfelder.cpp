@@ -18,6 +18,7 @@
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
+#include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "results/Protokollwahl.h"
 #include "model/Staebe.h"
@@ -53,6 +54,7 @@ int Vorgaben_setzen() {
   maxStreckenlast = maxEinzellast = 0.0;
   nZaehler[5] = nZaehler[6] = 0;
   nQuer = nLastZeilen = nMaMi = nLaKo = nLaFa = 0;
+  QuerEinheit = 1.0;
   nLink = 0;
   nZaehler[1] = 0;
   nZaehler[9] = 0;  // DRUV present

@@ -44,8 +44,10 @@ double **QuerZusatz = nullptr;
 std::vector<std::string> QuerName;
 int *QuerMinusZ = nullptr;
 
+std::vector<std::array<std::string, 3>> QuerMasseNamen;
 int bStaebeAngelegt = 0;
 int nStabAngelegt = 0;
+int nQuerAngelegt = 0;
 
 namespace {
 
@@ -72,7 +74,7 @@ void Staebe_freigeben() {
     Vektor_freigeben(*v);
     *v = nullptr;
   }
-  const int Zeilen = 3 * nStabAngelegt;
+  const int Zeilen = nQuerAngelegt;
   Matrix_freigeben(StabExzentrWerte, nStabAngelegt);
   Matrix_freigeben(QuerWerte, Zeilen);
   Matrix_freigeben(QuerMasse, Zeilen);
@@ -82,8 +84,10 @@ void Staebe_freigeben() {
   QuerMinusZ = nullptr;
   StabText.clear();
   QuerName.clear();
+  QuerMasseNamen.clear();
   bStaebeAngelegt = 0;
   nStabAngelegt = 0;
+  nQuerAngelegt = 0;
 }
 
 }  // namespace
@@ -106,7 +110,9 @@ int Staebe_anlegen() {
   QuerMinusZ = IntVektor_anlegen(Zeilen);
   StabText.assign(nStab + 1, std::string());
   QuerName.assign(Zeilen + 1, std::string());
+  QuerMasseNamen.assign(Zeilen + 1, {});
   nStabAngelegt = nStab;
+  nQuerAngelegt = Zeilen;
   for (int i = 1; i <= nStab; ++i)
     FaktorEA[i] = FaktorGA[i] = FaktorEIy[i] = FaktorGIt[i] = FaktorEIz[i] = FaktorWeitere[i] = 1.0;
   Stab_Vorgaben_setzen();
@@ -135,7 +141,32 @@ void Stab_Vorgaben_setzen() {
 
 int Stab_gueltig(int m) { return bStaebeAngelegt && m >= 1 && m <= nStab && m <= nStabAngelegt; }
 
-int Querzeile_gueltig(int row) { return bStaebeAngelegt && row >= 1 && row <= 3 * nStabAngelegt; }
+int Querzeile_gueltig(int row) { return bStaebeAngelegt && row >= 1 && row <= nQuerAngelegt; }
+
+int Querzeilen_vergroessern(int Zeilen) {
+  if (!bStaebeAngelegt) return 0;
+  if (Zeilen <= nQuerAngelegt) return 1;
+  if (!Anzahl_zulaessig(Zeilen)) return 0;
+  const int Alt = nQuerAngelegt;
+  auto umziehen = [&](double **&m, int Spalten) {
+    double **neu = Matrix_anlegen(Zeilen, Spalten);
+    for (int i = 0; i <= Alt; ++i)
+      for (int j = 0; j <= Spalten; ++j) neu[i][j] = m[i][j];
+    Matrix_freigeben(m, Alt);
+    m = neu;
+  };
+  umziehen(QuerWerte, 6);
+  umziehen(QuerMasse, 20);
+  umziehen(QuerZusatz, 2);
+  int *z = IntVektor_anlegen(Zeilen);
+  for (int i = 0; i <= Alt; ++i) z[i] = QuerMinusZ[i];
+  IntVektor_freigeben(QuerMinusZ);
+  QuerMinusZ = z;
+  QuerName.resize(Zeilen + 1);
+  QuerMasseNamen.resize(Zeilen + 1);
+  nQuerAngelegt = Zeilen;
+  return 1;
+}
 
 std::string Kurztext(const std::string &Text, int Zeichen) {
   size_t i = 0;

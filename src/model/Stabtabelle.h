@@ -1,6 +1,7 @@
 // Member table and cross-section rows of the model.
 // Written by the block parsers; read by analysis, results, drawing and design.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,16 @@ extern int *StabExzentr;               // [1..nStab] bit 1 end A, bit 2 end B ec
 extern double **StabExzentrWerte;      // [1..nStab][1..10] e1..e5 end A, e6..e10 end B
 extern double *FaktorEA, *FaktorGA, *FaktorEIy, *FaktorGIt, *FaktorEIz, *FaktorWeitere;  // [1..nStab], default 1
 
-// Cross-section rows (block QULI), 3*nStab rows.
-extern int nQuer;                      // rows filled by block QULI
-extern double **QuerWerte;             // [1..3nStab][0..6] kind code, A, Ay, Az, It, Iy, Iz
-extern double **QuerMasse;             // [1..3nStab][0..20] dimensions, m
-extern double **QuerZusatz;            // [1..3nStab][0..2] reinforcement edge distances, m
-extern std::vector<std::string> QuerName;  // [1..3nStab] section name, at most 7 characters
-extern int *QuerMinusZ;                // [1..3nStab] 1 for the "-Z" variant
+// Cross-section rows (blocks QULI and STAQ): 3*nStab rows at first, grown by the
+// section parsers when the lines need more (nQuerAngelegt rows, row 0 scratch).
+extern int nQuer;                      // rows filled by blocks QULI and STAQ
+extern double **QuerWerte;             // [0..nQuerAngelegt][0..6] kind code, A, Ay, Az, It, Iy, Iz (m², m⁴)
+extern double **QuerMasse;             // [0..nQuerAngelegt][0..20] dimensions, m (angles rad)
+extern double **QuerZusatz;            // [0..nQuerAngelegt][0..2] edge distances: 1 du', 2 do', 0 third, m
+extern std::vector<std::string> QuerName;  // [0..nQuerAngelegt] section name, kept whole (lists print 7 characters)
+extern std::vector<std::array<std::string, 3>> QuerMasseNamen;  // [row][1..2] start and end section of a mean ("VD") row
+extern int *QuerMinusZ;                // [0..nQuerAngelegt] 1 for the "-Z" variant
+extern int nQuerAngelegt;              // rows the section arrays hold
 
 extern int bStaebeAngelegt;            // 1 while the member arrays exist
 extern int nStabAngelegt;              // member count the arrays were made for
@@ -53,6 +57,9 @@ void Stab_Vorgaben_setzen();
 // Checked access for writes whose index comes from the input.
 int Stab_gueltig(int m);
 int Querzeile_gueltig(int row);
+// Grows the section rows to at least Zeilen, keeping their contents. 1, or 0 without
+// member arrays or for an impossible count.
+int Querzeilen_vergroessern(int Zeilen);
 
 // Text slots of 7 characters (UTF-8 characters, not bytes).
 std::string Kurztext(const std::string &Text, int Zeichen = 7);

@@ -12,6 +12,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
+#include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
 #include "model/Dreiecktabelle.h"
 #include "model/Knotentabelle.h"
@@ -79,7 +80,9 @@ class Statiktest : public Kopflos {
     Analyseeinstellungen_zuruecksetzen();
     Strukturtyp_zuruecksetzen();
     Dreiecke_zuruecksetzen();
+    Lagerparser_zuruecksetzen();
     Blocklisten_zuruecksetzen();
+    Zeitverlauf_zuruecksetzen();
     nDrei = 0;
   }
 
@@ -107,8 +110,10 @@ class Statiktest : public Kopflos {
       StabMaterial[m] = 1;
       StabQuer[m] = 1;
     }
-    nQuer = 1;
-    for (int i = 1; i <= 6; ++i) QuerWerte[1][i] = T.Querschnitt[i];
+    if (nStab > 0) {
+      nQuer = 1;
+      for (int i = 1; i <= 6; ++i) QuerWerte[1][i] = T.Querschnitt[i];
+    }
     nLager = static_cast<int>(T.Lager.size());
     Lager_anlegen();
     for (int s = 1; s <= nLager; ++s) {

@@ -127,8 +127,7 @@ TEST_F(Modelltest, ShortStructureLinesCountOneFaultAndStopTheScan) {
 }
 
 namespace {
-// A plane frame whose blocks are all present; the blocks after STAB are read by
-// parsers still to come.
+// A plane frame whose blocks are all present.
 void Rahmen(bool mit_STAM) {
   ListeKNOT = {"1 0 0", "2 4 0", "3 8 0"};
   ListeSTAB = {"1..2 1 2"};
@@ -154,8 +153,9 @@ TEST_F(Modelltest, WithoutMemberMaterialsTheInputIsNotComplete) {
   EXPECT_NE(Eingabe_vollstaendig, 0);
   EXPECT_EQ(nLaFa, 1);
   EXPECT_EQ(LaFaName[1], "G");
-  // Supports, sections and loads are not read yet: the model must not be calculated.
-  EXPECT_FALSE(Bloecke_ausstehend.empty());
+  // Supports, sections and loads are read: nothing is left waiting, the loads are in the table.
+  EXPECT_TRUE(Bloecke_ausstehend.empty());
+  EXPECT_EQ(nLast, 2);
 }
 
 TEST_F(Modelltest, MembersMissingInStamAreReported) {

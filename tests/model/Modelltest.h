@@ -14,6 +14,7 @@
 #include "model/Modellfelder.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 #include "support/Testumgebung.h"
 
@@ -43,6 +44,28 @@ class Modelltest : public Kopflos {
   static void Raumtyp() {
     isORVO = 0;
     isRAHM = 1;
+  }
+  // Structure type by its input word: "ORVO", "ROST", "FAWE" or "RAHM".
+  static void Typ_setzen(const std::string &Wort) {
+    isORVO = Wort == "ORVO";
+    isROST = Wort == "ROST";
+    isFAWE = Wort == "FAWE";
+    isRAHM = Wort == "RAHM";
+  }
+  // Tokenizes one block line as the model build does and hands it to the parser.
+  static int Zeile_geben(int (*Parser)(), const std::string &Text) {
+    Zeile = Text;
+    Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
+    return Parser();
+  }
+  // Nodes and members from block lines; fails the test when they do not build.
+  static void Rahmen_bauen(std::vector<std::string> Knoten, std::vector<std::string> Staebe) {
+    Block(ListeKNOT, Platz_KNOT, std::move(Knoten));
+    Block(ListeSTAB, Platz_STAB, std::move(Staebe));
+    std::string Bericht;
+    int Fehler = 0;
+    Knoten_Staebe_aufbauen(Bericht, Fehler);
+    ASSERT_EQ(Fehler, 0) << Bericht;
   }
 };
 

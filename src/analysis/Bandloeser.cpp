@@ -1,0 +1,317 @@
+// Band solver of the stiffness method on the analysis arrays: right-hand sides of all load
+// cases, prescribed displacements, skew supports, restraints, elimination and back
+// substitution; the band product, the node forces from the band and the band text dump.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "analysis/Bandloeser.h"
+#include "analysis/Potenzreihenstab.h"
+#include "analysis/Rechenstand.h"
+#include "analysis/Stabendkraefte.h"
+#include "analysis/Steifigkeitsmatrix.h"
+#include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Dateien.h"
+#include "model/Knotentabelle.h"
+#include "model/Lagertabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modellgeometrie.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
+
+namespace {
+
+std::string formatiert(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string formatiert(const char *format, ...) {
+  char puffer[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(puffer, sizeof puffer, format, args);
+  va_end(args);
+  return puffer;
+}
+
+void Protokoll(const std::string &Text) {
+  if (fileProt) std::fputs(Text.c_str(), fileProt);
+}
+
+// A line of the message list, once per run of the same text.
+void Meldung_einmal(const std::string &Text) {
+  if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Text) == ListeMeldung.end())
+    ListeMeldung.push_back(Text);
+}
+
+bool Fortschritt_zeigen() { return iLastzugModus == 0 && job_Berechnung != 4; }
+
+void Fortschritt(const std::string &Text) {
+  if (Fortschritt_zeigen()) Statustext_setzen(3, Text);
+}
+
+int Knoten_FrGr(int n) { return n >= 1 && n <= nKnot && KnotFrGr ? KnotFrGr[n] : 0; }
+
+// Skew supports of the plane frame: turns the two translations of every skew-supported node
+// into the support's axes (Richtung 1) or back into global axes (-1).
+void Schieflager_drehen(int Richtung) {
+  if (!isORVO || !LagerTab || LagerTab[0][0] == 0) return;
+  for (int n = 1; n <= nKnot; ++n) {
+    double Winkel = 0;
+    if (!Lagerwinkel_holen(n, Winkel) || Winkel == 0) continue;
+    const int f = Knoten_FrGr(n);
+    if (f < 1) continue;
+    const double b = -Winkel * M_PI / 180, c = std::cos(b), s = std::sin(b);
+    for (int m = 1; m <= nLaFa; ++m) {
+      double &r1 = LastVektoren[m][f], &r2 = LastVektoren[m][f + 1];
+      const double a1 = r1, a2 = r2;
+      if (Richtung > 0) {
+        r1 = a1 * c + a2 * s;
+        r2 = -a1 * s + a2 * c;
+      } else {
+        r1 = a1 * c - a2 * s;
+        r2 = a1 * s + a2 * c;
+      }
+    }
+  }
+}
+
+// The protocol gets the band before the elimination, unless it is too large to be useful.
+void Band_protokollieren() {
+  if (!fileProt) return;
+  if (static_cast<long long>(nFrGr) * nBand > GesStMatrix_Grenze) {
+    std::fprintf(fileProt, "Steifigkeitsmatrix nicht protokolliert: %i x %i Werte\n", nFrGr, nBand);
+    return;
+  }
+  for (int i = 1; i <= nFrGr; ++i) {
+    std::fprintf(fileProt, " %3i ", i);
+    for (int j = 1; j <= nBand; ++j) std::fprintf(fileProt, " %9.4lf ", GesStMatrix[i][j]);
+    std::fprintf(fileProt, "\n");
+  }
+}
+
+}  // namespace
+
+int Freiheitsgrad_Knoten(int i, char Richtung[3]) {
+  static const char *const Fachwerk[] = {"Fx", "Fy", "Fz"};
+  static const char *const Rahmen3D[] = {"Fx", "Fy", "Fz", "Mx", "My", "Mz"};
+  static const char *const Scheibe[] = {"Fx", "Fy", "M "};
+  static const char *const Rost[] = {"Mx", "Fz", "My"};
+  const int nFG = nFG_Knoten > 0 ? nFG_Knoten : 3;
+  int Knoten = 0, l = (i - 1) % nFG + 1;
+  for (int n = 1; n <= nKnot && KnotFrGr; ++n) {
+    const int f = KnotFrGr[n];
+    if (f >= 1 && i >= f && i < f + nFG) {
+      Knoten = n;
+      l = i - f + 1;
+      break;
+    }
+  }
+  const char *const *Namen = isFAWE ? Fachwerk : isRAHM ? Rahmen3D : isROST ? Rost : Scheibe;
+  const char *t = (l >= 1 && l <= (isRAHM ? 6 : 3)) ? Namen[l - 1] : "  ";
+  Richtung[0] = t[0];
+  Richtung[1] = t[1];
+  Richtung[2] = 0;
+  return Knoten;
+}
+
+void Up_ReSei() {
+  if (isRAHM) return;  // the 3D frame builds its right-hand sides itself
+  const Stablasten_Index Index;  // the load table stays as it is while the loads are set up
+  for (int i = 1; i <= nLaFa; ++i) {
+    std::fill(LastVektoren[i] + 1, LastVektoren[i] + nZeilenBand + 1, 0.0);
+    std::fill(LagerVerschiebung[i] + 1, LagerVerschiebung[i] + nFrGr + 1, 0.0);
+  }
+  for (int i = 1; i <= nLaFa; ++i) {
+    for (int m = 1; m <= nStab; ++m)
+      for (int e = 1; e <= 2; ++e) StabEndN[m][e] = StabEndQ[m][e] = StabEndM[m][e] = 0;
+    for (int j = 1; j <= nLast; ++j) {
+      if (LastFall[j] != i) continue;
+      const int t = LastTyp[j], n = LastOrt[j];
+      const double w = LastWert1[j];
+      if (t >= 1 && t <= 6) {
+        const int f = Knoten_FrGr(n);
+        if (f < 1) {
+          // Loads and displacements of a node without degrees of freedom would land on
+          // another node's equations.
+          Meldung_einmal(formatiert("Last am Knoten %i ohne Freiheitsgrade übergangen (Lastfall %i)", n, i));
+          continue;
+        }
+        if (t <= 3)
+          LastVektoren[i][f + t - 1] += w;
+        else
+          LagerVerschiebung[i][f + t - 4] += w;
+      } else if (t == 54) {
+        const int c = std::abs(n);
+        if (c < 1 || c > nLink) continue;
+        const int fI = Knoten_FrGr(KoppelKnotI[c]), fJ = Knoten_FrGr(KoppelKnotJ[c]);
+        if (fI < 1 || fJ < 1) {
+          Meldung_einmal(formatiert("Last an Kopplung %i ohne Freiheitsgrade übergangen (Lastfall %i)", c, i));
+          continue;
+        }
+        if (KoppelArt[c] == 3) {
+          LastVektoren[i][fI + 2] += w;
+          LastVektoren[i][fJ + 2] -= w;
+        } else {
+          const double a = KoppelWerte[c][7] * M_PI / 180;
+          LastVektoren[i][fI] += w * std::cos(a);
+          LastVektoren[i][fJ] -= w * std::cos(a);
+          LastVektoren[i][fI + 1] += w * std::sin(a);
+          LastVektoren[i][fJ + 1] -= w * std::sin(a);
+        }
+      }
+    }
+    Stablasten_einbauen(i);
+    const int col = (job_Berechnung == 2 || (job_Berechnung == 4 && Knick_Verfahren == 3)) ? SpaltenIndex[0]
+                                                                                             : SpaltenIndex[i];
+    Ergebnisspalte_speichern(col);
+  }
+}
+
+int Fesselungen_einbauen() {
+  for (int e = 1; e <= nFessel; ++e) {
+    const int r = FesselListe[e];
+    if (r < 1 || r > nFrGr) continue;
+    GesStMatrix[r][1] = 1;
+    for (int m = 1; m <= nLaFa; ++m) LastVektoren[m][r] = 0;
+    for (int j = 2; j <= nBand; ++j) {
+      GesStMatrix[r][j] = 0;
+      if (r + 1 - j > 0) GesStMatrix[r + 1 - j][j] = 0;
+    }
+  }
+  return 1;
+}
+
+int Gleichungssystem_loesen() {
+  Band_protokollieren();
+  Fortschritt("Rechte Seite des Gleichungssystems aufstellen");
+  Up_ReSei();
+  Fortschritt("Randbedingungen einbauen");
+
+  // Prescribed displacements to the right-hand side: R -= K u_prescribed.
+  std::vector<double> q(static_cast<std::size_t>(nFrGr) + 1);
+  for (int m = 1; m <= nLaFa; ++m) {
+    const double *v = LagerVerschiebung[m];
+    if (std::none_of(v + 1, v + nFrGr + 1, [](double x) { return x != 0; })) continue;
+    Bandmatrix_mal_Vektor(nFrGr, nBand, GesStMatrix, v, q.data());
+    for (int i = 1; i <= nFrGr; ++i) LastVektoren[m][i] -= q[i];
+  }
+  Schieflager_drehen(1);
+  Fesselungen_einbauen();
+
+  // Weak degrees of freedom: locked without load, a stop with load (mechanism or instability).
+  std::string Abbruch;
+  auto Regel = [&](int i, double Pivot, double Lastsumme) {
+    char r[3];
+    const int Knoten = Freiheitsgrad_Knoten(i, r);
+    const std::string Text =
+        formatiert("Zu geringe Steifigkeit: Knoten %i, Kraftrichtung (global) %c%c, k=%lf", Knoten, r[0], r[1], Pivot);
+    Protokoll(Text + "\n");
+    if (fileProt) std::fflush(fileProt);
+    ListeMeldung.push_back(Text);
+    if (Lastsumme == 0) {
+      ListeMeldung.push_back("Da keine zugehörige Kraft vorliegt, wurde der Fr.Grad gesperrt  ->  prüfen");
+      return true;
+    }
+    Abbruch = Text;
+    return false;
+  };
+  const bool zeigen = Fortschritt_zeigen();
+  auto letzte = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  auto Anzeige = [&](int i) {
+    if (!zeigen) return;
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (jetzt - letzte < std::chrono::milliseconds(200)) return;
+    letzte = jetzt;
+    Statustext_setzen(3, formatiert("Gauss - vorwärts: %i / %i (Band = %i)", i, nFrGr, nBand));
+  };
+  const int halt = Band_vorwaerts(GesStMatrix, nFrGr, nBand, LastVektoren, nLaFa, Regel, Anzeige);
+  if (fileProt) std::fflush(fileProt);
+  bool endlich = true;
+  if (!halt) {
+    Fortschritt("Gleichungssystem lösen - Rückrechnung");
+    if (zeigen && nFrGr > 1) Statustext_setzen(3, formatiert("Gauss - rückwärts: %4i/%4i", nFrGr - 1, nFrGr));
+    Band_rueckwaerts(GesStMatrix, nFrGr, nBand, LastVektoren, nLaFa);
+    for (int m = 1; m <= nLaFa && endlich; ++m)
+      for (int i = 1; i <= nFrGr; ++i)
+        if (!std::isfinite(LastVektoren[m][i])) {
+          endlich = false;
+          char r[3];
+          const int Knoten = Freiheitsgrad_Knoten(i, r);
+          Abbruch = formatiert("Verschiebung nicht endlich: Knoten %i, Richtung %c%c, Lastfall %i", Knoten, r[0], r[1], m);
+          ListeMeldung.push_back(Abbruch);
+          break;
+        }
+  }
+  if (halt || !endlich) {
+    // No displacements of a system without stiffness are passed on.
+    for (int m = 1; m <= nLaFa; ++m) std::fill(LastVektoren[m] + 1, LastVektoren[m] + nZeilenBand + 1, 0.0);
+    ListeMeldung.push_back("Das System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
+    Meldung_zeigen(4, "Fehler",
+                   Abbruch + "\nDas System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
+    Fortschritt("Gleichungssystem nicht lösbar");
+    return 1;
+  }
+  for (int m = 1; m <= nLaFa; ++m)
+    for (int g = 1; g <= nFrGr; ++g)
+      if (LagerVerschiebung[m][g] != 0) LastVektoren[m][g] = LagerVerschiebung[m][g];
+  Fortschritt("Gleichungssystem gelöst");
+  Schieflager_drehen(-1);
+  return 0;
+}
+
+int Bandmatrix_mal_Vektor(int n, int b, double **K, const double *v, double *q) {
+  for (int i = 1; i <= n; ++i) q[i] = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double *z = K[i];
+    double s = z[1] * v[i];
+    const int jmax = std::min(b, n - i + 1);
+    for (int j = 2; j <= jmax; ++j) {
+      const int c = i + j - 1;
+      s += z[j] * v[c];
+      q[c] += z[j] * v[i];
+    }
+    q[i] += s;
+  }
+  return 1;
+}
+
+void Knotenkraefte_aus_Band(int LaFa, double *Kraft) {
+  Bandmatrix_mal_Vektor(nFrGr, nBand, GesStMatrix, LastVektoren[LaFa], Kraft);
+}
+
+int GesStMatrix_schreiben(int) {
+  if (static_cast<long long>(nFrGr) * nBand > GesStMatrix_Grenze) {
+    Protokoll(formatiert("GesStMatrix.txt nicht geschrieben: %i x %i Werte (Grenze %lld)\n", nFrGr, nBand,
+                         GesStMatrix_Grenze));
+    return 0;
+  }
+  const auto Pfad = Arbeitsdatei("GesStMatrix.txt");
+  if (Pfad.empty()) return 0;
+  FILE *f = std::fopen(Pfad.c_str(), "w");
+  if (!f) {
+    Protokoll("GesStMatrix.txt kann nicht geschrieben werden\n");
+    return 0;
+  }
+  std::string Datum;
+  Datum_holen(Datum);
+  std::fprintf(f, "%s  %s  nFrGr = %i  nBand = %i \n", Datum.c_str(), Datum.c_str(), nFrGr, nBand);
+  for (int i = 1; i <= nFrGr; ++i) {
+    std::fprintf(f, "%3i: ", i);
+    for (int j = 1; j <= nBand; ++j) {
+      const double x = GesStMatrix[i][j];
+      if (x == 0)
+        std::fputs("0.0            ", f);
+      else
+        std::fprintf(f, "% .6E  ", x);
+    }
+    std::fputs("\n", f);
+  }
+  std::fputs("---\n", f);
+  std::fclose(f);
+  return 1;
+}

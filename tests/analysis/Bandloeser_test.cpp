@@ -1,0 +1,159 @@
+// Band solver on the analysis arrays: prescribed displacements, mechanisms reported with the
+// real node number, weak degrees of freedom locked, no value that is not finite, the band dump.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Statiktest.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Arbeitsordner.h"
+#include "model/Dateien.h"
+
+namespace {
+
+constexpr double L = 5.0;
+constexpr double EI = E_Stahl * 1e-4;
+
+class Bandloeser_test : public Statiktest {
+ protected:
+  void SetUp() override {
+    Statiktest::SetUp();
+    alt_TEMP = std::getenv("TEMP") ? std::getenv("TEMP") : "";
+    Ordner = std::filesystem::temp_directory_path() / ("tramino_bandloeser_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Ordner);
+    setenv("TEMP", Ordner.c_str(), 1);
+    fileProt = std::tmpfile();
+  }
+  void TearDown() override {
+    if (fileProt) std::fclose(fileProt);
+    fileProt = nullptr;
+    if (alt_TEMP.empty())
+      unsetenv("TEMP");
+    else
+      setenv("TEMP", alt_TEMP.c_str(), 1);
+    std::filesystem::remove_all(Ordner);
+    Statiktest::TearDown();
+  }
+  static std::string Protokolltext() {
+    std::string s;
+    std::rewind(fileProt);
+    for (int c; (c = std::fgetc(fileProt)) != EOF;) s += static_cast<char>(c);
+    return s;
+  }
+  static bool Liste_enthaelt(const std::string &Teil) {
+    for (const auto &z : ListeMeldung)
+      if (z.find(Teil) != std::string::npos) return true;
+    return false;
+  }
+  std::string alt_TEMP;
+  std::filesystem::path Ordner;
+};
+
+// Node 2 of a fixed-fixed beam is moved across by delta (load type 5): the solution holds
+// delta there, the end moments are 6 EI delta / L², the shear 12 EI delta / L³.
+TEST_F(Bandloeser_test, VorgeschriebeneVerschiebung) {
+  const double delta = 0.01;
+  Tragwerk T;
+  T.Knoten = {{0, 0, 0}, {L, 0, 0}};
+  T.Staebe = {{1, 2}};
+  T.Lager = {{7, 1}, {7, 2}};
+  T.Lasten = {{1, 5, 2, delta}};
+  ASSERT_EQ(Rechnen(T), 0);
+  EXPECT_EQ(u(2, 2), delta);
+  EXPECT_EQ(u(2, 1), 0.0);
+  // Shear stiffness 1e9 stands for "no shear deformation": Timoshenko factor 1 / (1 + 12 phi).
+  const double f = 1 / (1 + 12 * EI / (L * L * 1e9));
+  const double Mq = 6 * EI * delta / (L * L) * f, Qq = 12 * EI * delta / (L * L * L) * f;
+  EXPECT_NEAR(std::fabs(ErgMLi[1][1]), Mq, 1e-9 * Mq);
+  EXPECT_NEAR(std::fabs(ErgMRe[1][1]), Mq, 1e-9 * Mq);
+  EXPECT_NEAR(std::fabs(ErgQLi[1][1]), Qq, 1e-9 * Qq);
+  EXPECT_NEAR(ErgLager2[1][1] + ErgLager2[2][1], 0.0, 1e-6 * Qq);
+}
+
+// Two members pinned at their ends on rollers: nothing holds the structure along x. Node 2
+// carries no structure, so the node number differs from the position among numbered nodes.
+Tragwerk Verschieblich() {
+  Tragwerk T;
+  T.Knoten = {{0, 0, 0}, {9, 9, 0}, {L, 0, 0}, {2 * L, 0, 0}};
+  T.Staebe = {{1, 3}, {3, 4}};
+  T.Lager = {{2, 1}, {2, 4}};
+  return T;
+}
+
+TEST_F(Bandloeser_test, MechanismusMitLastWirdGemeldet) {
+  Tragwerk T = Verschieblich();
+  T.Lasten = {{1, 2, 3, 10.0}, {1, 1, 3, 5.0}};
+  ASSERT_EQ(Rechnen(T), 1);
+  EXPECT_TRUE(Liste_enthaelt("Zu geringe Steifigkeit: Knoten 4, Kraftrichtung (global) Fx"));
+  EXPECT_TRUE(Meldung_enthaelt("verschieblich oder instabil"));
+  for (int i = 1; i <= nFrGr; ++i) EXPECT_EQ(LastVektoren[1][i], 0.0) << i;
+}
+
+TEST_F(Bandloeser_test, UnbelasteterFreiheitsgradWirdGesperrt) {
+  Tragwerk T = Verschieblich();
+  const double P = 10.0;
+  T.Lasten = {{1, 2, 3, P}};
+  ASSERT_EQ(Rechnen(T), 0);
+  EXPECT_TRUE(Liste_enthaelt("Zu geringe Steifigkeit: Knoten 4, Kraftrichtung (global) Fx"));
+  EXPECT_TRUE(Liste_enthaelt("Da keine zugehörige Kraft vorliegt, wurde der Fr.Grad gesperrt"));
+  EXPECT_FALSE(Meldung_enthaelt("verschieblich"));
+  // The rest is the simply supported beam of span 2L with the load in the middle.
+  const double l = 2 * L, w = P * l * l * l / (48 * EI);
+  EXPECT_NEAR(u(3, 2), w, 1e-5 * w);
+  EXPECT_NEAR(u(3, 1), 0.0, 1e-15);
+  EXPECT_NEAR(ErgLager2[1][1] + ErgLager2[2][1], P, 1e-9);
+}
+
+TEST_F(Bandloeser_test, LastAnKnotenOhneFreiheitsgradeWirdUebergangen) {
+  Tragwerk T = Verschieblich();
+  T.Lager = {{3, 1}, {2, 4}};
+  T.Lasten = {{1, 2, 2, 10.0}};
+  ASSERT_EQ(Rechnen(T), 0);
+  EXPECT_TRUE(Liste_enthaelt("Last am Knoten 2 ohne Freiheitsgrade übergangen"));
+  for (int i = 1; i <= nFrGr; ++i) EXPECT_EQ(LastVektoren[1][i], 0.0);
+}
+
+TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
+  Tragwerk T;
+  T.Knoten = {{0, 0, 0}, {L, 0, 0}};
+  T.Staebe = {{1, 2}};
+  T.Lager = {{7, 1}};
+  T.Lasten = {{1, 2, 2, 1.0}};
+  ASSERT_EQ(Rechnen(T), 0);
+  EXPECT_EQ(dienste().Status.size() > 3 ? dienste().Status[3] : "", "Gleichungssystem gelöst");
+  std::ifstream f(Arbeitsdatei("GesStMatrix.txt"));
+  ASSERT_TRUE(f.good());
+  std::string Kopf, Zeile1;
+  std::getline(f, Kopf);
+  std::getline(f, Zeile1);
+  EXPECT_NE(Kopf.find("nFrGr = 6  nBand = 6"), std::string::npos);
+  EXPECT_EQ(Zeile1.rfind("  1: ", 0), 0u);
+  // A band too large for a text dump is skipped with a protocol line.
+  nFrGr = 200000;
+  nBand = 300;
+  EXPECT_EQ(GesStMatrix_schreiben(0), 0);
+  EXPECT_NE(Protokolltext().find("GesStMatrix.txt nicht geschrieben: 200000 x 300"), std::string::npos);
+}
+
+TEST_F(Bandloeser_test, BandproduktWieDicht) {
+  const int n = 7, b = 3;
+  double **K = Matrix_anlegen(n + b, b);
+  double v[n + 1], q[n + 1], dicht[n + 1][n + 1] = {};
+  for (int i = 1; i <= n; ++i) {
+    v[i] = 0.5 * i - 1;
+    for (int j = 1; j <= b && i + j - 1 <= n; ++j)
+      K[i][j] = dicht[i][i + j - 1] = dicht[i + j - 1][i] = 1.0 + i + 0.1 * j;
+  }
+  Bandmatrix_mal_Vektor(n, b, K, v, q);
+  for (int i = 1; i <= n; ++i) {
+    double s = 0;
+    for (int j = 1; j <= n; ++j) s += dicht[i][j] * v[j];
+    EXPECT_NEAR(q[i], s, 1e-12);
+  }
+  Matrix_freigeben(K, n + b);
+}
+
+}  // namespace
