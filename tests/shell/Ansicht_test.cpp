@@ -2,6 +2,8 @@
 // order, the paint only copies; modeless windows, print, export, clipboard, zoom,
 // animations; the document's display toggles; `tramino FILE`.
 #include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
@@ -337,6 +339,12 @@ TEST_F(Ansicht, DocumentDisplayToggles) {
 TEST_F(Ansicht, CommandLineFileOpensWithoutTheChooser) {
   const std::string Datei = Testdaten("eingabe_rahm.txt");
   int Aufgaben = 0;
+  // The application shows its boxes modal (the reader's reports on the input): close them.
+  QTimer Schliesser;
+  QObject::connect(&Schliesser, &QTimer::timeout, [] {
+    if (auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) b->reject();
+  });
+  Schliesser.start(20);
   {
     CCOrvoApp app;
     app.Startaufgabe = [&](CMainFrame &) { ++Aufgaben; };
