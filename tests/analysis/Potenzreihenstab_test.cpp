@@ -1,12 +1,13 @@
 // Power-series member against closed forms: series functions, Euler-Bernoulli and
 // Timoshenko stiffness, stability functions, bedding, fixed-end forces, state along the member.
+#include "analysis/Potenzreihenstab.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
 #include "analysis/Analyseeinstellungen.h"
-#include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "model/Blocklisten.h"
 #include "model/Lastfalltabelle.h"
@@ -71,7 +72,8 @@ TEST_F(Reihenstab_test, ReiheWieGeschlosseneFormen) {
   };
   for (const auto &f : faelle) {
     Reihen_k1 = f.k1, Reihen_k2 = f.k2, Reihenstelle = s;
-    EXPECT_NEAR(Reihenfunktion(f.n), f.wert, 1e-10 * std::fabs(f.wert)) << "k1=" << f.k1 << " k2=" << f.k2 << " n=" << f.n;
+    EXPECT_NEAR(Reihenfunktion(f.n), f.wert, 1e-10 * std::fabs(f.wert))
+        << "k1=" << f.k1 << " k2=" << f.k2 << " n=" << f.n;
   }
   Reihenstelle = 0;
   EXPECT_EQ(Reihenfunktion(0), 1.0);
@@ -167,9 +169,9 @@ TEST_P(Einspannkraefte, GeschlosseneFormen) {
 // Uniform load q (type 7), midspan point load (type 13), uniform axial load (type 8).
 INSTANTIATE_TEST_SUITE_P(
     Lastarten, Einspannkraefte,
-    ::testing::Values(Einspannfall{7, 0, 0, {0, 0, L / 2, -L * L / 12, 0, L / 2, L * L / 12}},
-                      Einspannfall{7, 0, 1, {0, 0, 5 * L / 8, -L * L / 8, 0, 3 * L / 8, 0}},
-                      Einspannfall{7, 0, 8, {0, 0, 3 * L / 8, 0, 0, 5 * L / 8, L * L / 8}},
+    ::testing::Values(Einspannfall{7, 0, 0, {0, 0, L / 2, -L *L / 12, 0, L / 2, L *L / 12}},
+                      Einspannfall{7, 0, 1, {0, 0, 5 * L / 8, -L *L / 8, 0, 3 * L / 8, 0}},
+                      Einspannfall{7, 0, 8, {0, 0, 3 * L / 8, 0, 0, 5 * L / 8, L *L / 8}},
                       Einspannfall{13, L / 2, 0, {0, 0, 0.5, -L / 8, 0, 0.5, L / 8}},
                       Einspannfall{13, L / 4, 0, {0, 0, 27.0 / 32, -9 * L / 64, 0, 5.0 / 32, 3 * L / 64}},
                       Einspannfall{8, 0, 0, {0, L / 2, 0, 0, L / 2, 0, 0}}));
