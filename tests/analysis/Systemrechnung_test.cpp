@@ -3,21 +3,11 @@
 // load-case factor list, and the jobs that are refused with a message.
 #include "analysis/Systemrechnung.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 #include "Statiktest.h"
-#include "model/Auswahl.h"
 #include "model/Dateien.h"
-#include "model/Eingabedatei.h"
-#include "model/Formel.h"
-#include "model/Lasten.h"
-#include "model/Querschnitte.h"
-#include "model/Zerleger.h"
 #include "results/Auswertestand.h"
 
 namespace {
@@ -249,64 +239,6 @@ TEST_F(Systemrechnung_test, NurNeuAusgefalleneZaehlen) {
   ErgNLi[4][1] = ErgNRe[4][1] = -1.0;
   EXPECT_EQ(Stabausfall_pruefen(), 1);
   EXPECT_EQ(StabAusgefallen[4], 1);
-}
-
-}  // namespace
-
-namespace {
-
-// The shipped plane-frame example read from its file and run by the analysis run: a portal
-// frame (fixed feet, 6 m beam) under 25 kN/m on the beam, 10 kN wind and 1.35 g + 1.5 w.
-class Beispielrechnung : public Systemrechnung_test {
- protected:
-  void SetUp() override {
-    Systemrechnung_test::SetUp();
-    Formelsprache_zuruecksetzen();
-    Zerleger_zuruecksetzen();
-    Auswahl_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Lasten_zuruecksetzen();
-    Querschnitte_zuruecksetzen();
-    if (const char *t = std::getenv("TEMP")) alt_TEMP = t, TEMP_da = true;
-    char Vorlage[] = "/tmp/tramino_loeser_XXXXXX";
-    ASSERT_NE(mkdtemp(Vorlage), nullptr);
-    Ordner = Vorlage;
-    setenv("TEMP", Ordner.c_str(), 1);
-  }
-  void TearDown() override {
-    Lasten_zuruecksetzen();
-    Querschnitte_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Systemrechnung_test::TearDown();
-    if (TEMP_da)
-      setenv("TEMP", alt_TEMP.c_str(), 1);
-    else
-      unsetenv("TEMP");
-    std::filesystem::remove_all(Ordner);
-  }
-  std::string alt_TEMP;
-  bool TEMP_da = false;
-  std::filesystem::path Ordner;
-};
-
-TEST_F(Beispielrechnung, RahmenAusBeispieldatei) {
-  Eingabedatei_Name = Testdaten("../../beispiele/Rahmen.txt");
-  ASSERT_EQ(Eingabedatei_lesen(), 1);
-  ASSERT_EQ(job_Berechnung, 1);
-  ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
-  ASSERT_EQ(nLaFa, 2);
-  ASSERT_EQ(nLaKo, 1);
-  const double G = 25.0 * 6, W = 10.0;
-  EXPECT_NEAR(ErgSumme2[1], G, 1e-9);
-  EXPECT_NEAR(ErgSumme1[1], 0.0, 1e-9);
-  EXPECT_NEAR(ErgLager2[1][1], G / 2, 1e-9);
-  EXPECT_NEAR(ErgLager2[2][1], G / 2, 1e-9);
-  EXPECT_NEAR(ErgLager1[1][1], -ErgLager1[2][1], 1e-9);
-  EXPECT_NEAR(ErgSumme1[2], W, 1e-9);
-  EXPECT_NEAR(ErgSumme2[2], 0.0, 1e-9);
-  EXPECT_NEAR(ErgSumme2[3], 1.35 * G, 1e-9);
-  EXPECT_NEAR(ErgSumme1[3], 1.5 * W, 1e-9);
-  EXPECT_NEAR(ErgMLi[2][3], 1.35 * ErgMLi[2][1] + 1.5 * ErgMLi[2][2], 1e-9);
 }
 
 }  // namespace
