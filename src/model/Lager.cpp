@@ -15,7 +15,6 @@
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
-#include "model/Dreiecktabelle.h"
 #include "model/Eingabepfad.h"
 #include "model/Formel.h"
 #include "model/Knotentabelle.h"
@@ -24,6 +23,8 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Token_hilfen.h"
+
+std::array<std::array<int, 4>, Dreiecke_max + 1> DreiTab{};
 
 namespace {
 
@@ -599,4 +600,9 @@ int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG, std::vec
     return 0;
   }
   return 1;
+}
+
+void Lagerparser_zuruecksetzen() {
+  for (auto &z : DreiTab) z.fill(0);
+  nDrei = 0;
 }
