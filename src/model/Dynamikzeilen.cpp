@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/Rechenstand.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
@@ -57,6 +58,7 @@ int FAHRT_lesen() {
   Abstand2 = a2;
   LastzugWert4 = Tok_T(4);
   LastzugWert3 = Tok_n() >= 5 ? Tok_T(5) : LastzugWert4;
+  if (iLastzugModus < 1 || iLastzugModus > 3) iLastzugModus = 3;
   return 1;
 }
 

@@ -2,9 +2,15 @@
 #include "results/Auswertestand.h"
 
 int Ergebnisse_vorhanden = 0;
-double maxWert1 = 0.0;
+double maxWert1 = 0.0, maxWert2 = 0.0, maxWert3 = 0.0, maxVerformung = 0.0, maxWLi = 0.0;
+double maxWert6 = 0.0, maxWert7 = 0.0, maxWert8 = 0.0, maxWert9 = 0.0;
+
+void Bildmaxima_nullen() {
+  maxWert1 = maxWert2 = maxWert3 = maxVerformung = maxWLi = 0.0;
+  maxWert6 = maxWert7 = maxWert8 = maxWert9 = 0.0;
+}
 
 void Auswertestand_zuruecksetzen() {
   Ergebnisse_vorhanden = 0;
-  maxWert1 = 0.0;
+  Bildmaxima_nullen();
 }

@@ -1,8 +1,20 @@
-// State of the result evaluation that the pictures read.
+// State of the result evaluation that the pictures read: whether results exist and the
+// largest magnitudes met by the member evaluation, for the scales of the pictures.
 #pragma once
 
 extern int Ergebnisse_vorhanden;  // 0 no results, 1 being evaluated, 2 ready
-extern double maxWert1;           // largest normal force of the last evaluation, kN
+// Largest magnitudes over all evaluated members and columns (the analysis clears them before a run).
+extern double maxWert1;       // normal force N (grillage torsional moment), kN
+extern double maxWert2;       // shear forces Q, Vz, Vy, kN
+extern double maxWert3;       // moments M, My, Mz, Mt, kNm
+extern double maxVerformung;  // axial displacement u, m
+extern double maxWLi;         // deflections w, v, m; in jobs 4, 5 the eigenforms
+extern double maxWert6;       // rotations, rad
+extern double maxWert7;       // transverse bedding BettungQ
+extern double maxWert8;       // axial bedding BettungX
+extern double maxWert9;       // rotational bedding BettungYY
 
 // Start values (no results).
 void Auswertestand_zuruecksetzen();
+// Sets the picture maxima to 0 (before the columns of a run are evaluated).
+void Bildmaxima_nullen();

@@ -8,7 +8,9 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
+#include "analysis/Rechenstand.h"
 #include "model/Blocklisten.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
@@ -119,6 +121,12 @@ bool Fehler(MaMi_Feld R, const char *Text, const char *Titel, bool melden) {
 // The case values V[q][c] of the item, q = 1..Q, c = 1..n. False when the columns are not there.
 bool Werte_sammeln(int Item, int Typ, int Q, int n, std::vector<std::array<double, MaMi_Spalten>> &V) {
   V.assign(n + 1, {});
+  if (Typ == MaMi_Schnittgroessen && isFAWE) {
+    // Spatial truss: the member's normal force.
+    if (Item < 1 || Item > nStab || !ErgNLi || n > nSpalten) return false;
+    for (int c = 1; c <= n; ++c) V[c][1] = ErgNLi[Item][c];
+    return true;
+  }
   if (!bPunkteAngelegt || n > nPunktSpalten) return false;
   if (Typ == MaMi_Schnittgroessen || Typ == MaMi_Verformungen) {
     if (Item < 1 || Item > Aufpunkte_max) return false;
@@ -186,6 +194,24 @@ int MaxMin_bilden(int Item, MaMi_Feld R, int Typ) {
   if (!Werte_sammeln(Item, Typ, Q, n, V))
     return Fehler(R, "Die Ergebnisspalten der Max/Min-Bildung fehlen", "Fehler", false);
   MaMi_Fehler.clear();
+
+  if (bLFGP) {
+    // Pattern loading: permanent load times gamma_G in every row; each live-load column
+    // times gamma_Q where it raises the row (the full live load, the last column, never).
+    const int g = Typ == MaMi_Schnittgroessen ? 0 : Typ == MaMi_Verformungen ? 2 : 1;
+    if (n >= 1)
+      for (int Zeile = 1; Zeile <= 2 * Q; ++Zeile)
+        for (int j = 1; j <= Q; ++j) R[Zeile][j] += GaFg[g] * V[1][j];
+    for (int c = 2; c <= n - 1; ++c) {
+      if (!MaMiArt || c > nFaelleAngelegt + nLaKoAngelegt || !MaMiArt[c]) continue;
+      for (int Zeile = 1; Zeile <= 2 * Q; ++Zeile) {
+        const int s = Zeile % 2 ? 1 : -1, q = (Zeile + 1) / 2;
+        if (Vorzeichen_von(V[c][q]) == s)
+          for (int j = 1; j <= Q; ++j) R[Zeile][j] += GaFq[g] * V[c][j];
+      }
+    }
+    return 1;
+  }
 
   if (!Regeln_gelesen) Regeln_lesen();
   size_t von = 0, bis = 0;

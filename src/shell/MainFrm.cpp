@@ -16,10 +16,10 @@
 #include <QToolBar>
 #include <cstdio>
 
-#include "jx_Lib/Zuletzt.h"
 #include "model/Dateien.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Seitenmodus.h"
+#include "shell/Befehle.h"
 #include "shell/Statusleiste.h"
 #include "shell/cOrvo.h"
 #include "shell/Symbole.h"
@@ -216,6 +216,7 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent) {
 
   pHauptrahmen = this;
   pLeiste3D = m_wndToolBar3D;
+  Befehle_einrichten(*this);
   Befehle_aktualisieren();
 }
 
@@ -312,7 +313,6 @@ void CMainFrame::Menue_anlegen() {
   u = m->addMenu("Beispiele");
   u->setObjectName("Beispiele");
   for (int i = 0; i < 10; ++i) Eintrag(u, Beispiel_ids[i], i < 9 ? QString("..%1").arg(i + 1) : QString("10"));
-  connect(u, &QMenu::aboutToShow, this, &CMainFrame::Beispiele_aktualisieren);
   m->addSeparator();
   Eintrag(m, 57665, "&Beenden");
 
@@ -520,12 +520,14 @@ void CMainFrame::ausfuehren(int id) {
 void CMainFrame::Befehle_aktualisieren() {
   for (auto &[id, a] : Aktionen) {
     auto it = Regeln.find(id);
-    if (it == Regeln.end() || !it->second.Aktion) {
+    if (it == Regeln.end()) {
       a->setEnabled(false);
       continue;
     }
+    // The rule runs also while the command has no handler: some rules refresh shared state.
     const Regel &r = it->second;
-    a->setEnabled(!r.aktiv || r.aktiv());
+    const bool frei = !r.aktiv || r.aktiv();
+    a->setEnabled(r.Aktion && frei);
     if (r.markiert) {
       a->setCheckable(true);
       a->setChecked(r.markiert());
@@ -563,15 +565,6 @@ void CMainFrame::Teilen() {
   } else {
     while (m_wndSplitter->count() > 1) delete m_wndSplitter->widget(m_wndSplitter->count() - 1);
   }
-}
-
-void CMainFrame::Beispiele_aktualisieren() {
-  // The items show the list's lines; they open an input once the file commands exist.
-  for (int i = 0; i < 10; ++i) {
-    std::string t;
-    if (LetztesBsp_Zeile(i + 1, t)) Aktion(Beispiel_ids[i])->setText(QString::fromStdString(t));
-  }
-  Befehle_aktualisieren();
 }
 
 bool CMainFrame::event(QEvent *e) {

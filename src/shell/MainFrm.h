@@ -65,7 +65,6 @@ class CMainFrame : public QMainWindow {
   QToolBar *Leiste(const char *Name, const QString &Titel, int Groesse, std::initializer_list<int> Knoepfe);
   void Menue_anlegen();
   void Statusleiste_anlegen();
-  void Beispiele_aktualisieren();
   void ausfuehren(int id);
 
   std::map<int, QAction *> Aktionen;

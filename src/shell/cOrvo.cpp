@@ -20,7 +20,6 @@
 #include "model/Startaufgabe.h"
 #include "jx_Lib/ui/QtDienste.h"
 #include "model/Strukturtyp.h"
-#include "shell/Dateimenue.h"
 #include "shell/MainFrm.h"
 #include "shell/cOrvoView.h"
 #include "shell/Symbole.h"
@@ -105,7 +104,6 @@ int CCOrvoApp::InitInstance(const QStringList &Argumente) {
   dienste_ = std::make_unique<QtDienste>();
   dienste_->Hauptfenster_setzen(rahmen_.get(), rahmen_->statusBar());
   Fensterdienste_setzen(dienste_.get());
-  Dateibefehle_eintragen(*rahmen_);
 
   rahmen_->show();
   pHauptfenster = rahmen_.get();

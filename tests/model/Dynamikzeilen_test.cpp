@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Modelltest.h"
+#include "analysis/Rechenstand.h"
 #include "model/Dynamikzeilen.h"
 #include "model/Lastfalltabelle.h"
 
@@ -51,6 +52,11 @@ TEST_F(Dynamikzeile, TravelLinesSetTheTrainPath) {
   EXPECT_EQ(lesen("FAHRT 0 20 0.5 2"), 1);
   EXPECT_DOUBLE_EQ(LastzugWert4, 0.5);
   EXPECT_DOUBLE_EQ(LastzugWert3, 2);
+  EXPECT_EQ(iLastzugModus, 3);
+  iLastzugModus = 1;
+  EXPECT_EQ(lesen("FAHRT 0 20 0.5"), 1);
+  EXPECT_EQ(iLastzugModus, 1);  // a chosen stepping mode stays
+  iLastzugModus = 0;
   EXPECT_EQ(lesen("FAHRT 0 20"), 0);
 }
 

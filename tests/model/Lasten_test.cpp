@@ -160,6 +160,56 @@ TEST_P(Schraegstab, ComponentsByHand) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, Schraegstab, ::testing::ValuesIn(Schraegfaelle));
 
+// Global resultant (x, y) of the member elements of member 1: perpendicular types act
+// along (s, -c), axial types along (c, s) of the member axis.
+std::pair<double, double> Resultierende(const std::vector<El> &e, double c, double s, double L) {
+  double x = 0, y = 0;
+  for (const El &k : e) {
+    double P = 0;
+    bool senkrecht = true;
+    switch (k.Typ) {
+      case 7: case 8: P = k.w1 * L, senkrecht = k.Typ == 7; break;
+      case 9: case 10: P = (k.w1 + k.w2) / 2 * L, senkrecht = k.Typ == 9; break;
+      case 11: case 12: P = (k.w1 + k.w2) / 2 * k.w4, senkrecht = k.Typ == 11; break;
+      case 13: case 14: P = k.w1, senkrecht = k.Typ == 13; break;
+      default: ADD_FAILURE() << "type " << k.Typ;
+    }
+    x += senkrecht ? P * s : P * c;
+    y += senkrecht ? -P * c : P * s;
+  }
+  return {x, y};
+}
+
+TEST_F(Lasten, ProjectedLoadsActInTheirGlobalDirection) {
+  const double Enden[][2] = {{3, 4}, {-3, 4}, {3, -4}, {-3, -4}, {4, 0}, {0, 4}, {-2, 0}};
+  for (auto [dx, dy] : Enden) {
+    SCOPED_TRACE(testing::Message() << "member to (" << dx << ", " << dy << ")");
+    TearDown();
+    SetUp();
+    Bauen("ORVO", {"1 0 0", "2 " + std::to_string(dx) + " " + std::to_string(dy)}, {"1 1 2"});
+    const double L = std::hypot(dx, dy), c = dx / L, s = dy / L, ax = std::fabs(dx), ay = std::fabs(dy);
+    auto pruefen = [&](const std::string &Zeile_, double x, double y) {
+      const auto r = Resultierende(Zeile(Zeile_), c, s, L);
+      EXPECT_NEAR(r.first, x, 1e-12) << Zeile_;
+      EXPECT_NEAR(r.second, y, 1e-12) << Zeile_;
+    };
+    pruefen("GV 2 1", 0, -2 * ax);            // per horizontal projection, downwards
+    pruefen("GH 2 1", 2 * ay, 0);             // per vertical projection, along x
+    pruefen("TV 1 3 1", 0, -2 * ax);
+    pruefen("TH 1 3 1", 2 * ay, 0);
+    pruefen("WV 2 1", 0, -2 * L);             // per true length
+    pruefen("WH 2 1", 2 * L, 0);
+    if (ax > 0) {
+      pruefen("EV 5 M 1", 0, -5);
+      pruefen("BV 1 1 0 " + std::to_string(ax) + " 1", 0, -ax);
+    }
+    if (ay > 0) {
+      pruefen("EH 5 M 1", 5, 0);
+      pruefen("BH 1 1 0 " + std::to_string(ay) + " 1", ay, 0);
+    }
+  }
+}
+
 TEST_F(Lasten, RoofShapedLoadInThreePieces) {
   Bauen("ORVO", {"1 0 0", "2 6 0"}, {"1 1 2"});
   EXPECT_TRUE(Gleich(Zeile("DZ 2 3 1 2 1"), {{11, 1, 0, 2, 0, 1}, {11, 1, 2, 3, 1, 2}, {11, 1, 3, 0, 3, 3}}));

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Ergebnistest.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Para.h"
 #include "results/Aufpunkte.h"
 #include "results/MaxMin.h"
@@ -27,6 +28,10 @@ class MaMitest : public Ergebnistest {
       PunktU[1][c] = 0.001 * c;
     }
     job_Berechnung = 1;
+  }
+  void TearDown() override {
+    Dynamikzeilen_zuruecksetzen();
+    Ergebnistest::TearDown();
   }
   void Regeln(std::vector<std::string> Zeilen) {
     ListeMAMI = std::move(Zeilen);
@@ -181,4 +186,24 @@ TEST_F(MaMitest, ItemReading) {
   EXPECT_DOUBLE_EQ(LFGamma_lesen(1, "2:", Faelle), 1.0);
   EXPECT_DOUBLE_EQ(LFGamma_lesen(1, "3:0.9:7", Faelle), 0.9);
   EXPECT_EQ(Faelle, "3");
+}
+
+TEST_F(MaMitest, PatternLoadingTakesThePartialFactorsAndLeavesTheFullLoadOut) {
+  // Two members: column 1 permanent, 2 and 3 the live load of one member, 4 all live loads.
+  Faelle(4, 0);
+  bLFGP = 1;
+  nMaMi = 1;
+  for (int c = 1; c <= 4; ++c) MaMiArt[c] = c == 1 ? 1 : 2, MaMiFaktor[c] = 1;
+  GaFg[0] = 1.35, GaFq[0] = 1.5;
+  GaFg[2] = 1.0, GaFq[2] = 1.0;
+  const double M[5] = {0, 10, 5, -3, 100}, N[5] = {0, 1, 2, 4, 100};
+  for (int c = 1; c <= 4; ++c) PunktMy[1][c] = M[c], PunktN[1][c] = N[c], PunktVz[1][c] = 0, PunktU[1][c] = M[c];
+  MaMi_Feld R = {};
+  ASSERT_EQ(MaxMin_bilden(1, R, MaMi_Schnittgroessen), 1);
+  EXPECT_DOUBLE_EQ(R[5][3], 1.35 * 10 + 1.5 * 5);   // max M
+  EXPECT_DOUBLE_EQ(R[5][1], 1.35 * 1 + 1.5 * 2);    // N that goes with it
+  EXPECT_DOUBLE_EQ(R[6][3], 1.35 * 10 - 1.5 * 3);   // min M
+  EXPECT_DOUBLE_EQ(R[1][1], 1.35 * 1 + 1.5 * 6);    // max N: both live loads
+  ASSERT_EQ(MaxMin_bilden(1, R, MaMi_Verformungen), 1);
+  EXPECT_DOUBLE_EQ(R[1][1], 10 + 5);  // deformations with their own factors (1.0)
 }

@@ -7,6 +7,8 @@
 
 #include "Qt_App.h"
 
+#include "drawing/Bildfenster.h"
+#include "drawing/Seitenzustand.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
@@ -43,6 +45,8 @@ class Fenstertest : public Kopflos {
     Arbeitsdateien_zuruecksetzen();
     Auswertestand_zuruecksetzen();
     Ansicht_Dienste() = {};
+    Seitenzustand_zuruecksetzen();
+    Bildfenster_zuruecksetzen();
     Druck_Auswahl = 0;
     englisch = 0;
     Startwahl = 0;

@@ -12,6 +12,7 @@
 
 #include "Fenstertest.h"
 #include "jx_Lib/ui/QtDienste.h"
+#include "shell/Befehle.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
 #include "shell/cOrvo.h"
@@ -67,14 +68,18 @@ TEST_F(Hauptrahmen, MenuBarAndCommandIds) {
 
 TEST_F(Hauptrahmen, CommandsWithoutHandlerAreDisabled) {
   CMainFrame f;
-  const std::set<int> gebaut = {59392, 32869, 32882, 59393, 57653, 57664, 57665};
+  // The frame's own commands and new and open of the file menu; the others follow the
+  // command table.
+  const std::set<int> gebaut = {59392, 32869, 32882, 59393, 57653, 57664, 57665, 32809, 32807};
   int gezaehlt = 0;
   for (QAction *a : f.findChildren<QAction *>()) {
     bool zahl = false;
     const int id = a->objectName().toInt(&zahl);
     if (!zahl) continue;
     ++gezaehlt;
-    EXPECT_EQ(a->isEnabled(), gebaut.count(id) == 1) << id;
+    const Befehlseintrag *e = Befehl_suchen(id);
+    const bool frei = gebaut.count(id) == 1 || (e && e->Aktion && (!e->aktiv || e->aktiv()));
+    EXPECT_EQ(a->isEnabled(), frei) << id;
   }
   EXPECT_GT(gezaehlt, 150);
   // A disabled command ignores its key, and a handler given later enables it.

@@ -1,0 +1,486 @@
+// Analysis run and job drivers of the plane frame, the grillage and the 3D truss: first
+// order with member failure, iterative second order, second order with normal forces from
+// listed load cases; the load-case factor list; the job state the lists and pictures read.
+#include "analysis/Systemrechnung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/Bandloeser.h"
+#include "analysis/Freiheitsgrade.h"
+#include "analysis/Potenzreihenstab.h"
+#include "analysis/Rechenstand.h"
+#include "analysis/Stabendkraefte.h"
+#include "analysis/Steifigkeitsmatrix.h"
+#include "drawing/Seitenzustand.h"
+#include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Dateibefehle.h"
+#include "model/Dateien.h"
+#include "model/Knotentabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modellgeometrie.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
+#include "model/Zerleger.h"
+#include "pictures/Bildzustand.h"
+#include "pictures/Seitenmodus.h"
+#include "pictures/Teilsystem.h"
+#include "results/Auswertestand.h"
+#include "results/Ergebnisliste.h"
+#include "results/Fallspalten.h"
+#include "results/Sprache.h"
+
+int bEigenformen = 0;
+int nLaFaEingabe = 0;
+int nLaFaGrenze = 0;
+int nFaelleGerechnet = 0;
+double dEpsMax = 0;
+int iEpsMaxStab = 0;
+int LaFaListe_angewendet = 0;
+int Rechenlauf_Nr = 0;
+
+namespace {
+
+std::vector<std::string> Woerter(const std::string &Text) {
+  std::istringstream s(Text);
+  std::vector<std::string> w;
+  for (std::string t; s >> t;) w.push_back(t);
+  return w;
+}
+
+// A word "lf:factor" or "lf" of a factor list.
+struct Faktorwort {
+  int LaFa = 0;
+  double Faktor = 1;
+};
+Faktorwort Wort_lesen(const std::string &Wort) {
+  Faktorwort f;
+  const auto p = Wort.find(':');
+  f.LaFa = static_cast<int>(Token_auswerten(Wort.substr(0, p)));
+  if (p != std::string::npos) f.Faktor = Token_auswerten(Wort.substr(p + 1));
+  return f;
+}
+
+void Fehler_listen(const std::string &Text) {
+  Fehlertext = Text;
+  ListeMeldung.push_back(Text);
+}
+
+// A job this program does not compute yet: refused with a message, never a crash.
+int Spaeter(const char *Was) {
+  const std::string Text = std::string(Was) + " werden in diesem Programmstand noch nicht berechnet.";
+  Meldung_zeigen(2, "Hinweis:", Text);
+  ListeMeldung.push_back(Text);
+  return 0;
+}
+
+double Normalkraft_Mitte(int m, int Spalte) { return (ErgNLi[m][Spalte] + ErgNRe[m][Spalte]) / 2; }
+
+double Betrag_max(const double *v, int n) {
+  double a = 0;
+  for (int i = 1; i <= n; ++i) a = std::max(a, std::fabs(v[i]));
+  return a;
+}
+
+// Second-order iteration of job 2: column it holds the solution with the normal forces
+// of column it-1. The passes stay fixed; the last one is checked for convergence.
+int ThII_iterieren() {
+  double Aenderung_vorher = -1, Aenderung = 0;
+  int wachsend = 0;
+  for (int it = 1; it <= nIter; ++it) {
+    IterationAktuell = it;
+    Steifigkeitsmatrix_aufstellen();
+    if (Gleichungssystem_loesen() != 0) {
+      if (it > 1)
+        Fehler_listen(
+            Text_formatiert("Theorie II. Ordnung: das System ist in Iteration %i instabil - die Normalkräfte "
+                            "liegen über der kritischen Last",
+                            it));
+      return 0;
+    }
+    for (int k = 1; k <= nFrGr; ++k) Verschiebungen[it][k] = LastVektoren[1][k];
+    Stabendkraefte_berechnen(1, SpaltenIndex[0]);
+    if (!Auflagerkraefte_berechnen(1)) return 0;
+    SpaltenIndex[it] = it;
+    Ergebnisspalte_speichern(it);
+    dEpsMax = 0;
+    iEpsMaxStab = 0;
+    for (int m = 1; m <= nStab; ++m) {
+      const double N = StabAusgefallen[m] ? 0 : (StabEndN[m][1] + StabEndN[m][2]) / 2;
+      StabNII[m] = N;
+      const double eps =
+          StabEIy[m] > 0 ? std::sqrt(std::fabs(N) * StabLaenge[m] * StabLaenge[m] / StabEIy[m]) : 0;
+      if (std::fabs(StabEps[m] - eps) >= dEpsMax) {
+        dEpsMax = std::fabs(StabEps[m] - eps);
+        iEpsMaxStab = m;
+      }
+      StabEps[m] = eps;
+    }
+    if (it > 1) {
+      double d = 0;
+      for (int k = 1; k <= nFrGr; ++k)
+        d = std::max(d, std::fabs(Verschiebungen[it][k] - Verschiebungen[it - 1][k]));
+      Aenderung = d;
+      wachsend = (Aenderung_vorher >= 0 && Aenderung >= Aenderung_vorher && Aenderung > 0) ? wachsend + 1 : 0;
+      Aenderung_vorher = Aenderung;
+    }
+  }
+  if (nIter >= 2) {
+    const double Groesse = Betrag_max(Verschiebungen[nIter], nFrGr);
+    const double relativ = Groesse > 0 ? Aenderung / Groesse : 0;
+    if (wachsend >= 2 || !std::isfinite(relativ))
+      Fehler_listen(
+          "Theorie II. Ordnung: die Verschiebungen wachsen von Iteration zu Iteration - die "
+          "Normalkräfte liegen vermutlich über der kritischen Last (System instabil)");
+    else if (relativ > ThII_Konvergenzgrenze)
+      Fehler_listen(
+          Text_formatiert("Theorie II. Ordnung: nach %i Iterationen ändern sich die Verschiebungen noch um "
+                          "%.3g %% - Iterationszahl erhöhen",
+                          nIter, 100 * relativ));
+  }
+  return 1;
+}
+
+// Largest |normal force| of the stored columns 1..nLaFa + nLaKo.
+double Normalkraft_max() {
+  double a = 0;
+  for (int m = 1; m <= nStab; ++m)
+    for (int k = 1; k <= nLaFa + nLaKo && k <= nSpalten; ++k)
+      a = std::max({a, std::fabs(ErgNLi[m][k]), std::fabs(ErgNRe[m][k])});
+  return a;
+}
+
+// Defaults of the result display after File New or Open.
+void Bildvorgaben_nach_Rechnung() {
+  Grenzlinie = 0;
+  Bilder_Modus = 1;
+  if (Bild_LaFa < 1 || Bild_LaFa > nLaFa + nLaKo) Bild_LaFa = 1;
+  Stabnr_System = Knotennr_System = 1;
+  Stabnr_Zustand = Knotennr_Zustand = 0;
+  mit_System = 1;
+  Bild_Art = bEigenJob ? 5 : 4;
+  Stabnr_System2 = 1, Stabnr_Zustand2 = 0, Knotennr_System2 = 1, Knotennr_Zustand2 = 0;
+  LaFa_Liste = Text_formatiert(nMaMi > 1 ? "1..%-5i 999" : "1..%-5i", Bild_LaFa_Anzahl);
+  Bild_ein[11] = 0;
+  for (int k = 2; k <= 6; ++k) Bild_ein[k] = 1, Zeichenfaktor[k] = 1.0;
+  if (isFAWE) Bild_ein[4] = Bild_ein[5] = 0;
+  if (isRAHM) Bild_ein[7] = Bild_ein[8] = Bild_ein[9] = 1;
+  Bild_ein[1] = 1;
+  for (int k = 0; k <= 12; ++k) Bild_ein_Kopie[k] = Bild_ein[k];
+  Bilder_neu = 0;
+}
+
+}  // namespace
+
+int Stabausfall_pruefen() {
+  int neu = 0;
+  for (int m = 1; m <= nStab; ++m) {
+    const int t = Stabtyp_wirksam(m);
+    if (t != 1 && t != 2) continue;
+    const double N = Normalkraft_Mitte(m, 1);
+    if ((t == 1 && N < 0) || (t == 2 && N > 0)) {
+      // A member that failed in an earlier run is not counted again, so a settled state ends the loop.
+      if (!StabAusgefallen[m]) ++neu;
+      StabAusgefallen[m] = 1;
+    }
+  }
+  return neu;
+}
+
+int ZDStaebe_pruefen(int Flag) {
+  int gefunden = 0;
+  for (int m = 1; m <= nStab; ++m) {
+    const bool zd = StabArt[m] == 1 || StabArt[m] == 2;
+    if (zd) gefunden = 1;
+    if (Flag)
+      StabAusgefallen[m] = zd ? 1 : 0;
+    else if (gefunden)
+      return 1;
+  }
+  return gefunden;
+}
+
+int thI_rechnen() {
+  for (int i = 1; i <= nLaFa + nLaKo; ++i) SpaltenIndex[i] = i;
+  for (int m = 1; m <= nStab; ++m) {
+    if (bIterJob != 1) StabNII[m] = 0;
+    for (int k = 1; k <= nLaFa + nLaKo && k <= nSpalten; ++k)
+      ErgNLi[m][k] = ErgQLi[m][k] = ErgMLi[m][k] = ErgNRe[m][k] = ErgQRe[m][k] = ErgMRe[m][k] = 0;
+  }
+  if (Dyn_Lasten) return Spaeter("Dynamische Lastfälle"), -1;
+  Steifigkeitsmatrix_aufstellen();
+  if (Gleichungssystem_loesen() != 0) return -1;
+  if (!Ergebnisse_berechnen()) return -1;
+  if (fileProt) std::fflush(fileProt);
+  return mit_Stabausfall ? Stabausfall_pruefen() : 0;
+}
+
+int Stabausfall_iterieren() {
+  for (int k = 1;; ++k) {
+    const int r = thI_rechnen();
+    if (r < 0) return -1;
+    if (r == 0) return 0;
+    if (k + 1 > 10) {
+      ListeMeldung.push_back("Fehler bei 'Stabausfall': nach 10 Iterationen noch keine Konvergenz !");
+      return 11;
+    }
+  }
+}
+
+int LaFaListe_auswerten() {
+  if (LaFaListe_angewendet) return 1;
+  for (int j = 1; j <= nLast; ++j)
+    if (LastFall[j] == 1) LastFall[j] = 0;
+  int angewendet = 0;
+  for (const std::string &Wort : Woerter(Opt2Text)) {
+    const Faktorwort f = Wort_lesen(Wort);
+    if (f.LaFa < 1 || f.LaFa > nLaFaGrenze) {
+      Fehler_listen(Text_formatiert("LAFA-Fehler bei TH.II/Eigenwerte <%s> - hier ist keine LAKO zulässig",
+                                    Opt2Text.c_str()));
+      continue;
+    }
+    ++angewendet;
+    const int von = f.LaFa == 1 ? 0 : f.LaFa;
+    for (int j = 1; j <= nLast; ++j) {
+      if (LastFall[j] != von) continue;
+      LastWert1[j] *= f.Faktor;
+      LastWert2[j] *= f.Faktor;
+      LastFall[j] = 1;
+    }
+  }
+  for (int j = 1; j <= nLast; ++j)
+    if (LastFall[j] != 1) LastWert1[j] = LastWert2[j] = 0;
+  LaFaListe_angewendet = 1;
+  if (LastWert1) LastWert1[0] = 1;
+  if (!angewendet) {
+    // Without a load case in the list every load would be 0: the job is refused.
+    const std::string Text =
+        "Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall (z. B. \"1:1.35 2:1.5\").\n"
+        "Die Berechnung wird nicht ausgeführt.";
+    Meldung_zeigen(4, "Fehler", Text);
+    ListeMeldung.push_back("Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall");
+    return 0;
+  }
+  return 1;
+}
+
+int thII_rechnen() {
+  for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
+  bIterJob = 0;
+  if (mit_Stabausfall) {
+    nLaFa = 1, nLaKo = 0, nMaMi = 0;
+    if (!LaFaListe_auswerten() || Stabausfall_iterieren() < 0) return 0;
+  } else if (thI_rechnen() < 0) {
+    return 0;
+  }
+  // Normal force of every column named; a combination is formed from its factors here,
+  // since its column is filled only after the job.
+  const int nFaelle = nLaFa + nLaKo;
+  std::vector<std::vector<double>> N(static_cast<std::size_t>(nFaelle) + 1,
+                                     std::vector<double>(static_cast<std::size_t>(nStab) + 1, 0.0));
+  for (int k = 1; k <= nFaelle; ++k)
+    for (int m = 1; m <= nStab; ++m) {
+      if (k <= nLaFa) {
+        N[k][m] = Normalkraft_Mitte(m, k);
+      } else {
+        for (int i = 1; i < k; ++i) N[k][m] += LaKoFaktor[i][k - nLaFa] * N[i][m];
+      }
+    }
+  for (const std::string &Wort : Woerter(Opt2Text)) {
+    Faktorwort f = Wort_lesen(Wort);
+    if (f.LaFa < 1 || f.LaFa > nFaelle) {
+      Fehler_listen(Text_formatiert("Fehler in thII_rechnen <%s> %i", Opt2Text.c_str(), f.LaFa));
+      continue;
+    }
+    if (f.Faktor == 0) f.Faktor = 1;
+    for (int m = 1; m <= nStab; ++m) StabNII[m] += N[f.LaFa][m] * f.Faktor;
+  }
+  bIterJob = 1;
+  return thI_rechnen() >= 0;
+}
+
+int System_rechnen() {
+  if (fileProt) std::fflush(fileProt);
+  if (job_Berechnung == 0) {
+    // The job is refused; the program and the user's input stay.
+    Meldung_zeigen(1, "Datenfehler", "prüfen Sie die Daten und\nstarten Sie das Programm neu");
+    return 0;
+  }
+  Bild_neu_rechnen = 1;
+  Knotenkoordinaten_sichern();
+  Rollen_konstruieren(0);
+  ListeMeldung.clear();
+  nFG_Knoten = 3;
+  if (isROST) mit_Stabausfall = 0;
+  LaFaListe_angewendet = 0;
+  iEpsMaxStab = 0;
+  dEpsMax = 0;
+  nLaFaGrenze = nLaFaEingabe = nLaFa;
+  if (isFAWE) mit_Schubverformung = N_Verformung_unterdrueckt = 0;
+  IterationAktuell = 1;
+  Reihenwarnung_zuruecksetzen();
+  if (job_Berechnung < 1 || job_Berechnung > 6) {
+    Meldung_zeigen(1, "Datenfehler", Text_formatiert("Rechenauftrag %i unbekannt", job_Berechnung));
+    return 0;
+  }
+  if (fileProt) std::fprintf(fileProt, "System_rechnen, job_Berechnung=%i\n", job_Berechnung);
+  switch (job_Berechnung) {
+    case 4:
+      return Spaeter("Verzweigungslasten (Knicken)");
+    case 5:
+      return Spaeter("Eigenfrequenzen und Dynamik");
+    case 6:
+      return Spaeter("Einflusslinien");
+    default:
+      break;
+  }
+  if (job_Berechnung == 2 && bTHIII) return Spaeter("Berechnungen nach Theorie III. Ordnung");
+  if (nStab < 1 || !bStaebeAngelegt) {
+    Meldung_zeigen(4, "Fehler", "Das System hat keine Stäbe: es gibt nichts zu berechnen.");
+    return 0;
+  }
+
+  Stabwerte_berechnen();
+  for (int m = 1; m <= nStab; ++m) StabAusgefallen[m] = 0, StabNII[m] = 0;
+  bKnickJob = bEigenJob = bEigenformen = 0;
+  // Mass terms of the member belong to the eigenfrequency job only.
+  OmegaAktuell = 0;
+  switch (job_Berechnung) {
+    case 1:
+      bIterJob = 0;
+      nIter = nEigen = 0;
+      break;
+    case 2:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bIterJob = 1;
+      nIter = nEigen = nIter_Vorgabe;
+      break;
+    case 3:
+      bIterJob = 1;
+      nEigen = 0;
+      break;
+    default:
+      break;
+  }
+  if (job_Berechnung == 2 && nIter < 1) {
+    Meldung_zeigen(4, "Fehler", "Theorie II. Ordnung: die Zahl der Iterationen muss mindestens 1 sein.");
+    return 0;
+  }
+  nFaelleGerechnet = nLaFa + nLaKo;
+
+  Freiheitsgrade_numerieren();
+  Bandbreite_berechnen();
+  nZeilenBand = nFrGr + nBand;
+  if (nFrGr < 1 || !Ergebnisfelder_anlegen()) return 0;
+  if (nLaFa + nLaKo > nSpalten) {
+    // Job 3 keeps a fixed number of result columns.
+    Meldung_zeigen(
+        4, "Fehler",
+        Text_formatiert("Zu viele Lastfälle und Kombinationen für diesen Rechenauftrag: %i (höchstens %i)",
+                        nLaFa + nLaKo, nSpalten));
+    return 0;
+  }
+  Fesselliste_aufstellen();
+  for (int m = 1; m <= nStab; ++m) GelenkLiKopie[m] = GelenkLi[m];
+
+  int ok = 1;
+  switch (job_Berechnung) {
+    case 1:
+      if (mit_Stabausfall) {
+        nLaFa = 1, nLaKo = 0, nMaMi = 0;
+        ok = LaFaListe_auswerten() && Stabausfall_iterieren() >= 0;
+      } else {
+        ok = thI_rechnen() >= 0;
+      }
+      break;
+    case 2:
+      bIterJob = 1;
+      if (!LaFaListe_auswerten()) {
+        ok = 0;
+        break;
+      }
+      if (mit_Stabausfall && Stabausfall_iterieren() < 0) {
+        ok = 0;
+        break;
+      }
+      SpaltenIndex[0] = 0;
+      for (int m = 1; m <= nStab; ++m) StabNII[m] = 0, StabEps[m] = 0;
+      ok = ThII_iterieren();
+      break;
+    case 3:
+      bIterJob = 1;
+      ok = thII_rechnen();
+      break;
+    default:
+      break;
+  }
+  GesStMatrix_freigeben();
+  if (ok && iLastzugModus == 0) Statustext_setzen(4, "gerechnet");
+  return ok;
+}
+
+int System_berechnen_und_anzeigen() {
+  Wort_LaFa = englisch ? "LC  " : "LaFa";
+  Wort_LaKo = englisch ? "LC-C" : "LaKo";
+  if (!fileProt) {
+    const auto Pfad = Arbeitsdatei(Protokoll_Name);
+    if (!Pfad.empty()) fileProt = std::fopen(Pfad.c_str(), "w+");
+  }
+  maxWert1 = 0;
+  Scroll_x = Scroll_y = 0;
+  Ergebnisse_vorhanden = 0;
+  int ok;
+  if (isRAHM)
+    ok = Spaeter("3D-Stabwerke");
+  else
+    ok = System_rechnen();
+  if (!ok) {
+    // No results of a refused or stopped job are shown or listed.
+    Ergebnisse_vorhanden = 0;
+    return 0;
+  }
+  Ergebnisse_vorhanden = 1;
+  Bereich_neu = 0;
+  Seiten_Modus = 0;
+  RQ_Modus = 0;
+  if (nLaKo > 0) LaKo_Ergebnisse_loeschen();
+  if (fileErg) Ergebnisliste_drucken();
+  Bild_LaFa_Anzahl = nLaFa + nLaKo;
+  if (job_Berechnung == 2) Bild_LaFa_Anzahl = nIter, nMaMi = 0;
+  if (bEigenformen) Bild_LaFa_Anzahl = nEigen, nMaMi = 0;
+  Ergebnisse_vorhanden = 2;
+  if (fileErg) std::fflush(fileErg);
+  if (Bilder_neu) Bildvorgaben_nach_Rechnung();
+  maxWert1 = Normalkraft_max();
+  if (nStab >= 1 && nSpalten >= 1)
+    Statustext_setzen(1, Text_formatiert("362 N_a=%4.1lf %4.1lf", ErgNLi[1][1], ErgNLi[1][1]));
+  if (maxWert1 <= 1e-12 && !isFAWE && job_Berechnung == 1 && !Dyn_Lasten) Bild_ein[3] = 0;
+  if (Rechenlauf_Nr == 0) {
+    Zeichenfaktor[6] = 1;
+    for (int k = 7; k <= 11; ++k) Bild_ein[k] = 0, Zeichenfaktor[k] = 1;
+    Zeichenfaktor[9] = 1;
+    Bild_ein[10] = 0;
+    Werte_anzeigen = 2;
+  }
+  for (Rechteck &r : Bild_Rechteck) r = Rechteck{};
+  Rechenlauf_Nr += 1;
+  return 1;
+}
+
+void Systemrechnung_zuruecksetzen() {
+  bEigenformen = 0;
+  nLaFaEingabe = nLaFaGrenze = nFaelleGerechnet = 0;
+  dEpsMax = 0;
+  iEpsMaxStab = 0;
+  LaFaListe_angewendet = 0;
+  Rechenlauf_Nr = 0;
+}

@@ -1,0 +1,11 @@
+// Member evaluation: internal forces and deformations of one member and one result column
+// at its evaluation points (PunktX), from the solved end displacements through the member
+// solution of the analysis, so that member loads, releases and second-order terms count
+// exactly as in the analysis.
+#pragma once
+
+// Plane frames and grillages: fills PunktN, PunktVz, PunktMy, PunktU, PunktW, PunktVV at
+// points 1..n of the column (grillage: N is the torsional moment, u the twist) and updates
+// the picture maxima. Sets StabNII[m] for the second-order terms; leaves the loads, the node
+// coordinates and the member lengths as they are.
+void Stab2D_auswerten(int Spalte, int m, int n);

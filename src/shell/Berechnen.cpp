@@ -1,0 +1,141 @@
+// Analysis commands and the start of a calculation.
+#include "shell/Berechnen.h"
+
+#include "analysis/ui/Elnie.h"
+#include "analysis/ui/Knicken.h"
+#include "analysis/ui/Optionen.h"
+#include "analysis/ui/ThIIDlg.h"
+#include "analysis/ui/ThIIIDlg.h"
+#include "analysis/Analyseeinstellungen.h"
+#include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Berechnung.h"
+#include "model/Blocklisten.h"
+#include "model/Dateibefehle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modell.h"
+#include "model/Para.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
+#include "pictures/Bildzustand.h"
+#include "pictures/Seitenmodus.h"
+#include "results/Auswertestand.h"
+#include "shell/Befehle.h"
+#include "shell/DlgFileRW.h"
+#include "shell/MainFrm.h"
+
+namespace {
+
+// A load case 1..nLaFa with a dynamic kind of load.
+bool dynamischer_Lastfall() {
+  if (!LaFaDyn) return false;
+  for (int i = 1; i <= nLaFa && i <= nFaelleAngelegt; ++i)
+    if (LaFaDyn[1][i] != 0) return true;
+  return false;
+}
+
+// The calculation writes the input file: without one there is nothing to write to.
+bool Eingabe_gesichert() {
+  if (Eingabe_geladen) return true;
+  Meldung_zeigen(Meldung_Warnung, "Achtung", "Daten vor der Berechnung sichern!\nMenü:  Datei > Sichern unter ");
+  return false;
+}
+
+void abgebrochen() {
+  job_Berechnung = 0;
+  Ergebnisse_vorhanden = 0;
+}
+
+// The option dialog of an analysis; cancelled it leaves no job and no results.
+template <class Dialog>
+bool Optionen_gewaehlt() {
+  Dialog d(pHauptrahmen);
+  if (d.DoModal() == 1) return true;
+  abgebrochen();
+  return false;
+}
+
+}  // namespace
+
+int Rechnung_pruefen() { return Eingabe_gesichert() && Optionen_gewaehlt<CDlgFileRW>() ? 1 : 0; }
+
+void Rechnung_starten(int) {
+  Wartecursor w;
+  Berechnung_starten();
+}
+
+void Befehl_ThI() {
+  Ergebnisse_vorhanden = bTHIII = Dyn_Lasten = Vorkruemmung_moeglich = 0;
+  Bild_LaFa = 1;
+  if (Rechnung_pruefen() == 1) {
+    job_Berechnung = 1;
+    Rechnung_starten(0);
+  }
+}
+
+// The dialogs take the settings when they are made, so the resets come first.
+void Befehl_ThII() {
+  Ergebnisse_vorhanden = bTHIII = Dyn_Lasten = 0;
+  Bild_LaFa = 1;
+  Vorkruemmung_moeglich = 1;
+  if (Eingabe_gesichert() && Optionen_gewaehlt<CThIIDlg>()) {
+    job_Berechnung = ThII_Methode + 2;
+    Rechnung_starten(0);
+  }
+  Graphik_aus = 0;
+}
+
+void Befehl_ThIII() {
+  Vorkruemmung_moeglich = 1;
+  Ergebnisse_vorhanden = Dyn_Lasten = iZugversteifung = bAbtriebskraefte = 0;
+  Bild_LaFa = 1;
+  if (Rechnung_pruefen() != 1) return;
+  CThIIIDlg d(pHauptrahmen);
+  if (d.DoModal() != 1) return;
+  job_Berechnung = 2;
+  Rechnung_starten(0);
+}
+
+void Befehl_Knicken() {
+  bTHIII = Ergebnisse_vorhanden = Dyn_Lasten = 0;
+  Bild_LaFa = 1;
+  Graphik_aus = 1;
+  Vorkruemmung_moeglich = 1;
+  if (Eingabe_gesichert() && Optionen_gewaehlt<CKnicken>()) {
+    job_Berechnung = 4;
+    Rechnung_starten(0);
+  }
+  // Also after a refusal: the pictures must not stay switched off.
+  Graphik_aus = 0;
+}
+
+void Befehl_Einflusslinie() {
+  mit_Stabausfall = Graphik_aus = EL_Schritt = EMS_Modus = Vorkruemmung_moeglich = 0;
+  // The run writes the input file like every other analysis.
+  if (Eingabe_gesichert() && Optionen_gewaehlt<CElnie>()) {
+    Wartecursor w;
+    Einflusslinie_starten();
+  }
+}
+
+void Befehl_Optionen() { Optionen_Dialog_zeigen(pHauptrahmen); }
+
+void Berechnungsbefehle_eintragen(std::vector<Befehlseintrag> &t) {
+  const std::function<void()> fehlt;  // the service of the command is not in the program yet
+  auto B = [&t](int id, std::function<void()> Aktion, std::function<bool()> aktiv = {}) {
+    t.push_back({id, std::move(Aktion), std::move(aktiv), {}});
+  };
+  const auto Staebe_kein_Rost = [] { return Stabwerk_vorhanden() && !isROST; };
+  B(32816, Befehl_ThI, [] { return Liste_vorhanden(Platz_KNOT); });
+  B(32835, Befehl_ThII, Staebe_kein_Rost);
+  B(32877, Befehl_ThIII, [] { return Stabwerk_vorhanden() && !isROST && !isFAWE; });
+  B(32836, Befehl_Knicken, Staebe_kein_Rost);
+  // Eigenfrequencies, equivalent loads and dynamic excitation ask their options in the
+  // dynamics dialog; F7 in the perspective and animation window.
+  B(32910, fehlt, [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
+  B(32988, fehlt, [] { return Liste_vorhanden(Platz_SPEK); });
+  B(32943, fehlt, [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS) && dynamischer_Lastfall(); });
+  B(32838, Befehl_Einflusslinie, [] { return Liste_vorhanden(Platz_STAB) && !isFAWE && !isRAHM; });
+  B(32900, fehlt, [] { return Ergebnisse_vorhanden != 0 && job_Berechnung == 6; });
+  B(32851, Befehl_Optionen);
+}

@@ -1,0 +1,385 @@
+// View: the request pass draws the page off-screen and acts on the requests in their
+// order, the paint only copies; modeless windows, print, export, clipboard, zoom,
+// animations; the document's display toggles; `tramino FILE`.
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+
+#include "Fenstertest.h"
+#include "drawing/Bildfenster.h"
+#include "drawing/Seitenzustand.h"
+#include "dynamics/Zeitverlauf.h"
+#include "model/Blocklisten.h"
+#include "model/Para.h"
+#include "model/Staebe.h"
+#include "pictures/Bildzustand.h"
+#include "shell/MainFrm.h"
+#include "shell/Statusleiste.h"
+#include "shell/cOrvo.h"
+#include "shell/cOrvoDoc.h"
+
+namespace {
+
+// A tool window that records what the view does with it.
+struct Probefenster : Werkzeugfenster {
+  std::string Name;
+  std::vector<std::string> *Protokoll = nullptr;
+  bool offen = false;
+  int Ergebnis = 1;  // of Fenster_anlegen
+  int Neuzeichnungen = 0;
+  bool hat_Fenster() const override { return offen; }
+  int Fenster_anlegen(QWidget *) override {
+    Protokoll->push_back(Name);
+    offen = Ergebnis == 1;
+    return Ergebnis;
+  }
+  void aktivieren() override { Protokoll->push_back(Name + " aktiv"); }
+  void Fenster_zerstoeren() override {
+    offen = false;
+    Protokoll->push_back(Name + " zu");
+  }
+  void neu_zeichnen() override { ++Neuzeichnungen; }
+};
+
+class Ansicht : public Fenstertest {
+ protected:
+  std::vector<std::string> Protokoll;
+  std::map<Werkzeugart, Probefenster *> Fenster;
+
+  void SetUp() override {
+    Fenstertest::SetUp();
+    ScreenFaktor = 10.0;
+  }
+  void TearDown() override {
+    ScreenFaktor = 10.0;
+    Fenstertest::TearDown();
+  }
+  void Probefenster_bauen() {
+    Ansicht_Dienste().Fenster_bauen = [this](Werkzeugart a) {
+      static const char *const Namen[] = {"Liste", "Knotenkraefte", "Rechner", "Stahlbeton"};
+      auto w = std::make_unique<Probefenster>();
+      w->Name = Namen[int(a)];
+      w->Protokoll = &Protokoll;
+      Fenster[a] = w.get();
+      return w;
+    };
+  }
+  static CCOrvoView *Sicht(CMainFrame &f) { return qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0)); }
+  // The first pass initialises, then the model is read.
+  static void laden(const char *Datei) {
+    Anforderungen_bearbeiten();
+    Eingabedatei_Name = Testdaten(Datei);
+    ASSERT_NE(Dateibefehl_ausfuehren(Datei_wieder_laden), 0);
+  }
+  static void Ereignisse() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  static bool hat_Zeichnung(const QImage &b) {
+    for (int y = 0; y < b.height(); y += 2)
+      for (int x = 0; x < b.width(); x += 2)
+        if (qGray(b.pixel(x, y)) < 128) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST_F(Ansicht, PaintOnlyCopiesWhatTheRequestPassDrew) {
+  Probefenster_bauen();
+  CMainFrame f;
+  f.show();
+  CCOrvoView *v = Sicht(f);
+  ASSERT_NE(v, nullptr);
+  laden("eingabe_orvo.txt");
+  EXPECT_EQ(Start_erledigt, 1);
+
+  // A paint with a request pending neither acts on it nor draws anew.
+  Liste_zeigen = 1;
+  Liste_Art = 8;
+  const QImage vorher = v->Seitenbild();
+  v->viewport()->repaint();
+  EXPECT_TRUE(Protokoll.empty());
+  EXPECT_EQ(Liste_zeigen, 1);
+  EXPECT_EQ(v->Seitenbild(), vorher);
+
+  // The pass queued by a command acts and draws the page.
+  Anforderung_einreihen();
+  Ereignisse();
+  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Liste", "Liste aktiv"}));
+  EXPECT_EQ(Liste_zeigen, 0);
+  EXPECT_EQ(v->Seitenbild().size(), v->viewport()->size());
+  EXPECT_TRUE(hat_Zeichnung(v->Seitenbild()));  // the page frame
+  EXPECT_EQ(v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), v->Seitenbild());
+  EXPECT_EQ(Erstbild_gezeichnet, 1);
+  EXPECT_EQ(dienste().Status.at(4), "isKNOT =1 ");
+  EXPECT_EQ(Blatt_Breite, 2100);
+  EXPECT_EQ(Zeichen_Hoehe, 3000);
+}
+
+TEST_F(Ansicht, RequestsWaitWhileTheModelIsRebuilt) {
+  Probefenster_bauen();
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+  {
+    const Seitensperre Sperre;  // as a file command holds it while it reads
+    Liste_zeigen = 1;
+    Anforderungen_bearbeiten();
+    Ereignisse();
+    EXPECT_TRUE(Protokoll.empty());
+    EXPECT_EQ(Liste_zeigen, 1);
+  }
+  Ereignisse();
+  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Liste", "Liste aktiv"}));
+}
+
+TEST_F(Ansicht, EveryPictureMarkIsClearedBeforeAPage) {
+  CMainFrame f;
+  f.show();
+  laden("eingabe_orvo.txt");
+  for (int i : {0, 50, 51, 500, 1000}) EMS_Marke[i] = 3;
+  Anforderungen_bearbeiten();
+  for (int i : {0, 50, 51, 500, 1000}) EXPECT_EQ(EMS_Marke[i], -1) << i;
+}
+
+TEST_F(Ansicht, ModelessWindowsOpenInOrderAndCloseTogether) {
+  Probefenster_bauen();
+  CMainFrame f;
+  f.show();
+  CCOrvoView *v = Sicht(f);
+  Anforderungen_bearbeiten();
+  Knotenkraefte_zeigen = Liste_zeigen = Stahlbeton_zeigen = Rechner_zeigen = 1;
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Rechner", "Rechner aktiv", "Stahlbeton", "Stahlbeton aktiv",
+                                                  "Liste", "Liste aktiv", "Knotenkraefte", "Knotenkraefte aktiv"}));
+  EXPECT_EQ(Rechner_zeigen + Stahlbeton_zeigen + Liste_zeigen + Knotenkraefte_zeigen, 0);
+  EXPECT_EQ(Knotenkraefte_offen, 1);
+  EXPECT_EQ(Fenster[Werkzeugart::Knotenkraefte]->Neuzeichnungen, 1);  // redrawn with every page
+
+  // A request for an open window waits until the window is gone.
+  Protokoll.clear();
+  Fehlerliste_zeigen = 1;
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Fehlerliste_zeigen, 1);
+  EXPECT_TRUE(Protokoll.empty());
+
+  // The calculator closes: reinforced-concrete, node-force and calculator windows go,
+  // the list window stays; the close arrives queued.
+  Werkzeugfenster_geschlossen(v, 1);
+  EXPECT_TRUE(Protokoll.empty());
+  Ereignisse();
+  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Stahlbeton zu", "Knotenkraefte zu", "Rechner zu"}));
+  EXPECT_EQ(Knotenkraefte_offen, 0);
+  EXPECT_TRUE(Fenster[Werkzeugart::Liste]->offen);
+
+  // The list window closed itself: the waiting request opens it.
+  Protokoll.clear();
+  Fenster[Werkzeugart::Liste]->offen = false;
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Liste", "Liste aktiv"}));
+  EXPECT_EQ(Fehlerliste_zeigen, 0);
+
+  // A window that cannot be made drops its request and is not activated.
+  Protokoll.clear();
+  Fenster[Werkzeugart::Rechner]->Ergebnis = 0;
+  Rechner_zeigen = 1;
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Rechner"}));
+  EXPECT_EQ(Rechner_zeigen, 0);
+}
+
+TEST_F(Ansicht, PrintExportAndClipboardRequests) {
+  std::vector<int> Drucke;
+  int Exporte = 0;
+  Ansicht_Dienste().Drucken = [&](int a) { Drucke.push_back(a); };
+  Ansicht_Dienste().Seite_exportieren = [&] { ++Exporte; };
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+
+  // No model: the print job runs, export and copy wait for a page.
+  Druck_Auswahl = 1 + 16;
+  Metafile_sichern = Zwischenablage_kopieren = 1;
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Drucke, std::vector<int>{17});
+  EXPECT_EQ(Druck_Auswahl, 0);
+  EXPECT_EQ(Exporte, 0);
+  EXPECT_EQ(Metafile_sichern, 1);
+  EXPECT_EQ(Zwischenablage_kopieren, 1);
+
+  Eingabedatei_Name = Testdaten("eingabe_orvo.txt");
+  Dateibefehl_ausfuehren(Datei_wieder_laden);
+  QApplication::clipboard()->clear();
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Exporte, 1);
+  EXPECT_EQ(Metafile_sichern, 0);
+  EXPECT_EQ(Zwischenablage_kopieren, 0);
+  const QImage Kopie = QApplication::clipboard()->image();
+  ASSERT_FALSE(Kopie.isNull());
+  // The whole sheet, 210 x 300 mm at the screen's resolution.
+  const double ppe = Sicht(f)->Pixel_pro_Einheit();
+  EXPECT_EQ(Kopie.width(), int(2100 * ppe + 0.5));
+  EXPECT_EQ(Kopie.height(), int(3000 * ppe + 0.5));
+  EXPECT_EQ(Drucke.size(), 1u);
+}
+
+TEST_F(Ansicht, ZoomChangeRestartsAtTheTopLeft) {
+  CMainFrame f;
+  f.show();
+  CCOrvoView *v = Sicht(f);
+  laden("eingabe_orvo.txt");
+  v->verticalScrollBar()->setValue(500);
+  v->horizontalScrollBar()->setValue(300);
+  Ereignisse();
+  ScreenFaktor = 20.0;
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Zoom, 20.0);
+  EXPECT_EQ(Zoom_Bildschirm, 20.0);
+  EXPECT_EQ(Pixel_pro_mm, 20.0);
+  EXPECT_EQ(Blatt_Breite, 4200);
+  EXPECT_EQ(Blatt_Hoehe, 5940);
+  EXPECT_EQ(v->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(v->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(v->Fensterursprung(), (Punkt{0, 6000}));
+  // A factor no sheet can have counts as the plain screen.
+  ScreenFaktor = 0.0;
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Zoom, 10.0);
+}
+
+TEST_F(Ansicht, TimeAnimationRunsOnATimerAndStopsAtTheEndOrOnAKey) {
+  CMainFrame f;
+  f.show();
+  CCOrvoView *v = Sicht(f);
+  laden("eingabe_orvo.txt");
+  Dyn_Lasten = 1;
+  Ergebnisse_vorhanden = 2;
+  WartezeitMs = 0;
+  Zeit = 0.0;
+  ZeitEnde = 0.75;
+  ZeitSchritt = 0.25;
+  iZeitModus = 2;
+  Anforderungen_bearbeiten();
+  EXPECT_TRUE(Animation_laeuft());
+  EXPECT_TRUE(QTest::qWaitFor([] { return !Animation_laeuft(); }, 5000));
+  EXPECT_EQ(iZeitModus, 1);
+  EXPECT_EQ(Zeit, 0.5);  // back to the time of the last frame
+  EXPECT_EQ(dienste().Status.at(3), "Zeit =   0.750 /   0.750,  Stop mit Taste ESC");
+
+  // Nothing left to show: no frame, one step back.
+  Statustext_setzen(3, "");
+  Zeit = 1.0;
+  iZeitModus = 2;
+  Anforderungen_bearbeiten();
+  EXPECT_TRUE(QTest::qWaitFor([] { return !Animation_laeuft(); }, 5000));
+  EXPECT_EQ(iZeitModus, 1);
+  EXPECT_EQ(Zeit, 0.75);
+  EXPECT_TRUE(dienste().Status.at(3).empty());
+
+  // Any key stops it after the frame in hand.
+  WartezeitMs = 20;
+  Zeit = 0.0;
+  ZeitEnde = 1e6;
+  iZeitModus = 2;
+  Anforderungen_bearbeiten();
+  EXPECT_TRUE(QTest::qWaitFor([] { return Zeit >= 0.5; }, 5000));
+  QTest::keyClick(v, Qt::Key_Escape);
+  EXPECT_FALSE(Animation_laeuft());
+  EXPECT_EQ(iZeitModus, 1);
+  const double Halt = Zeit;
+  QTest::qWait(60);
+  EXPECT_EQ(Zeit, Halt);
+  Dyn_Lasten = 0;
+}
+
+TEST_F(Ansicht, SteppingRunsUntilTheStepEndsIt) {
+  CMainFrame f;
+  f.show();
+  laden("eingabe_orvo.txt");
+  // Without the stepping of studies the request ends at once.
+  iZeitModus = 2;
+  Anforderungen_bearbeiten();
+  EXPECT_TRUE(QTest::qWaitFor([] { return !Animation_laeuft(); }, 5000));
+  EXPECT_EQ(iZeitModus, 0);
+
+  int Schritte = 0;
+  Ansicht_Dienste().Studienschritt = [&](int Richtung) {
+    EXPECT_EQ(Richtung, 1);
+    if (++Schritte == 2) iZeitModus = 0;  // the study cannot go on
+    return 1;
+  };
+  iZeitModus = 2;
+  Anforderungen_bearbeiten();
+  EXPECT_TRUE(QTest::qWaitFor([] { return !Animation_laeuft(); }, 5000));
+  EXPECT_EQ(Schritte, 2);
+  EXPECT_EQ(iZeitModus, 0);
+  EXPECT_EQ(dienste().Status.at(3), "Stop mit Taste ESC");
+}
+
+TEST_F(Ansicht, DocumentDisplayToggles) {
+  Darstellung = 1 + 4;
+  EXPECT_TRUE(CCOrvoDoc::Befehl(32939));
+  EXPECT_EQ(Darstellung, 4);
+  EXPECT_TRUE(CCOrvoDoc::Befehl(32971));
+  EXPECT_EQ(Darstellung, 4 + 64);
+  EXPECT_TRUE(CCOrvoDoc::Befehl(32970));  // "^ Alles ^": everything off ...
+  EXPECT_EQ(Darstellung, 0);
+  CCOrvoDoc::Befehl(32970);  // ... and on, but the metre marks
+  EXPECT_EQ(Darstellung, 32703);
+
+  Werte_anzeigen = 0;
+  Werte_Merker = 2;
+  CCOrvoDoc::Befehl(32972);
+  EXPECT_EQ(Werte_anzeigen, 2);
+  Werte_anzeigen = 3;
+  CCOrvoDoc::Befehl(32972);
+  EXPECT_EQ(Werte_anzeigen, 0);
+  CCOrvoDoc::Befehl(32972);
+  EXPECT_EQ(Werte_anzeigen, 3);
+  EXPECT_FALSE(CCOrvoDoc::Befehl(32809));
+
+  // The local axes are offered for the 3D frame only.
+  for (int rahm : {0, 1}) {
+    isRAHM = rahm;
+    std::unique_ptr<QMenu> m(CCOrvoDoc::Kontextmenue(nullptr));
+    EXPECT_EQ(m->actions().size(), 9);
+    EXPECT_EQ(m->findChild<QAction *>("32942")->isEnabled(), rahm == 1);
+  }
+  Werte_Merker = 2;
+  Werte_anzeigen = 2;
+}
+
+TEST_F(Ansicht, CommandLineFileOpensWithoutTheChooser) {
+  const std::string Datei = Testdaten("eingabe_rahm.txt");
+  int Aufgaben = 0;
+  // The application shows its boxes modal (the reader's reports on the input): close them.
+  QTimer Schliesser;
+  QObject::connect(&Schliesser, &QTimer::timeout, [] {
+    if (auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) b->reject();
+  });
+  Schliesser.start(20);
+  {
+    CCOrvoApp app;
+    app.Startaufgabe = [&](CMainFrame &) { ++Aufgaben; };
+    LetztesBsp_Ordner_setzen(Ordner / "temp" / "tramino");
+    ASSERT_EQ(app.InitInstance({QString::fromStdString(Datei)}), 1);
+    CMainFrame &f = *app.Rahmen();
+    EXPECT_EQ(Aufgaben, 0);
+    EXPECT_EQ(f.windowTitle().toStdString(), "Tramino 9.6.3 - 3D Stabwerk");
+    EXPECT_EQ(isRAHM, 1);
+    EXPECT_EQ(nKnot, 3);
+    EXPECT_EQ(Eingabe_geladen, 1);
+    EXPECT_EQ(Start_erledigt, 1);
+    EXPECT_EQ(LetztesBsp_Eintraege().front(), Datei);
+    EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(100, 60));
+    EXPECT_TRUE(f.Befehl(32810)->isEnabled());  // "Sichern"
+    Ereignisse();
+    EXPECT_EQ(f.Feld(4)->text().toStdString(), "isKNOT =1 ");
+    EXPECT_TRUE(hat_Zeichnung(Sicht(f)->Seitenbild()));
+    EXPECT_FALSE(Sicht(f)->Tooltips_an());  // none over a 3D frame
+  }
+}

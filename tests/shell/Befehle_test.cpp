@@ -1,0 +1,373 @@
+// The command table: every command in its menu or toolbar, the enable and check rules
+// for structure types, page modes and results, rules with side effects, the evaluation
+// after a repaint, and the commands that act without another window.
+#include <QMenu>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+
+#include "Befehlstest.h"
+#include "analysis/Optionstest.h"
+#include "drawing/Seitenzustand.h"
+#include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/ui/Dialogfelder.h"
+#include "model/Dateibefehle.h"
+#include "model/Dateien.h"
+#include "jx_Lib/Zuletzt.h"
+#include "shell/Befehle.h"
+#include "shell/Dateimenue.h"
+#include "shell/MainFrm.h"
+#include "stressstrain/Varnok_Zustand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// New, open, save, save as and the recent inputs: the file menu's own handlers.
+bool Dateimenue(int id) {
+  if (id == 32809 || id == 32807 || id == 32810 || id == 32805) return true;
+  for (int b : Beispiel_Befehle)
+    if (id == b) return true;
+  return false;
+}
+
+// A list window that is there but opens nothing: the list commands need one.
+class Listenfenster : public Werkzeugfenster {
+ public:
+  bool hat_Fenster() const override { return false; }
+  int Fenster_anlegen(QWidget *) override { return 0; }
+  void aktivieren() override {}
+  void Fenster_zerstoeren() override {}
+};
+
+class Befehle : public Befehlstest {
+ protected:
+  // The rule of a command as its update handler evaluates it, handler or not.
+  static bool Regel(int id) {
+    const Befehlseintrag *e = Befehl_suchen(id);
+    EXPECT_NE(e, nullptr) << id;
+    return e && (!e->aktiv || e->aktiv());
+  }
+  static void Listen(std::initializer_list<int> Plaetze) {
+    for (int &b : Block_vorhanden) b = 0;
+    for (int p : Plaetze) Block_vorhanden[p] = 1;
+  }
+};
+
+TEST_F(Befehle, EveryCommandHasItsMenuItemOrButton) {
+  CMainFrame f;
+  for (const Befehlseintrag &e : Befehlstabelle()) {
+    QAction *a = f.Befehl(e.id);
+    ASSERT_NE(a, nullptr) << e.id;
+    EXPECT_EQ(a->objectName().toInt(), e.id);
+    if (e.id == 32848) continue;  // the material list's second id has neither
+    bool gefunden = false;
+    for (QObject *o : a->associatedObjects())
+      gefunden = gefunden || qobject_cast<QMenu *>(o) || qobject_cast<QToolBar *>(o);
+    EXPECT_TRUE(gefunden) << e.id;
+  }
+  // Every item of the file, edit, help, type, input, analysis, list and tool menus is in the table.
+  for (const char *Menue : {"Datei", "Bearbeiten", "Hilfe", "Strukturtyp", "System", "Lasten", "Statik", "Dynamik",
+                            "Extras", "Protokolle"}) {
+    QMenu *m = f.findChild<QMenu *>(Menue);
+    ASSERT_NE(m, nullptr) << Menue;
+    for (QAction *a : m->findChildren<QAction *>()) {
+      bool zahl = false;
+      const int id = a->objectName().toInt(&zahl);
+      if (!zahl || id == 57664 || id == 57665) continue;  // the frame's own commands
+      if (Dateimenue(id)) continue;
+      EXPECT_NE(Befehl_suchen(id), nullptr) << Menue << " " << id;
+    }
+  }
+  for (int id : {32974, 32977, 32975, 32976}) EXPECT_NE(Befehl_suchen(id), nullptr) << id;
+}
+
+// Enable rules by structure type and input lists.
+TEST_F(Befehle, RulesFollowStructureTypeAndLists) {
+  struct Fall {
+    const char *Name;
+    int *Typ;
+    std::initializer_list<int> Plaetze;
+    std::vector<std::pair<int, bool>> Regeln;
+  };
+  const Fall Faelle[] = {
+      {"no input", &isORVO, {},
+       {{32816, false}, {32835, false}, {32838, false}, {32789, true}, {32865, true}, {32794, false},
+        {32790, false}, {32922, false}, {32938, false}, {32851, true}}},
+      {"plane frame", &isORVO, {Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_LAFA},
+       {{32816, true}, {32835, true}, {32877, true}, {32836, true}, {32838, true}, {32910, false},
+        {32801, true}, {32795, true}, {32840, true}, {32922, true}, {32841, false}}},
+      {"grillage", &isROST, {Platz_KNOT, Platz_STAB},
+       {{32816, true}, {32835, false}, {32877, false}, {32836, false}, {32838, true}}},
+      {"3D truss", &isFAWE, {Platz_KNOT, Platz_STAB, Platz_MASS},
+       {{32835, true}, {32877, false}, {32838, false}, {32801, false}, {32795, false}, {32847, true}, {32840, false},
+        {32910, true}, {32990, true}, {32947, true}}},
+      {"3D frame with couplings only", &isRAHM, {Platz_KNOT, Platz_LINK},
+       {{32835, true}, {32877, true}, {32838, false}, {32847, false}, {32938, true}, {32840, true}}},
+  };
+  for (const Fall &c : Faelle) {
+    Strukturtyp_zuruecksetzen();
+    *c.Typ = 1;
+    Listen(c.Plaetze);
+    for (const auto &[id, frei] : c.Regeln) EXPECT_EQ(Regel(id), frei) << c.Name << " " << id;
+  }
+}
+
+// Rules of page modes, results, jobs and dynamic load cases.
+TEST_F(Befehle, RulesFollowPageModesResultsAndJobs) {
+  // The print job and the list window are there; without them their commands stay off.
+  CMainFrame ohne;
+  EXPECT_FALSE(Regel(32931));
+  EXPECT_FALSE(Regel(32833));
+  Ansicht_Dienste().Drucken = [](int) {};
+  Ansicht_Dienste().Fenster_bauen = [](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
+    if (a == Werkzeugart::Liste) return std::make_unique<Listenfenster>();
+    return nullptr;
+  };
+  CMainFrame f;
+  EXPECT_TRUE(Regel(32931));
+  EXPECT_TRUE(Regel(32833));
+  EXPECT_FALSE(Regel(32791)) << "no calculator";
+  isORVO = 1;
+  Listen({Platz_KNOT, Platz_STAB, Platz_MASS, Platz_SPEK});
+  EXPECT_FALSE(Regel(32820));
+  EXPECT_FALSE(Regel(32894));
+  EXPECT_TRUE(Regel(32819));
+  EXPECT_FALSE(Regel(32975));
+  Seiten_Modus = 2;
+  EXPECT_TRUE(Regel(32820)) << "the module's pages print without analysis results";
+  EXPECT_FALSE(Regel(32975));
+  Varnok_Ergebnisse[0] = 1;
+  EXPECT_TRUE(Regel(32975));
+  Seiten_Modus = 0;
+  RQ_Modus = 1;
+  EXPECT_FALSE(Regel(32819));
+  RQ_Modus = 0;
+
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 1;
+  EXPECT_TRUE(Regel(32820));
+  EXPECT_TRUE(Regel(32894));
+  EXPECT_FALSE(Regel(32900)) << "F7 only after influence lines";
+  job_Berechnung = 6;
+  EXPECT_TRUE(Regel(32900));
+  Ergebnisse_vorhanden = 0;
+  EXPECT_FALSE(Regel(32900));
+
+  // Dynamic excitation needs a load case with a dynamic kind.
+  Kleines_Modell(4, 3, {"g", "p"}, false);
+  EXPECT_TRUE(Regel(32910));
+  EXPECT_TRUE(Regel(32988));
+  EXPECT_FALSE(Regel(32943));
+  LaFaDyn[1][2] = 5;
+  EXPECT_TRUE(Regel(32943));
+
+  EXPECT_FALSE(Regel(32860));
+  ListeMeldung.push_back("??: x");
+  EXPECT_TRUE(Regel(32860));
+  EXPECT_FALSE(Regel(32903));
+  Tipp_Liste = 1;
+  EXPECT_TRUE(Regel(32903));
+  Tipp_Liste = 0;
+  EXPECT_TRUE(Regel(32824)) << "envelope rules once load cases exist";
+  bLFGP = 1;
+  EXPECT_FALSE(Regel(32840));
+  bLFGP = 0;
+}
+
+TEST_F(Befehle, ListPrintAndPageCommandsRequestTheViewsPass) {
+  std::vector<int> gedruckt;
+  Ansicht_Dienste().Drucken = [&](int w) { gedruckt.push_back(w); };
+  Ansicht_Dienste().Fenster_bauen = [](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
+    if (a == Werkzeugart::Liste) return std::make_unique<Listenfenster>();
+    return nullptr;
+  };
+  CMainFrame f;
+  Anforderungen_bearbeiten();  // the first pass initialises the work state
+  Ergebnisse_vorhanden = 2;
+  Liste_Anhang_voll = 1;
+  ListeMeldung.push_back("??: 1 2");
+  f.Befehle_aktualisieren();
+  const struct {
+    int id;
+    int Art;
+  } Listen_[] = {{32833, 8}, {32894, 1}, {32937, 7}, {32984, 9}};
+  for (const auto &c : Listen_) {
+    Liste_zeigen = Liste_Art = 0;
+    f.Befehl(c.id)->trigger();
+    EXPECT_EQ(Liste_zeigen, 1) << c.id;
+    EXPECT_EQ(Liste_Art, c.Art) << c.id;
+  }
+  f.Befehl(32860)->trigger();
+  EXPECT_EQ(Fehlerliste_zeigen, 1);
+  EXPECT_EQ(Liste_Art, 2);
+  // Results, input list, appendix: bit 2, 3 or 4 and bit 5; the pass prints and clears.
+  for (int id : {32820, 32819, 32929}) {
+    f.Befehl(id)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Druck_Auswahl, 0) << id;
+  }
+  EXPECT_EQ(gedruckt, (std::vector<int>{2 + 16, 4 + 16, 8 + 16}));
+  f.Befehl(32968)->trigger();
+  EXPECT_EQ(Zwischenablage_kopieren, 1);
+  EXPECT_FALSE(f.Befehl(32948)->isEnabled()) << "no metafile export in the program";
+}
+
+TEST_F(Befehle, CheckMarksAndRulesWithSideEffects) {
+  CMainFrame f;
+  isROST = 1;
+  Listen({Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_LAFA, Platz_LORD});
+  Raster = 1;
+  Eingabe_vollstaendig = 0;
+  f.Befehle_aktualisieren();
+  EXPECT_TRUE(f.Befehl(32871)->isChecked());
+  EXPECT_FALSE(f.Befehl(32870)->isChecked());
+  // Check marks show while the block editor is not there to run the command.
+  EXPECT_TRUE(f.Befehl(32789)->isChecked());
+  EXPECT_FALSE(f.Befehl(32789)->isEnabled());
+  EXPECT_TRUE(f.Befehl(32843)->isChecked());
+  EXPECT_FALSE(f.Befehl(32796)->isChecked());
+  EXPECT_FALSE(f.Befehl(32822)->isChecked()) << "loads from load groups";
+  EXPECT_TRUE(f.Befehl(32840)->isChecked());
+  EXPECT_TRUE(f.Befehl(32994)->isChecked());
+  EXPECT_FALSE(f.Befehl(32880)->isChecked());
+  // The load command's rule says whether a calculation may start: (1+0)*1*(1+0+0)*(1+1).
+  EXPECT_EQ(Eingabe_vollstaendig, 2);
+  Block_vorhanden[Platz_AUFL] = 0;
+  f.Befehle_aktualisieren();
+  EXPECT_EQ(Eingabe_vollstaendig, 0);
+}
+
+TEST_F(Befehle, RulesRunAgainAfterTheViewRepaints) {
+  CMainFrame f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  isORVO = 1;
+  QAction *a = f.Befehl(32936);
+  f.Befehle_aktualisieren();
+  EXPECT_FALSE(a->isEnabled());
+  // The view paints into its viewport.
+  auto Zeichnen = [&](int i) {
+    QCoreApplication::processEvents();
+    auto *v = qobject_cast<QAbstractScrollArea *>(f.m_wndSplitter->widget(i));
+    ASSERT_NE(v, nullptr);
+    v->viewport()->repaint();
+    QCoreApplication::processEvents();
+  };
+  Liste_Anhang_voll = 1;
+  Zeichnen(0);
+  EXPECT_TRUE(a->isEnabled());
+  // A second pane of the split view is watched too.
+  f.Teilen();
+  ASSERT_EQ(f.m_wndSplitter->count(), 2);
+  Liste_Anhang_voll = 0;
+  Zeichnen(1);
+  EXPECT_FALSE(a->isEnabled());
+}
+
+TEST_F(Befehle, AppendixListDeletedAndHintsShown) {
+  for (const char *n : {"Tramino_RQ.txt", "Tramino_list.txt"}) std::ofstream(Arbeitsdatei(n)) << "Zeile\n";
+
+  CMainFrame f;
+  Liste_Anhang_voll = 1;
+  f.Befehle_aktualisieren();
+  f.Befehl(32936)->trigger();
+  for (const char *n : {"Tramino_RQ.txt", "Tramino_list.txt"}) EXPECT_EQ(fs::file_size(Arbeitsdatei(n)), 0u) << n;
+  EXPECT_EQ(Liste_Anhang_voll, 0);
+  EXPECT_EQ(fileListe, nullptr);
+  EXPECT_FALSE(f.Befehl(32936)->isEnabled());
+  EXPECT_FALSE(f.Befehl(32937)->isEnabled());
+  EXPECT_FALSE(f.Befehl(32929)->isEnabled());
+
+  f.Befehl(32992)->trigger();
+  ASSERT_FALSE(dienste().Meldungen.empty());
+  EXPECT_EQ(dienste().Meldungen.back().Art, 1);
+  EXPECT_EQ(dienste().Meldungen.back().Titel, "Hinweise");
+  EXPECT_TRUE(Meldung_enthaelt("ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben"));
+}
+
+TEST_F(Befehle, FileCommandsAndRecentInputs) {
+  const fs::path Eingabe = Ordner / "kragarm.txt";
+  fs::copy_file(Testdaten("kragarm_orvo.txt"), Eingabe, fs::copy_options::overwrite_existing);
+  LetztesBsp_Ordner_setzen(Ordner);
+  ASSERT_EQ(LetztesBsp_eintragen(0, Eingabe.string()), 1);
+
+  CMainFrame f;
+  f.Befehle_aktualisieren();
+  EXPECT_FALSE(f.Befehl(32810)->isEnabled()) << "nothing loaded to save";
+  QMenu *m = f.findChild<QMenu *>("Beispiele");
+  ASSERT_NE(m, nullptr);
+  emit m->aboutToShow();
+  QAction *erstes = f.Befehl(32913);
+  EXPECT_EQ(erstes->text().toStdString(), Eingabe.string());
+  EXPECT_TRUE(erstes->isEnabled());
+  EXPECT_FALSE(f.Befehl(32917)->isEnabled()) << "no second entry";
+
+  Seiten_Modus = 2;
+  erstes->trigger();
+  EXPECT_EQ(Eingabedatei_Name, Eingabe.string());
+  EXPECT_EQ(Eingabe_geladen, 1);
+  EXPECT_EQ(Seiten_Modus, 0);
+  EXPECT_TRUE(Liste_vorhanden(Platz_KNOT));
+  EXPECT_TRUE(f.Befehl(32810)->isEnabled());
+  EXPECT_TRUE(f.Befehl(32805)->isEnabled());
+
+  // Open with the dialog cancelled (headless): the tool pages give way, the input stays.
+  Seiten_Modus = EMS_Modus = RQ_Modus = 1;
+  f.Befehl(32807)->trigger();
+  EXPECT_EQ(Seiten_Modus + EMS_Modus + RQ_Modus, 0);
+  EXPECT_EQ(Eingabe_geladen, 1);
+  EXPECT_EQ(Eingabedatei_Name, Eingabe.string());
+
+  // Save writes the input back with the save date on line 1.
+  f.Befehl(32810)->trigger();
+  std::ifstream ein(Eingabe);
+  std::string Zeile1;
+  std::getline(ein, Zeile1);
+  EXPECT_NE(Zeile1.find("ORVO"), std::string::npos);
+  EXPECT_NE(Zeile1.find("//"), std::string::npos);
+
+  // A recent entry whose file is gone is not offered.
+  fs::remove(Eingabe);
+  emit m->aboutToShow();
+  EXPECT_FALSE(erstes->isEnabled());
+}
+
+TEST_F(Befehle, ModuleToolbarBackToTheResultSheet) {
+  CMainFrame f;
+  Seiten_Modus = 2;
+  Varnok_Ergebnisse[0] = 1;
+  f.Befehle_aktualisieren();
+  EXPECT_TRUE(f.m_wndToolBarModul->isVisibleTo(&f));
+  f.Befehl(32974)->trigger();
+  EXPECT_EQ(Seiten_Modus, 0);
+  EXPECT_EQ(Varnok_Ergebnisse[0], 0);
+  EXPECT_FALSE(f.m_wndToolBarModul->isVisibleTo(&f));
+  EXPECT_TRUE(f.m_wndToolBar->isVisibleTo(&f));
+}
+
+TEST_F(Befehle, OptionsCommandOpensTheDialog) {
+  CMainFrame f;
+  isORVO = 1;
+  job_Berechnung = 1;
+  Ergebnisse_vorhanden = 2;
+  bool gesehen = false;
+  QTimer::singleShot(0, [&] {
+    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    gesehen = d->objectName() == "155";
+    Steuerelement<QCheckBox>(d, 1005)->setChecked(true);
+    Steuerelement<QPushButton>(d, 1)->click();
+  });
+  f.Befehl(32851)->trigger();
+  EXPECT_TRUE(gesehen);
+  EXPECT_EQ(mit_Schubverformung, 1);
+  EXPECT_EQ(Optionen_Liste2, "ALLE");
+  EXPECT_EQ(job_Berechnung, 0) << "the results no longer belong to the options";
+  EXPECT_EQ(Ergebnisse_vorhanden, 0);
+}
+
+}  // namespace

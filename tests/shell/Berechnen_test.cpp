@@ -1,0 +1,180 @@
+// The analysis commands: the save check, the option dialogs they open, the job code they
+// set, and the run of a first-order calculation up to the filled result selector.
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "Befehlstest.h"
+#include "analysis/Optionstest.h"
+#include "jx_Lib/ui/Dialogfelder.h"
+#include "model/Dateibefehle.h"
+#include "model/Dateien.h"
+#include "pictures/Anforderungen.h"
+#include "pictures/Bildzustand.h"
+#include "shell/MainFrm.h"
+#include "shell/Statusleiste.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char *const Sichern_Text = "Daten vor der Berechnung sichern!\nMenü:  Datei > Sichern unter ";
+// What the calculation says while it is not in the program.
+const char *const Ausstehend = "noch nicht verfügbar";
+
+using Schritt = std::function<void(QDialog &)>;
+
+void OK(QDialog &d) { Steuerelement<QPushButton>(&d, 1)->click(); }
+void Abbrechen(QDialog &d) { Steuerelement<QPushButton>(&d, 2)->click(); }
+
+class Berechnen : public Befehlstest {
+ protected:
+  // The cantilever fixture copied into the test folder, read and marked as loaded.
+  void Kragarm_laden() {
+    const fs::path Pfad = Ordner / "kragarm.txt";
+    fs::copy_file(Testdaten("kragarm_orvo.txt"), Pfad, fs::copy_options::overwrite_existing);
+    Eingabedatei_Name = Pfad.string();
+    ASSERT_NE(Eingabedatei_lesen(), 0);
+    Eingabe_geladen = 1;
+  }
+  // Runs the command and answers the modal dialogs it opens, step by step (a dialog
+  // beyond the steps is cancelled); returns the dialogs' ids in order.
+  std::vector<std::string> Befehl(CMainFrame &f, int id, std::vector<Schritt> Schritte = {}) {
+    std::vector<std::string> gesehen;
+    size_t i = 0;
+    QTimer t;
+    t.setInterval(0);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      if (!d || !d->isVisible()) return;
+      gesehen.push_back(d->objectName().toStdString());
+      if (i < Schritte.size())
+        Schritte[i++](*d);
+      else
+        d->reject();
+    });
+    t.start();
+    f.Befehle_aktualisieren();
+    EXPECT_TRUE(f.Befehl(id)->isEnabled()) << id;
+    f.Befehl(id)->trigger();
+    t.stop();
+    return gesehen;
+  }
+};
+
+TEST_F(Berechnen, WithoutSavedInputWarnsAndDoesNotRun) {
+  isORVO = 1;
+  Block_vorhanden[Platz_KNOT] = Block_vorhanden[Platz_STAB] = 1;
+  CMainFrame f;
+  // F1 and F6 check the input as F2 and F4 do: the run writes the input file.
+  for (int id : {32816, 32835, 32836, 32838, 32877}) {
+    dienste().Meldungen.clear();
+    job_Berechnung = 0;
+    Ergebnisse_vorhanden = 2;
+    Graphik_aus = 0;
+    EXPECT_TRUE(Befehl(f, id).empty()) << id << ": no dialog";
+    ASSERT_EQ(dienste().Meldungen.size(), 1u) << id;
+    EXPECT_EQ(dienste().Meldungen[0].Art, 1);
+    EXPECT_EQ(dienste().Meldungen[0].Titel, "Achtung");
+    EXPECT_EQ(dienste().Meldungen[0].Text, Sichern_Text);
+    EXPECT_EQ(job_Berechnung, 0) << id;
+    // The influence-line command keeps the results shown so far.
+    EXPECT_EQ(Ergebnisse_vorhanden, id == 32838 ? 2 : 0) << id;
+    EXPECT_EQ(Graphik_aus, 0) << id << ": the pictures stay on";
+  }
+  EXPECT_FALSE(fs::exists(Ordner / "kragarm_erg.txt"));
+}
+
+TEST_F(Berechnen, F1KeyReachesTheCommand) {
+  isORVO = 1;
+  Block_vorhanden[Platz_KNOT] = 1;
+  CMainFrame f;
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.Befehle_aktualisieren();
+  QTest::keyClick(&f, Qt::Key_F1);
+  EXPECT_TRUE(Meldung_enthaelt("Daten vor der Berechnung sichern!"));
+  // Disabled without nodes: the key does nothing.
+  dienste().Meldungen.clear();
+  Block_vorhanden[Platz_KNOT] = 0;
+  QTest::keyClick(&f, Qt::Key_F1);
+  EXPECT_TRUE(dienste().Meldungen.empty());
+}
+
+TEST_F(Berechnen, CancelledDialogLeavesNoJob) {
+  Kragarm_laden();
+  CMainFrame f;
+  const struct {
+    int id;
+    const char *Dialog;
+  } Faelle[] = {{32816, "159"}, {32835, "153"}, {32836, "156"}, {32838, "157"}, {32877, "159"}};
+  for (const auto &c : Faelle) {
+    dienste().Meldungen.clear();
+    job_Berechnung = 1;
+    Ergebnisse_vorhanden = 2;
+    ThII_Methode = 1;
+    EXPECT_EQ(Befehl(f, c.id, {Abbrechen}), std::vector<std::string>{c.Dialog}) << c.id;
+    EXPECT_EQ(job_Berechnung, 0) << c.id;
+    EXPECT_EQ(Ergebnisse_vorhanden, 0) << c.id;
+    EXPECT_EQ(Graphik_aus, 0) << c.id;
+    EXPECT_FALSE(Meldung_enthaelt(Ausstehend)) << c.id << ": no calculation";
+    if (c.id == 32835) {
+      EXPECT_EQ(ThII_Methode, 0) << "cancel puts the iterative method back";
+    }
+  }
+  EXPECT_EQ(Elnie_OK, 0);
+}
+
+TEST_F(Berechnen, AcceptedDialogsSetTheJobAndStartTheRun) {
+  Kragarm_laden();
+  CMainFrame f;
+  const struct {
+    int id;
+    std::vector<Schritt> Schritte;
+    std::vector<std::string> Dialoge;
+    int job;
+  } Faelle[] = {
+      // The approximation of second order is job 3.
+      {32835, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }}, {"153"}, 3},
+      {32835, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1021)->click(), OK(d); }}, {"153"}, 2},
+      {32836, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }}, {"156"}, 4},
+      {32838, {OK}, {"157"}, 6},
+      // Third order: the save check first, then its own dialog.
+      {32877, {OK, OK}, {"159", "181"}, 2},
+  };
+  for (const auto &c : Faelle) {
+    dienste().Meldungen.clear();
+    job_Berechnung = 0;
+    EXPECT_EQ(Befehl(f, c.id, c.Schritte), c.Dialoge) << c.id;
+    EXPECT_EQ(job_Berechnung, c.job) << c.id;
+    EXPECT_EQ(Graphik_aus, 0) << c.id;
+    EXPECT_EQ(dienste().Wartecursor_Tiefe, 0) << c.id;
+  }
+  EXPECT_EQ(bTHIII, 2) << "third order from second order by default";
+  // The third-order command's save check refused: its own dialog never opens.
+  job_Berechnung = 0;
+  EXPECT_EQ(Befehl(f, 32877, {Abbrechen}), std::vector<std::string>{"159"});
+  EXPECT_EQ(job_Berechnung, 0);
+}
+
+// Runs once the calculation is in the program; until then the stand-in answers.
+TEST_F(Berechnen, FirstOrderRunsAndFillsTheResultSelector) {
+  Kragarm_laden();
+  CMainFrame f;
+  ASSERT_NE(Status_Combo, nullptr);
+  EXPECT_EQ(Befehl(f, 32816, {OK}), std::vector<std::string>{"159"});
+  if (Meldung_enthaelt(Ausstehend)) GTEST_SKIP() << "the calculation is not in the program yet";
+  EXPECT_EQ(job_Berechnung, 1);
+  EXPECT_EQ(Ergebnisse_vorhanden, 2);
+  EXPECT_TRUE(fs::exists(Ordner / "kragarm_erg.txt"));
+  ASSERT_GE(Status_Combo->count(), 3);
+  EXPECT_EQ(Status_Combo->itemText(0).toStdString(), "[LF] --> [SG]");
+  EXPECT_TRUE(Status_Combo->itemText(1).startsWith("LF 1: g")) << Status_Combo->itemText(1).toStdString();
+  EXPECT_TRUE(Status_Combo->itemText(2).startsWith("LF 2: p")) << Status_Combo->itemText(2).toStdString();
+  EXPECT_EQ(Status_Combo->currentIndex(), 0);
+  EXPECT_EQ(dienste().Wartecursor_Tiefe, 0);
+}
+
+}  // namespace
