@@ -36,7 +36,7 @@
 #include "pictures/Teilsystem.h"
 #include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
-#include "results/Kombinationsspalten.h"
+#include "results/Fallspalten.h"
 #include "results/Sprache.h"
 
 int bEigenformen = 0;
