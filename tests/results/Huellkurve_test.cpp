@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "analysis/Statiktest.h"
+#include "analysis/Systemrechnung.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "model/Dateien.h"
+#include "results/Sprache.h"
 #include "model/Dynamikzeilen.h"
 #include "results/Aufpunkte.h"
 #include "results/Auswertestand.h"
@@ -40,6 +44,8 @@ class Zweifeldtraeger : public Statiktest {
     Auswertestand_zuruecksetzen();
     Dynamikzeilen_zuruecksetzen();
     Fallspalten_zuruecksetzen();
+    Systemrechnung_zuruecksetzen();
+    englisch = 0;
   }
   // Cases: 1 g on both spans, 2 p on span 1, 3 p on span 2, and with pattern loading 4 p on both.
   static void Rechnen_mit(int Faelle, bool Kombination = false) {
@@ -179,4 +185,31 @@ TEST_F(Zweifeldtraeger, NodeForceListOfTheMiddleSupport) {
   EXPECT_NEAR(r[1], R1 + 2 * R2, 0.01);  // max V: both live loads raise it
   r = Werte(Z[i + 3], K);
   EXPECT_NEAR(r[1], R1, 0.01);  // min V: the permanent load alone
+}
+
+TEST_F(Zweifeldtraeger, ResultListAfterTheRunInTheChosenLanguage) {
+  for (int Sprache : {0, 1}) {
+    Tragwerk T;
+    T.Knoten = {{0, 0, 0}, {L, 0, 0}, {2 * L, 0, 0}};
+    T.Staebe = {{1, 2}, {2, 3}};
+    T.Lager = {{3, 1}, {2, 2}, {2, 3}};
+    T.Lasten = {{1, 7, 1, g}, {1, 7, 2, g}};
+    Aufbauen(T);
+    job_Berechnung = 1;
+    englisch = Sprache;
+    fileErg = std::tmpfile();
+    fileProt = std::tmpfile();
+    ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
+    Datei_schliessen(&fileProt);
+    std::rewind(fileErg);
+    std::vector<std::string> Z;
+    for (char b[256]; std::fgets(b, sizeof b, fileErg);) Z.push_back(b);
+    Datei_schliessen(&fileErg);
+    // The run leaves no messages, so the list starts with the option header.
+    ASSERT_GE(Z.size(), 2u);
+    EXPECT_EQ(Z[0], std::string(74, '~') + "\n");
+    EXPECT_EQ(Z[1], Sprache ? "Calculation according Th. 1st Order, with following Options:\n"
+                            : "Rechnung nach Th. I. Ordnung, mit folgenden Optionen:\n");
+    Modell_zuruecksetzen();
+  }
 }
