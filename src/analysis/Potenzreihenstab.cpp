@@ -435,25 +435,33 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
       for (int j = 1; j <= nLast; ++j) element(j);
     }
   };
+  // A load running linearly from a to b: over the whole member, or from d over the length c
+  // (a constant and a linear part that start at d and are cancelled at d + c).
+  auto linear = [&](auto &&Term, double a, double b) {
+    Term(a, 0, 0.0);
+    Term((b - a) / l, 1, 0.0);
+  };
+  auto teilweise = [&](auto &&Term, double a, double b, double d, double c) {
+    Term(a, 0, d);
+    Term(-b, 0, d + c);
+    const double s = c != 0 ? (b - a) / c : 0;
+    if (s != 0) Term(s, 1, d), Term(-s, 1, d + c);
+  };
   lasten([&](int typ, double w1, double w2, double w3, double w4) {
     auto ax = [&](int art, double wert, int p, double von) {
       Axiallastterme_berechnen(m, art, wert, p, x, von, L, 1);
     };
+    auto ax1 = [&](double wert, int p, double von) { ax(1, wert, p, von); };
     switch (typ) {
       case 8:
         ax(1, w1, 0, 0);
         break;
       case 10:
-        ax(1, w1, 0, 0);
-        ax(1, (w2 - w1) / l, 1, 0);
+        linear(ax1, w1, w2);
         break;
-      case 12: {
-        ax(1, w1, 0, w3);
-        ax(1, -w2, 0, w3 + w4);
-        const double s = w4 != 0 ? (w2 - w1) / w4 : 0;
-        if (s != 0) ax(1, s, 1, w3), ax(1, -s, 1, w3 + w4);
+      case 12:
+        teilweise(ax1, w1, w2, w3, w4);
         break;
-      }
       case 14:
         ax(3, w1, 0, w3);
         break;
@@ -485,21 +493,19 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
     auto q = [&](int art, double wert, int p, double von) {
       Querlastterme_berechnen(m, art, wert, p, x, von, L, 1);
     };
+    auto q1 = [&](double wert, int p, double von) { q(1, wert, p, von); };
+    auto q2 = [&](double wert, int p, double von) { q(2, wert, p, von); };
+    auto q3 = [&](double wert, int p, double von) { q(3, wert, p, von); };
     switch (typ) {
       case 7:
         q(1, w1, 0, 0);
         break;
       case 9:
-        q(1, w1, 0, 0);
-        q(1, (w2 - w1) / l, 1, 0);
+        linear(q1, w1, w2);
         break;
-      case 11: {
-        q(1, w1, 0, w3);
-        q(1, -w2, 0, w3 + w4);
-        const double s = w4 != 0 ? (w2 - w1) / w4 : 0;
-        if (s != 0) q(1, s, 1, w3), q(1, -s, 1, w3 + w4);
+      case 11:
+        teilweise(q1, w1, w2, w3, w4);
         break;
-      }
       case 13:
         q(10, w1, 0, w3);
         break;
@@ -507,8 +513,7 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
         q(9, -w1, 0, w3);
         break;
       case 17:
-        q(3, w1, 0, 0);
-        q(3, (w2 - w1) / l, 1, 0);
+        linear(q3, w1, w2);
         break;
       case 18:
         Zustand_B[7] = w1;
@@ -529,16 +534,11 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
         q(2, -w1, 0, 0);
         break;
       case 25:
-        q(2, -w1, 0, 0);
-        q(2, -(w2 - w1) / l, 1, 0);
+        linear(q2, -w1, -w2);
         break;
-      case 26: {
-        q(2, -w1, 0, w3);
-        q(2, w2, 0, w3 + w4);
-        const double s = w4 != 0 ? -(w2 - w1) / w4 : 0;
-        if (s != 0) q(2, s, 1, w3), q(2, -s, 1, w3 + w4);
+      case 26:
+        teilweise(q2, -w1, -w2, w3, w4);
         break;
-      }
       default:
         break;
     }

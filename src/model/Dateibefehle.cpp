@@ -26,6 +26,7 @@
 #include "model/Para.h"
 #include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
 #include "results/Auswertestand.h"
@@ -202,6 +203,7 @@ int wieder_laden() {
 }  // namespace
 
 int Dateibefehl_ausfuehren(int Modus) {
+  const Seitensperre Sperre;
   KnotEbeneModus = 0;
   KnotEbeneWert = 0.0;
   job_Berechnung = 0;

@@ -15,7 +15,6 @@
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
-#include "model/Dreiecktabelle.h"
 #include "model/Eingabepfad.h"
 #include "model/Formel.h"
 #include "model/Knotentabelle.h"
@@ -599,4 +598,9 @@ int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG, std::vec
     return 0;
   }
   return 1;
+}
+
+void Lagerparser_zuruecksetzen() {
+  for (auto &z : DreiTab) z.fill(0);
+  nDrei = 0;
 }

@@ -724,6 +724,7 @@ void Modell_zuruecksetzen() {
   Bloecke_ausstehend.clear();
   Blockfehler_Zeilen = 0;
   Knotenparser_zuruecksetzen();
+  Lagerparser_zuruecksetzen();
   Querschnitte_zuruecksetzen();
   Lasten_zuruecksetzen();
 }

@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "Statiktest.h"
+#include "analysis/Systemrechnung.h"
+#include "model/Dateien.h"
 #include "model/Auswahl.h"
 #include "model/Eingabedatei.h"
 #include "model/Formel.h"
@@ -185,6 +187,30 @@ TEST_F(Eingaberechnung, HingedChainOnAPinIsAMechanismNamedByItsNode) {
   for (const std::string &z : ListeMeldung) Knoten4 |= z.find("Knoten 4") != std::string::npos;
   EXPECT_TRUE(Knoten4) << Meldungen();
   for (int g = 1; g <= nFrGr; ++g) EXPECT_TRUE(std::isfinite(LastVektoren[1][g]));
+}
+
+// The shipped plane-frame example read from its file and run by the analysis run: a portal
+// frame (fixed feet, 6 m beam) under 25 kN/m on the beam, 10 kN wind and 1.35 g + 1.5 w.
+TEST_F(Eingaberechnung, ShippedFrameExampleThroughTheAnalysisRun) {
+  Eingabedatei_Name = Testdaten("../../beispiele/Rahmen.txt");
+  ASSERT_EQ(Eingabedatei_lesen(), 1);
+  ASSERT_EQ(job_Berechnung, 1);
+  ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
+  if (fileProt) std::fclose(fileProt);  // opened by the run in the test folder
+  fileProt = nullptr;
+  ASSERT_EQ(nLaFa, 2);
+  ASSERT_EQ(nLaKo, 1);
+  const double G = 25.0 * 6, W = 10.0;
+  EXPECT_NEAR(ErgSumme2[1], G, 1e-9);
+  EXPECT_NEAR(ErgSumme1[1], 0.0, 1e-9);
+  EXPECT_NEAR(ErgLager2[1][1], G / 2, 1e-9);
+  EXPECT_NEAR(ErgLager2[2][1], G / 2, 1e-9);
+  EXPECT_NEAR(ErgLager1[1][1], -ErgLager1[2][1], 1e-9);
+  EXPECT_NEAR(ErgSumme1[2], W, 1e-9);
+  EXPECT_NEAR(ErgSumme2[2], 0.0, 1e-9);
+  EXPECT_NEAR(ErgSumme2[3], 1.35 * G, 1e-9);
+  EXPECT_NEAR(ErgSumme1[3], 1.5 * W, 1e-9);
+  EXPECT_NEAR(ErgMLi[2][3], 1.35 * ErgMLi[2][1] + 1.5 * ErgMLi[2][2], 1e-9);
 }
 
 }  // namespace

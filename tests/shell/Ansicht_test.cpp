@@ -120,6 +120,23 @@ TEST_F(Ansicht, PaintOnlyCopiesWhatTheRequestPassDrew) {
   EXPECT_EQ(Zeichen_Hoehe, 3000);
 }
 
+TEST_F(Ansicht, RequestsWaitWhileTheModelIsRebuilt) {
+  Probefenster_bauen();
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+  {
+    const Seitensperre Sperre;  // as a file command holds it while it reads
+    Liste_zeigen = 1;
+    Anforderungen_bearbeiten();
+    Ereignisse();
+    EXPECT_TRUE(Protokoll.empty());
+    EXPECT_EQ(Liste_zeigen, 1);
+  }
+  Ereignisse();
+  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Liste", "Liste aktiv"}));
+}
+
 TEST_F(Ansicht, EveryPictureMarkIsClearedBeforeAPage) {
   CMainFrame f;
   f.show();
