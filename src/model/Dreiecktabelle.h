@@ -1,11 +1,14 @@
-// Material of the plane-stress triangles (one for all rows of the triangle table of
-// model/Lager.h). No input block fills them yet, so nDrei stays 0.
+// Triangle table of plane-stress triangles (corner nodes and one material for all).
+// No input block fills it yet, so nDrei stays 0; the analysis runs over its rows.
 #pragma once
-#include "model/Lager.h"
+#include <array>
 
-extern double DreiE;      // modulus of elasticity, kN/m²
-extern double DreiNue;    // Poisson's ratio
-extern double DreiDicke;  // thickness, m
+constexpr int Dreiecke_max = 100;  // rows the triangle reader accepts
 
-// Zero material values.
+extern std::array<std::array<int, 4>, Dreiecke_max + 1> DreiTab;  // [1..nDrei][1..3] corner nodes
+extern double DreiE;     // modulus of elasticity, kN/m²
+extern double DreiNue;   // Poisson's ratio
+extern double DreiDicke; // thickness, m
+
+// Empty table and zero material values (nDrei itself belongs to the model counts).
 void Dreiecke_zuruecksetzen();
