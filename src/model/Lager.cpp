@@ -24,8 +24,6 @@
 #include "model/Strukturtyp.h"
 #include "model/Token_hilfen.h"
 
-std::array<std::array<int, 4>, Dreiecke_max + 1> DreiTab{};
-
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;

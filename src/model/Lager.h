@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-constexpr int Dreiecke_max = 100;
-// Triangle rows [1..100][1..3] corner nodes; nDrei (Modell.h) the highest row in use.
-extern std::array<std::array<int, 4>, Dreiecke_max + 1> DreiTab;
+#include "model/Dreiecktabelle.h"  // triangle rows DreiTab; nDrei (Modell.h) the highest row in use
 
 // Reader of a triangle line; no block dispatches to it (triangle lines are faulty).
 int DREI_lesen();
