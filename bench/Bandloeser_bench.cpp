@@ -19,8 +19,8 @@
 
 extern "C" {
 void dpbtrf_(const char *uplo, const int *n, const int *kd, double *ab, const int *ldab, int *info);
-void dpbtrs_(const char *uplo, const int *n, const int *kd, const int *nrhs, const double *ab, const int *ldab,
-             double *b, const int *ldb, int *info);
+void dpbtrs_(const char *uplo, const int *n, const int *kd, const int *nrhs, const double *ab,
+             const int *ldab, double *b, const int *ldb, int *info);
 void openblas_set_num_threads(int);
 char *openblas_get_corename();
 char *openblas_get_config();
@@ -161,8 +161,8 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   static const char *const Saetze[] = {"x86-64", "AVX2/FMA", "AVX-512"};
-  std::printf("\nBandloeser: %s; OpenBLAS %s, Kern %s; je ein Thread\n", Saetze[benutzt], openblas_get_config(),
-              openblas_get_corename());
+  std::printf("\nBandloeser: %s; OpenBLAS %s, Kern %s; je ein Thread\n", Saetze[benutzt],
+              openblas_get_config(), openblas_get_corename());
   std::printf("%8s %6s %4s  %12s %9s  %12s %9s  %8s\n", "n", "w", "nR", "Tramino s", "GFLOP/s", "OpenBLAS s",
               "GFLOP/s", "Anteil");
   for (const auto &[k, e] : Ergebnisse) {

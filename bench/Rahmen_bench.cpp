@@ -53,13 +53,15 @@ void Rahmen_aufbauen(int Felder, int Geschosse) {
   Staebe_anlegen();
   int m = 0;
   for (int j = 0; j < Geschosse; ++j) {
-    for (int i = 0; i < nx; ++i) StabKnotLi[++m] = knoten(i, j), StabKnotRe[m] = knoten(i, j + 1), StabQuer[m] = 1;
+    for (int i = 0; i < nx; ++i)
+      StabKnotLi[++m] = knoten(i, j), StabKnotRe[m] = knoten(i, j + 1), StabQuer[m] = 1;
     for (int i = 0; i < Felder; ++i)
       StabKnotLi[++m] = knoten(i, j + 1), StabKnotRe[m] = knoten(i + 1, j + 1), StabQuer[m] = 2;
   }
   for (int k = 1; k <= nStab; ++k) StabMaterial[k] = 1;
   nQuer = 2;
-  const double Werte[3][7] = {{}, {0, 1.5e-2, 0, 0, 2e-6, 2.5e-4, 9e-5}, {0, 1.2e-2, 0, 0, 1e-6, 3.0e-4, 6e-5}};
+  const double Werte[3][7] = {
+      {}, {0, 1.5e-2, 0, 0, 2e-6, 2.5e-4, 9e-5}, {0, 1.2e-2, 0, 0, 1e-6, 3.0e-4, 6e-5}};
   for (int q = 1; q <= 2; ++q)
     for (int c = 1; c <= 6; ++c) QuerWerte[q][c] = Werte[q][c];
   nLager = nx;

@@ -1,19 +1,20 @@
 // Band solver of the stiffness method on the analysis arrays: right-hand sides of all load
 // cases, prescribed displacements, skew supports, restraints, elimination and back
 // substitution; the band product, the node forces from the band and the band text dump.
+#include "analysis/Bandloeser.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "analysis/Bandloeser.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
@@ -27,16 +28,6 @@
 #include "model/Strukturtyp.h"
 
 namespace {
-
-std::string formatiert(const char *format, ...) __attribute__((format(printf, 1, 2)));
-std::string formatiert(const char *format, ...) {
-  char puffer[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(puffer, sizeof puffer, format, args);
-  va_end(args);
-  return puffer;
-}
 
 void Protokoll(const std::string &Text) {
   if (fileProt) std::fputs(Text.c_str(), fileProt);
@@ -120,7 +111,7 @@ int Freiheitsgrad_Knoten(int i, char Richtung[3]) {
 }
 
 void Up_ReSei() {
-  if (isRAHM) return;  // the 3D frame builds its right-hand sides itself
+  if (isRAHM) return;            // the 3D frame builds its right-hand sides itself
   const Stablasten_Index Index;  // the load table stays as it is while the loads are set up
   for (int i = 1; i <= nLaFa; ++i) {
     std::fill(LastVektoren[i] + 1, LastVektoren[i] + nZeilenBand + 1, 0.0);
@@ -138,7 +129,8 @@ void Up_ReSei() {
         if (f < 1) {
           // Loads and displacements of a node without degrees of freedom would land on
           // another node's equations.
-          Meldung_einmal(formatiert("Last am Knoten %i ohne Freiheitsgrade übergangen (Lastfall %i)", n, i));
+          Meldung_einmal(
+              Text_formatiert("Last am Knoten %i ohne Freiheitsgrade übergangen (Lastfall %i)", n, i));
           continue;
         }
         if (t <= 3)
@@ -150,7 +142,8 @@ void Up_ReSei() {
         if (c < 1 || c > nLink) continue;
         const int fI = Knoten_FrGr(KoppelKnotI[c]), fJ = Knoten_FrGr(KoppelKnotJ[c]);
         if (fI < 1 || fJ < 1) {
-          Meldung_einmal(formatiert("Last an Kopplung %i ohne Freiheitsgrade übergangen (Lastfall %i)", c, i));
+          Meldung_einmal(
+              Text_formatiert("Last an Kopplung %i ohne Freiheitsgrade übergangen (Lastfall %i)", c, i));
           continue;
         }
         if (KoppelArt[c] == 3) {
@@ -167,7 +160,7 @@ void Up_ReSei() {
     }
     Stablasten_einbauen(i);
     const int col = (job_Berechnung == 2 || (job_Berechnung == 4 && Knick_Verfahren == 3)) ? SpaltenIndex[0]
-                                                                                             : SpaltenIndex[i];
+                                                                                           : SpaltenIndex[i];
     Ergebnisspalte_speichern(col);
   }
 }
@@ -208,8 +201,8 @@ int Gleichungssystem_loesen() {
   auto Regel = [&](int i, double Pivot, double Lastsumme) {
     char r[3];
     const int Knoten = Freiheitsgrad_Knoten(i, r);
-    const std::string Text =
-        formatiert("Zu geringe Steifigkeit: Knoten %i, Kraftrichtung (global) %c%c, k=%lf", Knoten, r[0], r[1], Pivot);
+    const std::string Text = Text_formatiert(
+        "Zu geringe Steifigkeit: Knoten %i, Kraftrichtung (global) %c%c, k=%lf", Knoten, r[0], r[1], Pivot);
     Protokoll(Text + "\n");
     if (fileProt) std::fflush(fileProt);
     ListeMeldung.push_back(Text);
@@ -227,14 +220,15 @@ int Gleichungssystem_loesen() {
     const auto jetzt = std::chrono::steady_clock::now();
     if (jetzt - letzte < std::chrono::milliseconds(200)) return;
     letzte = jetzt;
-    Statustext_setzen(3, formatiert("Gauss - vorwärts: %i / %i (Band = %i)", i, nFrGr, nBand));
+    Statustext_setzen(3, Text_formatiert("Gauss - vorwärts: %i / %i (Band = %i)", i, nFrGr, nBand));
   };
   const int halt = Band_vorwaerts(GesStMatrix, nFrGr, nBand, LastVektoren, nLaFa, Regel, Anzeige);
   if (fileProt) std::fflush(fileProt);
   bool endlich = true;
   if (!halt) {
     Fortschritt("Gleichungssystem lösen - Rückrechnung");
-    if (zeigen && nFrGr > 1) Statustext_setzen(3, formatiert("Gauss - rückwärts: %4i/%4i", nFrGr - 1, nFrGr));
+    if (zeigen && nFrGr > 1)
+      Statustext_setzen(3, Text_formatiert("Gauss - rückwärts: %4i/%4i", nFrGr - 1, nFrGr));
     Band_rueckwaerts(GesStMatrix, nFrGr, nBand, LastVektoren, nLaFa);
     for (int m = 1; m <= nLaFa && endlich; ++m)
       for (int i = 1; i <= nFrGr; ++i)
@@ -242,7 +236,8 @@ int Gleichungssystem_loesen() {
           endlich = false;
           char r[3];
           const int Knoten = Freiheitsgrad_Knoten(i, r);
-          Abbruch = formatiert("Verschiebung nicht endlich: Knoten %i, Richtung %c%c, Lastfall %i", Knoten, r[0], r[1], m);
+          Abbruch = Text_formatiert("Verschiebung nicht endlich: Knoten %i, Richtung %c%c, Lastfall %i",
+                                    Knoten, r[0], r[1], m);
           ListeMeldung.push_back(Abbruch);
           break;
         }
@@ -251,8 +246,9 @@ int Gleichungssystem_loesen() {
     // No displacements of a system without stiffness are passed on.
     for (int m = 1; m <= nLaFa; ++m) std::fill(LastVektoren[m] + 1, LastVektoren[m] + nZeilenBand + 1, 0.0);
     ListeMeldung.push_back("Das System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
-    Meldung_zeigen(4, "Fehler",
-                   Abbruch + "\nDas System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
+    Meldung_zeigen(
+        4, "Fehler",
+        Abbruch + "\nDas System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
     Fortschritt("Gleichungssystem nicht lösbar");
     return 1;
   }
@@ -286,8 +282,8 @@ void Knotenkraefte_aus_Band(int LaFa, double *Kraft) {
 
 int GesStMatrix_schreiben(int) {
   if (static_cast<long long>(nFrGr) * nBand > GesStMatrix_Grenze) {
-    Protokoll(formatiert("GesStMatrix.txt nicht geschrieben: %i x %i Werte (Grenze %lld)\n", nFrGr, nBand,
-                         GesStMatrix_Grenze));
+    Protokoll(Text_formatiert("GesStMatrix.txt nicht geschrieben: %i x %i Werte (Grenze %lld)\n", nFrGr,
+                              nBand, GesStMatrix_Grenze));
     return 0;
   }
   const auto Pfad = Arbeitsdatei("GesStMatrix.txt");

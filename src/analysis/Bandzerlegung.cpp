@@ -151,7 +151,7 @@ TR_INLINE int Zerlegen(Lauf &L) {
   const int Schritt_Anzeige = 256;
 
   for (int i0 = 1; i0 <= n; i0 += nb) {
-    const int i1 = std::min(n + 1, i0 + nb);  // panel rows i0 .. i1-1
+    const int i1 = std::min(n + 1, i0 + nb);     // panel rows i0 .. i1-1
     const int mT = std::min(b - 1, n - i1 + 1);  // rows below the panel within its reach
     const int nTr = mT > 0 ? (mT + MR - 1) / MR : 0, nTc = mT > 0 ? (mT + NR - 1) / NR : 0;
     const int kc = i1 - i0;

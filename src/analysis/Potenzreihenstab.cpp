@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Rechenstand.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Lastfalltabelle.h"
@@ -55,16 +55,6 @@ bool ohne_Biegung() { return (Reihenstab.Art >= 1 && Reihenstab.Art <= 3) || !(R
 
 bool Stabart_ohne_Biegung(int Art) { return Art >= 1 && Art <= 3; }
 
-std::string formatiert(const char *format, ...) __attribute__((format(printf, 1, 2)));
-std::string formatiert(const char *format, ...) {
-  char puffer[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(puffer, sizeof puffer, format, args);
-  va_end(args);
-  return puffer;
-}
-
 // Series f_0..f_n at position s with the coefficients given; Reihen_* are set and kept.
 double Reihe(int n, double s, double k1, double k2) {
   Reihenstelle = s;
@@ -83,9 +73,10 @@ void Reihenbereich_pruefen(int m, double xi) {
   std::string Text;
   const double k1 = Reihen_k1 * xi * xi, k2 = Reihen_k2 * xi * xi * xi * xi;
   if (k1 > 1500 || k1 < -200)
-    Text = formatiert("numerisches Problem bei K1=%lf und Stab %i\nErgebnisse u.U. unbrauchbar!", Reihen_k1, m);
+    Text = Text_formatiert("numerisches Problem bei K1=%lf und Stab %i\nErgebnisse u.U. unbrauchbar!",
+                           Reihen_k1, m);
   if (std::fabs(k2) > 100000)
-    Text = formatiert("numerisches Problem bei K2 und Stab %i\nErgebnisse u.U. unbrauchbar!", m);
+    Text = Text_formatiert("numerisches Problem bei K2 und Stab %i\nErgebnisse u.U. unbrauchbar!", m);
   if (Text.empty() || m == Reihenwarnung_Stab || Reihenwarnung_gezeigt) return;
   Reihenwarnung_Stab = m;
   Reihenwarnung_gezeigt = 1;
@@ -243,9 +234,9 @@ int Stabsteifigkeit_Reihe(int Ebene, int m, double K[7][7]) {
 
   // String rule: a bar without bending, or a member whose normal force acts only by its
   // deviation forces, takes N as the string term N/L instead of inside the series.
-  const bool Seil = Stabart_ohne_Biegung(Art) ||
-                    ((job_Berechnung >= 2 && job_Berechnung <= 4) &&
-                     (bAbtriebskraefte || (iZugversteifung != 0 && StabNII[m] > 0)));
+  const bool Seil =
+      Stabart_ohne_Biegung(Art) || ((job_Berechnung >= 2 && job_Berechnung <= 4) &&
+                                    (bAbtriebskraefte || (iZugversteifung != 0 && StabNII[m] > 0)));
   const double N_gesichert = StabNII[m];
   const int Iter_gesichert = bIterJob;
   if (Seil) StabNII[m] = 0, bIterJob = 0;
@@ -265,9 +256,11 @@ int Stabsteifigkeit_Reihe(int Ebene, int m, double K[7][7]) {
 
   Reihenkoeffizienten_berechnen(m, L);
   if (Reihen_k1 > 1500 || Reihen_k1 < -200)
-    ListeMeldung.push_back(formatiert("Stab %i - Steifigkeitsproblem k1=%lf, (soll: -200 < k1< 1500)", m, Reihen_k1));
+    ListeMeldung.push_back(
+        Text_formatiert("Stab %i - Steifigkeitsproblem k1=%lf, (soll: -200 < k1< 1500)", m, Reihen_k1));
   if (std::fabs(Reihen_k2) > 100000)
-    ListeMeldung.push_back(formatiert("Stab %i - Steifigkeitsproblem k2=%9.1lf, (soll: |k2| < 100000)", m, Reihen_k2));
+    ListeMeldung.push_back(
+        Text_formatiert("Stab %i - Steifigkeitsproblem k2=%9.1lf, (soll: |k2| < 100000)", m, Reihen_k2));
 
   if (!ohne_Biegung()) {
     const double(&T)[5][5] = Transfermatrix;
@@ -287,7 +280,8 @@ int Stabsteifigkeit_Reihe(int Ebene, int m, double K[7][7]) {
       K[3][5] = (O * T[4][2] + T[4][3] * Qs + T[4][4] * Ls) / L;
       K[3][6] = O * T[3][2] + T[3][3] * Qs + T[3][4] * Ls;
     } else {
-      ListeMeldung.push_back(formatiert("Stab %i - Biegesteifigkeit nicht bestimmbar (Stab ist verschieblich)", m));
+      ListeMeldung.push_back(
+          Text_formatiert("Stab %i - Biegesteifigkeit nicht bestimmbar (Stab ist verschieblich)", m));
     }
   }
 
@@ -441,23 +435,33 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
       for (int j = 1; j <= nLast; ++j) element(j);
     }
   };
+  // A load running linearly from a to b: over the whole member, or from d over the length c
+  // (a constant and a linear part that start at d and are cancelled at d + c).
+  auto linear = [&](auto &&Term, double a, double b) {
+    Term(a, 0, 0.0);
+    Term((b - a) / l, 1, 0.0);
+  };
+  auto teilweise = [&](auto &&Term, double a, double b, double d, double c) {
+    Term(a, 0, d);
+    Term(-b, 0, d + c);
+    const double s = c != 0 ? (b - a) / c : 0;
+    if (s != 0) Term(s, 1, d), Term(-s, 1, d + c);
+  };
   lasten([&](int typ, double w1, double w2, double w3, double w4) {
-    auto ax = [&](int art, double wert, int p, double von) { Axiallastterme_berechnen(m, art, wert, p, x, von, L, 1); };
+    auto ax = [&](int art, double wert, int p, double von) {
+      Axiallastterme_berechnen(m, art, wert, p, x, von, L, 1);
+    };
+    auto ax1 = [&](double wert, int p, double von) { ax(1, wert, p, von); };
     switch (typ) {
       case 8:
         ax(1, w1, 0, 0);
         break;
       case 10:
-        ax(1, w1, 0, 0);
-        ax(1, (w2 - w1) / l, 1, 0);
+        linear(ax1, w1, w2);
         break;
-      case 12: {
-        ax(1, w1, 0, w3);
-        ax(1, -w2, 0, w3 + w4);
-        const double s = w4 != 0 ? (w2 - w1) / w4 : 0;
-        if (s != 0) ax(1, s, 1, w3), ax(1, -s, 1, w3 + w4);
+      case 12:
+        teilweise(ax1, w1, w2, w3, w4);
         break;
-      }
       case 14:
         ax(3, w1, 0, w3);
         break;
@@ -486,22 +490,22 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
     return 1;
   }
   lasten([&](int typ, double w1, double w2, double w3, double w4) {
-    auto q = [&](int art, double wert, int p, double von) { Querlastterme_berechnen(m, art, wert, p, x, von, L, 1); };
+    auto q = [&](int art, double wert, int p, double von) {
+      Querlastterme_berechnen(m, art, wert, p, x, von, L, 1);
+    };
+    auto q1 = [&](double wert, int p, double von) { q(1, wert, p, von); };
+    auto q2 = [&](double wert, int p, double von) { q(2, wert, p, von); };
+    auto q3 = [&](double wert, int p, double von) { q(3, wert, p, von); };
     switch (typ) {
       case 7:
         q(1, w1, 0, 0);
         break;
       case 9:
-        q(1, w1, 0, 0);
-        q(1, (w2 - w1) / l, 1, 0);
+        linear(q1, w1, w2);
         break;
-      case 11: {
-        q(1, w1, 0, w3);
-        q(1, -w2, 0, w3 + w4);
-        const double s = w4 != 0 ? (w2 - w1) / w4 : 0;
-        if (s != 0) q(1, s, 1, w3), q(1, -s, 1, w3 + w4);
+      case 11:
+        teilweise(q1, w1, w2, w3, w4);
         break;
-      }
       case 13:
         q(10, w1, 0, w3);
         break;
@@ -509,8 +513,7 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
         q(9, -w1, 0, w3);
         break;
       case 17:
-        q(3, w1, 0, 0);
-        q(3, (w2 - w1) / l, 1, 0);
+        linear(q3, w1, w2);
         break;
       case 18:
         Zustand_B[7] = w1;
@@ -531,16 +534,11 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
         q(2, -w1, 0, 0);
         break;
       case 25:
-        q(2, -w1, 0, 0);
-        q(2, -(w2 - w1) / l, 1, 0);
+        linear(q2, -w1, -w2);
         break;
-      case 26: {
-        q(2, -w1, 0, w3);
-        q(2, w2, 0, w3 + w4);
-        const double s = w4 != 0 ? -(w2 - w1) / w4 : 0;
-        if (s != 0) q(2, s, 1, w3), q(2, -s, 1, w3 + w4);
+      case 26:
+        teilweise(q2, -w1, -w2, w3, w4);
         break;
-      }
       default:
         break;
     }

@@ -5,21 +5,21 @@
 
 // The member in hand, filled by Stabdaten_setzen and Torsion_Bettung_setzen.
 struct Reihenstab_Daten {
-  int Art = 0;           // effective member kind (Stabtyp_wirksam): 1..3 carry no bending
-  double L = 0;          // length, m
-  double N = 0;          // normal force of the series, kN (tension positive)
-  double EI = 0;         // bending stiffness, kNm²
-  double t = 0;          // axial (grillage, plane 2: torsional) stiffness
-  double GA = 0;         // shear stiffness, kN
-  double omega2 = 0;     // square of the circular frequency
-  double kq = 0, kr = 0, kx = 0;  // transverse, rotational and axial bedding less the mass terms
+  int Art = 0;                            // effective member kind (Stabtyp_wirksam): 1..3 carry no bending
+  double L = 0;                           // length, m
+  double N = 0;                           // normal force of the series, kN (tension positive)
+  double EI = 0;                          // bending stiffness, kNm²
+  double t = 0;                           // axial (grillage, plane 2: torsional) stiffness
+  double GA = 0;                          // shear stiffness, kN
+  double omega2 = 0;                      // square of the circular frequency
+  double kq = 0, kr = 0, kx = 0;          // transverse, rotational and axial bedding less the mass terms
   double phi = 0, g = 0, h = 0, eps = 0;  // EI/(L²GA), kq L⁴/EI, kr L²/EI, N L²/EI
   double lambda = 1, mu = 1, nu = 0;      // 1/(1+eps phi), lambda + h lambda phi, lambda eps + h
 };
 extern Reihenstab_Daten Reihenstab;
 
-extern int Stabebene;          // 1: x-z plane (all plane structures), 2: x-y plane of the 3D frame
-extern double Reihenstelle;    // position of the series (dimensionless, or m for the axial part)
+extern int Stabebene;                // 1: x-z plane (all plane structures), 2: x-y plane of the 3D frame
+extern double Reihenstelle;          // position of the series (dimensionless, or m for the axial part)
 extern double Reihen_k1, Reihen_k2;  // coefficients of w'''' = k1 w'' + k2 w
 extern double Transfermatrix[5][5];  // [1..4][1..4]: Z(xi) = T(xi) Z(0) + load terms
 // End states: bending (w EI/L², w' EI/L, M, Q L) in 1..4, axial (u, N) in 5, 6;

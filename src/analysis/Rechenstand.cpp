@@ -54,6 +54,8 @@ int bIterJob = 0;
 int Knick_Verfahren = 1;
 int Knick_gefunden[2] = {0, 0};
 int nEigen = 0;
+double *EigenWerte = nullptr;
+int EigenWerte_angelegt = 0;
 int nIter = 0;
 int IterationAktuell = 0;
 int iLastzugModus = 0;
@@ -192,6 +194,9 @@ void Rechenstand_zuruecksetzen() {
   bEigenJob = bKnickJob = bIterJob = 0;
   Knick_Verfahren = 1;
   Knick_gefunden[0] = Knick_gefunden[1] = 0;
+  Vektor_freigeben(EigenWerte);
+  EigenWerte = nullptr;
+  EigenWerte_angelegt = 0;
   nEigen = nIter = 0;
   IterationAktuell = 0;
   iLastzugModus = 0;

@@ -52,6 +52,10 @@ extern int bIterJob;           // 1: second-order columns and member terms (jobs
 extern int Knick_Verfahren;    // buckling method: 0 Mises, 1 Jacobi, 2 determinant, 3 deformation control
 extern int Knick_gefunden[2];  // [0] number of buckling eigenvalues found, 0 none
 extern int nEigen;             // eigenvalues found; second-order job: number of iterations
+// [0..EigenWerte_angelegt] buckling load factors (job 4) or eigenfrequencies in Hz (job 5)
+// from element 1 on, element 0 their count; null before the first eigen solution.
+extern double *EigenWerte;
+extern int EigenWerte_angelegt;  // elements 1.. the vector was made for, 0 none
 extern int nIter;              // iteration or load-step count of the job
 extern int IterationAktuell;   // iteration in hand (1 = first order)
 extern int iLastzugModus;      // nonzero while a load train is stepped: no progress texts

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "analysis/Steifigkeitsmatrix.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
@@ -36,7 +36,7 @@
 #include "pictures/Teilsystem.h"
 #include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
-#include "results/Kombinationsspalten.h"
+#include "results/Fallspalten.h"
 #include "results/Sprache.h"
 
 int bEigenformen = 0;
@@ -49,16 +49,6 @@ int LaFaListe_angewendet = 0;
 int Rechenlauf_Nr = 0;
 
 namespace {
-
-std::string formatiert(const char *format, ...) __attribute__((format(printf, 1, 2)));
-std::string formatiert(const char *format, ...) {
-  char puffer[600];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(puffer, sizeof puffer, format, args);
-  va_end(args);
-  return puffer;
-}
 
 std::vector<std::string> Woerter(const std::string &Text) {
   std::istringstream s(Text);
@@ -111,9 +101,10 @@ int ThII_iterieren() {
     Steifigkeitsmatrix_aufstellen();
     if (Gleichungssystem_loesen() != 0) {
       if (it > 1)
-        Fehler_listen(formatiert("Theorie II. Ordnung: das System ist in Iteration %i instabil - die Normalkräfte "
-                                 "liegen über der kritischen Last",
-                                 it));
+        Fehler_listen(
+            Text_formatiert("Theorie II. Ordnung: das System ist in Iteration %i instabil - die Normalkräfte "
+                            "liegen über der kritischen Last",
+                            it));
       return 0;
     }
     for (int k = 1; k <= nFrGr; ++k) Verschiebungen[it][k] = LastVektoren[1][k];
@@ -126,7 +117,8 @@ int ThII_iterieren() {
     for (int m = 1; m <= nStab; ++m) {
       const double N = StabAusgefallen[m] ? 0 : (StabEndN[m][1] + StabEndN[m][2]) / 2;
       StabNII[m] = N;
-      const double eps = StabEIy[m] > 0 ? std::sqrt(std::fabs(N) * StabLaenge[m] * StabLaenge[m] / StabEIy[m]) : 0;
+      const double eps =
+          StabEIy[m] > 0 ? std::sqrt(std::fabs(N) * StabLaenge[m] * StabLaenge[m] / StabEIy[m]) : 0;
       if (std::fabs(StabEps[m] - eps) >= dEpsMax) {
         dEpsMax = std::fabs(StabEps[m] - eps);
         iEpsMaxStab = m;
@@ -135,7 +127,8 @@ int ThII_iterieren() {
     }
     if (it > 1) {
       double d = 0;
-      for (int k = 1; k <= nFrGr; ++k) d = std::max(d, std::fabs(Verschiebungen[it][k] - Verschiebungen[it - 1][k]));
+      for (int k = 1; k <= nFrGr; ++k)
+        d = std::max(d, std::fabs(Verschiebungen[it][k] - Verschiebungen[it - 1][k]));
       Aenderung = d;
       wachsend = (Aenderung_vorher >= 0 && Aenderung >= Aenderung_vorher && Aenderung > 0) ? wachsend + 1 : 0;
       Aenderung_vorher = Aenderung;
@@ -145,12 +138,14 @@ int ThII_iterieren() {
     const double Groesse = Betrag_max(Verschiebungen[nIter], nFrGr);
     const double relativ = Groesse > 0 ? Aenderung / Groesse : 0;
     if (wachsend >= 2 || !std::isfinite(relativ))
-      Fehler_listen("Theorie II. Ordnung: die Verschiebungen wachsen von Iteration zu Iteration - die "
-                    "Normalkräfte liegen vermutlich über der kritischen Last (System instabil)");
+      Fehler_listen(
+          "Theorie II. Ordnung: die Verschiebungen wachsen von Iteration zu Iteration - die "
+          "Normalkräfte liegen vermutlich über der kritischen Last (System instabil)");
     else if (relativ > ThII_Konvergenzgrenze)
-      Fehler_listen(formatiert("Theorie II. Ordnung: nach %i Iterationen ändern sich die Verschiebungen noch um "
-                               "%.3g %% - Iterationszahl erhöhen",
-                               nIter, 100 * relativ));
+      Fehler_listen(
+          Text_formatiert("Theorie II. Ordnung: nach %i Iterationen ändern sich die Verschiebungen noch um "
+                          "%.3g %% - Iterationszahl erhöhen",
+                          nIter, 100 * relativ));
   }
   return 1;
 }
@@ -174,7 +169,7 @@ void Bildvorgaben_nach_Rechnung() {
   mit_System = 1;
   Bild_Art = bEigenJob ? 5 : 4;
   Stabnr_System2 = 1, Stabnr_Zustand2 = 0, Knotennr_System2 = 1, Knotennr_Zustand2 = 0;
-  LaFa_Liste = formatiert(nMaMi > 1 ? "1..%-5i 999" : "1..%-5i", Bild_LaFa_Anzahl);
+  LaFa_Liste = Text_formatiert(nMaMi > 1 ? "1..%-5i 999" : "1..%-5i", Bild_LaFa_Anzahl);
   Bild_ein[11] = 0;
   for (int k = 2; k <= 6; ++k) Bild_ein[k] = 1, Zeichenfaktor[k] = 1.0;
   if (isFAWE) Bild_ein[4] = Bild_ein[5] = 0;
@@ -206,7 +201,8 @@ int ZDStaebe_pruefen(int Flag) {
   for (int m = 1; m <= nStab; ++m) {
     const bool zd = StabArt[m] == 1 || StabArt[m] == 2;
     if (zd) gefunden = 1;
-    if (Flag) StabAusgefallen[m] = zd ? 1 : 0;
+    if (Flag)
+      StabAusgefallen[m] = zd ? 1 : 0;
     else if (gefunden)
       return 1;
   }
@@ -248,8 +244,8 @@ int LaFaListe_auswerten() {
   for (const std::string &Wort : Woerter(Opt2Text)) {
     const Faktorwort f = Wort_lesen(Wort);
     if (f.LaFa < 1 || f.LaFa > nLaFaGrenze) {
-      Fehler_listen(
-          formatiert("LAFA-Fehler bei TH.II/Eigenwerte <%s> - hier ist keine LAKO zulässig", Opt2Text.c_str()));
+      Fehler_listen(Text_formatiert("LAFA-Fehler bei TH.II/Eigenwerte <%s> - hier ist keine LAKO zulässig",
+                                    Opt2Text.c_str()));
       continue;
     }
     ++angewendet;
@@ -267,8 +263,9 @@ int LaFaListe_auswerten() {
   if (LastWert1) LastWert1[0] = 1;
   if (!angewendet) {
     // Without a load case in the list every load would be 0: the job is refused.
-    const std::string Text = "Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall (z. B. \"1:1.35 2:1.5\").\n"
-                             "Die Berechnung wird nicht ausgeführt.";
+    const std::string Text =
+        "Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall (z. B. \"1:1.35 2:1.5\").\n"
+        "Die Berechnung wird nicht ausgeführt.";
     Meldung_zeigen(4, "Fehler", Text);
     ListeMeldung.push_back("Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall");
     return 0;
@@ -301,7 +298,7 @@ int thII_rechnen() {
   for (const std::string &Wort : Woerter(Opt2Text)) {
     Faktorwort f = Wort_lesen(Wort);
     if (f.LaFa < 1 || f.LaFa > nFaelle) {
-      Fehler_listen(formatiert("Fehler in thII_rechnen <%s> %i\n", Opt2Text.c_str(), f.LaFa));
+      Fehler_listen(Text_formatiert("Fehler in thII_rechnen <%s> %i", Opt2Text.c_str(), f.LaFa));
       continue;
     }
     if (f.Faktor == 0) f.Faktor = 1;
@@ -332,7 +329,7 @@ int System_rechnen() {
   IterationAktuell = 1;
   Reihenwarnung_zuruecksetzen();
   if (job_Berechnung < 1 || job_Berechnung > 6) {
-    Meldung_zeigen(1, "Datenfehler", formatiert("Rechenauftrag %i unbekannt", job_Berechnung));
+    Meldung_zeigen(1, "Datenfehler", Text_formatiert("Rechenauftrag %i unbekannt", job_Berechnung));
     return 0;
   }
   if (fileProt) std::fprintf(fileProt, "System_rechnen, job_Berechnung=%i\n", job_Berechnung);
@@ -384,6 +381,14 @@ int System_rechnen() {
   Bandbreite_berechnen();
   nZeilenBand = nFrGr + nBand;
   if (nFrGr < 1 || !Ergebnisfelder_anlegen()) return 0;
+  if (nLaFa + nLaKo > nSpalten) {
+    // Job 3 keeps a fixed number of result columns.
+    Meldung_zeigen(
+        4, "Fehler",
+        Text_formatiert("Zu viele Lastfälle und Kombinationen für diesen Rechenauftrag: %i (höchstens %i)",
+                        nLaFa + nLaKo, nSpalten));
+    return 0;
+  }
   Fesselliste_aufstellen();
   for (int m = 1; m <= nStab; ++m) GelenkLiKopie[m] = GelenkLi[m];
 
@@ -457,7 +462,7 @@ int System_berechnen_und_anzeigen() {
   if (Bilder_neu) Bildvorgaben_nach_Rechnung();
   maxWert1 = Normalkraft_max();
   if (nStab >= 1 && nSpalten >= 1)
-    Statustext_setzen(1, formatiert("362 N_a=%4.1lf %4.1lf", ErgNLi[1][1], ErgNLi[1][1]));
+    Statustext_setzen(1, Text_formatiert("362 N_a=%4.1lf %4.1lf", ErgNLi[1][1], ErgNLi[1][1]));
   if (maxWert1 <= 1e-12 && !isFAWE && job_Berechnung == 1 && !Dyn_Lasten) Bild_ein[3] = 0;
   if (Rechenlauf_Nr == 0) {
     Zeichenfaktor[6] = 1;

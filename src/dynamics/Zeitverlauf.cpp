@@ -3,6 +3,7 @@
 
 
 int Dyn_Lasten = 0;
+int Spektrum_Ersatzlasten = 0;
 int nZeitSchritte = 0;
 double dtErgebnis = 0.0;
 double Zeit = 0.0;
@@ -25,6 +26,7 @@ int Zeitverlauf_Kopf_schreiben(FILE *f, int nFrGr, int nZ, int nFaelle) {
 
 void Zeitverlauf_zuruecksetzen() {
   Dyn_Lasten = 0;
+  Spektrum_Ersatzlasten = 0;
   nZeitSchritte = 0;
   dtErgebnis = 0.0;
   Zeit = 0.0;

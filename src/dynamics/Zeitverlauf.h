@@ -21,6 +21,9 @@ extern int Dyn_Lasten;        // nonzero while dynamic load cases with time hist
 extern int nZeitSchritte;     // displacement values per record less one
 extern double dtErgebnis;     // time step stored with the time histories [s]
 extern double Zeit;           // time shown by the time displays [s]
+// Response-spectrum equivalent loads: 0 off, 1 requested, 2 while the node-deformation
+// list writes the equivalent forces per eigenform.
+extern int Spektrum_Ersatzlasten;
 
 // Writes the head at the stream's position; 1 when written.
 int Zeitverlauf_Kopf_schreiben(FILE *f, int nFrGr, int nZeitSchritte, int nFaelle);

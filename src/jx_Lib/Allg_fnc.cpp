@@ -242,9 +242,8 @@ int Zeichenkette_wiederholen(std::string &s, int n, char c) {
 
 void Text_kopieren(const std::string &Text, std::string &Puffer) { Puffer = Text; }
 
-void Meldung_formatiert(const char *format, ...) {
-  va_list args;
-  va_start(args, format);
+namespace {
+std::string Text_aus_Liste(const char *format, va_list args) {
   va_list kopie;
   va_copy(kopie, args);
   const int n = std::vsnprintf(nullptr, 0, format, kopie);
@@ -255,6 +254,22 @@ void Meldung_formatiert(const char *format, ...) {
     std::vsnprintf(text.data(), text.size(), format, args);
     text.resize(static_cast<size_t>(n));
   }
+  return text;
+}
+}  // namespace
+
+std::string Text_formatiert(const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Text_aus_Liste(format, args);
+  va_end(args);
+  return text;
+}
+
+void Meldung_formatiert(const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::string text = Text_aus_Liste(format, args);
   va_end(args);
   Meldung_einfach(text);
 }

@@ -59,6 +59,8 @@ constexpr int Wiederholen_max = 255;
 // Sets s to n copies of c; n is clamped to 0..Wiederholen_max. Returns the count used.
 int Zeichenkette_wiederholen(std::string &s, int n, char c);
 void Text_kopieren(const std::string &Text, std::string &Puffer);
+// printf-style text of any length.
+std::string Text_formatiert(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // printf-style text shown in a plain box with an OK button.
 void Meldung_formatiert(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Closes *f when it holds a stream and sets it to null (also when the close fails,

@@ -25,6 +25,8 @@
 #include "model/Modellfelder.h"
 #include "model/Para.h"
 #include "model/Startaufgabe.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
 #include "results/Auswertestand.h"
@@ -108,6 +110,12 @@ int neu() {
   return 0;
 }
 
+// An input that was read names its structure type in the window title.
+void Titel_nachfuehren() {
+  if (Eingabe_geladen && Startaufgabe_Fensterseite().Titel_setzen)
+    Startaufgabe_Fensterseite().Titel_setzen(Strukturtyp_Titel());
+}
+
 // Gives up the model in hand and reads the file named in Eingabedatei_Name.
 void einlesen() {
   Dateien_zuruecksetzen();
@@ -117,6 +125,7 @@ void einlesen() {
   Bilder_neu = 1;
   Eingabe_geladen = 1;
   if (Eingabedatei_lesen() == 0) Eingabe_geladen = Status_ok = 0;
+  Titel_nachfuehren();
 }
 
 int oeffnen() {
@@ -183,6 +192,7 @@ int wieder_laden() {
   if (lesbar(Eingabedatei_Name)) {
     Eingabe_geladen = 1;
     if (Eingabedatei_lesen() == 0) Eingabe_geladen = Status_ok = 0;
+    Titel_nachfuehren();
   } else {
     Eingabe_geladen = Status_ok = 0;
     Meldung_zeigen(1, "Zugriffsfehler", Eingabedatei_Name);
@@ -193,6 +203,7 @@ int wieder_laden() {
 }  // namespace
 
 int Dateibefehl_ausfuehren(int Modus) {
+  const Seitensperre Sperre;
   KnotEbeneModus = 0;
   KnotEbeneWert = 0.0;
   job_Berechnung = 0;
@@ -225,6 +236,7 @@ void Dateien_zuruecksetzen() {
   job_Berechnung = 0;
   Eigenform_Bild = 0;
   bEigenJob = 0;
+  iLastzugModus = 0;
   Parameter_Schritt = -1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/Auswahl.h"
 #include "model/Blockparser.h"
+#include "model/Kopierzeile.h"
 #include "model/Knotentabelle.h"
 #include "model/Modell.h"
 #include "model/Stabtabelle.h"
@@ -54,28 +55,6 @@ int Rollen_Zeile(const std::string &t1) {
   return 1;
 }
 
-// WIE sel... r: the members take the release code of member r (r > 0) or of the
-// member r places before them (r < 0).
-int Kopier_Zeile(int n, int *Ziel) {
-  const int r = Tok_I(n);
-  if (n < 3 || r == 0) return 0;
-  for (int t = 2; t <= n - 1; ++t) {
-    const bool gut = Auswahl_gehen(
-        Tok_S(t),
-        [&](int k) {
-          if (!Stab_gueltig(k)) return false;
-          const int q = r < 0 ? k + r : r;
-          if (!Stab_gueltig(q)) return false;
-          Ziel[k] = Ziel[q];
-          if (isRAHM) GelenkLi[k] = GelenkLi[q], GelenkRe[k] = GelenkRe[q];
-          return true;
-        },
-        nStab);
-    if (!gut) return 0;
-  }
-  return 1;
-}
-
 }  // namespace
 
 int MECH_lesen() {
@@ -94,22 +73,22 @@ int MECH_lesen() {
              enthaelt(t1, "T"))
       Ziel = GelenkRe;
   }
-  const bool Normalkraft = isORVO || isRAHM;
   int c = 0, c2 = 0, Art = 0;
   bool THII = false, Paar = false, Zuruecksetzen = false;
-  if (enthaelt(t1, "MR")) c = 1;
-  if (enthaelt(t1, "QR")) c = 2;
-  if (enthaelt(t1, "NR") && Normalkraft) c = 4;
-  if (enthaelt(t1, "TR")) {
-    if (isROST) c = 4;
-    if (isRAHM) c2 = 4;
-  }
-  if (enthaelt(t1, "ML")) c = 8;
-  if (enthaelt(t1, "QL")) c = 16;
-  if (enthaelt(t1, "NL") && Normalkraft) c = 32;
-  if (enthaelt(t1, "TL")) {
-    if (isROST) c = 32;
-    if (isRAHM) c2 = 32;
+  // Letter pairs, a later match replacing an earlier one. Axial slots exist in the plane
+  // frame and the 3D frame; torsion slots in the grillage (c) and the 3D frame (c2).
+  enum Glied { alle, Normalkraft, Torsion };
+  const struct {
+    const char *Wort;
+    int Bit;
+    Glied g;
+  } Buchstaben[] = {{"MR", 1, alle}, {"QR", 2, alle},  {"NR", 4, Normalkraft}, {"TR", 4, Torsion},
+                    {"ML", 8, alle}, {"QL", 16, alle}, {"NL", 32, Normalkraft}, {"TL", 32, Torsion}};
+  for (const auto &p : Buchstaben) {
+    if (!enthaelt(t1, p.Wort)) continue;
+    if (p.g == alle || (p.g == Normalkraft && (isORVO || isRAHM))) c = p.Bit;
+    if (p.g == Torsion && isROST) c = p.Bit;
+    if (p.g == Torsion && isRAHM) c2 = p.Bit;
   }
   if (enthaelt(t1, "THI")) THII = true;
   if (enthaelt(t1, "MM")) c = 9;
@@ -145,7 +124,11 @@ int MECH_lesen() {
       return 0;
     if (isRAHM) c2 = c;
   }
-  if (enthaelt(t1, "WIE") || enthaelt(t1, "wie")) return Kopier_Zeile(n, Ziel);
+  if (enthaelt(t1, "WIE") || enthaelt(t1, "wie"))
+    return Kopierzeile_lesen([&](int k, int q) {
+      Ziel[k] = Ziel[q];
+      if (isRAHM) GelenkLi[k] = GelenkLi[q], GelenkRe[k] = GelenkRe[q];
+    });
   if (c == 0 && c2 == 0 && Art == 0 && !THII && !Zuruecksetzen) return 0;  // a code naming nothing
 
   auto anwenden = [&](int m) {

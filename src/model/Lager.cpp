@@ -15,7 +15,6 @@
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
-#include "model/Dreiecktabelle.h"
 #include "model/Eingabepfad.h"
 #include "model/Formel.h"
 #include "model/Knotentabelle.h"
@@ -228,6 +227,21 @@ int Koppeldatei_Zeile() {
   return 1;
 }
 
+// C1 along a direction: letter + "X" at 0 degrees, letter + "Y" at 90, the letter
+// alone at the angle of token 3 with the pairs from token 4.
+bool Richtungskopplung(const std::string &t1, int n, char Buchstabe, Kopplungsart &a) {
+  a.Werte[1] = Steifigkeit(2);
+  const std::string X{Buchstabe, 'X'}, Y{Buchstabe, 'Y'};
+  if (enthaelt(t1, Y.c_str())) {
+    a.Werte[7] = 90.0;
+  } else if (!enthaelt(t1, X.c_str())) {
+    if (n < 4) return false;
+    a.Werte[7] = Tok_T(3);
+    a.erstes_Paar = 4;
+  }
+  return true;
+}
+
 // Kind and values of a coupling line by structure type and first letter; false when
 // the line is faulty.
 bool Kopplungsart_bestimmen(const std::string &t1, int n, Kopplungsart &a) {
@@ -248,17 +262,7 @@ bool Kopplungsart_bestimmen(const std::string &t1, int n, Kopplungsart &a) {
   }
   if (isORVO) {
     if (n < 3) return false;
-    if (z == 'F') {
-      a.Werte[1] = Steifigkeit(2);
-      if (!enthaelt(t1, "FX") && !enthaelt(t1, "FY")) {
-        if (n < 4) return false;
-        a.Werte[7] = Tok_T(3);
-        a.erstes_Paar = 4;
-      } else if (enthaelt(t1, "FY")) {
-        a.Werte[7] = 90.0;
-      }
-      return true;
-    }
+    if (z == 'F') return Richtungskopplung(t1, n, 'F', a);
     if (z == 'M') {
       a.Art = 3;
       a.Werte[3] = Steifigkeit(2);
@@ -268,17 +272,7 @@ bool Kopplungsart_bestimmen(const std::string &t1, int n, Kopplungsart &a) {
   }
   if (isROST) {
     if (n < 3) return false;
-    if (z == 'M') {
-      a.Werte[1] = Steifigkeit(2);
-      if (!enthaelt(t1, "MX") && !enthaelt(t1, "MY")) {
-        if (n < 4) return false;
-        a.Werte[7] = Tok_T(3);
-        a.erstes_Paar = 4;
-      } else if (enthaelt(t1, "MY")) {
-        a.Werte[7] = 90.0;
-      }
-      return true;
-    }
+    if (z == 'M') return Richtungskopplung(t1, n, 'M', a);
     if (z == 'Q') {
       a.Werte[2] = Steifigkeit(2);
       return true;
@@ -441,28 +435,13 @@ int BETT_lesen() {
   const int n = Tok_n();
   if (!bStaebeAngelegt) return 0;
   const std::string t1 = Tok_S(1);
-  double *Feld = nullptr;
-  if (isRAHM) {
-    if (enthaelt(t1, "XX"))
-      Feld = BettungXX;
-    else if (enthaelt(t1, "YY"))
-      Feld = BettungYY;
-    else if (enthaelt(t1, "ZZ"))
-      Feld = BettungZ;
-    else if (enthaelt(t1, "X"))
-      Feld = BettungX;
-    else if (enthaelt(t1, "Y"))
-      Feld = BettungY;
-    else if (enthaelt(t1, "Z"))
-      Feld = BettungQ;
-  } else {
-    if (enthaelt(t1, "M"))
-      Feld = BettungYY;
-    else if (hat(t1, {"N", "T"}))
-      Feld = BettungX;
-    else if (enthaelt(t1, "Q"))
-      Feld = BettungQ;
-  }
+  // Bedding arrays by the letters of token 1, the first that fits.
+  const std::pair<const char *, double *> Raum[] = {{"XX", BettungXX}, {"YY", BettungYY}, {"ZZ", BettungZ},
+                                                    {"X", BettungX},   {"Y", BettungY},   {"Z", BettungQ}};
+  const std::pair<const char *, double *> Eben[] = {{"M", BettungYY}, {"N", BettungX}, {"T", BettungX}, {"Q", BettungQ}};
+  const auto *p = isRAHM ? std::begin(Raum) : std::begin(Eben), *Ende = isRAHM ? std::end(Raum) : std::end(Eben);
+  while (p != Ende && !enthaelt(t1, p->first)) ++p;
+  double *Feld = p != Ende ? p->second : nullptr;
   if (!Feld) return 0;
   const char *Marke = enthaelt(Zeile, "<<") ? "<<" : enthaelt(Zeile, ">>") ? ">>" : nullptr;
   if (Marke) {
@@ -619,4 +598,9 @@ int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG, std::vec
     return 0;
   }
   return 1;
+}
+
+void Lagerparser_zuruecksetzen() {
+  for (auto &z : DreiTab) z.fill(0);
+  nDrei = 0;
 }

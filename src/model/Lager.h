@@ -1,12 +1,14 @@
 // Blocks AUFL, FEDE, BETT and LINK beside their parsers: the triangle reader, the
 // check of supports on nodes without structure, and the coupling-file reader.
 #pragma once
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-// Reader of a triangle line into DreiTab (Dreiecktabelle.h); no block dispatches to it
-// (triangle lines are faulty).
+#include "model/Dreiecktabelle.h"  // triangle rows DreiTab; nDrei (Modell.h) the highest row in use
+
+// Reader of a triangle line; no block dispatches to it (triangle lines are faulty).
 int DREI_lesen();
 
 // Flags [0..nKnot]: 1 for a node that gets degrees of freedom: an end of a member
@@ -24,3 +26,5 @@ int Lager_ohne_Struktur_pruefen(std::string &Bericht);
 int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG, std::vector<std::vector<double>> &Zeilen,
                             std::string &Fehler);
 
+// Reset of the parser state of these blocks (new input, tests): the triangle rows.
+void Lagerparser_zuruecksetzen();

@@ -146,7 +146,24 @@ bool Knotenlast(int Typ, int k, double v) {
   return true;
 }
 
-// Polygon loads PH, PV, PB: segments of a load polygon along global y (PH) or x.
+// Node loads (slots 1 to 3 without "TYPW") and support displacements (4 to 6) of the
+// three types: 1 written, 0 faulty, -1 for any other slot.
+int Knotencode_schreiben(const Lastzeile &z, int k, double v) {
+  const int Slot = z.Slot;
+  if (Slot <= 3 && !z.TYPW) {
+    Einzel(v);
+    return Knotenlast(Slot, k, v);
+  }
+  if (Slot < 4 || Slot > 6) return -1;
+  if (!Lagerfessel(k, 1 << (Slot - 4))) {
+    Meldung_zeigen(1, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
+    return 0;
+  }
+  return Knotenlast(Slot, k, v);
+}
+
+// Polygon loads PH, PV, PB and the forces of PE: values at points along global y (PH)
+// or x, the first point at token 4, each further one a distance behind the last.
 struct Polygon {
   std::vector<double> q, t;  // intensity and position of the points
 };
@@ -212,29 +229,23 @@ bool Lage_last(int Slot, int m, const Stabgeometrie &g, std::vector<int> &belegt
 // Vertical single forces of a PE line at global x positions; a force at a member end
 // node is put once as node load.
 struct Einzelkraefte {
-  std::vector<double> F, x;
+  Polygon P;  // forces and their x positions
   std::vector<char> verbraucht;
 };
 
 Einzelkraefte Einzelkraefte_lesen() {
   Einzelkraefte E;
-  const int n = Tok_I(2);
-  double x = 0;
-  for (int k = 1; k <= n; ++k) {
-    x = k == 1 ? Tok_T(4) : x + Tok_T(2 * k + 2);
-    E.F.push_back(Tok_T(2 * k + 1));
-    E.x.push_back(x);
-    Einzel(Tok_T(2 * k + 1));
-  }
-  E.verbraucht.assign(E.F.size(), 0);
+  E.P = Polygon_lesen();
+  for (double F : E.P.q) Einzel(F);
+  E.verbraucht.assign(E.P.q.size(), 0);
   return E;
 }
 
 void Einzelkraefte_setzen(int m, const Stabgeometrie &g, Einzelkraefte &E) {
   const double xa = xKnot[g.A], xb = xKnot[g.B];
-  for (size_t k = 0; k < E.F.size(); ++k) {
+  for (size_t k = 0; k < E.P.q.size(); ++k) {
     if (E.verbraucht[k]) continue;
-    const double F = E.F[k], x = E.x[k];
+    const double F = E.P.q[k], x = E.P.t[k];
     if (std::fabs(x - xa) <= 0.001 || std::fabs(x - xb) <= 0.001) {
       Element(2, std::fabs(x - xa) <= 0.001 ? g.A : g.B, F);
       E.verbraucht[k] = 1;
@@ -313,17 +324,7 @@ bool Laengenlast(int m, const Stabgeometrie &g, double v, char Richtung_, bool G
 bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &belegt) {
   const int Slot = z.Slot;
   const double v = (isROST && (Slot == 3 || Slot == 6)) ? -Tok_T(2) : Tok_T(2);
-  if (Slot <= 3 && !z.TYPW) {
-    Einzel(v);
-    return Knotenlast(Slot, k, v);
-  }
-  if (Slot >= 4 && Slot <= 6) {
-    if (!Lagerfessel(k, 1 << (Slot - 4))) {
-      Meldung_zeigen(1, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
-      return false;
-    }
-    return Knotenlast(Slot, k, v);
-  }
+  if (const int r = Knotencode_schreiben(z, k, v); r >= 0) return r;
   if (Slot == 47) {
     const double F = Tok_T(2), al = Tok_T(3) * Pi / 180.0;
     Einzel(F);
@@ -439,17 +440,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
 bool Fachwerk_schreiben(Lastzeile &z, int k) {
   const int Slot = z.Slot;
   const double v = Tok_T(2);
-  if (Slot <= 3 && !z.TYPW) {
-    Einzel(v);
-    return Knotenlast(Slot, k, v);
-  }
-  if (Slot >= 4 && Slot <= 6) {
-    if (!Lagerfessel(k, 1 << (Slot - 4))) {
-      Meldung_zeigen(1, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
-      return false;
-    }
-    return Knotenlast(Slot, k, v);
-  }
+  if (const int r = Knotencode_schreiben(z, k, v); r >= 0) return r;
   Stabgeometrie g;
   if (!Geometrie_holen(k, g)) return false;
   const double L = Laenge3D(g);

@@ -558,6 +558,7 @@ int Modell_aufbauen() {
   ListeMeldung.clear();  // once per build, so faults of every block stay listed
   Bloecke_ausstehend.clear();
   nLast = 0;
+  Lastdateien_oeffnen();  // no loads of an earlier build survive a model without load block
   Knoten_Staebe_aufbauen(Bericht, j);
 
   nLager = Blockeintraege_zaehlen(ListeAUFL, 2);
@@ -725,6 +726,7 @@ void Modell_zuruecksetzen() {
   Bloecke_ausstehend.clear();
   Blockfehler_Zeilen = 0;
   Knotenparser_zuruecksetzen();
+  Lagerparser_zuruecksetzen();
   Querschnitte_zuruecksetzen();
   Lasten_zuruecksetzen();
 }

@@ -12,6 +12,7 @@
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Formel.h"
+#include "model/Kopierzeile.h"
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Modellgeometrie.h"
@@ -412,20 +413,7 @@ int STAQ_lesen() {
     return 1;
   }
   if (enthaelt(t1, "WIE") || enthaelt(t1, "wie")) {
-    const int q = Tok_I(n);
-    if (n < 3 || q == 0) return 0;
-    for (int t = 2; t <= n - 1; ++t) {
-      const bool gut = Auswahl_gehen(
-          Tok_S(t),
-          [&](int k) {
-            const int Quelle = q > 0 ? q : k + q;
-            if (!Stab_gueltig(k) || !Stab_gueltig(Quelle)) return false;
-            StabQuer[k] = StabQuer[Quelle];
-            return true;
-          },
-          nStab);
-      if (!gut) return 0;
-    }
+    if (!Kopierzeile_lesen([](int k, int q) { StabQuer[k] = StabQuer[q]; })) return 0;
     Verweise_aufloesen();
     return 1;
   }

@@ -30,6 +30,18 @@ extern double Geraet_mm_x, Geraet_mm_y;        // its size [mm]
 extern double Pixel_pro_mm_x, Pixel_pro_mm_y;  // pixels per mm of the device
 extern double Pixel_Seitenverhaeltnis;         // Pixel_pro_mm_y / Pixel_pro_mm_x
 
+// While > 0 the model is being rebuilt (a file command, a calculation): the request
+// pass waits, so that a box shown half-way never lets a page be drawn from a half-built
+// model. Seitensperre holds it for its lifetime and asks for a pass when it ends.
+extern int Seite_gesperrt;
+class Seitensperre {
+ public:
+  Seitensperre();
+  ~Seitensperre();
+  Seitensperre(const Seitensperre &) = delete;
+  Seitensperre &operator=(const Seitensperre &) = delete;
+};
+
 // Asks the window program for a request pass and a repaint; without a window it
 // does nothing. The window program installs its way in.
 void Ansicht_erneuern();

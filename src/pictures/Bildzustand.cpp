@@ -32,6 +32,8 @@ int Textfeld_ein = 0;
 int Zeichenlauf = 0;
 int Bild_Lauf = 0;
 int EL_Schritt = 0;
+int Kurvenpunkte = 0;
+int t_Werte = 0, q_Werte = 0, m_Werte = 0;
 int EL_Groesse = 1;
 double EL_Maximum = -1e99, EL_Minimum = 1e99;
 std::string Wort_LaFa = "LaFa";
@@ -85,6 +87,8 @@ void Bildzustand_zuruecksetzen() {
   Bild_eingefuegt = Textfeld_ein = 0;
   Zeichenlauf = 0;
   EL_Schritt = 0;
+  Kurvenpunkte = 0;
+  t_Werte = q_Werte = m_Werte = 0;
   EL_Groesse = 1;
   EL_Maximum = -1e99;
   EL_Minimum = 1e99;

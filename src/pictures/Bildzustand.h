@@ -39,6 +39,11 @@ extern int Textfeld_ein;          // the text field of the input is switched on
 extern int Zeichenlauf;
 extern int Bild_Lauf;
 
+// Result curves: point spacing 0 small (31 points per plane member), 1 medium, 2 large;
+// bedding values t, q, m drawn in place of u, w, phi.
+extern int Kurvenpunkte;
+extern int t_Werte, q_Werte, m_Werte;
+
 // Influence lines.
 extern int EL_Schritt;
 extern int EL_Groesse;       // 1 moving load V, 2 moving moment, 3 moving load H or moment T

@@ -2,9 +2,20 @@
 // the option header it begins with. Whoever builds a list deletes its line here.
 #include "results/Ergebnisliste.h"
 #include "results/Ergebnislisten.h"
+#include "results/Listen2D.h"
+#include "results/MaxMin.h"
 
-void Ergebnisliste_2D_drucken(FILE *f) { Optionskopf_drucken(f); }
 void Ergebnisliste_Fachwerk3D_drucken(FILE *f) { Optionskopf_drucken(f); }
 void Ergebnisliste_Stabwerk3D_drucken(FILE *f) { Optionskopf_drucken(f); }
 void ThIII_Geometrie2D_drucken(FILE *f) { Optionskopf_drucken(f); }
 void ThIII_Geometrie3D_drucken(FILE *f) { Optionskopf_drucken(f); }
+
+// Parts of the plane list not written yet: the member list takes every member, and the
+// coupling, member-deformation and iteration lists stay empty.
+int Bemessungsliste2D_drucken(FILE *, int, int) { return 0; }
+void Koppelkraefte2D_drucken(FILE *) {}
+void Einflusslinien2D_drucken(FILE *) {}
+void Iterationsverlauf2D_drucken(FILE *) {}
+
+// Being written beside this list; weak so that its own definition takes over.
+__attribute__((weak)) void Knotenkraefte_MaxMin_drucken(FILE *) {}

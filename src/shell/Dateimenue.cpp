@@ -6,7 +6,6 @@
 
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
-#include "model/Strukturtyp.h"
 #include "pictures/Seitenmodus.h"
 #include "shell/MainFrm.h"
 
@@ -26,11 +25,6 @@ void Beispiele_aktualisieren(CMainFrame &f) {
 
 // The tool pages give way to the result sheet before an input is begun or opened.
 void Werkzeugseiten_aus() { Seiten_Modus = EMS_Modus = RQ_Modus = 0; }
-
-// An opened input names its structure type in the title.
-void Titel_nachfuehren(CMainFrame &f) {
-  if (Eingabe_geladen) f.setWindowTitle(QString::fromStdString(Strukturtyp_Titel()));
-}
 }  // namespace
 
 void Dateibefehle_eintragen(CMainFrame &f) {
@@ -38,17 +32,15 @@ void Dateibefehle_eintragen(CMainFrame &f) {
     Werkzeugseiten_aus();
     Dateibefehl_ausfuehren(Datei_neu);
   });
-  f.Befehl_setzen(32807, [&f] {
+  f.Befehl_setzen(32807, [] {
     Werkzeugseiten_aus();
-    if (Dateibefehl_ausfuehren(Datei_oeffnen)) Titel_nachfuehren(f);
+    Dateibefehl_ausfuehren(Datei_oeffnen);
   });
   f.Befehl_setzen(32810, [] { Dateibefehl_ausfuehren(Datei_sichern); }, [] { return Eingabe_geladen != 0; });
   f.Befehl_setzen(32805, [] { Dateibefehl_ausfuehren(Datei_sichern_unter); },
                   [] { return Block_vorhanden[Platz_KNOT] != 0; });
   for (int i = 0; i < 10; ++i)
-    f.Befehl_setzen(Beispiel_Befehle[i], [&f, i] {
-      if (Beispiel_oeffnen(i + 1)) Titel_nachfuehren(f);
-    }, [i] { return Beispiel_waehlbar[i]; });
+    f.Befehl_setzen(Beispiel_Befehle[i], [i] { Beispiel_oeffnen(i + 1); }, [i] { return Beispiel_waehlbar[i]; });
   Beispiele_aktualisieren(f);
   if (QMenu *m = f.findChild<QMenu *>("Beispiele"))
     QObject::connect(m, &QMenu::aboutToShow, &f, [&f] { Beispiele_aktualisieren(f); });

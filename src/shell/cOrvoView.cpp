@@ -303,7 +303,7 @@ void Seite_kopieren() {
 
 void Anforderungen_bearbeiten() {
   if (Ansichten().empty()) return;
-  if (im_Durchgang || Lauf().laeuft()) {
+  if (im_Durchgang || Lauf().laeuft() || Seite_gesperrt > 0) {
     nachholen = true;  // taken up when the pass or the run in hand is over
     return;
   }
@@ -317,6 +317,7 @@ void Anforderungen_bearbeiten() {
       }
     }
   } durchgang;
+  nachholen = false;
   CCOrvoView &v = *Ansichten().front();
 
   // Zoom change: the sheet starts again at the top left.

@@ -1,12 +1,13 @@
 // Power-series member against closed forms: series functions, Euler-Bernoulli and
 // Timoshenko stiffness, stability functions, bedding, fixed-end forces, state along the member.
+#include "analysis/Potenzreihenstab.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
 #include "analysis/Analyseeinstellungen.h"
-#include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "model/Blocklisten.h"
 #include "model/Lastfalltabelle.h"
@@ -71,7 +72,8 @@ TEST_F(Reihenstab_test, ReiheWieGeschlosseneFormen) {
   };
   for (const auto &f : faelle) {
     Reihen_k1 = f.k1, Reihen_k2 = f.k2, Reihenstelle = s;
-    EXPECT_NEAR(Reihenfunktion(f.n), f.wert, 1e-10 * std::fabs(f.wert)) << "k1=" << f.k1 << " k2=" << f.k2 << " n=" << f.n;
+    EXPECT_NEAR(Reihenfunktion(f.n), f.wert, 1e-10 * std::fabs(f.wert))
+        << "k1=" << f.k1 << " k2=" << f.k2 << " n=" << f.n;
   }
   Reihenstelle = 0;
   EXPECT_EQ(Reihenfunktion(0), 1.0);
@@ -145,11 +147,13 @@ TEST_F(Reihenstab_test, BettungLangerBalken) {
   EXPECT_NEAR(K[2][5] / K[2][2], 0.0, 1e-4);
 }
 
+// Loads in units of q: type, values w1..w4 (w3 start, w4 length of a partial load), release
+// code, and the fixed-end forces (N_A, Q_A, M_A, -N_B, -Q_B, -M_B) in units of q.
 struct Einspannfall {
   int Typ;
-  double w3;  // load position
+  double w1, w2, w3, w4;
   int Gelenk;
-  double erwartet[7];  // in units of the load value
+  double erwartet[7];
 };
 
 class Einspannkraefte : public Reihenstab_test, public ::testing::WithParamInterface<Einspannfall> {};
@@ -157,22 +161,28 @@ class Einspannkraefte : public Reihenstab_test, public ::testing::WithParamInter
 TEST_P(Einspannkraefte, GeschlosseneFormen) {
   const auto &f = GetParam();
   const double q = 7.5;
-  Last(1, f.Typ, q, f.w3);
+  LastFall[1] = 1, LastTyp[1] = f.Typ, LastOrt[1] = 1;
+  LastWert1[1] = q * f.w1, LastWert2[1] = q * f.w2, LastWert3[1] = f.w3, LastWert4[1] = f.w4;
   GelenkLiKopie[1] = f.Gelenk;
   double aus[7];
   ASSERT_EQ(Einspannkraefte_berechnen(1, 1, 1, aus), 1);
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(aus[i], q * f.erwartet[i], 1e-9 * q * L * L) << "slot " << i;
 }
 
-// Uniform load q (type 7), midspan point load (type 13), uniform axial load (type 8).
+// Uniform load (type 7), triangular load (type 9), uniform load on the left half (type 11),
+// point loads (type 13), uniform axial load (type 8).
 INSTANTIATE_TEST_SUITE_P(
     Lastarten, Einspannkraefte,
-    ::testing::Values(Einspannfall{7, 0, 0, {0, 0, L / 2, -L * L / 12, 0, L / 2, L * L / 12}},
-                      Einspannfall{7, 0, 1, {0, 0, 5 * L / 8, -L * L / 8, 0, 3 * L / 8, 0}},
-                      Einspannfall{7, 0, 8, {0, 0, 3 * L / 8, 0, 0, 5 * L / 8, L * L / 8}},
-                      Einspannfall{13, L / 2, 0, {0, 0, 0.5, -L / 8, 0, 0.5, L / 8}},
-                      Einspannfall{13, L / 4, 0, {0, 0, 27.0 / 32, -9 * L / 64, 0, 5.0 / 32, 3 * L / 64}},
-                      Einspannfall{8, 0, 0, {0, L / 2, 0, 0, L / 2, 0, 0}}));
+    ::testing::Values(
+        Einspannfall{7, 1, 0, 0, 0, 0, {0, 0, L / 2, -L *L / 12, 0, L / 2, L *L / 12}},
+        Einspannfall{7, 1, 0, 0, 0, 1, {0, 0, 5 * L / 8, -L *L / 8, 0, 3 * L / 8, 0}},
+        Einspannfall{7, 1, 0, 0, 0, 8, {0, 0, 3 * L / 8, 0, 0, 5 * L / 8, L *L / 8}},
+        Einspannfall{9, 0, 1, 0, 0, 0, {0, 0, 3 * L / 20, -L *L / 30, 0, 7 * L / 20, L *L / 20}},
+        Einspannfall{
+            11, 1, 1, 0, L / 2, 0, {0, 0, 13 * L / 32, -11 * L *L / 192, 0, 3 * L / 32, 5 * L *L / 192}},
+        Einspannfall{13, 1, 0, L / 2, 0, 0, {0, 0, 0.5, -L / 8, 0, 0.5, L / 8}},
+        Einspannfall{13, 1, 0, L / 4, 0, 0, {0, 0, 27.0 / 32, -9 * L / 64, 0, 5.0 / 32, 3 * L / 64}},
+        Einspannfall{8, 1, 0, 0, 0, 0, {0, L / 2, 0, 0, L / 2, 0, 0}}));
 
 // Simply supported member (moment hinges at both ends) under q: deflection and moment at midspan.
 TEST_F(Reihenstab_test, ZustandEinfeldtraeger) {

@@ -80,7 +80,6 @@ class Statiktest : public Kopflos {
     Analyseeinstellungen_zuruecksetzen();
     Strukturtyp_zuruecksetzen();
     Dreiecke_zuruecksetzen();
-    Lagerparser_zuruecksetzen();
     Blocklisten_zuruecksetzen();
     Zeitverlauf_zuruecksetzen();
     nDrei = 0;

@@ -1,11 +1,12 @@
 // Job drivers against closed forms: member failure of a tension-only diagonal, second order
 // of a compressed cantilever (iterative and with listed normal forces), combinations, the
 // load-case factor list, and the jobs that are refused with a message.
+#include "analysis/Systemrechnung.h"
+
 #include <cmath>
 #include <cstdio>
 
 #include "Statiktest.h"
-#include "analysis/Systemrechnung.h"
 #include "model/Dateien.h"
 #include "results/Auswertestand.h"
 
@@ -155,8 +156,8 @@ TEST_F(Systemrechnung_test, KombinationWieHandsumme) {
   const double M = 1.35 * P * L / 4 + 1.5 * q * L * L / 8;
   EXPECT_NEAR(std::fabs(ErgMRe[1][3]), M, 1e-9 * M);
   EXPECT_NEAR(ErgSumme2[3], 1.35 * P + 1.5 * q * L, 1e-9);
-  EXPECT_NEAR(LastVektoren[3][KnotFrGr[2] + 1], 1.35 * LastVektoren[1][KnotFrGr[2] + 1] +
-                                                    1.5 * LastVektoren[2][KnotFrGr[2] + 1], 1e-15);
+  EXPECT_NEAR(LastVektoren[3][KnotFrGr[2] + 1],
+              1.35 * LastVektoren[1][KnotFrGr[2] + 1] + 1.5 * LastVektoren[2][KnotFrGr[2] + 1], 1e-15);
 }
 
 // Factor list: the cases named are scaled into case 1 in any word order; a case that

@@ -60,6 +60,15 @@ TEST_F(Vollmodell, PlaneFrame) {
   EXPECT_DOUBLE_EQ(maxEinzellast, 20);
 }
 
+TEST_F(Vollmodell, ARebuildWithoutLoadBlockHasNoLoads) {
+  Lesen("modell_orvo.txt");
+  ASSERT_GT(nLast, 0);
+  ListeLAFA.clear();
+  Block_vorhanden[Platz_LAFA] = 0;
+  Modell_aufbauen();
+  EXPECT_EQ(nLast, 0);
+}
+
 TEST_F(Vollmodell, Grillage) {
   Lesen("modell_rost.txt");
   EXPECT_EQ(isROST, 1);

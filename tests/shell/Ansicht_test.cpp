@@ -2,6 +2,8 @@
 // order, the paint only copies; modeless windows, print, export, clipboard, zoom,
 // animations; the document's display toggles; `tramino FILE`.
 #include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
@@ -116,6 +118,23 @@ TEST_F(Ansicht, PaintOnlyCopiesWhatTheRequestPassDrew) {
   EXPECT_EQ(dienste().Status.at(4), "isKNOT =1 ");
   EXPECT_EQ(Blatt_Breite, 2100);
   EXPECT_EQ(Zeichen_Hoehe, 3000);
+}
+
+TEST_F(Ansicht, RequestsWaitWhileTheModelIsRebuilt) {
+  Probefenster_bauen();
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+  {
+    const Seitensperre Sperre;  // as a file command holds it while it reads
+    Liste_zeigen = 1;
+    Anforderungen_bearbeiten();
+    Ereignisse();
+    EXPECT_TRUE(Protokoll.empty());
+    EXPECT_EQ(Liste_zeigen, 1);
+  }
+  Ereignisse();
+  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Liste", "Liste aktiv"}));
 }
 
 TEST_F(Ansicht, EveryPictureMarkIsClearedBeforeAPage) {
@@ -337,6 +356,12 @@ TEST_F(Ansicht, DocumentDisplayToggles) {
 TEST_F(Ansicht, CommandLineFileOpensWithoutTheChooser) {
   const std::string Datei = Testdaten("eingabe_rahm.txt");
   int Aufgaben = 0;
+  // The application shows its boxes modal (the reader's reports on the input): close them.
+  QTimer Schliesser;
+  QObject::connect(&Schliesser, &QTimer::timeout, [] {
+    if (auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) b->reject();
+  });
+  Schliesser.start(20);
   {
     CCOrvoApp app;
     app.Startaufgabe = [&](CMainFrame &) { ++Aufgaben; };

@@ -37,7 +37,6 @@ class Dateimenue : public Fenstertest {
     Fensterdienste_setzen(&d);
     LetztesBsp_Ordner_setzen(Arbeitsordner());
     f = std::make_unique<CMainFrame>();
-    Dateibefehle_eintragen(*f);
     Startaufgabe_einrichten(*f);
   }
   void TearDown() override {

@@ -1,0 +1,28 @@
+// The parts of the result list of plane frames and grillages (node deformations, member
+// list, support forces and the lists the plane driver hands over to), and the TH.II mode
+// they share. Spatial trusses use the node lists as well.
+#pragma once
+#include <cstdio>
+
+// TH.II mode of the lists: 0 jobs 1, 5, 6; 1 jobs 2 and 4 (the columns are iterations or
+// eigenforms, combination and max/min rows are off); 2 job 3.
+int THII_Modus();
+
+// Rows of the node deformations (the caller writes the heading); in the spectrum mode
+// (Spektrum_Ersatzlasten 2) the equivalent forces per eigenform.
+void Knotenverformungen_drucken(FILE *f);
+// Support plus spring forces per node, their sums per case and the node max/min list.
+void Lagerkraefte_drucken(FILE *f);
+// Member list: member m, or every member for m = 0.
+void Stabliste2D_drucken(FILE *f, int m);
+// The one line that says the design columns are left out, once per list run when a
+// member asks for them (the cross-section design is not part of this program yet).
+void Bemessungshinweis_zuruecksetzen();
+
+// Lists the plane driver calls that are written elsewhere.
+// Continuous-beam design list of member m: 1 when it listed the member, 0 when the
+// member list is to list it.
+int Bemessungsliste2D_drucken(FILE *f, int m, int Modus);
+void Koppelkraefte2D_drucken(FILE *f);      // coupling forces
+void Einflusslinien2D_drucken(FILE *f);     // member deformations and influence lines
+void Iterationsverlauf2D_drucken(FILE *f);  // iteration history of the second-order run

@@ -1,0 +1,10 @@
+// Small helpers of the list rows: six-character case labels and values that would print
+// as a negative zero.
+#pragma once
+#include <string>
+
+// The label cut to six characters (not bytes) and padded with blanks to six.
+std::string Feld6(const std::string &Text);
+// The value, or 0 when it prints as zero with the given decimals, so that a tiny
+// negative value does not show as "-0.00".
+double Listenwert(double v, int Stellen);

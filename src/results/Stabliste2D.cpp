@@ -1,0 +1,350 @@
+// Member list of plane frames and grillages: per member a header line, the internal forces
+// N (grillage T), V, M at every evaluation point for the load cases, the combinations and
+// the max/min envelope, and the extreme values of the member with their positions.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "analysis/Rechenstand.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "model/Auswahl.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Material.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
+#include "model/Zerleger.h"
+#include "results/Aufpunkte.h"
+#include "results/Auswertestand.h"
+#include "results/Ergebnisliste.h"
+#include "results/Fallspalten.h"
+#include "results/Listen2D.h"
+#include "results/Listenformat.h"
+#include "results/MaxMin.h"
+#include "results/Protokollwahl.h"
+#include "results/Sprache.h"
+#include "results/Stabauswertung.h"
+
+namespace {
+
+bool Bemessungshinweis_geschrieben = false;
+
+const char *Text(const char *Deutsch, const char *Englisch) { return englisch ? Englisch : Deutsch; }
+
+// Two letters of a section kind packed with two dots, as the section rows hold them.
+double Querschnittsart(const char *k) {
+  const auto b = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(k[i])); };
+  return static_cast<double>((b(0) << 24) | (b(1) << 16) | (unsigned('.') << 8) | unsigned('.'));
+}
+
+bool Art_ist(double Code, std::initializer_list<const char *> Arten) {
+  for (const char *k : Arten)
+    if (Code == Querschnittsart(k)) return true;
+  return false;
+}
+
+char Punktbuchstabe(int Art) { return Art == Punkt_DRUS ? 'z' : Art == Punkt_Lagerrand ? 'a' : Art == Punkt_Bemessung ? 'r' : ' '; }
+
+// Material kinds whose members the cross-section design lists with design columns.
+bool hat_Bemessungskopf(char K) { return K == 'B' || K == 'C' || K == 'S' || K == 'M' || K == 'H'; }
+
+// The header line of member m: length, material and section.
+void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
+  std::fprintf(f, Text("Stab%3i L=%6.3lf,", "Beam%3i L=%6.3lf,"), m, L);
+  const int s = StabQuer ? StabQuer[m] : 0;
+  const bool Zeile_da = s >= 1 && s <= 3 * nStabAngelegt && QuerWerte && QuerMasse && QuerZusatz;
+  std::string Name = Zeile_da && s < static_cast<int>(QuerName.size()) ? Kurztext(QuerName[s]) : std::string();
+  const bool minus_z = Zeile_da && QuerMinusZ && QuerMinusZ[s];
+  const std::string Matname = Mat.Name;
+  if (!Zeile_da) {
+    std::fprintf(f, " %s / %-9s\n", Matname.c_str(), Name.c_str());
+    return;
+  }
+  std::string Feld = Name;
+  for (int n = Zeichen_zaehlen(Feld); n < 7; ++n) Feld += ' ';
+  if (minus_z) Feld += "-z";
+  const double Art = QuerWerte[s][0];
+  const double *d = QuerMasse[s];
+  const double z1 = QuerZusatz[s][1] * 100, z2 = QuerZusatz[s][2] * 100;
+  const bool Beton = Mat.Art == 'B' || Mat.Art == 'C';
+  char Puffer[256];
+  const char *n = Feld.c_str();
+  if (Art_ist(Art, {"RQ", "SQ", "PL", "SR"})) {
+    if (Beton)
+      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%5.1lf/%4.1lf/%4.1lf", n, d[1] * 100, d[2] * 100, z1, z2);
+    else
+      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%5.1lf", n, d[1] * 100, d[2] * 100);
+  } else if (Art_ist(Art, {"DM"})) {
+    if (Beton)
+      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%4.1lf", n, d[1] * 100, z1);
+    else
+      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf", n, d[1] * 100);
+  } else if (Art_ist(Art, {"TR"})) {
+    if (Beton)
+      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%5.1lf/%5.1lf/%4.1lf/%4.1lf", n, d[1] * 100, d[2] * 100,
+                    d[3] * 100, z1, z2);
+    else
+      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%5.1lf/%5.1lf", n, d[1] * 100, d[2] * 100, d[3] * 100);
+  } else if (Art_ist(Art, {"PB", "BP"})) {
+    if (Beton)
+      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%5.1lf/%5.1lf/%5.1lf/%4.1lf/%4.1lf", n, d[1] * 100,
+                    d[2] * 100, d[3] * 100, d[4] * 100, z1, z2);
+    else
+      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%5.1lf/%5.1lf/%5.1lf", n, d[1] * 100, d[2] * 100,
+                    d[3] * 100, d[4] * 100);
+  } else {
+    std::fprintf(f, " %s / %-9s\n", Matname.c_str(), (minus_z ? Name + "-z" : Name).c_str());
+    return;
+  }
+  std::string Querschnitt = Puffer;
+  Leerzeichen_entfernen(Querschnitt);
+  std::fprintf(f, " %s, %s\n", Matname.c_str(), Querschnitt.c_str());
+}
+
+// "%7.1lf%c" three times: the values of an envelope row with their identifiers.
+void Werte_mit_Kennung(FILE *f, const double *v, const char *Kennung) {
+  for (int q = 1; q <= 3; ++q) std::fprintf(f, "%7.1lf%c", Listenwert(v[q], 1), Kennung[q]);
+}
+
+}  // namespace
+
+void Bemessungshinweis_zuruecksetzen() { Bemessungshinweis_geschrieben = false; }
+
+void Stabliste2D_drucken(FILE *f, int Stab) {
+  if (!f || Ergebnisse_vorhanden == 0 || nStab < 1 || !bPunkteAngelegt || !StabDruck || !StabLaenge) return;
+  Stabschalter_lesen();
+  const int Modus = THII_Modus();
+  const int S = Bit_testen(1, MaMi_Auswahl);
+  auto Bit = [&](int m, int b) {
+    if (Modus == 1 && (b == Druck_SchnittLaKo || b == Druck_SchnittMaMi)) return 0;
+    return Bit_testen(b, StabDruck[m]);
+  };
+
+  // Nothing at all when no member asks for a row.
+  int A = 0, B = 0;
+  for (int m = 1; m <= nStab && (A == 0 || B == 0); ++m) {
+    A += Bit(m, 1) + Bit(m, 2) + Bit(m, 3) * S + Bit(m, 4) * S;
+    for (int b = 5; b <= 8; ++b) B += Bit(m, b);
+  }
+  if (A == 0) return;
+
+  const int Spalten = std::min(nPunktSpalten, nSpalten);
+  const int Iterationsspalte = nIter;
+  for (int m = Stab ? Stab : 1; m <= (Stab ? Stab : nStab); ++m) {
+    if (m < 1 || m > nStab) break;
+    const int b1 = Bit(m, 1), b2 = Bit(m, 2), b3 = Bit(m, 3), b4 = Bit(m, 4);
+    const double L = StabLaenge[m];
+    if (!(b1 || b2 || b3 || b4) || !(L > 0)) continue;
+
+    Materialsatz Mat;
+    if (!StabMaterial || !Material_holen(StabMaterial[m], Mat)) Mat = Materialsatz{};
+    const char K = Mat.Art;
+    int D = 0;
+    for (int b = 5; b <= 8; ++b) D += Bit(m, b);
+    if (!hat_Bemessungskopf(K)) D = 0;
+    if (D > 0) {
+      // The design columns come from the cross-section design, which this program does not
+      // hold yet: the rows stay without them, and the list says so once.
+      if (!Bemessungshinweis_geschrieben)
+        std::fputs(Text("Hinweis: Die Bemessungsspalten werden in dieser Programmfassung nicht ausgegeben.\n",
+                        "Note: The design columns are not printed in this program version.\n"),
+                   f);
+      Bemessungshinweis_geschrieben = true;
+      D = 0;
+    }
+
+    if (!StabAufpunkte || StabAufpunkte[m] <= 0) continue;
+    int n = 0;
+    std::vector<int> Arten;
+    Aufpunkte_bestimmen(m, StabAufpunkte[m], n, PunktX, Arten);
+    if (StabArt && (StabArt[m] == 1 || StabArt[m] == 3)) n = std::min(n, 1);
+    auto Art_von = [&](int i) { return i >= 1 && i < static_cast<int>(Arten.size()) ? Arten[i] : 0; };
+
+    Kopfzeile(f, m, L, Mat);
+    if (StabAusgefallen && StabAusgefallen[m]) {
+      std::fputs("Stabausfall\n", f);
+      continue;
+    }
+    std::fputs(isROST ? Text("  s     Fall        T       V       M ", "  s     Case        T       V       M ")
+                      : Text("  s     Fall        N       V       M ", "  s     Case        N       V       M "),
+               f);
+    std::fputs("\n", f);
+
+    // Internal forces of the load cases at the points, then the combinations from them.
+    if (Modus == 1) {
+      if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Stab2D_auswerten(Iterationsspalte, m, n);
+    } else {
+      for (int c = 1; c <= nLaFa && c <= Spalten; ++c) Stab2D_auswerten(c, m, n);
+      for (int k = 1; k <= nLaKo && LaKoFaktor && k <= nLaKoAngelegt; ++k) {
+        const int c = nLaFa + k;
+        if (c > Spalten) break;
+        for (int i = 1; i <= n; ++i) {
+          double N = 0, V = 0, M = 0;
+          for (int j = 1; j < c && j <= nFaelleAngelegt + nLaKoAngelegt; ++j) {
+            const double fk = LaKoFaktor[j][k];
+            if (fk == 0) continue;
+            N += fk * PunktN[i][j], V += fk * PunktVz[i][j], M += fk * PunktMy[i][j];
+          }
+          PunktN[i][c] = N, PunktVz[i][c] = V, PunktMy[i][c] = M;
+        }
+      }
+    }
+
+    // Point loads inside the design-section zones let the shear extremes take points there.
+    const double hL = HalbeLagerBreiteLi ? HalbeLagerBreiteLi[m] : 0, hR = HalbeLagerBreiteRe ? HalbeLagerBreiteRe[m] : 0;
+    const double dL = DrusWertLi ? DrusWertLi[m] : 0, dR = DrusWertRe ? DrusWertRe[m] : 0;
+    int Lasten_links = 0, Lasten_rechts = 0;
+    for (int e = 1; e <= nLast && LastOrt && LastTyp && LastWert3; ++e) {
+      if (LastOrt[e] != m || LastTyp[e] < 13 || LastTyp[e] > 15) continue;
+      const double p = LastWert3[e];
+      if (p <= dL) ++Lasten_links;
+      if (p >= L - dR) ++Lasten_rechts;
+    }
+
+    // Extreme rows of the member: max N, min N, max V, min V, max M, min M.
+    MaMi_Feld E = {};
+    double Ex[MaMi_Zeilen] = {};
+    bool gefuellt[MaMi_Zeilen] = {};
+    for (int r = 1; r <= 6; ++r) E[r][(r + 1) / 2] = r % 2 ? -1e90 : 1e90;
+    double minN = 0;
+    bool MaMi_gemeldet = false;
+
+    int R = 0, P = 2;
+    for (int i = 1; i <= n; ++i) {
+      const double x = PunktX[i];
+      const char Buchstabe = Punktbuchstabe(Art_von(i));
+      if (R > 0) P = R;
+      R = 0;
+      if (P > 1 && Modus != 1) {
+        if (b1 && job_Berechnung != 6)
+          std::fputs(Text("        LaFa .............................................................\n",
+                          "        LC   .............................................................\n"),
+                     f);
+        else if (b2)
+          std::fputs(Text("        LaKo .............................................................\n",
+                          "        LC-C .............................................................\n"),
+                     f);
+      }
+
+      auto Fallzeile = [&](int c, bool Kombination) {
+        if (R == 0) {
+          if (Kombination)
+            std::fprintf(f, "%c%6.3lf ", Buchstabe, x);
+          else
+            std::fprintf(f, "%6.3lf%c ", x, Buchstabe);
+        } else {
+          std::fputs("        ", f);
+        }
+        std::fprintf(f, "%s %7.1lf %7.1lf %7.1lf \n", Feld6(Fallbezeichnung_holen(c)).c_str(),
+                     Listenwert(PunktN[i][c], 1), Listenwert(PunktVz[i][c], 1), Listenwert(PunktMy[i][c], 1));
+        minN = std::min(minN, PunktN[i][c]);
+        ++R;
+      };
+      if (b1) {
+        if (Modus == 1) {
+          if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Fallzeile(Iterationsspalte, false);
+        } else {
+          for (int c = 1; c <= nLaFa && c <= Spalten; ++c)
+            if (Nr_in_Auswahl_begrenzt(c, 1, nLaFa, AuswahlText1)) Fallzeile(c, false);
+        }
+      }
+      if (b2 && nLaKo > 0) {
+        if (R > 0)
+          std::fputs(Text("        LaKo ...........................\n", "        LC-C ...........................\n"),
+                     f);
+        for (int c = nLaFa + 1; c <= nLaFa + nLaKo && c <= Spalten; ++c)
+          if (Nr_in_Auswahl_begrenzt(c, nLaFa + 1, nLaFa + nLaKo, AuswahlText2)) Fallzeile(c, true);
+      }
+
+      // Envelope of the point.
+      MaMi_Feld Rz = {};
+      const bool ein_Fall = nLaFa + nLaKo == 1 && (job_Berechnung == 1 || job_Berechnung == 3);
+      if (Modus == 1 || ein_Fall) {
+        const int c = Modus == 1 ? Iterationsspalte : 1;
+        if (c >= 1 && c <= Spalten)
+          for (int r = 1; r <= 6; ++r) Rz[r][1] = PunktN[i][c], Rz[r][2] = PunktVz[i][c], Rz[r][3] = PunktMy[i][c];
+      }
+      if (!S && !(Modus == 1 && b4)) continue;
+      if (Modus != 1 && !MaxMin_bilden(i, Rz, MaMi_Schnittgroessen)) {
+        if (!MaMi_gemeldet) MaMi_Hinweis_drucken(f);
+        MaMi_gemeldet = true;
+        continue;
+      }
+
+      // Member extremes, without the points inside the bearing zones.
+      for (int r = 1; r <= 6; ++r) {
+        const int q = (r + 1) / 2;
+        const bool aussen = q == 2 ? (dL > 1.001 * x && Lasten_links == 0) || (0.999 * x > L - dR && Lasten_rechts == 0)
+                                   : hL > 1.001 * x || 0.999 * x > L - hR;
+        if (aussen) continue;
+        if (r % 2 ? Rz[r][q] > E[r][q] : Rz[r][q] < E[r][q]) {
+          for (int j = 1; j <= 3; ++j) E[r][j] = Rz[r][j];
+          Ex[r] = x;
+          gefuellt[r] = true;
+        }
+      }
+
+      if (b3 || b4) {
+        char Kennung[MaMi_Zeilen][MaMi_Spalten];
+        int behalten[MaMi_Zeilen];
+        MaxMin_Zeilen_zusammenfassen(1, Kennung, behalten, Rz);
+        bool erste = true;
+        for (int r = 1; r <= 6 && b3; ++r) {
+          if (!behalten[r]) continue;
+          if (erste) {
+            if (b2 * nLaKo + b1 == 0) {
+              std::fputs("        MaMi .............................................................\n", f);
+              std::fprintf(f, "%6.3lf%c        ", x, Buchstabe);
+            } else {
+              std::fputs("        MaMi ...........................\n", f);
+              std::fputs("               ", f);
+            }
+            erste = false;
+          } else {
+            std::fputs("               ", f);
+          }
+          Werte_mit_Kennung(f, Rz[r], Kennung[r]);
+          std::fputs("\n", f);
+          ++R;
+        }
+        minN = std::min(minN, Rz[2][1]);
+      }
+    }
+
+    if (!b4) continue;
+    if (!S && Modus != 1) {
+      if (isORVO) Stabilitaetshinweis_drucken(f, D, minN);
+      Trennlinie_drucken(f, 74, '-');
+      continue;
+    }
+
+    // Extreme values in the order of their positions.
+    std::fprintf(f,
+                 Text("Extremwerte für %2i Aufpunkte im Stab %-3i----------------------------------\n",
+                      "Extrem values for %2i model points in Beam  %-3i----------------------------\n"),
+                 n, m);
+    char Kennung[MaMi_Zeilen][MaMi_Spalten];
+    int behalten[MaMi_Zeilen];
+    MaxMin_Zeilen_zusammenfassen(1, Kennung, behalten, E);
+    std::vector<int> Reihe;
+    for (int r = 1; r <= 6; ++r)
+      if (behalten[r] && gefuellt[r]) Reihe.push_back(r);
+    std::stable_sort(Reihe.begin(), Reihe.end(), [&](int a, int b) { return Ex[a] < Ex[b]; });
+    for (int r : Reihe) {
+      char Buchstabe = ' ';
+      for (int i = 1; i <= n; ++i)
+        if (PunktX[i] == Ex[r] && Art_von(i) >= Punkt_DRUS && Art_von(i) <= Punkt_Bemessung) {
+          Buchstabe = Punktbuchstabe(Art_von(i));
+          break;
+        }
+      std::fprintf(f, "%6.3lf%c        ", Ex[r], Buchstabe);
+      Werte_mit_Kennung(f, E[r], Kennung[r]);
+      std::fputs("\n", f);
+    }
+    if (isORVO) Stabilitaetshinweis_drucken(f, D, minN);
+    Trennlinie_drucken(f, 74, '~');
+  }
+  std::fflush(f);
+}

@@ -1,0 +1,242 @@
+// Structures built from input text: the input file is read and the model built as the
+// calculation command does, then numbered, assembled, solved and evaluated.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Statiktest.h"
+#include "analysis/Systemrechnung.h"
+#include "model/Dateien.h"
+#include "model/Auswahl.h"
+#include "model/Eingabedatei.h"
+#include "model/Formel.h"
+#include "model/Lasten.h"
+#include "model/Querschnitte.h"
+#include "model/Zerleger.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double P = 10.0, q = 4.0, L = 6.0, GA = 1e9;
+// Section "RQ 30 40" in cm: b = 0.3 m, h = 0.4 m.
+constexpr double Iy = 0.3 * 0.4 * 0.4 * 0.4 / 12;
+constexpr double EI = E_Stahl * Iy;
+
+class Eingaberechnung : public Statiktest {
+ protected:
+  void SetUp() override {
+    Statiktest::SetUp();
+    Formelsprache_zuruecksetzen();
+    Zerleger_zuruecksetzen();
+    Auswahl_zuruecksetzen();
+    Eingabe_zuruecksetzen();
+    Lasten_zuruecksetzen();
+    Querschnitte_zuruecksetzen();
+    if (const char *t = std::getenv("TEMP")) alt_TEMP = t, TEMP_da = true;
+    char Vorlage[] = "/tmp/tramino_statik_XXXXXX";
+    ASSERT_NE(mkdtemp(Vorlage), nullptr);
+    Ordner = Vorlage;
+    setenv("TEMP", Ordner.c_str(), 1);
+  }
+  void TearDown() override {
+    Lasten_zuruecksetzen();
+    Querschnitte_zuruecksetzen();
+    Eingabe_zuruecksetzen();
+    Statiktest::TearDown();
+    if (TEMP_da)
+      setenv("TEMP", alt_TEMP.c_str(), 1);
+    else
+      unsetenv("TEMP");
+    fs::remove_all(Ordner);
+  }
+
+  // Reads the input (type word, two title lines, the blocks) and runs first order.
+  int Rechnen_aus(const std::string &Typ, const std::string &Bloecke) {
+    const fs::path Pfad = Ordner / "eingabe.txt";
+    std::ofstream(Pfad) << Typ << "\nTest\nTest\n" << Bloecke << "ENDE\n";
+    Eingabedatei_Name = Pfad.string();
+    EXPECT_EQ(Eingabedatei_lesen(), 1) << Meldungen();
+    if (!Bloecke_ausstehend.empty()) ADD_FAILURE() << "block not read: " << Bloecke_ausstehend.front();
+    Vorbereiten();
+    Steifigkeitsmatrix_aufstellen();
+    const int r = Gleichungssystem_loesen();
+    if (r == 0) {
+      EXPECT_EQ(Ergebnisse_berechnen(), 1);
+    }
+    return r;
+  }
+  static std::string Meldungen() {
+    std::string s;
+    for (const std::string &z : ListeMeldung) s += z + "\n";
+    return s;
+  }
+  // Reaction sum of one direction over all support lines, load case c.
+  static double Summe(double **Erg, int c = 1) {
+    double s = 0;
+    for (int i = 1; i <= nLager; ++i) s += Erg[i][c];
+    return s;
+  }
+
+  fs::path Ordner;
+  std::string alt_TEMP;
+  bool TEMP_da = false;
+};
+
+const char *Balken =
+    "KNOT\n1 0 0\n2 3 0\n3 6 0\n"
+    "STAB\n1..2 1 2\n"
+    "STAM\nS-235\n"
+    "QULI\n[cm]\nRQ1 RQ 30 40\nSTAQ\nRQ1\n";
+
+TEST_F(Eingaberechnung, SimplySupportedBeamUnderPointAndUniformLoad) {
+  const std::string Eingabe = std::string(Balken) +
+                              "AUFL\nHV 1\nV 3\n"
+                              "LAFA P\nKV 10 2\n"
+                              "LAFA q\nGZ 4 1..2\n";
+  ASSERT_EQ(Rechnen_aus("ORVO", Eingabe), 0);
+  ASSERT_EQ(nLaFa, 2);
+  EXPECT_NEAR(u(2, 2, 1), P * L * L * L / (48 * EI) + P * L / (4 * GA), 1e-12);
+  EXPECT_NEAR(ErgMRe[1][1], P * L / 4, 1e-9);
+  EXPECT_NEAR(ErgLager2[1][1], P / 2, 1e-9);
+  EXPECT_NEAR(ErgLager2[2][1], P / 2, 1e-9);
+  EXPECT_NEAR(u(2, 2, 2), 5 * q * std::pow(L, 4) / (384 * EI) + q * L * L / (8 * GA), 1e-12);
+  EXPECT_NEAR(ErgMRe[1][2], q * L * L / 8, 1e-9);
+  EXPECT_NEAR(Summe(ErgLager2, 2), q * L, 1e-9);
+  EXPECT_NEAR(Summe(ErgLager1, 2), 0, 1e-9);
+}
+
+TEST_F(Eingaberechnung, TheSameBeamAsAGrillage) {
+  const std::string Eingabe = std::string(Balken) +
+                              "AUFL\nXV 1\nV 3\n"
+                              "LAFA P\nKV 10 2\n"
+                              "LAFA q\nGZ 4 1..2\n";
+  ASSERT_EQ(Rechnen_aus("ROST", Eingabe), 0);
+  EXPECT_NEAR(u(2, 2, 1), P * L * L * L / (48 * EI) + P * L / (4 * GA), 1e-12);
+  EXPECT_NEAR(ErgMRe[1][1], P * L / 4, 1e-9);
+  EXPECT_NEAR(Summe(ErgLager2, 1), P, 1e-9);
+  EXPECT_NEAR(u(2, 2, 2), 5 * q * std::pow(L, 4) / (384 * EI) + q * L * L / (8 * GA), 1e-12);
+  EXPECT_NEAR(ErgMRe[1][2], q * L * L / 8, 1e-9);
+}
+
+TEST_F(Eingaberechnung, CantileverWithSpringAndHinge) {
+  // Cantilever 1-2 (3 m), hinged beam 2-3 (3 m) on a spring at 3; P at the spring node.
+  const double k = 2000;
+  const std::string Eingabe = std::string(Balken) +
+                              "AUFL\nS 1\n"
+                              "FEDE\nV 2000 3\n"
+                              "MECH\nML 2\n"
+                              "LAFA P\nKV 10 3\n";
+  ASSERT_EQ(Rechnen_aus("ORVO", Eingabe), 0);
+  // Beam 2-3 has no moment at either end, so no shear: the spring takes all of P and the
+  // cantilever nothing.
+  EXPECT_NEAR(u(3, 2), P / k, 1e-12);
+  EXPECT_NEAR(u(2, 2), 0, 1e-12);
+  EXPECT_NEAR(ErgFeder2[1][1], P, 1e-9);
+  EXPECT_NEAR(ErgLager2[1][1], 0, 1e-9);
+  EXPECT_NEAR(ErgMLi[2][1], 0, 1e-9);
+  EXPECT_NEAR(ErgSumme2[1], P, 1e-9);
+}
+
+TEST_F(Eingaberechnung, ProppedCantileverWithHingeUnderUniformLoad) {
+  const double a = 3, b = 3;
+  const std::string Eingabe = std::string(Balken) +
+                              "AUFL\nS 1\nV 3\n"
+                              "MECH\nML 2\n"
+                              "LAFA q\nGZ 4 2\n";
+  ASSERT_EQ(Rechnen_aus("ORVO", Eingabe), 0);
+  const double R = q * b / 2;
+  EXPECT_NEAR(ErgLager2[2][1], R, 1e-9);
+  EXPECT_NEAR(ErgLager2[1][1], R, 1e-9);
+  EXPECT_NEAR(std::abs(ErgLager3[1][1]), R * a, 1e-9);
+  EXPECT_NEAR(u(2, 2), R * a * a * a / (3 * EI) + R * a / GA, 1e-12);
+  EXPECT_NEAR(ErgMLi[2][1], 0, 1e-9);
+}
+
+TEST_F(Eingaberechnung, SkewRollerFromTheSupportBlock) {
+  const double al = 30 * M_PI / 180, EA = E_Stahl * 0.3 * 0.4;
+  const std::string Eingabe =
+      "KNOT\n1 0 0\n2 6 0\n"
+      "STAB\n1 1 2\n"
+      "STAM\nS-235\n"
+      "QULI\n[cm]\nRQ1 RQ 30 40\nSTAQ\nRQ1\n"
+      "AUFL\nHV 1\nW 30 2\n"
+      "LAFA P\nKV 10 2\n";
+  ASSERT_EQ(Rechnen_aus("ORVO", Eingabe), 0);
+  EXPECT_NEAR(u(2, 1), -P * L * std::tan(al) / EA, 1e-13);
+  EXPECT_NEAR(u(2, 2), P * L * std::pow(std::tan(al), 2) / EA, 1e-13);
+  EXPECT_NEAR(ErgNLi[1][1], -P * std::tan(al), 1e-9);
+  EXPECT_NEAR(ErgLager1[2][1], P * std::tan(al), 1e-9);
+  EXPECT_NEAR(ErgLager2[2][1], P, 1e-9);
+  EXPECT_NEAR(ErgSumme1[1], 0, 1e-9);
+  EXPECT_NEAR(ErgSumme2[1], P, 1e-9);
+}
+
+TEST_F(Eingaberechnung, TriangularSpaceTrussByTheMethodOfJoints) {
+  // The triangle stands in the plane y = 0, held out of it at every node.
+  const double a = 2, h = 3, sin_a = h / std::sqrt(a * a + h * h);
+  const std::string Eingabe =
+      "KNOT\n#E Y 0\n1 0 0\n2 4 0\n3 2 3\n#E\n"
+      "STAB\n1 1 2\n2 1 3\n3 2 3\n"
+      "STAM\nS-235\n"
+      "QULI\n[cm]\nRQ1 RQ 30 40\nSTAQ\nRQ1\n"
+      "AUFL\nXYZ 1\nYZ 2\nY 3\n"
+      "LAFA F\nKZ -10 3\n";
+  ASSERT_EQ(Rechnen_aus("FAWE", Eingabe), 0);
+  ASSERT_DOUBLE_EQ(zKnot[3], 3.0);
+  EXPECT_NEAR(ErgNLi[1][1], P * a / (2 * h), 1e-9);
+  EXPECT_NEAR(ErgNLi[2][1], -P / (2 * sin_a), 1e-9);
+  EXPECT_NEAR(ErgNRe[3][1], -P / (2 * sin_a), 1e-9);
+  // The truss lists the forces of the supports on the structure: they balance the load.
+  EXPECT_NEAR(Summe(ErgLager3), P, 1e-9);
+  EXPECT_NEAR(Summe(ErgLager1), 0, 1e-9);
+  EXPECT_NEAR(ErgLager3[1][1], P / 2, 1e-9);
+  // Node 2 slides by the stretch of the bottom chord.
+  EXPECT_NEAR(u(2, 1), P * a / (2 * h) * 2 * a / (E_Stahl * 0.3 * 0.4), 1e-13);
+}
+
+TEST_F(Eingaberechnung, HingedChainOnAPinIsAMechanismNamedByItsNode) {
+  // Node 2 carries nothing, so node 4 is the third numbered node; "F" pins node 1.
+  const std::string Eingabe =
+      "KNOT\n1 0 0\n2 9 9\n3 3 0\n4 6 0\n"
+      "STAB\n1 1 3\n2 3 4\n"
+      "STAM\nS-235\n"
+      "QULI\n[cm]\nRQ1 RQ 30 40\nSTAQ\nRQ1\n"
+      "AUFL\nF 1\nV 4\n"
+      "MECH\nML 2\n"
+      "LAFA q\nGZ 4 2\n";
+  EXPECT_NE(Rechnen_aus("ORVO", Eingabe), 0);
+  bool Knoten4 = false;
+  for (const std::string &z : ListeMeldung) Knoten4 |= z.find("Knoten 4") != std::string::npos;
+  EXPECT_TRUE(Knoten4) << Meldungen();
+  for (int g = 1; g <= nFrGr; ++g) EXPECT_TRUE(std::isfinite(LastVektoren[1][g]));
+}
+
+// The shipped plane-frame example read from its file and run by the analysis run: a portal
+// frame (fixed feet, 6 m beam) under 25 kN/m on the beam, 10 kN wind and 1.35 g + 1.5 w.
+TEST_F(Eingaberechnung, ShippedFrameExampleThroughTheAnalysisRun) {
+  Eingabedatei_Name = Testdaten("../../beispiele/Rahmen.txt");
+  ASSERT_EQ(Eingabedatei_lesen(), 1);
+  ASSERT_EQ(job_Berechnung, 1);
+  ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
+  if (fileProt) std::fclose(fileProt);  // opened by the run in the test folder
+  fileProt = nullptr;
+  ASSERT_EQ(nLaFa, 2);
+  ASSERT_EQ(nLaKo, 1);
+  const double G = 25.0 * 6, W = 10.0;
+  EXPECT_NEAR(ErgSumme2[1], G, 1e-9);
+  EXPECT_NEAR(ErgSumme1[1], 0.0, 1e-9);
+  EXPECT_NEAR(ErgLager2[1][1], G / 2, 1e-9);
+  EXPECT_NEAR(ErgLager2[2][1], G / 2, 1e-9);
+  EXPECT_NEAR(ErgLager1[1][1], -ErgLager1[2][1], 1e-9);
+  EXPECT_NEAR(ErgSumme1[2], W, 1e-9);
+  EXPECT_NEAR(ErgSumme2[2], 0.0, 1e-9);
+  EXPECT_NEAR(ErgSumme2[3], 1.35 * G, 1e-9);
+  EXPECT_NEAR(ErgSumme1[3], 1.5 * W, 1e-9);
+  EXPECT_NEAR(ErgMLi[2][3], 1.35 * ErgMLi[2][1] + 1.5 * ErgMLi[2][2], 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// Result lists of plane frames and grillages, input to list: chosen lines of small
+// structures whose values follow from beam formulas and equilibrium, in German and
+// English; the print switches; the failure and spectrum lines of the eigen jobs.
+//
+// Section RQ 20/20 of S-235 in every input: EI = 2.1e8 kN/m² · 0.2⁴/12 m⁴ = 28000 kNm².
+#include <cmath>
+
+#include "Listenlauf.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "results/Ergebnisliste.h"
+#include "results/Ergebnislisten.h"
+#include "results/Listen2D.h"
+#include "results/Listenformat.h"
+
+namespace {
+
+constexpr double EI = 28000.0;
+
+class Liste2D : public Listenlauf {
+ protected:
+  // Every expected line is in the list.
+  static void Zeilen_pruefen(const std::vector<std::string> &L, const std::vector<std::string> &Soll) {
+    for (const std::string &z : Soll) EXPECT_TRUE(enthaelt_Zeile(L, z)) << "missing line:\n[" << z << "]";
+  }
+  // No value is written as a negative zero.
+  static void ohne_Minus_Null(const std::vector<std::string> &L) {
+    for (const std::string &z : L) {
+      EXPECT_EQ(z.find("-0.00 "), std::string::npos) << z;
+      EXPECT_FALSE(z.size() >= 5 && z.compare(z.size() - 5, 5, "-0.00") == 0) << z;
+      EXPECT_EQ(z.find(" -0.0 "), std::string::npos) << z;
+    }
+  }
+};
+
+// Simply supported beam, L = 6 m, q = 4 kN/m, node 2 at mid-span:
+// w(L/2) = 5qL⁴/(384EI) = 2.41 mm, end rotations qL³/(24EI) = 1.29 mm/m (clockwise at
+// node 1), M(L/2) = qL²/8 = 18.0, V = ±qL/2 = 12.0, reactions 12.00 each, sum 24.00.
+struct Sprachfall {
+  int englisch;
+  std::vector<std::string> Zeilen;
+};
+
+class Einfeldtraeger : public Liste2D, public ::testing::WithParamInterface<Sprachfall> {};
+
+TEST_P(Einfeldtraeger, DeflectionsMomentsReactionsAndSums) {
+  Eingabe("liste_einfeld.txt");
+  englisch = GetParam().englisch;
+  const std::vector<std::string> L = Rechnen();
+  Zeilen_pruefen(L, GetParam().Zeilen);
+  Zeilen_pruefen(L, {
+                        "   1     G                 0.00            0.00           -1.29",
+                        "   2     G                 0.00            2.41            0.00",
+                        "   3     G                 0.00            0.00            1.29",
+                        " 0.000  G          0.0    12.0     0.0 ",
+                        " 3.000  G          0.0     0.0    18.0 ",
+                        " 3.000  G          0.0   -12.0     0.0 ",
+                        // Extremes of member 1: max V at the support, max M at mid-span.
+                        " 0.000             0.0    12.0>    0.0<",
+                        " 3.000             0.0     0.0<   18.0>",
+                        "              1     G               0.00           12.00            0.00",
+                        "              3     G               0.00           12.00            0.00",
+                        "                    G               0.00           24.00",
+                    });
+  ohne_Minus_Null(L);
+}
+
+const Sprachfall Deutsch = {0,
+                            {"Knotenverformungen",
+                             "Knoten   Fall             u [mm](re)     v [mm](unt)   phi[mm/m](li)",
+                             "Schnittgrößen und Bemessung",
+                             "Stab  1 L= 3.000, S-235, RQ1:20.0/20.0",
+                             "Stab  2 L= 3.000, S-235, RQ1:20.0/20.0",
+                             "  s     Fall        N       V       M ",
+                             "        LaFa .............................................................",
+                             "Extremwerte für 11 Aufpunkte im Stab 1  ----------------------------------",
+                             "Lager- plus Federkräte je Knoten   H (li)          V (ob)          M (re)",
+                             "            Knoten  LaFa .................................................",
+                             "Summen H/V für ---- LaFa  ------------------------------------------------"}};
+const Sprachfall Englisch = {1,
+                             {"Node Deformation",
+                              "Node     Case             u [mm](re)     v [mm](bel)   phi[mm/m](le)",
+                              "Sress Results and Design",
+                              "Beam  1 L= 3.000, S-235, RQ1:20.0/20.0",
+                              "Beam  2 L= 3.000, S-235, RQ1:20.0/20.0",
+                              "  s     Case        N       V       M ",
+                              "        LC   .............................................................",
+                              "Extrem values for 11 model points in Beam  1  ----------------------------",
+                              "Support- + Springforces per Node   H (le)          V (ob)          M (re)",
+                              "            Node    LC   .................................................",
+                              "Summary H/V for --- LC   -------------------------------------------------"}};
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Einfeldtraeger, ::testing::Values(Deutsch, Englisch));
+
+// Two spans of 4 m; g = 10 kN/m on both, p = 10 kN/m on span 1; combination 1.35 g + 1.5 p;
+// envelope G 1, P 2. Three-moment equation: g gives M_B = -qL²/8 = -20, reactions 15, 50,
+// 15; p gives M_B = -qL²/16 = -10, reactions 17.5, 25, -2.5. Rotation at node 1:
+// g qL³/(48EI) = 0.48, p qL³/(24EI) - |M_B|L/(6EI) = 0.71 mm/m.
+TEST_F(Liste2D, TwoSpanBeamWithCasesCombinationAndEnvelope) {
+  Eingabe("liste_zweifeld.txt");
+  ListeDruck = {"15", "15"};  // forces of cases, combinations, max/min and extremes
+  const std::vector<std::string> L = Rechnen();
+  Zeilen_pruefen(L, {
+                        "   1     G                 0.00            0.00           -0.48",
+                        "         P                 0.00            0.00           -0.71",
+                        "         LaKo .................................................",
+                        "         1.35G+            0.00            0.00           -1.71",
+                        // Member 1 at the middle support: cases, combination, envelope rows.
+                        " 4.000  G          0.0   -25.0   -20.0 ",
+                        "        P          0.0   -22.5   -10.0 ",
+                        "        LaKo ...........................",
+                        "        1.35G+     0.0   -67.5   -42.0 ",
+                        "        MaMi ...........................",
+                        // max: g alone (p lowers V and M there), min: g + p
+                        std::string(15, ' ') + "    0.0   -25.0>  -20.0>",
+                        std::string(15, ' ') + "    0.0   -47.5<  -30.0<",
+                        // Extremes of member 1: max M with g + p on span 1 at x = 1.6:
+                        // R_A = 32.5, M = 32.5·1.6 - 20·1.6²/2 = 26.4, V = 32.5 - 32 = 0.5
+                        " 0.000             0.0    32.5>    0.0 ",
+                        " 1.600             0.0     0.5    26.4>",
+                        " 4.000             0.0   -47.5<  -30.0<",
+                        // Supports of node 2 and the sums per case
+                        "       Knoten   2   LaFa  ................................................",
+                        "                    G               0.00           50.00            0.00",
+                        "                    P               0.00           25.00            0.00",
+                        "                    1.35G+          0.00          105.00            0.00",
+                        "                    P               0.00           -2.50            0.00",
+                        "                    G               0.00           80.00",
+                        "                    P               0.00           40.00",
+                        "                 .. LaKo .................................................",
+                        "                    1.35G+          0.00          168.00",
+                    });
+  ohne_Minus_Null(L);
+}
+
+// Grillage beam of 6 m with P = 10 kN at mid-span: w = PL³/(48EI) = 1.61 mm, end rotations
+// PL²/(16EI) = 0.80 mm/m, M = PL/4 = 15.0, V = 5.0, reactions 5.00, sum 10.00.
+TEST_F(Liste2D, GrillageListsTorsionAndTheVerticalSum) {
+  Eingabe("liste_rost.txt");
+  const std::vector<std::string> L = Rechnen();
+  Zeilen_pruefen(L, {
+                        "Knoten   Fall             w [mm]         phix [mm/m]     phiy [mm/m]",
+                        "   2     P                 1.61            0.00            0.00",
+                        "  s     Fall        T       V       M ",
+                        " 3.000  P          0.0     5.0    15.0 ",
+                        "Lager- plus Federkräte je Knoten    Mx              My              V",
+                        "Vektorrichtung bei + Werten:        +x              +y             +z",
+                        "              1     P               0.00            0.00            5.00",
+                        "              3     P               0.00            0.00            5.00",
+                        "Summe V  für   ---- Lafa -------------------------------------------------",
+                        "                    P                                              10.00",
+                    });
+  const int k = Zeile_finden(L, "   1     P ");
+  ASSERT_GE(k, 0);
+  double w = 0, phix = 0, phiy = 0;
+  ASSERT_EQ(std::sscanf(L[k].c_str() + 10, "%lf %lf %lf", &w, &phix, &phiy), 3);
+  EXPECT_NEAR(std::fabs(phiy), 10.0 * 36 / (16 * EI) * 1000, 0.005);
+  ohne_Minus_Null(L);
+}
+
+// Beam of 6 m on a hinge and a spring c = 6000 kN/m under q = 4 kN/m: the spring carries
+// qL/2 = 12 kN and sinks 12/6000 m = 2.00 mm; rotation at the spring qL³/(24EI) - 2/6 mm/m
+// = 0.95, at the hinge -1.29 - 0.33 = -1.62 mm/m; sum of reactions 24.00.
+TEST_F(Liste2D, FrameOnASpringListsTheSpringWithTheSupports) {
+  Eingabe("liste_feder.txt");
+  const std::vector<std::string> L = Rechnen();
+  Zeilen_pruefen(L, {
+                        "   1     G                 0.00            0.00           -1.62",
+                        "   2     G                 0.00            2.00            0.95",
+                        "              1     G               0.00           12.00            0.00",
+                        "              2     G               0.00           12.00            0.00",
+                        "                    G               0.00           24.00",
+                        " 3.000  G          0.0     0.0    18.0 ",
+                    });
+}
+
+TEST_F(Liste2D, SwitchesLeaveOutNodeDeformationsAndMembers) {
+  Eingabe("liste_einfeld.txt");
+  Protokoll_Ergebnisse = 7;      // support forces only
+  ListeDruck = {"0", "256"};     // no member asks for internal forces
+  const std::vector<std::string> L = Rechnen();
+  EXPECT_EQ(Zeile_finden(L, "Knotenverformungen"), -1);
+  EXPECT_EQ(Zeile_finden(L, "   2     G"), -1);
+  EXPECT_EQ(Zeile_finden(L, "Stab "), -1);
+  EXPECT_EQ(Zeile_finden(L, "Hinweis: Die Bemessungsspalten"), -1);
+  EXPECT_GE(Zeile_finden(L, "Lager- plus Federkräte je Knoten"), 0);
+}
+
+// Only member 2 asks for rows; a truss member would list its first point only.
+TEST_F(Liste2D, MemberWordsChooseTheRowsOfEachMember) {
+  Eingabe("liste_einfeld.txt");
+  ListeDruck = {"8", "1"};  // member 1 extremes only, member 2 load-case rows only
+  const std::vector<std::string> L = Rechnen();
+  const int a = Zeile_finden(L, "Stab  1 ");
+  const int b = Zeile_finden(L, "Stab  2 ");
+  ASSERT_GE(a, 0);
+  ASSERT_GT(b, a);
+  EXPECT_EQ(L[a + 2], "Extremwerte für 11 Aufpunkte im Stab 1  ----------------------------------");
+  EXPECT_EQ(Zeile_finden(L, "Extremwerte für 11 Aufpunkte im Stab 2"), -1);
+  EXPECT_GE(Zeile_finden(L, " 1.500  G          0.0    -6.0    13.5 ", b), 0);
+}
+
+TEST_F(Liste2D, MaximumDisplacementIsKeptOncePerRunInMetres) {
+  Eingabe("liste_einfeld.txt");
+  Rechnen();
+  const double w = 5 * 4.0 * std::pow(6.0, 4) / (384 * EI);
+  EXPECT_NEAR(maxVerformung, w, 1e-6);
+  ASSERT_EQ(Ergebnisliste_drucken(), 1);
+  ASSERT_EQ(Ergebnisliste_drucken(), 1);
+  EXPECT_NEAR(maxVerformung, w, 1e-6);
+}
+
+TEST_F(Liste2D, MemberListWithoutMembersOrResultsWritesNothing) {
+  FILE *f = std::tmpfile();
+  Ergebnisse_vorhanden = 2;
+  nStab = 0;
+  Stabliste2D_drucken(f, 0);
+  Stabliste2D_drucken(f, 1);
+  EXPECT_EQ(std::ftell(f), 0);
+  std::fclose(f);
+}
+
+// The eigen jobs on the solved beam, their results set by hand.
+class Eigenjob : public Liste2D {
+ protected:
+  void SetUp() override {
+    Liste2D::SetUp();
+    Eingabe("liste_einfeld.txt");
+    Rechnen();
+    std::fclose(fileErg);
+    fileErg = std::tmpfile();
+  }
+  void Eigenwerte(std::vector<double> w) {
+    Vektor_freigeben(EigenWerte);
+    EigenWerte_angelegt = static_cast<int>(w.size());
+    EigenWerte = Vektor_anlegen(EigenWerte_angelegt);
+    EigenWerte[0] = static_cast<double>(w.size());
+    for (size_t i = 0; i < w.size(); ++i) EigenWerte[i + 1] = w[i];
+    nEigen = EigenWerte_angelegt;
+  }
+};
+
+TEST_F(Eigenjob, FailedBucklingSolutionSaysSo) {
+  job_Berechnung = 4;
+  bIterJob = 1;
+  Knick_Verfahren = 1;
+  Knick_gefunden[0] = 0;
+  Ergebnisliste_2D_drucken(fileErg);
+  const std::vector<std::string> L = Liste_lesen();
+  ASSERT_FALSE(L.empty());
+  EXPECT_EQ(L.back(), "Eigenwertberechnung fehlgeschlagen!");
+  EXPECT_EQ(Zeile_finden(L, "Knotenverformungen"), -1);
+}
+
+TEST_F(Eigenjob, LoadStepBucklingMethodsWriteOnlyTheHeader) {
+  job_Berechnung = 4;
+  bIterJob = 1;
+  Knick_Verfahren = 2;
+  Knick_gefunden[0] = 1;
+  Ergebnisliste_2D_drucken(fileErg);
+  const std::vector<std::string> L = Liste_lesen();
+  ASSERT_FALSE(L.empty());
+  EXPECT_EQ(L.back(), "");
+  EXPECT_EQ(L[L.size() - 2], std::string(74, '~'));
+}
+
+// Two eigenfrequencies found, five spectral values given: the spectrum lines stop at the
+// eigenforms that exist.
+TEST_F(Eigenjob, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
+  job_Berechnung = 5;
+  bIterJob = 0;
+  Knick_gefunden[0] = 1;
+  Eigenwerte({2.0, 5.0});
+  Spektrum_Ersatzlasten = 1;
+  SpektrumWerte[0] = 5;
+  for (int i = 1; i <= 5; ++i) SpektrumWerte[i] = 0.1 * i;
+  Ergebnisliste_2D_drucken(fileErg);
+  const std::vector<std::string> L = Liste_lesen();
+  Zeilen_pruefen(L, {
+                        "Kleinste Eigenfrequenz des Systems: f1 = 2.000 [Hz]  (T =  0.50 Sekunden)",
+                        "Höhere Eigenfrequenzen:             f2 = 5.000  ..",
+                        "EF 1:  T(1)= 0.500   Sa(1)= 0.100",
+                        "EF 2:  T(2)= 0.200   Sa(2)= 0.200",
+                        "Knoten   Eigenform         H (re)          V (unt)        M (li)",
+                    });
+  EXPECT_EQ(Zeile_finden(L, "EF 3:"), -1);
+  EXPECT_EQ(Spektrum_Ersatzlasten, 1);
+}
+
+TEST_F(Eigenjob, FailedEigenfrequencySolutionEndsTheList) {
+  job_Berechnung = 5;
+  bIterJob = 0;
+  Knick_gefunden[0] = 0;
+  Ergebnisliste_2D_drucken(fileErg);
+  const std::vector<std::string> L = Liste_lesen();
+  ASSERT_FALSE(L.empty());
+  EXPECT_EQ(L.back(), "Eigenwertberechnung fehlgeschlagen!");
+}
+
+TEST(Listenwert, NegativeZerosPrintAsZero) {
+  struct Fall {
+    double v;
+    int Stellen;
+    const char *Soll;
+  };
+  for (const Fall &f : {Fall{-0.004, 2, "0.00"}, Fall{-0.0, 2, "0.00"}, Fall{-0.006, 2, "-0.01"},
+                        Fall{-0.04, 1, "0.0"}, Fall{-0.06, 1, "-0.1"}, Fall{3.0, 2, "3.00"},
+                        Fall{-12.5, 1, "-12.5"}}) {
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%.*f", f.Stellen, Listenwert(f.v, f.Stellen));
+    EXPECT_STREQ(Text, f.Soll) << f.v;
+  }
+}
+
+TEST(Listenwert, LabelsAreSixCharactersWide) {
+  EXPECT_EQ(Feld6("g"), "g     ");
+  EXPECT_EQ(Feld6("Schnee1"), "Schnee");
+  EXPECT_EQ(Feld6("Übung1"), "Übung1");
+  EXPECT_EQ(Feld6("10. EF "), "10. EF");
+}
+
+}  // namespace
