@@ -147,3 +147,33 @@ TEST_F(Modelltest, EnvelopeRulesAreCountedAndCheckedByTheirLetter) {
   }
   EXPECT_EQ(nMaMi, 10);  // the faulty line counts as well
 }
+
+TEST_F(Modelltest, LoadGroupGivesPermanentLiveAndFullLoadCases) {
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 4 0", "3 8 0", "4 12 0"});
+  Block(ListeSTAB, Platz_STAB, {"1..3 1 2"});
+  Block(ListeAUFL, Platz_AUFL, {"HV 1", "V 2..4"});
+  Block(ListeSTAM, Platz_STAM, {"S-235"});
+  Block(ListeQULI, Platz_QULI, {"QULI", "[cm]", "RQ1 RQ 30 50", "STAQ", "RQ1"});
+  Block(ListeLORD, Platz_LORD, {"LORD", "Q1 2.5 1.35 1.5", "LFGP", "GV Q1 1..3"});
+  ASSERT_EQ(Modell_aufbauen(), 0) << (ListeMeldung.empty() ? "" : ListeMeldung.front());
+  ASSERT_EQ(bLFGP, 1);
+  ASSERT_EQ(nLaFa, 5);  // G, one live-load case per member, all loads
+  std::vector<double> Summe(6, 0.0);
+  std::vector<int> Anzahl(6, 0);
+  for (int j = 1; j <= nLast; ++j) {
+    ASSERT_GE(LastFall[j], 1);
+    ASSERT_LE(LastFall[j], 5);
+    Summe[LastFall[j]] += LastWert1[j];
+    ++Anzahl[LastFall[j]];
+    if (LastFall[j] >= 2 && LastFall[j] <= 4) EXPECT_EQ(LastOrt[j], LastFall[j] - 1);
+  }
+  EXPECT_DOUBLE_EQ(Summe[1], 3 * 3.375);  // g = 2.5 * 1.35 on each member
+  for (int f = 2; f <= 4; ++f) {
+    EXPECT_EQ(Anzahl[f], 1) << f;
+    EXPECT_DOUBLE_EQ(Summe[f], 3.75) << f;  // p = 2.5 * 1.5 on its own member
+  }
+  EXPECT_DOUBLE_EQ(Summe[5], 3 * 3.375 + 3 * 3.75);
+  EXPECT_EQ(nMaMi, 1);
+  EXPECT_EQ(MaMiArt[1], 1);
+  EXPECT_EQ(MaMiArt[3], 2);
+}
