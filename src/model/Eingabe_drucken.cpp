@@ -548,17 +548,29 @@ void Kombinationen_drucken(FILE *f) {
   }
 }
 
-// Words of a rule line as the echo prints them: "1:1.5 " or "2:1. " for a bare case.
-void Regelwoerter(FILE *f, const Tok_Texte &t, int n) {
-  for (int k = 2; k <= n; ++k) {
-    if (enthaelt(t[k], ":"))
-      std::fprintf(f, "%s ", t[k].c_str());
-    else
-      std::fprintf(f, "%s:1. ", t[k].c_str());
-  }
+char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Selection word of a MAMI line: 'A' ALLE, 'S' SNGR, 'V' VERF, 'L' LAGE; 0 for a rule.
+char Auswahlwort(const std::string &Text) {
+  if (enthaelt(Text, "ALLE")) return 'A';
+  if (enthaelt(Text, "SNGR")) return 'S';
+  if (enthaelt(Text, "VERF")) return 'V';
+  if (enthaelt(Text, "LAGE")) return 'L';
+  return 0;
 }
 
-char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// A rule line as the lists print it: the prefix, the letter of its first word in lower
+// case, then the items "1:1.5 ", a bare case as "2:1. ".
+void Regelzeile_drucken(FILE *f, const std::string &Text, const std::string &Vorn) {
+  Tok_Werte w{};
+  Tok_Texte t{};
+  Zeile_zerlegen_einfach(Text, " \n", w, t);
+  const int n = std::min(Nr_aus_Wert(w[0]), Tok_Anzahl_max);
+  if (n < 1) return;
+  std::fprintf(f, "%s%c ", Vorn.c_str(), klein(t[1].empty() ? ' ' : t[1][0]));
+  for (int k = 2; k <= n; ++k) std::fprintf(f, enthaelt(t[k], ":") ? "%s " : "%s:1. ", t[k].c_str());
+  std::fputs("\n", f);
+}
 
 void Regeln_drucken(FILE *f) {
   if (nMaMi == 0) return;
@@ -587,20 +599,11 @@ void Regeln_drucken(FILE *f) {
       continue;
     }
     if (r) continue;
-    if (enthaelt(Kopie, "ALLE")) Art = 'A';
-    else if (enthaelt(Kopie, "SNGR")) Art = 'S';
-    else if (enthaelt(Kopie, "VERF")) Art = 'V';
-    else if (enthaelt(Kopie, "LAGE")) Art = 'L';
-    if (enthaelt(Kopie, "ALLE") || enthaelt(Kopie, "SNGR") || enthaelt(Kopie, "VERF") || enthaelt(Kopie, "LAGE"))
+    if (const char w = Auswahlwort(Kopie)) {
+      Art = w;
       continue;
-    Tok_Werte w{};
-    Tok_Texte t{};
-    Zeile_zerlegen_einfach(Kopie, " \n", w, t);
-    const int n = Nr_aus_Wert(w[0]);
-    if (n < 1) continue;
-    std::fprintf(f, "%c %c ", Art, klein(t[1].empty() ? ' ' : t[1][0]));
-    Regelwoerter(f, t, n);
-    std::fputs("\n", f);
+    }
+    Regelzeile_drucken(f, Kopie, std::string{Art, ' '});
   }
 }
 
@@ -743,31 +746,17 @@ void MaxMin_Regeln_drucken(FILE *f, char Art) {
   for (const std::string &s : ListeMAMI) {
     const int r = Zeile_ueberspringen(Tiefe, s, Kopie);
     if (r == 0) {
-      if (enthaelt(Kopie, "ALLE")) {
-        an = true;
+      if (const char w = Auswahlwort(Kopie)) {
+        an = w == 'A' || w == Art;
         continue;
       }
-      const char *Woerter[] = {"SNGR", "VERF", "LAGE"};
-      const char Arten[] = {'S', 'V', 'L'};
-      bool Wahl = false;
-      for (int i = 0; i < 3; ++i)
-        if (enthaelt(Kopie, Woerter[i])) an = Art == Arten[i], Wahl = true;
-      if (Wahl) continue;
     } else if (r != 2) {
       continue;
     }
     if (!an) continue;
-    if (r == 2) {
+    if (r == 2)
       std::fprintf(f, "  %s\n", Kopie.c_str());
-      continue;
-    }
-    Tok_Werte w{};
-    Tok_Texte t{};
-    Zeile_zerlegen_einfach(Kopie, " \n", w, t);
-    const int n = Nr_aus_Wert(w[0]);
-    if (n < 1) continue;
-    std::fprintf(f, "  %c ", klein(t[1].empty() ? ' ' : t[1][0]));
-    Regelwoerter(f, t, n);
-    std::fputs("\n", f);
+    else
+      Regelzeile_drucken(f, Kopie, "  ");
   }
 }
