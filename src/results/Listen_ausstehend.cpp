@@ -4,8 +4,15 @@
 #include "results/Ergebnislisten.h"
 #include "results/Listen2D.h"
 #include "results/MaxMin.h"
+#include "results/Sprache.h"
 
-void Ergebnisliste_Fachwerk3D_drucken(FILE *f) { Optionskopf_drucken(f); }
+void Ergebnisliste_Fachwerk3D_drucken(FILE *f) {
+  Optionskopf_drucken(f);
+  // Say so, or the list looks complete while it holds no results.
+  std::fputs(englisch ? "\nThe result list of the 3D truss is not written in this version of the program.\n"
+                      : "\nDie Ergebnisliste des 3D Fachwerks wird in diesem Programmstand noch nicht geschrieben.\n",
+             f);
+}
 void Ergebnisliste_Stabwerk3D_drucken(FILE *f) { Optionskopf_drucken(f); }
 void ThIII_Geometrie2D_drucken(FILE *f) { Optionskopf_drucken(f); }
 void ThIII_Geometrie3D_drucken(FILE *f) { Optionskopf_drucken(f); }

@@ -165,7 +165,9 @@ TEST_F(Modelltest, LoadGroupGivesPermanentLiveAndFullLoadCases) {
     ASSERT_LE(LastFall[j], 5);
     Summe[LastFall[j]] += LastWert1[j];
     ++Anzahl[LastFall[j]];
-    if (LastFall[j] >= 2 && LastFall[j] <= 4) EXPECT_EQ(LastOrt[j], LastFall[j] - 1);
+    if (LastFall[j] >= 2 && LastFall[j] <= 4) {
+      EXPECT_EQ(LastOrt[j], LastFall[j] - 1);
+    }
   }
   EXPECT_DOUBLE_EQ(Summe[1], 3 * 3.375);  // g = 2.5 * 1.35 on each member
   for (int f = 2; f <= 4; ++f) {
