@@ -55,9 +55,15 @@ const char *Blockname(int Block) {
     case 12: return "Lasten";
     case 13: return "gp-Lastfälle";
     case 14: return "Max/Min-Bildung";
+    // Blocks 15, 17, 20, 22 and 23 had no name, so their fault message named no list.
+    case 15: return "Massen";
     case 16: return "Stabteilung S";
+    case 17: return "Stabteilung V";
     case 18: return "Struktur";
     case 19: return "Textfeld";
+    case 20: return "Bemessung";
+    case 22: return "Dynamik";
+    case 23: return "Spektrum";
     default: return "";
   }
 }
