@@ -13,6 +13,7 @@
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
 #include "model/Para.h"
+#include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
@@ -33,15 +34,9 @@ bool Bemessungshinweis_geschrieben = false;
 
 const char *Text(const char *Deutsch, const char *Englisch) { return englisch ? Englisch : Deutsch; }
 
-// Two letters of a section kind packed with two dots, as the section rows hold them.
-double Querschnittsart(const char *k) {
-  const auto b = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(k[i])); };
-  return static_cast<double>((b(0) << 24) | (b(1) << 16) | (unsigned('.') << 8) | unsigned('.'));
-}
-
 bool Art_ist(double Code, std::initializer_list<const char *> Arten) {
   for (const char *k : Arten)
-    if (Code == Querschnittsart(k)) return true;
+    if (Code == Querschnittscode(k)) return true;
   return false;
 }
 

@@ -239,6 +239,69 @@ class Eigenjob : public Liste2D {
   }
 };
 
+// Buckling lengths of the two-span beam with normal forces of column 2 set by hand:
+// eta_ki = 2; member 1 compressed by 100 kN and held against rotation at node 2 by member 2:
+// |N_ki| = 200, eps = 4·sqrt(100/28000) = 0.239, sk = pi·sqrt(28000/200) = 37.172;
+// member 2 in tension; both rows as the table writes them.
+TEST_F(Liste2D, BucklingLengthsOfCompressedAndTensionMembers) {
+  Eingabe("liste_zweifeld.txt");
+  Rechnen();
+  std::fclose(fileErg);
+  fileErg = std::tmpfile();
+  job_Berechnung = 4;
+  bIterJob = 1;
+  Knick_Verfahren = 1;
+  Knick_gefunden[0] = 1;
+  nEigen = 1;
+  Vektor_freigeben(EigenWerte);
+  EigenWerte = Vektor_anlegen(1);
+  EigenWerte_angelegt = 1;
+  EigenWerte[0] = 1, EigenWerte[1] = 2.0;
+  ErgNLi[1][2] = ErgNRe[1][2] = -100;
+  ErgNLi[2][2] = ErgNRe[2][2] = 50;
+  Ergebnisliste_2D_drucken(fileErg);
+  const std::vector<std::string> L = Liste_lesen();
+  Zeilen_pruefen(L, {
+                        "Lastfaktor für die kleinste Verzweigungslast des Systems = eta_ki = 2.000     ",
+                        "Stab    Nr.       N         |N_ki|   eps(N,L)    L        sk",
+                        "          1     -100.0       200.0     0.239   4.000    37.172 ",
+                        "          2       50.0       100.0     0.169   4.000   Zugstab",
+                        "    2->  Geht N gegen 0, so geht sk gegen Unendlich!",
+                    });
+  EXPECT_NEAR(Knicklaenge[1], M_PI * std::sqrt(EI / 200), 1e-9);
+  EXPECT_EQ(Knicklaenge[2], 0.0);
+}
+
+// An eigenform of unit deflection at node 2 is listed as it is, for the frame and the
+// grillage alike (no factor 1000 on eigenforms).
+class Eigenform_Zeile : public Liste2D, public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
+
+TEST_P(Eigenform_Zeile, EigenformsAreListedUnscaled) {
+  Eingabe(GetParam().first);
+  Rechnen();
+  std::fclose(fileErg);
+  fileErg = std::tmpfile();
+  job_Berechnung = 4;
+  bIterJob = 1;
+  Knick_Verfahren = 1;
+  Knick_gefunden[0] = 1;
+  nEigen = 1;
+  Vektor_freigeben(EigenWerte);
+  EigenWerte = Vektor_anlegen(1);
+  EigenWerte_angelegt = 1;
+  EigenWerte[0] = 1, EigenWerte[1] = 3.0;
+  for (int i = 1; i <= nFrGr; ++i) LastVektoren[1][i] = 0;
+  LastVektoren[1][KnotFrGr[2] + 1] = 1.0;
+  Ergebnisliste_2D_drucken(fileErg);
+  const std::vector<std::string> L = Liste_lesen();
+  Zeilen_pruefen(L, {"Knoten   Eigenform         u (re)          v (unt)        phi (li)", GetParam().second});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typen, Eigenform_Zeile,
+    ::testing::Values(std::make_pair("liste_einfeld.txt", "   2     1. EF             0.00            1.00            0.00"),
+                      std::make_pair("liste_rost.txt", "   2     1. EF             1.00            0.00            0.00")));
+
 TEST_F(Eigenjob, FailedBucklingSolutionSaysSo) {
   job_Berechnung = 4;
   bIterJob = 1;
