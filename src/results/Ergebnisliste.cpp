@@ -7,6 +7,8 @@
 
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Rechenstand.h"
+#include "analysis/Stabendkraefte.h"
+#include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
@@ -16,9 +18,11 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Zeitschritt.h"
 #include "results/Aufpunkte.h"
 #include "results/Auswertestand.h"
 #include "results/Ergebnislisten.h"
+#include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
 #include "results/Sprache.h"
@@ -202,6 +206,24 @@ void Kopf_drucken(FILE *f, const Kopftexte &t) {
   std::fflush(f);
 }
 
+// The load-case columns at the time Zeit of a dynamic excitation, with their heading.
+void Dynamikzustand_drucken() {
+  double t = Zeit;
+  std::fputs("\n", fileErg);
+  Trennlinie_drucken(fileErg, 74, '-');
+  if (!Zeitschritt_lesen(&t, LastVektoren)) {
+    // The columns keep their last state: say so instead of labelling them with this time.
+    std::fprintf(fileErg, "Keine Ergebnisse für den Zeitpunkt  t =%6.3lf: %s\n", Zeit, Zeitschritt_Fehler.c_str());
+    Trennlinie_drucken(fileErg, 74, '-');
+    return;
+  }
+  Zeit = t;
+  Ergebnisse_berechnen();
+  if (nLaKo > 0) LaKo_Ergebnisse_loeschen();
+  std::fprintf(fileErg, "Ergebnisse für den Zeipunkt  t =%6.3lf\n", Zeit);
+  Trennlinie_drucken(fileErg, 74, '-');
+}
+
 }  // namespace
 
 void Optionskopf_drucken(FILE *f) {
@@ -317,6 +339,7 @@ int Ergebnisliste_drucken() {
     for (const std::string &Meldung : ListeMeldung) std::fprintf(fileErg, "%s\n", Meldung.c_str());
     Trennlinie_drucken(fileErg, 74, '=');
   }
+  if (Dyn_Lasten) Dynamikzustand_drucken();
   if (!Aufpunktfelder_anlegen(Ergebnisspalten_Anzahl())) {
     Ergebnisse_vorhanden = 0;
     return 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
@@ -166,4 +167,23 @@ void Stab2D_auswerten(int c, int m, int n) {
   maxWert7 = std::max(maxWert7, BettungQ ? std::fabs(BettungQ[m]) : 0.0);
   maxWert8 = std::max(maxWert8, BettungX ? std::fabs(BettungX[m]) : 0.0);
   maxWert9 = std::max(maxWert9, BettungYY ? std::fabs(BettungYY[m]) : 0.0);
+}
+
+void LaKo_Punkte_bilden(int n, int raeumlich) {
+  if (!bPunkteAngelegt || !LaKoFaktor) return;
+  n = std::clamp(n, 0, Aufpunkte_max);
+  std::vector<double **> Matrizen = {PunktN, PunktVz, PunktMy, PunktU, PunktW, PunktVV};
+  if (raeumlich) Matrizen.insert(Matrizen.end(), {PunktMt, PunktVy, PunktMz, PunktV, PunktUU, PunktWW});
+  const int Faktorzeilen = nFaelleAngelegt + nLaKoAngelegt;
+  for (int j = 1; j <= nLaKo && j <= nLaKoAngelegt; ++j) {
+    const int c = nLaFa + j;
+    if (c > nPunktSpalten) break;
+    for (double **P : Matrizen)
+      for (int k = 1; k <= n; ++k) {
+        double s = 0;
+        for (int i = 1; i < c && i <= Faktorzeilen; ++i)
+          if (LaKoFaktor[i][j] != 0) s += LaKoFaktor[i][j] * P[k][i];
+        P[k][c] = s;
+      }
+  }
 }

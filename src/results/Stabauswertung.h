@@ -9,3 +9,8 @@
 // the picture maxima. Sets StabNII[m] for the second-order terms; leaves the loads, the node
 // coordinates and the member lengths as they are.
 void Stab2D_auswerten(int Spalte, int m, int n);
+
+// The combination columns nLaFa + 1 .. nLaFa + nLaKo at points 1..n of the member in hand,
+// each the sum of LaKoFaktor times the earlier columns (load cases evaluated before, earlier
+// combinations formed before). Plane members: N, Q, M, u, w, phi; spatial members all twelve.
+void LaKo_Punkte_bilden(int n, int raeumlich);

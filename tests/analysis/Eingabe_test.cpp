@@ -167,9 +167,35 @@ TEST_F(Eingaberechnung, SkewRollerFromTheSupportBlock) {
       "LAFA P\nKV 10 2\n";
   ASSERT_EQ(Rechnen_aus("ORVO", Eingabe), 0);
   EXPECT_NEAR(u(2, 1), -P * L * std::tan(al) / EA, 1e-13);
+  EXPECT_NEAR(u(2, 2), P * L * std::pow(std::tan(al), 2) / EA, 1e-13);
   EXPECT_NEAR(ErgNLi[1][1], -P * std::tan(al), 1e-9);
+  EXPECT_NEAR(ErgLager1[2][1], P * std::tan(al), 1e-9);
+  EXPECT_NEAR(ErgLager2[2][1], P, 1e-9);
   EXPECT_NEAR(ErgSumme1[1], 0, 1e-9);
   EXPECT_NEAR(ErgSumme2[1], P, 1e-9);
+}
+
+TEST_F(Eingaberechnung, TriangularSpaceTrussByTheMethodOfJoints) {
+  // The triangle stands in the plane y = 0, held out of it at every node.
+  const double a = 2, h = 3, sin_a = h / std::sqrt(a * a + h * h);
+  const std::string Eingabe =
+      "KNOT\n#E Y 0\n1 0 0\n2 4 0\n3 2 3\n#E\n"
+      "STAB\n1 1 2\n2 1 3\n3 2 3\n"
+      "STAM\nS-235\n"
+      "QULI\n[cm]\nRQ1 RQ 30 40\nSTAQ\nRQ1\n"
+      "AUFL\nXYZ 1\nYZ 2\nY 3\n"
+      "LAFA F\nKZ -10 3\n";
+  ASSERT_EQ(Rechnen_aus("FAWE", Eingabe), 0);
+  ASSERT_DOUBLE_EQ(zKnot[3], 3.0);
+  EXPECT_NEAR(ErgNLi[1][1], P * a / (2 * h), 1e-9);
+  EXPECT_NEAR(ErgNLi[2][1], -P / (2 * sin_a), 1e-9);
+  EXPECT_NEAR(ErgNRe[3][1], -P / (2 * sin_a), 1e-9);
+  // The truss lists the forces of the supports on the structure: they balance the load.
+  EXPECT_NEAR(Summe(ErgLager3), P, 1e-9);
+  EXPECT_NEAR(Summe(ErgLager1), 0, 1e-9);
+  EXPECT_NEAR(ErgLager3[1][1], P / 2, 1e-9);
+  // Node 2 slides by the stretch of the bottom chord.
+  EXPECT_NEAR(u(2, 1), P * a / (2 * h) * 2 * a / (E_Stahl * 0.3 * 0.4), 1e-13);
 }
 
 TEST_F(Eingaberechnung, HingedChainOnAPinIsAMechanismNamedByItsNode) {

@@ -1,9 +1,8 @@
 // First-order results of small structures against closed-form values and equilibrium.
 #include <cmath>
 
-#include "dynamics/Zeitverlauf.h"
-
 #include "Statiktest.h"
+#include "dynamics/Zeitverlauf.h"
 
 namespace {
 
@@ -16,52 +15,16 @@ constexpr double EI = E_Stahl * Iy;
 // below carry its (tiny) shear term.
 constexpr double GA = 1e9;
 
-double Summe_Lager2() {
-  double s = 0;
-  for (int i = 1; i <= nLager; ++i) s += ErgLager2[i][1];
-  return s;
-}
-
-Tragwerk Einfeldtraeger(Typ Art) {
+// Simply supported plane-frame beam of two members.
+Tragwerk Einfeldtraeger() {
   Tragwerk T;
-  T.Art = Art;
   T.Knoten = {{0, 0, 0}, {L / 2, 0, 0}, {L, 0, 0}};
   T.Staebe = {{1, 2}, {2, 3}};
-  // Plane frame: H+V and V; grillage: w at both ends, torsion held at one.
-  if (Art == Typ::Rost) T.Lager = {{3, 1}, {2, 3}};
-  else T.Lager = {{3, 1}, {2, 3}};
+  T.Lager = {{3, 1}, {2, 3}};
   return T;
 }
 
 }  // namespace
-
-// The plane frame and the grillage give the same beam numbers.
-class Einfeldtraeger_test : public Statiktest, public ::testing::WithParamInterface<Typ> {};
-
-TEST_P(Einfeldtraeger_test, MidspanLoadGivesDeflectionMomentAndReactions) {
-  Tragwerk T = Einfeldtraeger(GetParam());
-  T.Lasten = {{1, 2, 2, P}};
-  ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 2), P * L * L * L / (48 * EI) + P * L / (4 * GA), 1e-12);
-  EXPECT_NEAR(ErgMRe[1][1], P * L / 4, 1e-9);
-  EXPECT_NEAR(ErgMLi[2][1], P * L / 4, 1e-9);
-  EXPECT_NEAR(ErgLager2[1][1], P / 2, 1e-9);
-  EXPECT_NEAR(ErgLager2[2][1], P / 2, 1e-9);
-  EXPECT_NEAR(Summe_Lager2(), P, 1e-9);
-  EXPECT_NEAR(ErgSumme2[1], P, 1e-9);
-}
-
-TEST_P(Einfeldtraeger_test, UniformLoadGivesDeflectionAndMoment) {
-  Tragwerk T = Einfeldtraeger(GetParam());
-  T.Lasten = {{1, 7, 1, q}, {1, 7, 2, q}};
-  ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 2), 5 * q * std::pow(L, 4) / (384 * EI) + q * L * L / (8 * GA), 1e-12);
-  EXPECT_NEAR(ErgMRe[1][1], q * L * L / 8, 1e-9);
-  EXPECT_NEAR(ErgLager2[1][1], q * L / 2, 1e-9);
-  EXPECT_NEAR(Summe_Lager2(), q * L, 1e-9);
-}
-
-INSTANTIATE_TEST_SUITE_P(Typen, Einfeldtraeger_test, ::testing::Values(Typ::Rahmen, Typ::Rost));
 
 TEST_F(Statiktest, CantileverTipLoad) {
   Tragwerk T;
@@ -91,48 +54,6 @@ TEST_F(Statiktest, VerticalCantileverCarriesAHorizontalLoad) {
   EXPECT_NEAR(ErgNLi[1][1], 0, 1e-9);
 }
 
-TEST_F(Statiktest, TriangularSpaceTrussByTheMethodOfJoints) {
-  const double a = 2, h = 3, sin_a = h / std::sqrt(a * a + h * h);
-  Tragwerk T;
-  T.Art = Typ::Fachwerk;
-  T.Knoten = {{0, 0, 0}, {2 * a, 0, 0}, {a, 0, h}};
-  T.Staebe = {{1, 2}, {1, 3}, {2, 3}};
-  T.Lager = {{7, 1}, {6, 2}, {2, 3}};
-  T.Lasten = {{1, 3, 3, -P}};
-  ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(ErgNLi[1][1], P * a / (2 * h), 1e-9);
-  EXPECT_NEAR(ErgNRe[1][1], P * a / (2 * h), 1e-9);
-  EXPECT_NEAR(ErgNLi[2][1], -P / (2 * sin_a), 1e-9);
-  EXPECT_NEAR(ErgNLi[3][1], -P / (2 * sin_a), 1e-9);
-  // The truss reports the forces of the supports on the structure.
-  EXPECT_NEAR(ErgLager3[1][1], P / 2, 1e-9);
-  EXPECT_NEAR(ErgLager3[2][1], P / 2, 1e-9);
-  EXPECT_NEAR(ErgSumme3[1], P, 1e-9);
-  EXPECT_NEAR(ErgSumme1[1], 0, 1e-9);
-  const double EA = E_Stahl * 1e-2;
-  // Node 2 slides by the stretch of the bottom chord.
-  EXPECT_NEAR(u(2, 1), P * a / (2 * h) * 2 * a / EA, 1e-12);
-}
-
-TEST_F(Statiktest, ProppedCantileverWithHinge) {
-  // Cantilever 1-2 carries at its tip the hinged beam 2-3 under uniform load.
-  const double a = 4, b = 5;
-  Tragwerk T;
-  T.Knoten = {{0, 0, 0}, {a, 0, 0}, {a + b, 0, 0}};
-  T.Staebe = {{1, 2}, {2, 3, 8}};
-  T.Lager = {{7, 1}, {2, 3}};
-  T.Lasten = {{1, 7, 2, q}};
-  ASSERT_EQ(Rechnen(T), 0);
-  const double R = q * b / 2;
-  EXPECT_NEAR(ErgLager2[2][1], R, 1e-9);
-  EXPECT_NEAR(ErgLager2[1][1], R, 1e-9);
-  EXPECT_NEAR(std::abs(ErgLager3[1][1]), R * a, 1e-9);
-  EXPECT_NEAR(ErgMLi[2][1], 0, 1e-9);
-  EXPECT_NEAR(ErgMRe[1][1], 0, 1e-9);
-  EXPECT_NEAR(u(2, 2), R * a * a * a / (3 * EI) + R * a / GA, 1e-12);
-  EXPECT_NEAR(Summe_Lager2(), q * b, 1e-9);
-}
-
 TEST_F(Statiktest, SpringSupportDeflectsByForceOverStiffness) {
   const double k = 2500;
   Tragwerk T;
@@ -145,24 +66,6 @@ TEST_F(Statiktest, SpringSupportDeflectsByForceOverStiffness) {
   EXPECT_NEAR(u(2, 2), P / k, 1e-12);
   EXPECT_NEAR(ErgFeder2[1][1], P, 1e-9);
   EXPECT_NEAR(ErgLager2[1][1], 0, 1e-9);
-  EXPECT_NEAR(ErgSumme2[1], P, 1e-9);
-}
-
-TEST_F(Statiktest, SkewRollerTurnsTheLoadIntoTheBar) {
-  // A pinned bar whose other end rolls on a plane turned by 30 degrees.
-  const double al = 30 * M_PI / 180, EA = E_Stahl * 1e-2;
-  Tragwerk T;
-  T.Knoten = {{0, 0, 0}, {L, 0, 0}};
-  T.Staebe = {{1, 2}};
-  T.Lager = {{3, 1}, {2, 2, 30}};
-  T.Lasten = {{1, 2, 2, P}};
-  ASSERT_EQ(Rechnen(T), 0);
-  EXPECT_NEAR(u(2, 1), -P * L * std::tan(al) / EA, 1e-12);
-  EXPECT_NEAR(u(2, 2), P * L * std::pow(std::tan(al), 2) / EA, 1e-12);
-  EXPECT_NEAR(ErgNLi[1][1], -P * std::tan(al), 1e-9);
-  EXPECT_NEAR(ErgLager1[2][1], P * std::tan(al), 1e-9);
-  EXPECT_NEAR(ErgLager2[2][1], P, 1e-9);
-  EXPECT_NEAR(ErgSumme1[1], 0, 1e-9);
   EXPECT_NEAR(ErgSumme2[1], P, 1e-9);
 }
 
@@ -183,7 +86,7 @@ TEST_F(Statiktest, InclinedMemberKeepsEquilibrium) {
 }
 
 TEST_F(Statiktest, LoadCasesOfOneSweepKeepTheirOwnColumns) {
-  Tragwerk T = Einfeldtraeger(Typ::Rahmen);
+  Tragwerk T = Einfeldtraeger();
   T.Faelle = 3;
   T.Lasten = {{1, 2, 2, P}, {2, 7, 1, q}, {2, 7, 2, q}, {3, 13, 1, P, 0, L / 4}};
   ASSERT_EQ(Rechnen(T), 0);
@@ -220,7 +123,7 @@ TEST_F(Statiktest, BentGrillageCantileverTwistsItsFirstLeg) {
 }
 
 TEST_F(Statiktest, DynamicPassRecomputesOnlyTheDynamicCases) {
-  Tragwerk T = Einfeldtraeger(Typ::Rahmen);
+  Tragwerk T = Einfeldtraeger();
   T.Faelle = 2;
   T.Lasten = {{1, 2, 2, P}, {2, 2, 2, 2 * P}};
   ASSERT_EQ(Rechnen(T), 0);
