@@ -172,19 +172,7 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
       if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Stab2D_auswerten(Iterationsspalte, m, n);
     } else {
       for (int c = 1; c <= nLaFa && c <= Spalten; ++c) Stab2D_auswerten(c, m, n);
-      for (int k = 1; k <= nLaKo && LaKoFaktor && k <= nLaKoAngelegt; ++k) {
-        const int c = nLaFa + k;
-        if (c > Spalten) break;
-        for (int i = 1; i <= n; ++i) {
-          double N = 0, V = 0, M = 0;
-          for (int j = 1; j < c && j <= nFaelleAngelegt + nLaKoAngelegt; ++j) {
-            const double fk = LaKoFaktor[j][k];
-            if (fk == 0) continue;
-            N += fk * PunktN[i][j], V += fk * PunktVz[i][j], M += fk * PunktMy[i][j];
-          }
-          PunktN[i][c] = N, PunktVz[i][c] = V, PunktMy[i][c] = M;
-        }
-      }
+      LaKo_Punkte_bilden(n, 0);
     }
 
     // Point loads inside the design-section zones let the shear extremes take points there.
