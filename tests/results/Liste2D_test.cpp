@@ -4,6 +4,7 @@
 //
 // Section RQ 20/20 of S-235 in every input: EI = 2.1e8 kN/m² · 0.2⁴/12 m⁴ = 28000 kNm².
 #include <cmath>
+#include <regex>
 
 #include "Listenlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -24,11 +25,8 @@ class Liste2D : public Listenlauf {
   }
   // No value is written as a negative zero.
   static void ohne_Minus_Null(const std::vector<std::string> &L) {
-    for (const std::string &z : L) {
-      EXPECT_EQ(z.find("-0.00 "), std::string::npos) << z;
-      EXPECT_FALSE(z.size() >= 5 && z.compare(z.size() - 5, 5, "-0.00") == 0) << z;
-      EXPECT_EQ(z.find(" -0.0 "), std::string::npos) << z;
-    }
+    const std::regex Minus_Null(R"((^|[^0-9])-0\.0+([^0-9]|$))");
+    for (const std::string &z : L) EXPECT_FALSE(std::regex_search(z, Minus_Null)) << z;
   }
 };
 
@@ -129,6 +127,16 @@ TEST_F(Liste2D, TwoSpanBeamWithCasesCombinationAndEnvelope) {
                         "                 .. LaKo .................................................",
                         "                    1.35G+          0.00          168.00",
                     });
+  // Node max/min list of the reactions, G 1 and P 2: node 2 g = 50, max 50 + 25, min 50;
+  // node 3 g = 15, max 15, min 15 - 2.5 (the moment column is zero either way).
+  const int k2 = Zeile_finden(L, "           2                        0.00g          50.00g");
+  ASSERT_GE(k2, 0);
+  EXPECT_EQ(Zeile_finden(L, "                                    0.00           75.00>", k2 + 1), k2 + 1);
+  EXPECT_EQ(Zeile_finden(L, "                                    0.00           50.00<", k2 + 2), k2 + 2);
+  const int k3 = Zeile_finden(L, "           3                        0.00g          15.00g");
+  ASSERT_GE(k3, 0);
+  EXPECT_EQ(Zeile_finden(L, "                                    0.00           15.00>", k3 + 1), k3 + 1);
+  EXPECT_EQ(Zeile_finden(L, "                                    0.00           12.50<", k3 + 2), k3 + 2);
   ohne_Minus_Null(L);
 }
 
