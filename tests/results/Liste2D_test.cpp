@@ -181,6 +181,26 @@ TEST_F(Liste2D, FrameOnASpringListsTheSpringWithTheSupports) {
                     });
 }
 
+// Cantilever column of 4 m under P = 400 kN and H = 10 kN at its head, second order
+// (job 2): eps = sqrt(P/EI) = 0.11952; base moment H tan(eps L)/eps = 43.35, head
+// deflection H/P (tan(eps L)/eps - L) = 8.39 mm, head rotation H/P (1/cos(eps L) - 1) =
+// 3.16 mm/m (clockwise), shortening PL/EA = 0.19 mm. Only the last iteration is listed.
+TEST_F(Liste2D, SecondOrderColumnListsTheLastIteration) {
+  Eingabe("liste_stuetze.txt");
+  nIter_Vorgabe = 25;
+  Opt2Text = "1";
+  const std::vector<std::string> L = Rechnen(2);
+  Zeilen_pruefen(L, {
+                        "   2     Th.II.            8.39            0.19           -3.16",
+                        "Schnittgrößen und Bemessung nach Th.II.O. für die LaKo 1",
+                        " 0.000  Th.II.  -400.0    10.0   -43.4 ",
+                        "                    Th.II          10.00          400.00          -43.35",
+                        "Summen H/V   für    Th.II          10.00          400.00",
+                    });
+  EXPECT_EQ(Zeile_finden(L, "   2     Th. I."), -1);
+  EXPECT_EQ(Zeile_finden(L, "        LaFa ..."), -1);
+}
+
 TEST_F(Liste2D, SwitchesLeaveOutNodeDeformationsAndMembers) {
   Eingabe("liste_einfeld.txt");
   Protokoll_Ergebnisse = 7;      // support forces only
