@@ -316,7 +316,7 @@ void Einflusslast_ansetzen() {
 }
 
 int Ergebnisspalten_Anzahl() {
-  if (job_Berechnung == 2) return nEigen;  // the iterations of the second-order job
+  if (job_Berechnung == 2) return nIter;
   if (job_Berechnung == 4 || job_Berechnung == 5) return nEigen;
   return nLaFa + nLaKo;
 }

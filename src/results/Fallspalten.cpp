@@ -125,24 +125,21 @@ int Knotenkraefte_sammeln(int Knoten) {
     for (int c = 1; c <= Spalten; ++c) S[c] = 0;
   const int Q = isRAHM ? 6 : 3;
   int Anzahl = 0;
+  // Every line of a table whose node is this one adds its components.
+  auto sammeln = [&](int n, int angelegt, int **Tab, double **const *Werte) {
+    for (int z = 1; z <= n && Tab; ++z) {
+      if (Tab[z][2] != Knoten) continue;
+      ++Anzahl;
+      if (z > angelegt) continue;
+      for (int q = 0; q < Q; ++q)
+        if (Werte[q])
+          for (int c = 1; c <= Spalten; ++c) Summe[q][c] += Werte[q][z][c];
+    }
+  };
   double **const Lager[6] = {ErgLager1, ErgLager2, ErgLager3, ErgLager4, ErgLager5, ErgLager6};
-  for (int s = 1; s <= nLager && LagerTab; ++s) {
-    if (LagerTab[s][2] != Knoten) continue;
-    ++Anzahl;
-    if (s > nLagerAnalyse) continue;
-    for (int q = 0; q < Q; ++q)
-      if (Lager[q])
-        for (int c = 1; c <= Spalten; ++c) Summe[q][c] += Lager[q][s][c];
-  }
   double **const Feder[6] = {ErgFeder1, ErgFeder2, ErgFeder3, ErgFeder4, ErgFeder5, ErgFeder6};
-  for (int f = 1; f <= nFeder && FederTab; ++f) {
-    if (FederTab[f][2] != Knoten) continue;
-    ++Anzahl;
-    if (f > nFederAnalyse) continue;
-    for (int q = 0; q < Q; ++q)
-      if (Feder[q])
-        for (int c = 1; c <= Spalten; ++c) Summe[q][c] += Feder[q][f][c];
-  }
+  sammeln(nLager, nLagerAnalyse, LagerTab, Lager);
+  sammeln(nFeder, nFederAnalyse, FederTab, Feder);
   return Anzahl;
 }
 

@@ -29,14 +29,9 @@ class Ergebnistest : public Modelltest {
     Auswertestand_zuruecksetzen();
     englisch = 0;
   }
-  // Nodes and members from block lines; fails the test on a faulty line.
+  // Nodes and members from block lines with their lengths; fails the test on a faulty line.
   void Stabwerk(std::vector<std::string> Knoten, std::vector<std::string> Staebe) {
-    Block(ListeKNOT, Platz_KNOT, std::move(Knoten));
-    Block(ListeSTAB, Platz_STAB, std::move(Staebe));
-    std::string Bericht;
-    int Fehler = 0;
-    Knoten_Staebe_aufbauen(Bericht, Fehler);
-    ASSERT_EQ(Fehler, 0) << Bericht;
+    Rahmen_bauen(std::move(Knoten), std::move(Staebe));
     for (int m = 1; m <= nStab; ++m) {
       int a = 0, e = 0;
       Stablaenge_berechnen(m, StabLaenge[m], a, e);
