@@ -165,6 +165,20 @@ TEST_F(Liste2D, GrillageListsTorsionAndTheVerticalSum) {
   ohne_Minus_Null(L);
 }
 
+// Max/min rows alone carry the position of their point.
+TEST_F(Liste2D, EnvelopeRowsWithoutCaseRowsCarryThePosition) {
+  Eingabe("liste_zweifeld.txt");
+  ListeDruck = {"4", "0"};  // member 1: max/min rows only
+  const std::vector<std::string> L = Rechnen();
+  const int k = Zeile_finden(L, " 4.000         ");
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(L[k - 1], "        MaMi .............................................................");
+  EXPECT_EQ(L[k], " 4.000             0.0   -25.0>  -20.0>");
+  EXPECT_EQ(L[k + 1], std::string(15, ' ') + "    0.0   -47.5<  -30.0<");
+  EXPECT_EQ(Zeile_finden(L, "Extremwerte"), -1);
+  EXPECT_EQ(Zeile_finden(L, "Stab  2 "), -1);
+}
+
 // Beam of 6 m on a hinge and a spring c = 6000 kN/m under q = 4 kN/m: the spring carries
 // qL/2 = 12 kN and sinks 12/6000 m = 2.00 mm; rotation at the spring qL³/(24EI) - 2/6 mm/m
 // = 0.95, at the hinge -1.29 - 0.33 = -1.62 mm/m; sum of reactions 24.00.
