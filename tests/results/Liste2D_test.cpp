@@ -28,6 +28,24 @@ class Liste2D : public Listenlauf {
     const std::regex Minus_Null(R"((^|[^0-9])-0\.0+([^0-9]|$))");
     for (const std::string &z : L) EXPECT_FALSE(std::regex_search(z, Minus_Null)) << z;
   }
+  // The input solved by first order, then the state of eigen job 4 (buckling, smallest
+  // eigenvalue) or 5 with the eigenvalues given; the list file empty again.
+  void Eigenjob(const char *Datei, int Job, std::vector<double> Werte, int gefunden = 1) {
+    Eingabe(Datei);
+    Rechnen();
+    std::fclose(fileErg);
+    fileErg = std::tmpfile();
+    job_Berechnung = Job;
+    bIterJob = Job == 4;
+    Knick_Verfahren = 1;
+    Knick_gefunden[0] = gefunden;
+    Vektor_freigeben(EigenWerte);
+    EigenWerte_angelegt = static_cast<int>(Werte.size());
+    EigenWerte = Vektor_anlegen(std::max(EigenWerte_angelegt, 1));
+    EigenWerte[0] = static_cast<double>(Werte.size());
+    for (size_t i = 0; i < Werte.size(); ++i) EigenWerte[i + 1] = Werte[i];
+    nEigen = EigenWerte_angelegt;
+  }
 };
 
 // Simply supported beam, L = 6 m, q = 4 kN/m, node 2 at mid-span:
@@ -261,44 +279,12 @@ TEST_F(Liste2D, MemberListWithoutMembersOrResultsWritesNothing) {
   std::fclose(f);
 }
 
-// The eigen jobs on the solved beam, their results set by hand.
-class Eigenjob : public Liste2D {
- protected:
-  void SetUp() override {
-    Liste2D::SetUp();
-    Eingabe("liste_einfeld.txt");
-    Rechnen();
-    std::fclose(fileErg);
-    fileErg = std::tmpfile();
-  }
-  void Eigenwerte(std::vector<double> w) {
-    Vektor_freigeben(EigenWerte);
-    EigenWerte_angelegt = static_cast<int>(w.size());
-    EigenWerte = Vektor_anlegen(EigenWerte_angelegt);
-    EigenWerte[0] = static_cast<double>(w.size());
-    for (size_t i = 0; i < w.size(); ++i) EigenWerte[i + 1] = w[i];
-    nEigen = EigenWerte_angelegt;
-  }
-};
-
 // Buckling lengths of the two-span beam with normal forces of column 2 set by hand:
 // eta_ki = 2; member 1 compressed by 100 kN and held against rotation at node 2 by member 2:
 // |N_ki| = 200, eps = 4·sqrt(100/28000) = 0.239, sk = pi·sqrt(28000/200) = 37.172;
 // member 2 in tension; both rows as the table writes them.
 TEST_F(Liste2D, BucklingLengthsOfCompressedAndTensionMembers) {
-  Eingabe("liste_zweifeld.txt");
-  Rechnen();
-  std::fclose(fileErg);
-  fileErg = std::tmpfile();
-  job_Berechnung = 4;
-  bIterJob = 1;
-  Knick_Verfahren = 1;
-  Knick_gefunden[0] = 1;
-  nEigen = 1;
-  Vektor_freigeben(EigenWerte);
-  EigenWerte = Vektor_anlegen(1);
-  EigenWerte_angelegt = 1;
-  EigenWerte[0] = 1, EigenWerte[1] = 2.0;
+  Eigenjob("liste_zweifeld.txt", 4, {2.0});
   ErgNLi[1][2] = ErgNRe[1][2] = -100;
   ErgNLi[2][2] = ErgNRe[2][2] = 50;
   Ergebnisliste_2D_drucken(fileErg);
@@ -319,19 +305,7 @@ TEST_F(Liste2D, BucklingLengthsOfCompressedAndTensionMembers) {
 class Eigenform_Zeile : public Liste2D, public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
 
 TEST_P(Eigenform_Zeile, EigenformsAreListedUnscaled) {
-  Eingabe(GetParam().first);
-  Rechnen();
-  std::fclose(fileErg);
-  fileErg = std::tmpfile();
-  job_Berechnung = 4;
-  bIterJob = 1;
-  Knick_Verfahren = 1;
-  Knick_gefunden[0] = 1;
-  nEigen = 1;
-  Vektor_freigeben(EigenWerte);
-  EigenWerte = Vektor_anlegen(1);
-  EigenWerte_angelegt = 1;
-  EigenWerte[0] = 1, EigenWerte[1] = 3.0;
+  Eigenjob(GetParam().first, 4, {3.0});
   for (int i = 1; i <= nFrGr; ++i) LastVektoren[1][i] = 0;
   LastVektoren[1][KnotFrGr[2] + 1] = 1.0;
   Ergebnisliste_2D_drucken(fileErg);
@@ -344,11 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::make_pair("liste_einfeld.txt", "   2     1. EF             0.00            1.00            0.00"),
                       std::make_pair("liste_rost.txt", "   2     1. EF             1.00            0.00            0.00")));
 
-TEST_F(Eigenjob, FailedBucklingSolutionSaysSo) {
-  job_Berechnung = 4;
-  bIterJob = 1;
-  Knick_Verfahren = 1;
-  Knick_gefunden[0] = 0;
+TEST_F(Liste2D, FailedBucklingSolutionSaysSo) {
+  Eigenjob("liste_einfeld.txt", 4, {}, 0);
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
   ASSERT_FALSE(L.empty());
@@ -356,11 +327,9 @@ TEST_F(Eigenjob, FailedBucklingSolutionSaysSo) {
   EXPECT_EQ(Zeile_finden(L, "Knotenverformungen"), -1);
 }
 
-TEST_F(Eigenjob, LoadStepBucklingMethodsWriteOnlyTheHeader) {
-  job_Berechnung = 4;
-  bIterJob = 1;
+TEST_F(Liste2D, LoadStepBucklingMethodsWriteOnlyTheHeader) {
+  Eigenjob("liste_einfeld.txt", 4, {1.5});
   Knick_Verfahren = 2;
-  Knick_gefunden[0] = 1;
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
   ASSERT_FALSE(L.empty());
@@ -370,11 +339,8 @@ TEST_F(Eigenjob, LoadStepBucklingMethodsWriteOnlyTheHeader) {
 
 // Two eigenfrequencies found, five spectral values given: the spectrum lines stop at the
 // eigenforms that exist.
-TEST_F(Eigenjob, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
-  job_Berechnung = 5;
-  bIterJob = 0;
-  Knick_gefunden[0] = 1;
-  Eigenwerte({2.0, 5.0});
+TEST_F(Liste2D, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
+  Eigenjob("liste_einfeld.txt", 5, {2.0, 5.0});
   Spektrum_Ersatzlasten = 1;
   SpektrumWerte[0] = 5;
   for (int i = 1; i <= 5; ++i) SpektrumWerte[i] = 0.1 * i;
@@ -391,10 +357,8 @@ TEST_F(Eigenjob, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
   EXPECT_EQ(Spektrum_Ersatzlasten, 1);
 }
 
-TEST_F(Eigenjob, FailedEigenfrequencySolutionEndsTheList) {
-  job_Berechnung = 5;
-  bIterJob = 0;
-  Knick_gefunden[0] = 0;
+TEST_F(Liste2D, FailedEigenfrequencySolutionEndsTheList) {
+  Eigenjob("liste_einfeld.txt", 5, {}, 0);
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
   ASSERT_FALSE(L.empty());
