@@ -39,7 +39,7 @@ int Eigenwerte_Anzahl() {
 // Rotational restraints at end node a of member m: none behind a hinge; else the members
 // joined rigidly there, or failing those the supports that hold the rotation.
 int Einspannungen(int m, int a, int eigenes_Gelenk) {
-  if (GelenkLi[m] & eigenes_Gelenk) return 0;
+  if (!GelenkLi || (GelenkLi[m] & eigenes_Gelenk)) return 0;
   int c = 0;
   for (int j = 1; j <= nStab; ++j) {
     if (j == m) continue;

@@ -3,7 +3,6 @@
 #include "results/Ergebnisliste.h"
 #include "results/Ergebnislisten.h"
 #include "results/Listen2D.h"
-#include "results/MaxMin.h"
 #include "results/Sprache.h"
 
 void Ergebnisliste_Fachwerk3D_drucken(FILE *f) {
@@ -23,6 +22,3 @@ int Bemessungsliste2D_drucken(FILE *, int, int) { return 0; }
 void Koppelkraefte2D_drucken(FILE *) {}
 void Einflusslinien2D_drucken(FILE *) {}
 void Iterationsverlauf2D_drucken(FILE *) {}
-
-// Being written beside this list; weak so that its own definition takes over.
-__attribute__((weak)) void Knotenkraefte_MaxMin_drucken(FILE *) {}

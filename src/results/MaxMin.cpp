@@ -20,6 +20,7 @@
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 #include "results/Aufpunkte.h"
+#include "results/Listenformat.h"
 #include "results/Fallspalten.h"
 #include "results/Protokollwahl.h"
 #include "results/Sprache.h"
@@ -435,7 +436,7 @@ void Knotenkraefte_MaxMin_drucken(FILE *f) {
     for (int Zeile = 1; Zeile <= 2; ++Zeile) {
       if (!(R[Zeile][0] > 0)) continue;
       Knotenfeld();
-      for (int j = 1; j <= 3; ++j) std::fprintf(f, "      %9.2lf%c", R[Zeile][j], Zeile == 1 ? 'g' : 'v');
+      for (int j = 1; j <= 3; ++j) std::fprintf(f, "      %9.2lf%c", Listenwert(R[Zeile][j], 2), Zeile == 1 ? 'g' : 'v');
       std::fputs("\n", f);
     }
     MaMi_Feld H = {};
@@ -446,7 +447,7 @@ void Knotenkraefte_MaxMin_drucken(FILE *f) {
       for (int Zeile = 1; Zeile <= 6; ++Zeile) {
         if (!behalten[Zeile]) continue;
         Knotenfeld();
-        for (int j = 1; j <= 3; ++j) std::fprintf(f, "      %9.2lf%c", H[Zeile][j], Kennung[Zeile][j]);
+        for (int j = 1; j <= 3; ++j) std::fprintf(f, "      %9.2lf%c", Listenwert(H[Zeile][j], 2), Kennung[Zeile][j]);
         std::fputs("\n", f);
       }
     } else {

@@ -13,6 +13,7 @@
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
 #include "model/Para.h"
+#include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
@@ -33,15 +34,9 @@ bool Bemessungshinweis_geschrieben = false;
 
 const char *Text(const char *Deutsch, const char *Englisch) { return englisch ? Englisch : Deutsch; }
 
-// Two letters of a section kind packed with two dots, as the section rows hold them.
-double Querschnittsart(const char *k) {
-  const auto b = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(k[i])); };
-  return static_cast<double>((b(0) << 24) | (b(1) << 16) | (unsigned('.') << 8) | unsigned('.'));
-}
-
 bool Art_ist(double Code, std::initializer_list<const char *> Arten) {
   for (const char *k : Arten)
-    if (Code == Querschnittsart(k)) return true;
+    if (Code == Querschnittscode(k)) return true;
   return false;
 }
 
@@ -177,19 +172,7 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
       if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Stab2D_auswerten(Iterationsspalte, m, n);
     } else {
       for (int c = 1; c <= nLaFa && c <= Spalten; ++c) Stab2D_auswerten(c, m, n);
-      for (int k = 1; k <= nLaKo && LaKoFaktor && k <= nLaKoAngelegt; ++k) {
-        const int c = nLaFa + k;
-        if (c > Spalten) break;
-        for (int i = 1; i <= n; ++i) {
-          double N = 0, V = 0, M = 0;
-          for (int j = 1; j < c && j <= nFaelleAngelegt + nLaKoAngelegt; ++j) {
-            const double fk = LaKoFaktor[j][k];
-            if (fk == 0) continue;
-            N += fk * PunktN[i][j], V += fk * PunktVz[i][j], M += fk * PunktMy[i][j];
-          }
-          PunktN[i][c] = N, PunktVz[i][c] = V, PunktMy[i][c] = M;
-        }
-      }
+      LaKo_Punkte_bilden(n, 0);
     }
 
     // Point loads inside the design-section zones let the shear extremes take points there.

@@ -42,20 +42,7 @@ void Spalten_auswerten(int m, int n, int Spalte, int Spalten) {
     Stab2D_auswerten(c, m, n);
     for (int k = 1; k <= n; ++k) PunktU[k][c] *= 1000, PunktW[k][c] *= 1000, PunktVV[k][c] *= 1000;
   }
-  if (job_Berechnung == 1 || job_Berechnung == 3) {
-    double **const Matrizen[6] = {PunktN, PunktVz, PunktMy, PunktU, PunktW, PunktVV};
-    for (int j = 1; j <= nLaKo && LaKoFaktor && j <= nLaKoAngelegt; ++j) {
-      const int i = nLaFa + j;
-      if (i > Spalten) break;
-      for (double **P : Matrizen)
-        for (int k = 1; k <= n; ++k) {
-          double s = 0;
-          for (int c = 1; c < i && c <= nFaelleAngelegt + nLaKoAngelegt; ++c)
-            if (LaKoFaktor[c][j] != 0) s += LaKoFaktor[c][j] * P[k][c];
-          P[k][i] = s;
-        }
-    }
-  }
+  if (job_Berechnung == 1 || job_Berechnung == 3) LaKo_Punkte_bilden(n, 0);
   if (job_Berechnung == 4 && Knick_Verfahren != 3 && Spalte >= 1 && Spalte <= Spalten)
     for (int k = 1; k <= n; ++k) PunktN[k][Spalte] = StabNII ? StabNII[m] : 0.0;
 }

@@ -4,6 +4,7 @@
 //
 // Section RQ 20/20 of S-235 in every input: EI = 2.1e8 kN/m² · 0.2⁴/12 m⁴ = 28000 kNm².
 #include <cmath>
+#include <regex>
 
 #include "Listenlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -24,11 +25,26 @@ class Liste2D : public Listenlauf {
   }
   // No value is written as a negative zero.
   static void ohne_Minus_Null(const std::vector<std::string> &L) {
-    for (const std::string &z : L) {
-      EXPECT_EQ(z.find("-0.00 "), std::string::npos) << z;
-      EXPECT_FALSE(z.size() >= 5 && z.compare(z.size() - 5, 5, "-0.00") == 0) << z;
-      EXPECT_EQ(z.find(" -0.0 "), std::string::npos) << z;
-    }
+    const std::regex Minus_Null(R"((^|[^0-9])-0\.0+([^0-9]|$))");
+    for (const std::string &z : L) EXPECT_FALSE(std::regex_search(z, Minus_Null)) << z;
+  }
+  // The input solved by first order, then the state of eigen job 4 (buckling, smallest
+  // eigenvalue) or 5 with the eigenvalues given; the list file empty again.
+  void Eigenjob(const char *Datei, int Job, std::vector<double> Werte, int gefunden = 1) {
+    Eingabe(Datei);
+    Rechnen();
+    std::fclose(fileErg);
+    fileErg = std::tmpfile();
+    job_Berechnung = Job;
+    bIterJob = Job == 4;
+    Knick_Verfahren = 1;
+    Knick_gefunden[0] = gefunden;
+    Vektor_freigeben(EigenWerte);
+    EigenWerte_angelegt = static_cast<int>(Werte.size());
+    EigenWerte = Vektor_anlegen(std::max(EigenWerte_angelegt, 1));
+    EigenWerte[0] = static_cast<double>(Werte.size());
+    for (size_t i = 0; i < Werte.size(); ++i) EigenWerte[i + 1] = Werte[i];
+    nEigen = EigenWerte_angelegt;
   }
 };
 
@@ -129,6 +145,16 @@ TEST_F(Liste2D, TwoSpanBeamWithCasesCombinationAndEnvelope) {
                         "                 .. LaKo .................................................",
                         "                    1.35G+          0.00          168.00",
                     });
+  // Node max/min list of the reactions, G 1 and P 2: node 2 g = 50, max 50 + 25, min 50;
+  // node 3 g = 15, max 15, min 15 - 2.5 (the moment column is zero either way).
+  const int k2 = Zeile_finden(L, "           2                        0.00g          50.00g");
+  ASSERT_GE(k2, 0);
+  EXPECT_EQ(Zeile_finden(L, "                                    0.00           75.00>", k2 + 1), k2 + 1);
+  EXPECT_EQ(Zeile_finden(L, "                                    0.00           50.00<", k2 + 2), k2 + 2);
+  const int k3 = Zeile_finden(L, "           3                        0.00g          15.00g");
+  ASSERT_GE(k3, 0);
+  EXPECT_EQ(Zeile_finden(L, "                                    0.00           15.00>", k3 + 1), k3 + 1);
+  EXPECT_EQ(Zeile_finden(L, "                                    0.00           12.50<", k3 + 2), k3 + 2);
   ohne_Minus_Null(L);
 }
 
@@ -157,6 +183,20 @@ TEST_F(Liste2D, GrillageListsTorsionAndTheVerticalSum) {
   ohne_Minus_Null(L);
 }
 
+// Max/min rows alone carry the position of their point.
+TEST_F(Liste2D, EnvelopeRowsWithoutCaseRowsCarryThePosition) {
+  Eingabe("liste_zweifeld.txt");
+  ListeDruck = {"4", "0"};  // member 1: max/min rows only
+  const std::vector<std::string> L = Rechnen();
+  const int k = Zeile_finden(L, " 4.000         ");
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(L[k - 1], "        MaMi .............................................................");
+  EXPECT_EQ(L[k], " 4.000             0.0   -25.0>  -20.0>");
+  EXPECT_EQ(L[k + 1], std::string(15, ' ') + "    0.0   -47.5<  -30.0<");
+  EXPECT_EQ(Zeile_finden(L, "Extremwerte"), -1);
+  EXPECT_EQ(Zeile_finden(L, "Stab  2 "), -1);
+}
+
 // Beam of 6 m on a hinge and a spring c = 6000 kN/m under q = 4 kN/m: the spring carries
 // qL/2 = 12 kN and sinks 12/6000 m = 2.00 mm; rotation at the spring qL³/(24EI) - 2/6 mm/m
 // = 0.95, at the hinge -1.29 - 0.33 = -1.62 mm/m; sum of reactions 24.00.
@@ -171,6 +211,26 @@ TEST_F(Liste2D, FrameOnASpringListsTheSpringWithTheSupports) {
                         "                    G               0.00           24.00",
                         " 3.000  G          0.0     0.0    18.0 ",
                     });
+}
+
+// Cantilever column of 4 m under P = 400 kN and H = 10 kN at its head, second order
+// (job 2): eps = sqrt(P/EI) = 0.11952; base moment H tan(eps L)/eps = 43.35, head
+// deflection H/P (tan(eps L)/eps - L) = 8.39 mm, head rotation H/P (1/cos(eps L) - 1) =
+// 3.16 mm/m (clockwise), shortening PL/EA = 0.19 mm. Only the last iteration is listed.
+TEST_F(Liste2D, SecondOrderColumnListsTheLastIteration) {
+  Eingabe("liste_stuetze.txt");
+  nIter_Vorgabe = 25;
+  Opt2Text = "1";
+  const std::vector<std::string> L = Rechnen(2);
+  Zeilen_pruefen(L, {
+                        "   2     Th.II.            8.39            0.19           -3.16",
+                        "Schnittgrößen und Bemessung nach Th.II.O. für die LaKo 1",
+                        " 0.000  Th.II.  -400.0    10.0   -43.4 ",
+                        "                    Th.II          10.00          400.00          -43.35",
+                        "Summen H/V   für    Th.II          10.00          400.00",
+                    });
+  EXPECT_EQ(Zeile_finden(L, "   2     Th. I."), -1);
+  EXPECT_EQ(Zeile_finden(L, "        LaFa ..."), -1);
 }
 
 TEST_F(Liste2D, SwitchesLeaveOutNodeDeformationsAndMembers) {
@@ -219,31 +279,47 @@ TEST_F(Liste2D, MemberListWithoutMembersOrResultsWritesNothing) {
   std::fclose(f);
 }
 
-// The eigen jobs on the solved beam, their results set by hand.
-class Eigenjob : public Liste2D {
- protected:
-  void SetUp() override {
-    Liste2D::SetUp();
-    Eingabe("liste_einfeld.txt");
-    Rechnen();
-    std::fclose(fileErg);
-    fileErg = std::tmpfile();
-  }
-  void Eigenwerte(std::vector<double> w) {
-    Vektor_freigeben(EigenWerte);
-    EigenWerte_angelegt = static_cast<int>(w.size());
-    EigenWerte = Vektor_anlegen(EigenWerte_angelegt);
-    EigenWerte[0] = static_cast<double>(w.size());
-    for (size_t i = 0; i < w.size(); ++i) EigenWerte[i + 1] = w[i];
-    nEigen = EigenWerte_angelegt;
-  }
-};
+// Buckling lengths of the two-span beam with normal forces of column 2 set by hand:
+// eta_ki = 2; member 1 compressed by 100 kN and held against rotation at node 2 by member 2:
+// |N_ki| = 200, eps = 4·sqrt(100/28000) = 0.239, sk = pi·sqrt(28000/200) = 37.172;
+// member 2 in tension; both rows as the table writes them.
+TEST_F(Liste2D, BucklingLengthsOfCompressedAndTensionMembers) {
+  Eigenjob("liste_zweifeld.txt", 4, {2.0});
+  ErgNLi[1][2] = ErgNRe[1][2] = -100;
+  ErgNLi[2][2] = ErgNRe[2][2] = 50;
+  Ergebnisliste_2D_drucken(fileErg);
+  const std::vector<std::string> L = Liste_lesen();
+  Zeilen_pruefen(L, {
+                        "Lastfaktor für die kleinste Verzweigungslast des Systems = eta_ki = 2.000     ",
+                        "Stab    Nr.       N         |N_ki|   eps(N,L)    L        sk",
+                        "          1     -100.0       200.0     0.239   4.000    37.172 ",
+                        "          2       50.0       100.0     0.169   4.000   Zugstab",
+                        "    2->  Geht N gegen 0, so geht sk gegen Unendlich!",
+                    });
+  EXPECT_NEAR(Knicklaenge[1], M_PI * std::sqrt(EI / 200), 1e-9);
+  EXPECT_EQ(Knicklaenge[2], 0.0);
+}
 
-TEST_F(Eigenjob, FailedBucklingSolutionSaysSo) {
-  job_Berechnung = 4;
-  bIterJob = 1;
-  Knick_Verfahren = 1;
-  Knick_gefunden[0] = 0;
+// An eigenform of unit deflection at node 2 is listed as it is, for the frame and the
+// grillage alike (no factor 1000 on eigenforms).
+class Eigenform_Zeile : public Liste2D, public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
+
+TEST_P(Eigenform_Zeile, EigenformsAreListedUnscaled) {
+  Eigenjob(GetParam().first, 4, {3.0});
+  for (int i = 1; i <= nFrGr; ++i) LastVektoren[1][i] = 0;
+  LastVektoren[1][KnotFrGr[2] + 1] = 1.0;
+  Ergebnisliste_2D_drucken(fileErg);
+  const std::vector<std::string> L = Liste_lesen();
+  Zeilen_pruefen(L, {"Knoten   Eigenform         u (re)          v (unt)        phi (li)", GetParam().second});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typen, Eigenform_Zeile,
+    ::testing::Values(std::make_pair("liste_einfeld.txt", "   2     1. EF             0.00            1.00            0.00"),
+                      std::make_pair("liste_rost.txt", "   2     1. EF             1.00            0.00            0.00")));
+
+TEST_F(Liste2D, FailedBucklingSolutionSaysSo) {
+  Eigenjob("liste_einfeld.txt", 4, {}, 0);
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
   ASSERT_FALSE(L.empty());
@@ -251,11 +327,9 @@ TEST_F(Eigenjob, FailedBucklingSolutionSaysSo) {
   EXPECT_EQ(Zeile_finden(L, "Knotenverformungen"), -1);
 }
 
-TEST_F(Eigenjob, LoadStepBucklingMethodsWriteOnlyTheHeader) {
-  job_Berechnung = 4;
-  bIterJob = 1;
+TEST_F(Liste2D, LoadStepBucklingMethodsWriteOnlyTheHeader) {
+  Eigenjob("liste_einfeld.txt", 4, {1.5});
   Knick_Verfahren = 2;
-  Knick_gefunden[0] = 1;
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
   ASSERT_FALSE(L.empty());
@@ -265,11 +339,8 @@ TEST_F(Eigenjob, LoadStepBucklingMethodsWriteOnlyTheHeader) {
 
 // Two eigenfrequencies found, five spectral values given: the spectrum lines stop at the
 // eigenforms that exist.
-TEST_F(Eigenjob, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
-  job_Berechnung = 5;
-  bIterJob = 0;
-  Knick_gefunden[0] = 1;
-  Eigenwerte({2.0, 5.0});
+TEST_F(Liste2D, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
+  Eigenjob("liste_einfeld.txt", 5, {2.0, 5.0});
   Spektrum_Ersatzlasten = 1;
   SpektrumWerte[0] = 5;
   for (int i = 1; i <= 5; ++i) SpektrumWerte[i] = 0.1 * i;
@@ -286,10 +357,8 @@ TEST_F(Eigenjob, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
   EXPECT_EQ(Spektrum_Ersatzlasten, 1);
 }
 
-TEST_F(Eigenjob, FailedEigenfrequencySolutionEndsTheList) {
-  job_Berechnung = 5;
-  bIterJob = 0;
-  Knick_gefunden[0] = 0;
+TEST_F(Liste2D, FailedEigenfrequencySolutionEndsTheList) {
+  Eigenjob("liste_einfeld.txt", 5, {}, 0);
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
   ASSERT_FALSE(L.empty());

@@ -34,6 +34,7 @@ class Listenlauf : public Ergebnistest {
     Rechenstand_zuruecksetzen();
     Systemrechnung_zuruecksetzen();
     Analyseeinstellungen_zuruecksetzen();
+    Para_zuruecksetzen();
     Lasten_zuruecksetzen();
     Querschnitte_zuruecksetzen();
     Zeitverlauf_zuruecksetzen();
