@@ -20,8 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char *const Sichern_Text = "Daten vor der Berechnung sichern!\nMenü:  Datei > Sichern unter ";
-// What the calculation says while it is not in the program.
-const char *const Ausstehend = "noch nicht verfügbar";
 
 using Schritt = std::function<void(QDialog &)>;
 
@@ -119,7 +117,7 @@ TEST_F(Berechnen, CancelledDialogLeavesNoJob) {
     EXPECT_EQ(job_Berechnung, 0) << c.id;
     EXPECT_EQ(Ergebnisse_vorhanden, 0) << c.id;
     EXPECT_EQ(Graphik_aus, 0) << c.id;
-    EXPECT_FALSE(Meldung_enthaelt(Ausstehend)) << c.id << ": no calculation";
+    EXPECT_FALSE(fs::exists(Ordner / "kragarm_erg.txt")) << c.id << ": no calculation";
     if (c.id == 32835) {
       EXPECT_EQ(ThII_Methode, 0) << "cancel puts the iterative method back";
     }
@@ -159,13 +157,11 @@ TEST_F(Berechnen, AcceptedDialogsSetTheJobAndStartTheRun) {
   EXPECT_EQ(job_Berechnung, 0);
 }
 
-// Runs once the calculation is in the program; until then the stand-in answers.
 TEST_F(Berechnen, FirstOrderRunsAndFillsTheResultSelector) {
   Kragarm_laden();
   CMainFrame f;
   ASSERT_NE(Status_Combo, nullptr);
   EXPECT_EQ(Befehl(f, 32816, {OK}), std::vector<std::string>{"159"});
-  if (Meldung_enthaelt(Ausstehend)) GTEST_SKIP() << "the calculation is not in the program yet";
   EXPECT_EQ(job_Berechnung, 1);
   EXPECT_EQ(Ergebnisse_vorhanden, 2);
   EXPECT_TRUE(fs::exists(Ordner / "kragarm_erg.txt"));
@@ -176,6 +172,7 @@ TEST_F(Berechnen, FirstOrderRunsAndFillsTheResultSelector) {
   EXPECT_TRUE(Status_Combo->itemText(2).startsWith("LF 2: P")) << Status_Combo->itemText(2).toStdString();
   EXPECT_EQ(Status_Combo->currentIndex(), 0);
   EXPECT_EQ(dienste().Wartecursor_Tiefe, 0);
+  for (const auto &m : dienste().Meldungen) ADD_FAILURE() << m.Titel << ": " << m.Text;
 }
 
 }  // namespace
