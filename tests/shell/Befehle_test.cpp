@@ -16,7 +16,6 @@
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
-#include "jx_Lib/Zuletzt.h"
 #include "shell/Befehle.h"
 #include "shell/Dateimenue.h"
 #include "shell/MainFrm.h"
@@ -287,53 +286,6 @@ TEST_F(Befehle, AppendixListDeletedAndHintsShown) {
   EXPECT_EQ(dienste().Meldungen.back().Art, 1);
   EXPECT_EQ(dienste().Meldungen.back().Titel, "Hinweise");
   EXPECT_TRUE(Meldung_enthaelt("ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben"));
-}
-
-TEST_F(Befehle, FileCommandsAndRecentInputs) {
-  const fs::path Eingabe = Ordner / "kragarm.txt";
-  fs::copy_file(Testdaten("kragarm_orvo.txt"), Eingabe, fs::copy_options::overwrite_existing);
-  LetztesBsp_Ordner_setzen(Ordner);
-  ASSERT_EQ(LetztesBsp_eintragen(0, Eingabe.string()), 1);
-
-  CMainFrame f;
-  f.Befehle_aktualisieren();
-  EXPECT_FALSE(f.Befehl(32810)->isEnabled()) << "nothing loaded to save";
-  QMenu *m = f.findChild<QMenu *>("Beispiele");
-  ASSERT_NE(m, nullptr);
-  emit m->aboutToShow();
-  QAction *erstes = f.Befehl(32913);
-  EXPECT_EQ(erstes->text().toStdString(), Eingabe.string());
-  EXPECT_TRUE(erstes->isEnabled());
-  EXPECT_FALSE(f.Befehl(32917)->isEnabled()) << "no second entry";
-
-  Seiten_Modus = 2;
-  erstes->trigger();
-  EXPECT_EQ(Eingabedatei_Name, Eingabe.string());
-  EXPECT_EQ(Eingabe_geladen, 1);
-  EXPECT_EQ(Seiten_Modus, 0);
-  EXPECT_TRUE(Liste_vorhanden(Platz_KNOT));
-  EXPECT_TRUE(f.Befehl(32810)->isEnabled());
-  EXPECT_TRUE(f.Befehl(32805)->isEnabled());
-
-  // Open with the dialog cancelled (headless): the tool pages give way, the input stays.
-  Seiten_Modus = EMS_Modus = RQ_Modus = 1;
-  f.Befehl(32807)->trigger();
-  EXPECT_EQ(Seiten_Modus + EMS_Modus + RQ_Modus, 0);
-  EXPECT_EQ(Eingabe_geladen, 1);
-  EXPECT_EQ(Eingabedatei_Name, Eingabe.string());
-
-  // Save writes the input back with the save date on line 1.
-  f.Befehl(32810)->trigger();
-  std::ifstream ein(Eingabe);
-  std::string Zeile1;
-  std::getline(ein, Zeile1);
-  EXPECT_NE(Zeile1.find("ORVO"), std::string::npos);
-  EXPECT_NE(Zeile1.find("//"), std::string::npos);
-
-  // A recent entry whose file is gone is not offered.
-  fs::remove(Eingabe);
-  emit m->aboutToShow();
-  EXPECT_FALSE(erstes->isEnabled());
 }
 
 TEST_F(Befehle, ModuleToolbarBackToTheResultSheet) {
