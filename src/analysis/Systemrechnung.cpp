@@ -461,8 +461,6 @@ int System_berechnen_und_anzeigen() {
   if (fileErg) std::fflush(fileErg);
   if (Bilder_neu) Bildvorgaben_nach_Rechnung();
   maxWert1 = Normalkraft_max();
-  if (nStab >= 1 && nSpalten >= 1)
-    Statustext_setzen(1, Text_formatiert("362 N_a=%4.1lf %4.1lf", ErgNLi[1][1], ErgNLi[1][1]));
   if (maxWert1 <= 1e-12 && !isFAWE && job_Berechnung == 1 && !Dyn_Lasten) Bild_ein[3] = 0;
   if (Rechenlauf_Nr == 0) {
     Zeichenfaktor[6] = 1;

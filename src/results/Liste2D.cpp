@@ -139,22 +139,18 @@ void Ergebnisliste_2D_drucken(FILE *f) {
 
   Optionskopf_drucken(f);
 
-  if (job == 4) {
-    if (Knick_Verfahren > 1) return;  // the load-step methods have no buckling-length table
+  if (job == 4 || job == 5) {
+    if (job == 4 && Knick_Verfahren > 1) return;  // the load-step methods have no buckling-length table
+    // A failed solution says so, for buckling as for the eigenfrequencies.
     if (Knick_gefunden[0] == 0) {
       std::fputs("Eigenwertberechnung fehlgeschlagen!\n", f);
       std::fflush(f);
       return;
     }
-    Knicklaengen_drucken(f);
-  }
-  if (job == 5) {
-    if (Knick_gefunden[0] == 0) {
-      std::fputs("Eigenwertberechnung fehlgeschlagen!\n", f);
-      std::fflush(f);
-      return;
-    }
-    Eigenfrequenzen_drucken(f);
+    if (job == 4)
+      Knicklaengen_drucken(f);
+    else
+      Eigenfrequenzen_drucken(f);
   }
   if (job == 6) {
     Einflusslinien2D_drucken(f);

@@ -132,3 +132,31 @@ TEST_F(Rechnen, AnInputThatCannotBeWrittenGetsNoResultList) {
   fs::permissions(Ordner, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
 }
+
+// The result part of the list. Two spans of 4 m, g = 10 kN/m on both, p = 10 kN/m on
+// span 1, combination 1.35 g + 1.5 p: reactions of the middle support 50, 25 and 105 kN,
+// sums 80, 40 and 168 kN; support moment of the combination 1.35·20 + 1.5·10 = 42 kNm.
+TEST_F(Rechnen, PlaneFrameResultsByHand) {
+  const fs::path e = Kopie("liste_zweifeld.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "Schnittgrößen und Bemessung")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "                    1.35G+          0.00          105.00            0.00")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "                    G               0.00           80.00")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "                    P               0.00           40.00")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "                    1.35G+          0.00          168.00")) << t;
+  EXPECT_TRUE(hat_Zeile(t, " 4.000             0.0   -47.5<  -30.0<")) << t;
+}
+
+// Grillage beam of 6 m, P = 10 kN at mid-span, in English: deflection PL³/(48EI) = 1.61 mm
+// with EI = 28000 kNm², reactions 5 kN, sum 10 kN.
+TEST_F(Rechnen, GrillageResultsInEnglish) {
+  const fs::path e = Kopie("liste_rost.txt");
+  EXPECT_EQ(Starten(e, "--englisch"), 0) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "Node     Case             w [mm]         phix [mm/m]     phiy [mm/m]")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "   2     P                 1.61            0.00            0.00")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "Beam  1 L= 3.000, S-235, RQ1:20.0/20.0")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "Sum   V  for   ---- LC   -------------------------------------------------")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "                    P                                              10.00")) << t;
+}
