@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabelement.h"
@@ -13,11 +15,11 @@
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
 #include "model/Knotentabelle.h"
+#include "model/Lager.h"
 #include "model/Lagertabelle.h"
 #include "model/Modellgeometrie.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
-#include "model/Zerleger.h"
 
 double KoppelMatrix[7][7] = {};
 
@@ -139,28 +141,25 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
   std::filesystem::path Pfad = KoppelDatei[k];
   if (Pfad.is_relative() && !Eingabedatei_Name.empty())
     Pfad = std::filesystem::path(Eingabedatei_Name).parent_path() / Pfad;
-  FILE *f = KoppelDatei[k].empty() ? nullptr : std::fopen(Pfad.c_str(), "r");
-  if (!f) {
-    Meldung_zeigen(1, "", "Die Koppel-Datei kann nicht geöffnet werden");
+  // The same data-only reader as the LINK line: numbers, no formulas, row count checked.
+  std::vector<std::vector<double>> Zeilen;
+  std::string Fehler;
+  if (KoppelDatei[k].empty() || !Koppeldatei_Werte_lesen(Pfad, nFG_Knoten, Zeilen, Fehler)) {
+    Meldung_zeigen(1, "", Fehler.empty() ? "Die Koppel-Datei kann nicht geöffnet werden" : Fehler);
     return 0;
   }
   const int g = Erster_FrGr(KoppelKnotI[k]);
   if (Flag == 0 && g < 1) {
     Melden("Koppel-Datei am Knoten " + std::to_string(KoppelKnotI[k]) + " ohne Freiheitsgrade: nicht berücksichtigt");
-    std::fclose(f);
     return 0;
   }
   for (int r = 1; r <= nFG_Knoten; ++r) {
     const int n = nFG_Knoten - r + 1;
-    Tok_Werte w{};
-    Tok_Texte t;
-    Tok_Arten a{};
-    std::string Zeile_;
-    const int da = Zeile_lesen(f, nullptr, 1, " ,\r\n", w, t, a, Zeile_);
-    const int Anzahl = da ? static_cast<int>(w[0]) : 0;
-    if (Anzahl != n) Meldung_zeigen(1, Zeile_, "Warnung: Link_Datei prüfen");
+    const std::vector<double> &Z = Zeilen[r - 1];
+    const int Anzahl = static_cast<int>(Z.size());
+    if (Anzahl != n) Meldung_zeigen(1, "", "Warnung: Link_Datei prüfen");
     for (int i = 1; i <= n; ++i) {
-      const double v = i <= Anzahl && i < static_cast<int>(w.size()) ? w[i] : 0.0;
+      const double v = i <= Anzahl ? Z[i - 1] : 0.0;
       if (Flag == 0) {
         if (GesStMatrix && g + r - 1 <= nFrGr && i <= nBand) GesStMatrix[g + r - 1][i] += v;
       } else {
@@ -168,7 +167,6 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
       }
     }
   }
-  std::fclose(f);
   return 1;
 }
 

@@ -58,6 +58,20 @@ bool Grenzen_pruefen(const std::vector<std::string> &Teile) {
   return true;
 }
 
+// Splits the text into the token buffers with their plain number values; the token
+// count, or -1 when a limit is breached.
+int Teile_uebernehmen(const std::string &Text, const char *Trenner, Tok_Werte &w, Tok_Texte &t) {
+  const std::vector<std::string> Teile = Teilen(Text, Trenner);
+  if (!Grenzen_pruefen(Teile)) return -1;
+  const int n = static_cast<int>(Teile.size());
+  for (int i = 1; i <= n; ++i) {
+    t[i] = Teile[i - 1];
+    w[i] = Zahlwert_lesen(t[i]);
+  }
+  w[0] = n;
+  return n;
+}
+
 void Puffer_leeren(Tok_Werte &w, Tok_Texte &t, Tok_Arten *a) {
   w.fill(0);
   for (size_t i = 1; i < t.size(); ++i) t[i].clear();
@@ -153,14 +167,8 @@ int Zeile_zerlegen(std::string &Z, const char *Trenner, Tok_Werte &w, Tok_Texte 
     }
   }
 
-  std::vector<std::string> Teile = Teilen(Z, Trenner);
-  if (!Grenzen_pruefen(Teile)) return 0;
-  int n = static_cast<int>(Teile.size());
-  for (int i = 1; i <= n; ++i) {
-    t[i] = Teile[i - 1];
-    w[i] = Zahlwert_lesen(t[i]);
-  }
-  w[0] = n;
+  const int n = Teile_uebernehmen(Z, Trenner, w, t);
+  if (n < 0) return 0;
 
   bool Kopfzeile = n >= 1 && (enthaelt(t[1], "LAFA") || enthaelt(t[1], "LAKO"));
   for (int i = 1; i <= n; ++i) {
@@ -204,15 +212,7 @@ int Zeile_zerlegen_einfach(const std::string &Text, const char *Trenner, Tok_Wer
   Zeilenfehler.clear();
   if (!Trenner) Trenner = " \n";
   Puffer_leeren(w, t, nullptr);
-  std::vector<std::string> Teile = Teilen(Text, Trenner);
-  if (!Grenzen_pruefen(Teile)) return 0;
-  int n = static_cast<int>(Teile.size());
-  for (int i = 1; i <= n; ++i) {
-    t[i] = Teile[i - 1];
-    w[i] = Zahlwert_lesen(t[i]);
-  }
-  w[0] = n;
-  return 1;
+  return Teile_uebernehmen(Text, Trenner, w, t) < 0 ? 0 : 1;
 }
 
 int Zeile_ueberspringen(int &Tiefe, const std::string &Z, std::string &Puffer) {

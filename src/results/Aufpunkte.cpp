@@ -12,6 +12,7 @@
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
 #include "model/Modellfelder.h"
+#include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "model/Zerleger.h"
 
@@ -52,21 +53,16 @@ void Ueberlauf_melden(int m) {
   Meldung_zeigen(Meldung_Warnung, "Achtung", Text);
 }
 
-// Two letters of a section kind packed with two dots, first letter in the highest byte.
-double Querschnittsart(char a, char b) {
-  return static_cast<double>((static_cast<unsigned>(a) << 24) | (static_cast<unsigned>(b) << 16) | ('.' << 8) | '.');
-}
-
 // Depth that places the design sections, 0 for kinds without them.
 double Bemessungshoehe(int q) {
   if (q < 1 || !QuerWerte || !QuerMasse) return 0;
   const double Art = QuerWerte[q][0];
   const double *d = QuerMasse[q];
   for (const char *k : {"RQ", "SQ", "PL", "PB", "BP"})
-    if (Art == Querschnittsart(k[0], k[1])) return d[2];
-  if (Art == Querschnittsart('D', 'M')) return d[1];
-  if (Art == Querschnittsart('T', 'R')) return d[3];
-  if (Art == Querschnittsart('I', 'B')) return d[4] + d[6] + d[2];
+    if (Art == Querschnittscode(k)) return d[2];
+  if (Art == Querschnittscode("DM")) return d[1];
+  if (Art == Querschnittscode("TR")) return d[3];
+  if (Art == Querschnittscode("IB")) return d[4] + d[6] + d[2];
   return 0;
 }
 
