@@ -94,6 +94,21 @@ class Bildtest : public Kopflos {
     Knoten({{{0, 0, 0}}, {{0, 4, 0}}, {{6, 4, 0}}, {{6, 0, 0}}});
     Staebe({{1, 2}, {2, 3}, {3, 4}});
   }
+  // The portal frame after a first-order run, moments switched on, the input's text field
+  // shown: the result sheet of the sheet tests.
+  static void Ergebnisblatt_Rahmen() {
+    Rahmen();
+    Lastfaelle(1);
+    Ergebnisse_vorhanden = 2;
+    job_Berechnung = 1;
+    maxWert1 = 10;
+    Bild_Lauf = Zeichenlauf = 1;
+    Bereich_neu = 0;
+    Bild_ein[5] = 1;
+    ListeTEXT = {"Hallo Welt"};
+    Block_vorhanden[Platz_TEXT] = 1;
+    Textfeld_ein = 1;
+  }
   // Lines of the recording as (x1, y1, x2, y2).
   std::vector<std::array<int, 4>> Linien() const {
     std::vector<std::array<int, 4>> r;

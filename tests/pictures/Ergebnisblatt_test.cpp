@@ -12,17 +12,7 @@ class Ergebnisblatt : public Bildtest {
   // and the text field of the input: four cells.
   void SetUp() override {
     Bildtest::SetUp();
-    Rahmen();
-    Lastfaelle(1);
-    Ergebnisse_vorhanden = 2;
-    job_Berechnung = 1;
-    maxWert1 = 10;
-    Bild_Lauf = Zeichenlauf = 1;
-    Bereich_neu = 0;
-    Bild_ein[5] = 1;
-    ListeTEXT = {"Hallo Welt"};
-    Block_vorhanden[Platz_TEXT] = 1;
-    Textfeld_ein = 1;
+    Ergebnisblatt_Rahmen();
   }
   const Aufruf *Textblock() const {
     const auto b = dc.der_Art(Aufrufart::Textblock);

@@ -32,17 +32,7 @@ using ErgebnisblattQt = Bildtest;
 
 TEST_F(ErgebnisblattQt, PlaneFrameSheetIntoPng) {
   App();
-  Rahmen();
-  Lastfaelle(1);
-  Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
-  maxWert1 = 10;
-  Bild_Lauf = Zeichenlauf = 1;
-  Bereich_neu = 0;
-  Bild_ein[5] = 1;
-  ListeTEXT = {"Hallo Welt"};
-  Block_vorhanden[Platz_TEXT] = 1;
-  Textfeld_ein = 1;
+  Ergebnisblatt_Rahmen();
   Blatt_Titel = "Rahmen";
   Datum_Zeit = "01.02.24 - 10:30";
 
