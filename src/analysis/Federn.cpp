@@ -34,12 +34,18 @@ void Melden(const std::string &Text) {
 int Federversatz(int a) {
   switch (a) {
     case 'H':
-    case 'X': return 0;
-    case 'V': return 1;
-    case 'M': return isFAWE ? 1 : 2;
-    case 'Y': return isFAWE ? 1 : 2;
-    case 'Z': return 2;
-    default: return -1;
+    case 'X':
+      return 0;
+    case 'V':
+      return 1;
+    case 'M':
+      return isFAWE ? 1 : 2;
+    case 'Y':
+      return isFAWE ? 1 : 2;
+    case 'Z':
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -72,7 +78,8 @@ void Knotenfedern_einbauen() {
     if (a == 'K' || (o < 0 && a != 'W')) continue;
     const int f = Erster_FrGr(n);
     if (f < 1) {
-      Melden("Feder " + std::to_string(l) + " am Knoten " + std::to_string(n) + " ohne Freiheitsgrade: nicht berücksichtigt");
+      Melden("Feder " + std::to_string(l) + " am Knoten " + std::to_string(n) +
+             " ohne Freiheitsgrade: nicht berücksichtigt");
       continue;
     }
     if (a != 'W') {
@@ -150,7 +157,8 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
   }
   const int g = Erster_FrGr(KoppelKnotI[k]);
   if (Flag == 0 && g < 1) {
-    Melden("Koppel-Datei am Knoten " + std::to_string(KoppelKnotI[k]) + " ohne Freiheitsgrade: nicht berücksichtigt");
+    Melden("Koppel-Datei am Knoten " + std::to_string(KoppelKnotI[k]) +
+           " ohne Freiheitsgrade: nicht berücksichtigt");
     return 0;
   }
   for (int r = 1; r <= nFG_Knoten; ++r) {

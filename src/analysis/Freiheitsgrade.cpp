@@ -245,7 +245,8 @@ int Rollen_konstruieren(int Modus) {
     const double dxB = xKnot[C] - xKnot[nB], dyB = yKnot[C] - yKnot[nB];
     const double LA = std::hypot(dxA, dyA), LB = std::hypot(dxB, dyB);
     if (!(std::abs(R) < LA) || !(std::abs(R) < LB)) {
-      Einmal_melden("Seilrolle '" + Text + "': Radius nicht kleiner als der Abstand zum Seilknoten, Rolle übergangen");
+      Einmal_melden("Seilrolle '" + Text +
+                    "': Radius nicht kleiner als der Abstand zum Seilknoten, Rolle übergangen");
       continue;
     }
     double phi = std::atan2(dyA, dxA), alpha = std::asin(R / LA), theta = M_PI - phi + alpha;

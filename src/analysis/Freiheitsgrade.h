@@ -19,4 +19,3 @@ int Fesselliste_aufstellen();
 int Rollen_konstruieren(int Modus);
 // Position 1..Anzahl of the degree of freedom in FrGrListe, 0 when absent.
 int FrGr_suchen(int Anzahl, int FrGr);
-

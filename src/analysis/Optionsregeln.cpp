@@ -296,7 +296,8 @@ void Knicken_uebernehmen(const Knicken_Zustand &z) {
 
 // ---- Influence lines -----------------------------------------------------------
 
-const int Elnie_Knopf[Elnie_Groessen] = {1021, 1022, 1023, 1024, 1025, 1030, 1036, 1037, 1047, 1048, 1049, 1050};
+const int Elnie_Knopf[Elnie_Groessen] = {1021, 1022, 1023, 1024, 1025, 1030,
+                                         1036, 1037, 1047, 1048, 1049, 1050};
 
 void Elnie_laden(Elnie_Zustand &z) {
   if (iEliOrt > 0) {
@@ -364,8 +365,8 @@ bool Kollektiv_pruefen(const std::string &Text, int Feld, Feldfehler &f) {
     const auto p = Wort.find(':');
     const std::string Fall = Wort.substr(0, p);
     int lf = 0;
-    bool gut = Fall.find_first_not_of("0123456789") == std::string::npos && Ganzzahl_lesen(Fall, lf) && lf >= 1 &&
-               (nLaFa <= 0 || lf <= nLaFa);
+    bool gut = Fall.find_first_not_of("0123456789") == std::string::npos && Ganzzahl_lesen(Fall, lf) &&
+               lf >= 1 && (nLaFa <= 0 || lf <= nLaFa);
     if (gut && p != std::string::npos) {
       std::string Faktor = Wort.substr(p + 1);
       double v = 0;

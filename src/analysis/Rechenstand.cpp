@@ -75,18 +75,33 @@ struct Tabelle {
 // The matrix groups by the counts in hand (at allocation) or remembered (at release).
 std::vector<Tabelle> Tabellen(int nK, int nS, int nL, int nF, int nSp, int nDof, int nFG, bool Raum) {
   std::vector<Tabelle> t = {
-      {&LastVektoren, nSp, nZeilenBand}, {&Verschiebungen, nSp, nZeilenBand}, {&LagerVerschiebung, nSp, nDof},
-      {&StabEndN, nS, 2},   {&StabEndQ, nS, 2},   {&StabEndM, nS, 2},
-      {&ErgNLi, nS, nSp},   {&ErgQLi, nS, nSp},   {&ErgMLi, nS, nSp},
-      {&ErgNRe, nS, nSp},   {&ErgQRe, nS, nSp},   {&ErgMRe, nS, nSp},
-      {&KnotKraft1, nK, nSp}, {&KnotKraft2, nK, nSp}, {&KnotKraft3, nK, nSp},
-      {&ErgLager1, nL, nSp},  {&ErgLager2, nL, nSp},  {&ErgLager3, nL, nSp},
-      {&ErgFeder1, nF, nSp},  {&ErgFeder2, nF, nSp},  {&ErgFeder3, nF, nSp},
+      {&LastVektoren, nSp, nZeilenBand},
+      {&Verschiebungen, nSp, nZeilenBand},
+      {&LagerVerschiebung, nSp, nDof},
+      {&StabEndN, nS, 2},
+      {&StabEndQ, nS, 2},
+      {&StabEndM, nS, 2},
+      {&ErgNLi, nS, nSp},
+      {&ErgQLi, nS, nSp},
+      {&ErgMLi, nS, nSp},
+      {&ErgNRe, nS, nSp},
+      {&ErgQRe, nS, nSp},
+      {&ErgMRe, nS, nSp},
+      {&KnotKraft1, nK, nSp},
+      {&KnotKraft2, nK, nSp},
+      {&KnotKraft3, nK, nSp},
+      {&ErgLager1, nL, nSp},
+      {&ErgLager2, nL, nSp},
+      {&ErgLager3, nL, nSp},
+      {&ErgFeder1, nF, nSp},
+      {&ErgFeder2, nF, nSp},
+      {&ErgFeder3, nF, nSp},
       {&FederKraft, nF, nFG},
   };
   if (Raum) {
     for (double ***f : {&StabEndMx, &StabEndQy, &StabEndMz}) t.push_back({f, nS, 2});
-    for (double ***f : {&ErgMxLi, &ErgMyLi, &ErgMzLi, &ErgMxRe, &ErgMyRe, &ErgMzRe}) t.push_back({f, nS, nSp});
+    for (double ***f : {&ErgMxLi, &ErgMyLi, &ErgMzLi, &ErgMxRe, &ErgMyRe, &ErgMzRe})
+      t.push_back({f, nS, nSp});
     for (double ***f : {&KnotKraft4, &KnotKraft5, &KnotKraft6}) t.push_back({f, nK, nSp});
     for (double ***f : {&ErgLager4, &ErgLager5, &ErgLager6}) t.push_back({f, nL, nSp});
     for (double ***f : {&ErgFeder4, &ErgFeder5, &ErgFeder6}) t.push_back({f, nF, nSp});
@@ -110,9 +125,8 @@ std::vector<Vektor> Vektoren(int nS, int nL, int nSp, bool Raum) {
 void Felder_der_Analyse_freigeben() {
   if (!bAnalyseAngelegt) return;
   const int nDof = nFGAnalyse * nKnotAnalyse;
-  for (const Tabelle &t :
-       Tabellen(nKnotAnalyse, nStabAnalyse, nLagerAnalyse, nFederAnalyse, nSpaltenAnalyse, nDof, nFGAnalyse,
-                bAnalyse3D != 0)) {
+  for (const Tabelle &t : Tabellen(nKnotAnalyse, nStabAnalyse, nLagerAnalyse, nFederAnalyse, nSpaltenAnalyse,
+                                   nDof, nFGAnalyse, bAnalyse3D != 0)) {
     Matrix_freigeben(*t.Feld, t.Zeilen);
     *t.Feld = nullptr;
   }
@@ -129,11 +143,14 @@ void Felder_der_Analyse_freigeben() {
 
 int Spaltenzahl_bestimmen() {
   switch (job_Berechnung) {
-    case 2: return nIter > 0 ? nIter : 1;
+    case 2:
+      return nIter > 0 ? nIter : 1;
     case 3:
     case 4:
-    case 5: return 101;
-    default: return nLaFa + nLaKo;
+    case 5:
+      return 101;
+    default:
+      return nLaFa + nLaKo;
   }
 }
 
@@ -157,8 +174,8 @@ int Ergebnisfelder_anlegen() {
   if (!Groesse_zulaessig(nZeilenBand, nBand) || !Groesse_zulaessig(nSpalten, nZeilenBand) ||
       !Groesse_zulaessig(nSpalten, nDof) || nSpalten < 0) {
     Meldung_zeigen(4, "Fehler",
-                   "Das Gleichungssystem ist zu groß: " + std::to_string(nFrGr) + " Gleichungen, Bandbreite " +
-                       std::to_string(nBand));
+                   "Das Gleichungssystem ist zu groß: " + std::to_string(nFrGr) +
+                       " Gleichungen, Bandbreite " + std::to_string(nBand));
     nSpalten = 0;
     return 0;
   }

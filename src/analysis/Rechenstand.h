@@ -6,17 +6,17 @@
 #include <string>
 
 // ---- Equation system ----
-extern int nFrGr;              // number of degrees of freedom (equations)
-extern int nBand;              // band width: stored entries per row, diagonal included
-extern int nZeilenBand;        // rows of the band and of every right-hand side: nFrGr + nBand
-extern double **GesStMatrix;   // [1..nZeilenBand][1..nBand] row i: K(i, i..i+nBand-1), diagonal first
-extern double **LastVektoren;  // [1..nSpalten][1..nZeilenBand] right-hand sides, after the solution the
-                               // displacements (m, rad) per result column; null without results
+extern int nFrGr;                   // number of degrees of freedom (equations)
+extern int nBand;                   // band width: stored entries per row, diagonal included
+extern int nZeilenBand;             // rows of the band and of every right-hand side: nFrGr + nBand
+extern double **GesStMatrix;        // [1..nZeilenBand][1..nBand] row i: K(i, i..i+nBand-1), diagonal first
+extern double **LastVektoren;       // [1..nSpalten][1..nZeilenBand] right-hand sides, after the solution the
+                                    // displacements (m, rad) per result column; null without results
 extern double **Verschiebungen;     // [1..nSpalten][1..nZeilenBand] displacements kept per column
 extern double **LagerVerschiebung;  // [1..nSpalten][1..nFG_Knoten*nKnot] prescribed displacements by DOF, m
-extern int *FesselListe;       // [1..nFG_Knoten*nKnot] restrained degrees of freedom, each once
-extern int nFessel;            // entries of FesselListe
-extern int nSpalten;           // result columns of the job (0 without results)
+extern int *FesselListe;            // [1..nFG_Knoten*nKnot] restrained degrees of freedom, each once
+extern int nFessel;                 // entries of FesselListe
+extern int nSpalten;                // result columns of the job (0 without results)
 
 // ---- End forces of the case in hand, [1..nStab][1 = start, 2 = end], kN and kNm ----
 // Plane frame N, Q, M; grillage torsion, shear, bending; 3D truss N only.
@@ -26,7 +26,7 @@ extern double **StabEndMx, **StabEndQy, **StabEndMz;  // 3D frame only
 // ---- Stored result columns, [item][0..nSpalten]; column 0 is scratch ----
 extern double **ErgNLi, **ErgQLi, **ErgMLi, **ErgNRe, **ErgQRe, **ErgMRe;        // [1..nStab]
 extern double **ErgMxLi, **ErgMyLi, **ErgMzLi, **ErgMxRe, **ErgMyRe, **ErgMzRe;  // [1..nStab] 3D frame
-extern double *StabEps;        // [1..nStab] member characteristic of the second-order iteration
+extern double *StabEps;  // [1..nStab] member characteristic of the second-order iteration
 extern double **KnotKraft1, **KnotKraft2, **KnotKraft3;  // [1..nKnot][0..nSpalten] node force sums
 extern double **KnotKraft4, **KnotKraft5, **KnotKraft6;  // 3D frame
 extern double *LagerKraft1, *LagerKraft2, *LagerKraft3;  // [1..nLager] reactions of the case in hand
@@ -35,10 +35,10 @@ extern double **ErgLager1, **ErgLager2, **ErgLager3;     // [1..nLager][0..nSpal
 extern double **ErgLager4, **ErgLager5, **ErgLager6;     // 3D frame
 extern double **ErgFeder1, **ErgFeder2, **ErgFeder3;     // [1..nFeder][0..nSpalten]
 extern double **ErgFeder4, **ErgFeder5, **ErgFeder6;     // 3D frame
-extern double **FederKraft;    // [1..nFeder][1..3, 6 for the 3D frame] spring forces of the case in hand
-extern double *ErgSumme1, *ErgSumme2, *ErgSumme3;  // [0..nSpalten] reaction sums per column
+extern double **FederKraft;  // [1..nFeder][1..3, 6 for the 3D frame] spring forces of the case in hand
+extern double *ErgSumme1, *ErgSumme2, *ErgSumme3;              // [0..nSpalten] reaction sums per column
 extern double SummeReaktion1, SummeReaktion2, SummeReaktion3;  // reaction sums of the case in hand
-extern int *SpaltenIndex;      // [0..nSpalten] result column of each load case
+extern int *SpaltenIndex;  // [0..nSpalten] result column of each load case
 
 // Counts the arrays were allocated with, so the next call frees exactly those.
 extern int bAnalyseAngelegt, bAnalyse3D;
@@ -56,11 +56,11 @@ extern int nEigen;             // eigenvalues found; second-order job: number of
 // from element 1 on, element 0 their count; null before the first eigen solution.
 extern double *EigenWerte;
 extern int EigenWerte_angelegt;  // elements 1.. the vector was made for, 0 none
-extern int nIter;              // iteration or load-step count of the job
-extern int IterationAktuell;   // iteration in hand (1 = first order)
-extern int iLastzugModus;      // nonzero while a load train is stepped: no progress texts
-extern double OmegaAktuell;    // circular frequency of the member terms, 1/s
-extern std::string Fehlertext; // message text the analysis formats before listing it
+extern int nIter;                // iteration or load-step count of the job
+extern int IterationAktuell;     // iteration in hand (1 = first order)
+extern int iLastzugModus;        // nonzero while a load train is stepped: no progress texts
+extern double OmegaAktuell;      // circular frequency of the member terms, 1/s
+extern std::string Fehlertext;   // message text the analysis formats before listing it
 
 // Frees the analysis arrays of the last allocation, then (unless Nur_freigeben is set)
 // allocates them for nFrGr, nBand, nZeilenBand, the model counts and the job's column

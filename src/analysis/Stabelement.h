@@ -3,11 +3,11 @@
 #pragma once
 
 // Member in hand, overwritten by every Stabgeometrie_holen.
-extern int KnotLiAktuell, KnotReAktuell;          // start node A, end node B
-extern double dxAktuell, dyAktuell, dzAktuell;    // B minus A, m (dz 0 for the plane types)
-extern double LAktuell;                           // length, m
-extern double EAAktuell;                          // StabEA of the member, kN
-extern double cosAktuell, sinAktuell;             // dx / L, dy / L (0 for L <= 0)
+extern int KnotLiAktuell, KnotReAktuell;        // start node A, end node B
+extern double dxAktuell, dyAktuell, dzAktuell;  // B minus A, m (dz 0 for the plane types)
+extern double LAktuell;                         // length, m
+extern double EAAktuell;                        // StabEA of the member, kN
+extern double cosAktuell, sinAktuell;           // dx / L, dy / L (0 for L <= 0)
 
 // Element in hand: local slots 1..3 end A, 4..6 end B.
 extern double Elementmatrix_2D[7][7];  // [1..6][1..6]

@@ -26,7 +26,9 @@ Aufruf &Aufzeichnungsflaeche::Neu(Aufrufart art) {
 
 void Aufzeichnungsflaeche::Linie_ausfuehren(Punkt a, Punkt b) { Neu(Aufrufart::Linie).Punkte = {a, b}; }
 
-void Aufzeichnungsflaeche::Linienzug_ausfuehren(const std::vector<Punkt> &p) { Neu(Aufrufart::Linienzug).Punkte = p; }
+void Aufzeichnungsflaeche::Linienzug_ausfuehren(const std::vector<Punkt> &p) {
+  Neu(Aufrufart::Linienzug).Punkte = p;
+}
 
 void Aufzeichnungsflaeche::Ellipse_ausfuehren(const Rechteck &r) { Neu(Aufrufart::Ellipse).Rahmen = r; }
 
@@ -116,7 +118,8 @@ Rechteck Aufzeichnungsflaeche::Umriss(const Aufruf &a) const {
         const double y = a.Punkte[0].y + us[k] * by + vs[k] * hy;
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
-      return {int(std::floor(x0 + 1e-9)), int(std::ceil(y1 - 1e-9)), int(std::ceil(x1 - 1e-9)), int(std::floor(y0 + 1e-9))};
+      return {int(std::floor(x0 + 1e-9)), int(std::ceil(y1 - 1e-9)), int(std::ceil(x1 - 1e-9)),
+              int(std::floor(y0 + 1e-9))};
     }
     default:
       return Normal(a.Rahmen);

@@ -15,14 +15,14 @@ struct Aufruf {
   // Linie: from, to; Linienzug: all points; Bogen, Torte: start and end ray points;
   // Text: the anchor.
   std::vector<Punkt> Punkte;
-  Rechteck Rahmen;            // Ellipse, Bogen, Torte, Rechteck, Fuellen, Textblock
+  Rechteck Rahmen;  // Ellipse, Bogen, Torte, Rechteck, Fuellen, Textblock
   std::string Text;
-  Farbwert Fuellfarbe = 0;    // Fuellen
+  Farbwert Fuellfarbe = 0;  // Fuellen
   // State in force at the call.
   Stift Zeichenstift;
   Pinsel Fuellpinsel;
   Schrift Textschrift;
-  int Schrifthoehe = 0;       // cell height in logical units actually used
+  int Schrifthoehe = 0;  // cell height in logical units actually used
   Farbwert Textfarbe = 0;
   Hintergrundmodus Hintergrund = Hintergrundmodus::Deckend;
   Farbwert Hintergrundfarbe = 0;

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "drawing/Seitenzustand.h"
 #include "drawing/Seitenrahmen.h"
+#include "drawing/Seitenzustand.h"
 
 double VP_x[Bildfenster_Anzahl] = {0, 15};
 double VP_y[Bildfenster_Anzahl] = {0, 22};
@@ -35,7 +35,8 @@ void Bildfenster_zuruecksetzen() {
 
 int Bildfenster_gueltig(int i) { return i >= 0 && i < Bildfenster_Anzahl; }
 
-void Bildfenster_setzen(int i, double x0, double y0, double Winkel, double Breite, double Hoehe, double Massstab) {
+void Bildfenster_setzen(int i, double x0, double y0, double Winkel, double Breite, double Hoehe,
+                        double Massstab) {
   if (!Bildfenster_gueltig(i)) return;
   VP_x[i] = x0;
   VP_y[i] = y0;

@@ -19,7 +19,8 @@ extern double Stift_Pixel;       // Massstab_aktuell * Pixel_pro_mm: logical uni
 // 1 for a window index 0..10.
 int Bildfenster_gueltig(int i);
 // Stores window i; an index outside 0..10 is ignored.
-void Bildfenster_setzen(int i, double x0, double y0, double Winkel, double Breite, double Hoehe, double Massstab);
+void Bildfenster_setzen(int i, double x0, double y0, double Winkel, double Breite, double Hoehe,
+                        double Massstab);
 // Window point to the sheet side (still to be multiplied by Stift_Pixel). Returns 0
 // and passes the point through unchanged for an index outside 0..10.
 int Bildfenster_abbilden(double x, double y, int i, double &X, double &Y);

@@ -144,7 +144,8 @@ void Rechteck_gedreht_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breit
     x[k] = cx + u[k] * c - v[k] * s;
     y[k] = cy + u[k] * s + v[k] * c;
   }
-  for (int k = 0; k < 4; ++k) Linie_zeichnen(dc, i, Stil, Breite, Farbe, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+  for (int k = 0; k < 4; ++k)
+    Linie_zeichnen(dc, i, Stil, Breite, Farbe, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
 }
 
 void Kreis_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y, double r) {
@@ -157,7 +158,8 @@ void Kreis_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, do
   dc.Ellipse(Umkreis(m, R));
 }
 
-void Kreis_offen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y, double r) {
+void Kreis_offen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y,
+                          double r) {
   Kreis_zeichnen(dc, i, std::fabs(r), Farbe_Hintergrund, x, y, r / 2);
   Kreis_zeichnen(dc, i, Breite, Farbe, x, y, r);
 }
@@ -268,8 +270,8 @@ void Linienzug_nach_Vorzeichen(Zeichenflaeche &dc, int i, int, double Breite, Fa
   }
 }
 
-int Federsymbol_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, int Anzahl, double x1,
-                         double y1, double x2, double y2, double w) {
+int Federsymbol_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, int Anzahl,
+                         double x1, double y1, double x2, double y2, double w) {
   const double l = std::hypot(x2 - x1, y2 - y1);
   if (!(l > 0.01)) return 0;
   // A negative count would leave fewer points than the figure writes.

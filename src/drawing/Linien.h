@@ -27,7 +27,8 @@ void Rechteck_gedreht_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breit
 // r > 0 world units, r <= 0 sheet mm; a negative width gives a dotted pen. Index 0
 // takes the point without window mapping. Filled with the brush in hand.
 void Kreis_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y, double r);
-void Kreis_offen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y, double r);
+void Kreis_offen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y,
+                          double r);
 void Kreisscheibe_zeichnen(Zeichenflaeche &dc, int i, Farbwert Farbe, double x, double y, double r);
 // Progress disc: blue circle, green sector clockwise from 12 o'clock over the fraction.
 void Anteilkreis_zeichnen(Zeichenflaeche &dc, int i, double k, double Anteil, double r, double x, double y);
@@ -35,15 +36,15 @@ void Anteilkreis_zeichnen(Zeichenflaeche &dc, int i, double k, double Anteil, do
 void Bogen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y, double r,
                     double alpha, double beta);
 // Open polyline through points 1..n of one-based arrays (always solid).
-void Linienzug_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, int n, const double *x,
-                        const double *y);
+void Linienzug_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, int n,
+                        const double *x, const double *y);
 // Polyline through points 0..n; with Farbe_Marke1/2 each segment is coloured by the
 // sign of s and split at its zero crossing.
 void Linienzug_nach_Vorzeichen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, int n,
                                const double *x, const double *y, int p, const double *s);
 // Zig-zag spring; 0 without drawing for a spring of length <= 0.01, else 1.
-int Federsymbol_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, int Anzahl, double x1,
-                         double y1, double x2, double y2, double w);
+int Federsymbol_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, int Anzahl,
+                         double x1, double y1, double x2, double y2, double w);
 // Dimension line with its length label L, in the dimension colour.
 void Masslinie_zeichnen(Zeichenflaeche &dc, int i, double x1, double y1, double x2, double y2, double Versatz,
                         double Ueberstand, double Breite, int Groesse, const std::string &Schrift, double L);

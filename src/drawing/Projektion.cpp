@@ -60,8 +60,8 @@ void Punkt_transformieren(double x, double y, double z, const double *T, double 
   Z = pz;
 }
 
-int Punkt_projizieren(double x, double y, double z, const double *T, double tx, double ty, double tz, double d,
-                      int transformieren, int Art, double &u, double &v) {
+int Punkt_projizieren(double x, double y, double z, const double *T, double tx, double ty, double tz,
+                      double d, int transformieren, int Art, double &u, double &v) {
   double px = x, py = y, pz = z;
   if (transformieren == 1) Punkt_transformieren(x, y, z, T, tx, ty, tz, px, py, pz);
   if (Art == Projektion_parallel) d = 1e19;
@@ -110,8 +110,9 @@ int Punkt_projizieren(double x, double y, double z, const double *T, double tx, 
 }
 
 double Projektionslaenge_berechnen(double x1, double y1, double z1, double x2, double y2, double z2,
-                                   const double *T, double tx, double ty, double tz, double d, int transformieren,
-                                   int Art, double &pu, double &pv, double &qu, double &qv) {
+                                   const double *T, double tx, double ty, double tz, double d,
+                                   int transformieren, int Art, double &pu, double &pv, double &qu,
+                                   double &qv) {
   if (!Punkt_projizieren(x1, y1, z1, T, tx, ty, tz, d, transformieren, Art, pu, pv)) return 0.0;
   if (!Punkt_projizieren(x2, y2, z2, T, tx, ty, tz, d, transformieren, Art, qu, qv)) return 0.0;
   return std::sqrt((qu - pu) * (qu - pu) + (qv - pv) * (qv - pv));

@@ -76,12 +76,18 @@ namespace {
 
 Farbwert Rasterfarbe() {
   switch (Raster_Farbe) {
-    case 1: return Farbe_Grau[1];
-    case 2: return Farbe_Blau2;
-    case 3: return Farbe_Orange;
-    case 4: return Farbe_Gelb;
-    case 5: return Farbe_Gruen;
-    default: return Farbe_Schwarz;
+    case 1:
+      return Farbe_Grau[1];
+    case 2:
+      return Farbe_Blau2;
+    case 3:
+      return Farbe_Orange;
+    case 4:
+      return Farbe_Gelb;
+    case 5:
+      return Farbe_Gruen;
+    default:
+      return Farbe_Schwarz;
   }
 }
 
@@ -105,7 +111,8 @@ void Rahmentext(Zeichenflaeche &dc, double x, double y, const std::string &text,
 
 }  // namespace
 
-void Raster_zeichnen(Zeichenflaeche &dc, int i, int, double, Farbwert, double x0, double y0, double w, double h) {
+void Raster_zeichnen(Zeichenflaeche &dc, int i, int, double, Farbwert, double x0, double y0, double w,
+                     double h) {
   const Farbwert farbe = Rasterfarbe();
   const long long nx = Rasterschritte(Raster_Breite, w), ny = Rasterschritte(Raster_Hoehe, h);
   if (nx < 0 || ny < 0) return;

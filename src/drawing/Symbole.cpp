@@ -23,7 +23,8 @@ struct Lokal {
 // Local arrow point (sheet mm) turned by phi and added to the centre in logical units.
 Punkt Pfeilpunkt(Punkt m, Lokal p, double phi) {
   const double c = std::cos(phi), s = std::sin(phi);
-  return {Logisch(m.x + (p.u * c - p.v * s) * Pixel_pro_mm), Logisch(m.y + (p.u * s + p.v * c) * Pixel_pro_mm)};
+  return {Logisch(m.x + (p.u * c - p.v * s) * Pixel_pro_mm),
+          Logisch(m.y + (p.u * s + p.v * c) * Pixel_pro_mm)};
 }
 
 int Groesse_oder_Standard(int g) { return g <= 0 ? 320 : g; }
@@ -42,13 +43,13 @@ void Symbolpunkt_drehen(double u, double v, double x0, double y0, double Winkel,
   y = u * std::sin(a) + v * std::cos(a) + y0;
 }
 
-void Kraftpfeil_zeichnen(Zeichenflaeche &dc, int i, int Striche, double Breite, Farbwert Farbe, double x, double y,
-                         double L, double H, double phi) {
+void Kraftpfeil_zeichnen(Zeichenflaeche &dc, int i, int Striche, double Breite, Farbwert Farbe, double x,
+                         double y, double L, double H, double phi) {
   i = std::abs(i);
   if (!Symbolfenster(i)) return;
   const Punkt m = Fensterpunkt(i, x, y);
-  const Lokal p[7] = {{0, 0},          {-L / 2, 0}, {L / 2 - H, 0}, {L / 2 - H, -0.3 * H},
-                      {L / 2, 0},      {L / 2 - H, 0.3 * H}, {L / 2 - H, 0}};
+  const Lokal p[7] = {{0, 0},     {-L / 2, 0},          {L / 2 - H, 0}, {L / 2 - H, -0.3 * H},
+                      {L / 2, 0}, {L / 2 - H, 0.3 * H}, {L / 2 - H, 0}};
   Punkt q[7];
   for (int k = 1; k <= 6; ++k) q[k] = Pfeilpunkt(m, p[k], phi);
   Stiftwahl stift(dc, Vollstift(Breite, Farbe));
@@ -69,8 +70,9 @@ void Kraftpfeil_zeichnen(Zeichenflaeche &dc, int i, int Striche, double Breite, 
   for (int k = 3; k <= 6; ++k) dc.Linie_nach(q[k].x, q[k].y);
 }
 
-void Kraftpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Striche, double Breite, Farbwert Farbe, double x, double y,
-                         double L, double H, double phi, double Wert, int Groesse, const std::string &Schrift) {
+void Kraftpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Striche, double Breite, Farbwert Farbe, double x,
+                         double y, double L, double H, double phi, double Wert, int Groesse,
+                         const std::string &Schrift) {
   Kraftpfeil_zeichnen(dc, i, Striche, Breite, Farbe, x, y, L, H, phi);
   i = std::abs(i);
   if (!Symbolfenster(i)) return;
@@ -119,16 +121,17 @@ void Doppelpfeil_zeichnen(Zeichenflaeche &dc, int i, int, double Breite, Farbwer
   }
 }
 
-void Doppelpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, double x, double y,
-                          double L, double H, double phi, double Wert, int Groesse, const std::string &Schrift) {
+void Doppelpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, double x,
+                          double y, double L, double H, double phi, double Wert, int Groesse,
+                          const std::string &Schrift) {
   if (!Symbolfenster(i)) return;
   Doppelpfeil_zeichnen(dc, i, Stil, Breite, Farbe, x, y, L, H, phi);
   const double c = std::cos(phi), s = std::sin(phi);
   int a = 1, b = -1;
   if (c * s < 0) b = 1;
   if (c > 0.95) a = -1;
-  Text_mit_Hinweislinie_transparent(dc, i, x, y, Werttext(Wert, 9.999999), Groesse_oder_Standard(Groesse), Schrift,
-                                    a, b);
+  Text_mit_Hinweislinie_transparent(dc, i, x, y, Werttext(Wert, 9.999999), Groesse_oder_Standard(Groesse),
+                                    Schrift, a, b);
 }
 
 void Kraftgroesse_zeichnen(Zeichenflaeche &dc, int Pfeil, int i, int Striche, double Breite, Farbwert Farbe,
@@ -141,8 +144,8 @@ void Kraftgroesse_zeichnen(Zeichenflaeche &dc, int Pfeil, int i, int Striche, do
     Doppelpfeil_mit_Wert(dc, i, Striche, Breite, Farbe, x, y, L, H, phi, Wert, Groesse, Schrift);
 }
 
-void Momentenbogen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y, double r,
-                            double alpha, double beta, double Wert) {
+void Momentenbogen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y,
+                            double r, double alpha, double beta, double Wert) {
   if (!Symbolfenster(i)) return;
   const Punkt m = Fensterpunkt(i, x, y);
   const int R = r > 0 ? Logisch(r * Stift_Pixel) : Logisch(std::fabs(r));
@@ -154,11 +157,13 @@ void Momentenbogen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert F
   }
   const double w = Wert >= 0 ? alpha - beta : alpha + beta;
   const double kopf = Wert >= 0 ? w - M_PI / 2 : w + M_PI / 2;
-  Kraftpfeil_zeichnen(dc, i, 0, Breite, Farbe, x + r * std::cos(w), y + r * std::sin(w), 0.0, 2 * Text_Faktor, kopf);
+  Kraftpfeil_zeichnen(dc, i, 0, Breite, Farbe, x + r * std::cos(w), y + r * std::sin(w), 0.0, 2 * Text_Faktor,
+                      kopf);
 }
 
-void Momentenbogen_mit_Wert(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y, double r,
-                            double alpha, double beta, double Wert, int Groesse, const std::string &Schrift) {
+void Momentenbogen_mit_Wert(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y,
+                            double r, double alpha, double beta, double Wert, int Groesse,
+                            const std::string &Schrift) {
   if (!Symbolfenster(i)) return;
   Momentenbogen_zeichnen(dc, i, Breite, Farbe, x, y, r, alpha, beta, Wert);
   std::string text;
@@ -176,8 +181,8 @@ namespace {
 // Springs are drawn in world units through the window, black, whatever colour is passed.
 void Federelement(Zeichenflaeche &dc, int i, int Code, double Groesse, double x, double y, double Winkel) {
   static const Lokal feder[] = {{0, 0}, {1, 0}, {1.5, 1}, {2.5, -1}, {3, 0}, {4, 0}, {4, 1}, {4, -1}};
-  static const Lokal drehfeder[] = {{0, 0},  {1, 0},    {1.5, 1}, {2.5, 1}, {3, 0},  {2.5, -1},
-                                    {2, -1}, {1.5, 0},  {4, 0},   {4, 1},   {4, -1}};
+  static const Lokal drehfeder[] = {{0, 0},  {1, 0},   {1.5, 1}, {2.5, 1}, {3, 0}, {2.5, -1},
+                                    {2, -1}, {1.5, 0}, {4, 0},   {4, 1},   {4, -1}};
   const Lokal *p = Code == Symbol_Feder ? feder : drehfeder;
   const int anzahl = Code == Symbol_Feder ? 8 : 11;
   if (VP_Massstab[i] == 0.0) return;
@@ -185,13 +190,14 @@ void Federelement(Zeichenflaeche &dc, int i, int Code, double Groesse, double x,
   std::vector<double> xs(anzahl), ys(anzahl), s(anzahl, 0.0);
   for (int k = 0; k < anzahl; ++k) Symbolpunkt_drehen(p[k].u * c, p[k].v * c, x, y, Winkel, xs[k], ys[k]);
   const double stift = (Code == Symbol_Feder ? 0.3 : 0.2) * Text_Faktor;
-  Linienzug_nach_Vorzeichen(dc, i, Linie_voll, stift, Farbe_Schwarz, anzahl - 1, xs.data(), ys.data(), 0, s.data());
+  Linienzug_nach_Vorzeichen(dc, i, Linie_voll, stift, Farbe_Schwarz, anzahl - 1, xs.data(), ys.data(), 0,
+                            s.data());
 }
 
 }  // namespace
 
-void Symbolelement_zeichnen(Zeichenflaeche &dc, int i, int Code, double Breite, double Groesse, Farbwert Farbe,
-                            double x, double y, double Winkel) {
+void Symbolelement_zeichnen(Zeichenflaeche &dc, int i, int Code, double Breite, double Groesse,
+                            Farbwert Farbe, double x, double y, double Winkel) {
   if (!Symbolfenster(i)) return;
   if (Code == Symbol_Feder || Code == Symbol_Drehfeder) {
     Federelement(dc, i, Code, Groesse, x, y, Winkel);

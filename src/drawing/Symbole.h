@@ -25,28 +25,31 @@ enum Symbolcode {
 
 // Arrow centred on (x, y) along phi [rad]; L length, H head length. Index 0 draws
 // nothing, a negative index draws in window |i|. Striche > 0 dashes the shaft.
-void Kraftpfeil_zeichnen(Zeichenflaeche &dc, int i, int Striche, double Breite, Farbwert Farbe, double x, double y,
-                         double L, double H, double phi);
+void Kraftpfeil_zeichnen(Zeichenflaeche &dc, int i, int Striche, double Breite, Farbwert Farbe, double x,
+                         double y, double L, double H, double phi);
 // The font argument may be "face#name": the name is written before the value.
-void Kraftpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Striche, double Breite, Farbwert Farbe, double x, double y,
-                         double L, double H, double phi, double Wert, int Groesse, const std::string &Schrift);
-void Doppelpfeil_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, double x, double y,
-                          double L, double H, double phi);
-void Doppelpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, double x, double y,
-                          double L, double H, double phi, double Wert, int Groesse, const std::string &Schrift);
+void Kraftpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Striche, double Breite, Farbwert Farbe, double x,
+                         double y, double L, double H, double phi, double Wert, int Groesse,
+                         const std::string &Schrift);
+void Doppelpfeil_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, double x,
+                          double y, double L, double H, double phi);
+void Doppelpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, double x,
+                          double y, double L, double H, double phi, double Wert, int Groesse,
+                          const std::string &Schrift);
 // Draws only when |Wert| exceeds the limit: a force arrow when Pfeil is nonzero, else a double arrow.
 void Kraftgroesse_zeichnen(Zeichenflaeche &dc, int Pfeil, int i, int Striche, double Breite, Farbwert Farbe,
                            double x, double y, double L, double H, double phi, double Wert, double Grenze,
                            int Groesse, const std::string &Schrift);
 // Arc of radius r around (x, y) from alpha - beta to alpha + beta with a head at the
 // end chosen by the sign of the value.
-void Momentenbogen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y, double r,
-                            double alpha, double beta, double Wert);
-void Momentenbogen_mit_Wert(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y, double r,
-                            double alpha, double beta, double Wert, int Groesse, const std::string &Schrift);
+void Momentenbogen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y,
+                            double r, double alpha, double beta, double Wert);
+void Momentenbogen_mit_Wert(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y,
+                            double r, double alpha, double beta, double Wert, int Groesse,
+                            const std::string &Schrift);
 // Symbol element with the standard symbol pen 0.3 * Text_Faktor mm; angle in degrees.
 void Symbol_zeichnen(Zeichenflaeche &dc, int i, int Code, double Groesse, Farbwert Farbe, double x, double y,
                      double Winkel);
-void Symbolelement_zeichnen(Zeichenflaeche &dc, int i, int Code, double Breite, double Groesse, Farbwert Farbe,
-                            double x, double y, double Winkel);
+void Symbolelement_zeichnen(Zeichenflaeche &dc, int i, int Code, double Breite, double Groesse,
+                            Farbwert Farbe, double x, double y, double Winkel);
 void Symbolpunkt_drehen(double u, double v, double x0, double y0, double Winkel, double &x, double &y);

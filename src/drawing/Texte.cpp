@@ -80,8 +80,8 @@ void Text_fett_schreiben(Zeichenflaeche &dc, int i, double x, double y, const st
   Schreiben(dc, i, x, y, text, {Schrift, Hoehe_ganz(Groesse), 700, 0});
 }
 
-void Text_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
-                            int Winkel, const std::string &Schrift) {
+void Text_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
+                            int Groesse, int Winkel, const std::string &Schrift) {
   Schreiben(dc, i, x, y, text, {Schrift, Logisch(Pixel_pro_mm / 100 * Groesse), 400, Winkel});
 }
 
@@ -91,8 +91,8 @@ void Text_ausgeben(Zeichenflaeche &dc, int i, double x, double y, const std::str
   dc.Textzeile(p.x, p.y, text);
 }
 
-void Text_mit_Hinweislinie(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
-                           const std::string &Schrift, int a, int b) {
+void Text_mit_Hinweislinie(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
+                           int Groesse, const std::string &Schrift, int a, int b) {
   Hinweis(dc, i, x, y, text, Groesse, Schrift, a, b, false);
 }
 
@@ -106,8 +106,8 @@ void Nummer_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer,
   Text_schreiben(dc, i, x, y, std::to_string(Nummer), Groesse, Schrift);
 }
 
-void Nummer_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse, int Winkel,
-                              const std::string &Schrift) {
+void Nummer_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,
+                              int Winkel, const std::string &Schrift) {
   Text_gedreht_schreiben(dc, i, x, y, std::to_string(Nummer), Groesse, Winkel, Schrift);
 }
 
@@ -138,9 +138,9 @@ void Textblock_zeichnen(Zeichenflaeche &dc, int, int i, int Groesse, const std::
       const struct {
         const char *Wort;
         Farbwert Farbe;
-      } farben[] = {{"rot", Farbe_Rot},           {"blau", Farbe_Blau},       {"gelb", Farbe_Gelb},
-                    {"gruen", Farbe_Gruen},       {"weiss", Farbe_Hintergrund}, {"schwarz", Farbe_Schwarz},
-                    {"dgrau", Farbe_Grau[0]},     {"hgrau", Farbe_Grau[1]}};
+      } farben[] = {{"rot", Farbe_Rot},       {"blau", Farbe_Blau},         {"gelb", Farbe_Gelb},
+                    {"gruen", Farbe_Gruen},   {"weiss", Farbe_Hintergrund}, {"schwarz", Farbe_Schwarz},
+                    {"dgrau", Farbe_Grau[0]}, {"hgrau", Farbe_Grau[1]}};
       for (const auto &f : farben)
         if (wert.find(f.Wort) != std::string::npos) {
           dc.Textfarbe_setzen(f.Farbe);

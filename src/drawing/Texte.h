@@ -12,19 +12,19 @@ void Text_schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::st
                     const std::string &Schrift);
 void Text_fett_schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
                          const std::string &Schrift);
-void Text_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
-                            int Winkel, const std::string &Schrift);
+void Text_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
+                            int Groesse, int Winkel, const std::string &Schrift);
 // In the font, colour and background selected at the time.
 void Text_ausgeben(Zeichenflaeche &dc, int i, double x, double y, const std::string &text);
 // Label at the end of a two-segment leader from (x, y) into the quadrant given by a, b.
-void Text_mit_Hinweislinie(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
-                           const std::string &Schrift, int a, int b);
+void Text_mit_Hinweislinie(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
+                           int Groesse, const std::string &Schrift, int a, int b);
 void Text_mit_Hinweislinie_transparent(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
                                        int Groesse, const std::string &Schrift, int a, int b);
 void Nummer_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,
                       const std::string &Schrift);
-void Nummer_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse, int Winkel,
-                              const std::string &Schrift);
+void Nummer_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,
+                              int Winkel, const std::string &Schrift);
 void Wert_schreiben(Zeichenflaeche &dc, int i, double x, double y, double Wert, int Groesse, int Winkel,
                     const std::string &Schrift);
 // The text field of a page: lines "h=", "farbe=", "x=", "y=" and text lines, drawn

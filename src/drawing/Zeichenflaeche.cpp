@@ -112,7 +112,9 @@ void Zeichenflaeche::Bogen(const Rechteck &r, Punkt Anfang, Punkt Ende) {
   if (stift_.Art != Stiftart::Leer) Bogen_ausfuehren(r, Anfang, Ende, false);
 }
 
-void Zeichenflaeche::Torte(const Rechteck &r, Punkt Anfang, Punkt Ende) { Bogen_ausfuehren(r, Anfang, Ende, true); }
+void Zeichenflaeche::Torte(const Rechteck &r, Punkt Anfang, Punkt Ende) {
+  Bogen_ausfuehren(r, Anfang, Ende, true);
+}
 
 void Zeichenflaeche::Rechteck_ausgeben(const Rechteck &r) { Rechteck_ausfuehren(r); }
 

@@ -44,8 +44,8 @@ void Farben_setzen() {
   Farbe_Grau[0] = Farbe_RGB(128, 128, 128);
   Farbe_Grau[1] = Farbe_RGB(192, 192, 192);
   if (schwarz_drucken) {
-    Farbe_Blau = Farbe_Blau2 = Farbe_Gruen = Farbe_Rot = Farbe_Orange = Farbe_Gelb = Farbe_Hellgelb = Farbe_Braun =
-        Farbe_Schwarz;
+    Farbe_Blau = Farbe_Blau2 = Farbe_Gruen = Farbe_Rot = Farbe_Orange = Farbe_Gelb = Farbe_Hellgelb =
+        Farbe_Braun = Farbe_Schwarz;
     return;
   }
   Farbe_Blau = Farbe_RGB(0, 0, 240);
@@ -79,13 +79,26 @@ void HSV_nach_RGB(double h, double s, double v, double &r, double &g, double &b)
   const double f = hs - k;
   const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   switch (k) {
-    case 0: r = v, g = t, b = p; break;
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = t; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = t, g = p, b = v; break;
-    case 5: r = v, g = p, b = q; break;
-    default: break;
+    case 0:
+      r = v, g = t, b = p;
+      break;
+    case 1:
+      r = q, g = v, b = p;
+      break;
+    case 2:
+      r = p, g = v, b = t;
+      break;
+    case 3:
+      r = p, g = q, b = v;
+      break;
+    case 4:
+      r = t, g = p, b = v;
+      break;
+    case 5:
+      r = v, g = p, b = q;
+      break;
+    default:
+      break;
   }
 }
 

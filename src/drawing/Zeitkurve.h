@@ -5,10 +5,10 @@
 constexpr int Kurvenpuffer_Groesse = 5002;  // elements 0..5001; samples in 1..5000
 constexpr int Kurvenpunkte_max = 5000;
 
-extern int ZeitKurveMarke[Kurvenpuffer_Groesse];       // [0] sample count; 3 at the marked slots
-extern int ZeitKurveWertMarke[Kurvenpuffer_Groesse];   // label code at the marked slots
-extern double ZeitKurveT[Kurvenpuffer_Groesse];        // time of the sample; [0] copy of slot 1
-extern double ZeitKurveY[Kurvenpuffer_Groesse];        // value of the sample; [0] copy of slot 1
+extern int ZeitKurveMarke[Kurvenpuffer_Groesse];      // [0] sample count; 3 at the marked slots
+extern int ZeitKurveWertMarke[Kurvenpuffer_Groesse];  // label code at the marked slots
+extern double ZeitKurveT[Kurvenpuffer_Groesse];       // time of the sample; [0] copy of slot 1
+extern double ZeitKurveY[Kurvenpuffer_Groesse];       // value of the sample; [0] copy of slot 1
 extern double ZeitKurveMax;
 extern double ZeitKurveMin;
 extern double ZeitKurveWert0;

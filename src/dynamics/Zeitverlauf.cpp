@@ -1,7 +1,6 @@
 // Time-history file head and the dynamics state that the pictures read.
 #include "dynamics/Zeitverlauf.h"
 
-
 int Dyn_Lasten = 0;
 int Spektrum_Ersatzlasten = 0;
 int nZeitSchritte = 0;
@@ -19,7 +18,8 @@ int Int32_schreiben(FILE *f, std::int32_t v) {
 
 int Zeitverlauf_Kopf_schreiben(FILE *f, int nFrGr, int nZ, int nFaelle) {
   if (!f) return 0;
-  if (std::fwrite(Zeitverlauf_Kennung, 1, sizeof Zeitverlauf_Kennung, f) != sizeof Zeitverlauf_Kennung) return 0;
+  if (std::fwrite(Zeitverlauf_Kennung, 1, sizeof Zeitverlauf_Kennung, f) != sizeof Zeitverlauf_Kennung)
+    return 0;
   return Int32_schreiben(f, Zeitverlauf_Version) && Int32_schreiben(f, nFrGr) && Int32_schreiben(f, nZ) &&
          Int32_schreiben(f, nFaelle);
 }

@@ -213,11 +213,21 @@ void Zahl_formatieren(int code, double x, std::string &out) {
 int Zahl_formatieren_Code(int code, std::string &out, double x) {
   const char *format;
   switch (code < 0 ? -static_cast<long long>(code) : code) {
-    case 61: format = "%6.1lf"; break;
-    case 62: format = "%6.2lf"; break;
-    case 63: format = "%6.3lf"; break;
-    case 72: format = "%7.2lf"; break;
-    case 73: format = "%7.3lf"; break;
+    case 61:
+      format = "%6.1lf";
+      break;
+    case 62:
+      format = "%6.2lf";
+      break;
+    case 63:
+      format = "%6.3lf";
+      break;
+    case 72:
+      format = "%7.2lf";
+      break;
+    case 73:
+      format = "%7.3lf";
+      break;
     default: {
       const double a = std::fabs(x);
       format = a < 100 ? "%6.2lf" : a < 1000 ? "%6.1lf" : "%G";

@@ -117,6 +117,7 @@ std::string Abgeleiteter_Name(const std::string &Pfad, const std::string &Endung
   std::string Ordner, Name;
   Pfad_teilen(Pfad, Ordner, Name);
   const std::size_t n = Name.size();
-  if (n >= 4 && (Name.compare(n - 4, 4, ".txt") == 0 || Name.compare(n - 4, 4, ".TXT") == 0)) Name.resize(n - 4);
+  if (n >= 4 && (Name.compare(n - 4, 4, ".txt") == 0 || Name.compare(n - 4, 4, ".TXT") == 0))
+    Name.resize(n - 4);
   return Ordner + Name + Endung;
 }

@@ -80,7 +80,8 @@ std::string Text_keine_Ganzzahl() { return "Geben Sie eine ganze Zahl ein."; }
 std::string Text_keine_Zahl() { return "Geben Sie eine Zahl ein."; }
 
 std::string Text_Ganzzahlbereich(int Min, int Max) {
-  return Einsetzen("Geben Sie eine ganze Zahl zwischen %1 und %2 ein.", std::to_string(Min), std::to_string(Max));
+  return Einsetzen("Geben Sie eine ganze Zahl zwischen %1 und %2 ein.", std::to_string(Min),
+                   std::to_string(Max));
 }
 
 std::string Text_Zahlbereich(double Min, double Max) {

@@ -32,11 +32,11 @@ enum class Zeilenende { LF, CRLF };
 // A text file as read: its lines in UTF-8 and how to write it back byte for byte.
 // A default record is a file we create: UTF-8, "\n", last line ended.
 struct Textdatei {
-  std::vector<std::string> Zeilen;            // UTF-8, without line ends
+  std::vector<std::string> Zeilen;  // UTF-8, without line ends
   Textkodierung Kodierung = Textkodierung::UTF8;
-  Zeilenende Ende = Zeilenende::LF;           // from the first line end of the file
-  bool letzte_Zeile_beendet = true;           // the last line had a line end
-  bool BOM = false;                           // UTF-8 file that began with EF BB BF
+  Zeilenende Ende = Zeilenende::LF;  // from the first line end of the file
+  bool letzte_Zeile_beendet = true;  // the last line had a line end
+  bool BOM = false;                  // UTF-8 file that began with EF BB BF
 };
 
 // Reads the file: UTF-8 when its bytes are valid UTF-8, else Windows-1252 turned
@@ -50,4 +50,5 @@ int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::st
 // permissions; a link is followed to the file it names. Returns 1, or 0 when
 // anything failed, in which case the old file is intact and no temporary file is
 // left. Shows no message; Grund as above.
-int Textdatei_schreiben(const std::filesystem::path &Pfad, const Textdatei &Datei, std::string *Grund = nullptr);
+int Textdatei_schreiben(const std::filesystem::path &Pfad, const Textdatei &Datei,
+                        std::string *Grund = nullptr);

@@ -65,11 +65,11 @@ class KopfloseDienste : public Fensterdienste {
     std::string Titel;
     std::string Text;
   };
-  std::vector<Eintrag> Meldungen;    // every box shown, in order
-  std::vector<std::string> Status;   // last text per pane, index = pane
+  std::vector<Eintrag> Meldungen;   // every box shown, in order
+  std::vector<std::string> Status;  // last text per pane, index = pane
   std::string Zwischenablage;
-  int Antwort_Frage = 1;             // answer of kind 3: 1 yes, 0 no
-  int Antwort_Fatal = 1;             // answer of kind 9: 1 no (go on), 0 yes
+  int Antwort_Frage = 1;  // answer of kind 3: 1 yes, 0 no
+  int Antwort_Fatal = 1;  // answer of kind 9: 1 no (go on), 0 yes
   bool nach_stderr = true;
   bool Escape = false;
   int Wartecursor_Tiefe = 0;

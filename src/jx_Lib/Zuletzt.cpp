@@ -100,8 +100,8 @@ bool Listenzeile_lesen(FILE *f, std::string &Zeile) {
 
 int Dateiliste_eintragen(const std::filesystem::path &Liste, int n, const std::string &Pfad) {
   if (Liste.empty()) return 0;
-  if (n < 1 && (Pfad.size() < 3 || Pfad.find('\n') != std::string::npos || Pfad.find('\r') != std::string::npos ||
-                Pfad.find('\0') != std::string::npos))
+  if (n < 1 && (Pfad.size() < 3 || Pfad.find('\n') != std::string::npos ||
+                Pfad.find('\r') != std::string::npos || Pfad.find('\0') != std::string::npos))
     return 0;  // such a path would not read back as one entry
   FILE *f = nullptr;
   if (!Datei_oeffnen_rw(&f, Liste, 'r')) {
@@ -179,8 +179,8 @@ int Datei_waehlen(std::string &Name, FILE **f, int muss_existieren, int speicher
       Vorschlag = Name_von(erste);
     }
   }
-  std::filesystem::path Wahl = Start.empty() ? std::filesystem::path(Vorschlag)
-                                             : std::filesystem::path(Start) / Vorschlag;
+  std::filesystem::path Wahl =
+      Start.empty() ? std::filesystem::path(Vorschlag) : std::filesystem::path(Start) / Vorschlag;
   if (!Fensterdienste_aktuell().Datei_dialog(speichern != 0, "Datei öffnen", Wahl)) return 0;
   if (speichern && !Wahl.has_extension()) Wahl += ".txt";
   Name = Wahl.string();
@@ -191,12 +191,13 @@ int Datei_waehlen(std::string &Name, FILE **f, int muss_existieren, int speicher
     // in the list once the file is there.
     std::error_code ec;
     const std::filesystem::path Ordner = Wahl.has_parent_path() ? Wahl.parent_path() : ".";
-    return speichern && std::filesystem::is_directory(Ordner, ec) && !std::filesystem::exists(Wahl, ec) ? 1 : 0;
+    return speichern && std::filesystem::is_directory(Ordner, ec) && !std::filesystem::exists(Wahl, ec) ? 1
+                                                                                                        : 0;
   }
   std::fclose(probe);
   std::error_code ec;
   if (std::filesystem::is_directory(Wahl, ec)) return 0;  // a folder is no input
-  if (!speichern) LetztesBsp_eintragen(0, Name);  // a save enters the name once it wrote the file
+  if (!speichern) LetztesBsp_eintragen(0, Name);          // a save enters the name once it wrote the file
   *f = std::fopen(Wahl.c_str(), "r");
   if (!*f) {
     Meldung_einfach("letztesBsp.txt löschen");

@@ -51,7 +51,8 @@ bool Bereich_lesen(const std::string &Text, int &Erster, int &Letzter, int &Schr
     }
   }
   long long e = 0, l = 0, st = 0;
-  if (!ganzzahlig(a, e) || !ganzzahlig(b, l) || !ganzzahlig(s, st)) return ablehnen(Text, Erster, Letzter, Schritt);
+  if (!ganzzahlig(a, e) || !ganzzahlig(b, l) || !ganzzahlig(s, st))
+    return ablehnen(Text, Erster, Letzter, Schritt);
   if (st == 0) st = e > l ? -1 : 1;
   bool Bereich = e != 0 || l != 0;
   if (!Bereich) {

@@ -45,14 +45,16 @@ bool Ergebnisdatei_oeffnen() {
   schliessen(fileErg);
   fileErg = std::fopen(Ergebnisdatei_Name.c_str(), "w+");
   if (fileErg) return true;
-  Meldung_zeigen(Meldung_Fehler, "Zugriffsfehler", "Die Ergebnisdatei\n" + Ergebnisdatei_Name + "\nläßt sich nicht anlegen.");
+  Meldung_zeigen(Meldung_Fehler, "Zugriffsfehler",
+                 "Die Ergebnisdatei\n" + Ergebnisdatei_Name + "\nläßt sich nicht anlegen.");
   return false;
 }
 
 // Blocks read but not yet interpreted by this program: nothing partial is calculated.
 bool Bloecke_fehlen() {
   if (Bloecke_ausstehend.empty()) return false;
-  std::string Text = "Die Berechnung ist nicht möglich:\ndiese Blöcke werden in dieser Fassung noch nicht gelesen:\n";
+  std::string Text =
+      "Die Berechnung ist nicht möglich:\ndiese Blöcke werden in dieser Fassung noch nicht gelesen:\n";
   for (const std::string &b : Bloecke_ausstehend) Text += "   " + b + "\n";
   Meldung_zeigen(Meldung_Warnung, "Achtung", Text);
   return true;
@@ -218,7 +220,8 @@ void Ergebnisauswahl_bilden() {
     for (int i = 1; i <= nEigen; ++i) dazu(" %3i. Eigenform ", i);
   }
   if (job_Berechnung == 6 && Ergebnisse) {
-    Ergebnisauswahl.insert(Ergebnisauswahl.end(), {"Wanderlast:", "  V=1", "  M=1", isROST ? "  T=1" : "  H=1"});
+    Ergebnisauswahl.insert(Ergebnisauswahl.end(),
+                           {"Wanderlast:", "  V=1", "  M=1", isROST ? "  T=1" : "  H=1"});
     EL_Schritt = 0;
   }
 }

@@ -2,7 +2,6 @@
 // as seen but not interpreted, so a calculation refuses the model instead of computing
 // something partial; each later block reader replaces its entry here.
 #include "model/Blockparser.h"
-
 #include "model/Lastblock_Zusatz.h"
 #include "model/Modell.h"
 

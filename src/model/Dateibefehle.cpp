@@ -95,7 +95,8 @@ int neu() {
   const std::string Ordner = Eingabe_Ordner.empty() ? fs::current_path(ec).string() : Eingabe_Ordner;
   const std::string Name = (fs::path(Ordner) / Neue_Eingabe_Datei).string();
   if (fs::exists(Name, ec) &&
-      Meldung_zeigen(3, "Achtung", "Die Datei\n" + Name + "\nexistiert bereits. Soll sie überschrieben werden?") != 1) {
+      Meldung_zeigen(3, "Achtung",
+                     "Die Datei\n" + Name + "\nexistiert bereits. Soll sie überschrieben werden?") != 1) {
     // The new input stays unnamed and unsaved; "Sichern unter" or the calculation names it.
     Eingabedatei_Name.clear();
     Bilder_neu = 1;
@@ -272,7 +273,8 @@ int Programm_initialisieren() {
   WartezeitMs = 600;
   Raster = 0;
   Leerseite = 0;
-  for (FILE **f : {&fileEin, &fileErg, &fileProt, &fileKopie, &fileListe, &fileDyna, &fileKurve, &fileLast, &fileTemp})
+  for (FILE **f :
+       {&fileEin, &fileErg, &fileProt, &fileKopie, &fileListe, &fileDyna, &fileKurve, &fileLast, &fileTemp})
     Datei_schliessen(f);
   KnotEbeneModus = 0;
   KnotEbeneWert = 0.0;

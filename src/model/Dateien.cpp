@@ -28,8 +28,8 @@ struct Arbeitsdatei_Eintrag {
   const char *Datei;
 };
 const Arbeitsdatei_Eintrag Arbeitsdateien[] = {
-    {&Protokoll_Name, "Tramino_info.txt"}, {&Lastecho_Name, "Tramino_last.txt"},
-    {&Lastelement_Name, "Tramino_temp.txt"}, {&Kopie_Name, "Tramino_copy.txt"},
+    {&Protokoll_Name, "Tramino_info.txt"},    {&Lastecho_Name, "Tramino_last.txt"},
+    {&Lastelement_Name, "Tramino_temp.txt"},  {&Kopie_Name, "Tramino_copy.txt"},
     {&Liste_Anhang_Name, "Tramino_list.txt"}, {&Dyna_Name, "Tramino_dyna.bin"},
     {&Kurv_Name, "Tramino_kurv.bin"},
 };
@@ -42,7 +42,8 @@ int Arbeitsdateien_festlegen() {
 }
 
 void Arbeitsdateien_zuruecksetzen() {
-  for (FILE **f : {&fileEin, &fileErg, &fileProt, &fileKopie, &fileListe, &fileDyna, &fileKurve, &fileLast, &fileTemp})
+  for (FILE **f :
+       {&fileEin, &fileErg, &fileProt, &fileKopie, &fileListe, &fileDyna, &fileKurve, &fileLast, &fileTemp})
     if (*f) {
       std::fclose(*f);
       *f = nullptr;

@@ -20,8 +20,8 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-const char *const Dynamikwoerter[] = {"BASIS", "HARMZ", "HARMM", "BEBEN",  "FREIE",
-                                      "STOSSM", "IMPULS", "STOSSZ", "GAFG", "GAFQ"};
+const char *const Dynamikwoerter[] = {"BASIS",  "HARMZ",  "HARMM",  "BEBEN", "FREIE",
+                                      "STOSSM", "IMPULS", "STOSSZ", "GAFG",  "GAFQ"};
 
 // Row r of the current case's dynamic data; false when the case has no slot.
 bool Dyn_setzen(int Zeile_Nr, double Wert) {

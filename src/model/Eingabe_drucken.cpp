@@ -113,8 +113,9 @@ bool Federzeile_gueltig(int l) { return FederTab && l >= 1 && l <= nFeder; }
 
 void Federn_drucken(FILE *f) {
   if (nFeder < 1 || !FederTab) return;
-  std::fprintf(f, "\n%s", T("Knoten     Feder-Typ      Federsteifigkeit      Winkel[°]\n",
-                            "Node       Spring-Typ     Spring Stiffness      Angel[°]\n"));
+  std::fprintf(f, "\n%s",
+               T("Knoten     Feder-Typ      Federsteifigkeit      Winkel[°]\n",
+                 "Node       Spring-Typ     Spring Stiffness      Angel[°]\n"));
   Strichlinie(f);
   for (int l = 1; l <= nFeder; ++l) {
     const char c = Federbuchstabe(l);
@@ -133,8 +134,10 @@ void Federn_drucken(FILE *f) {
         }
       }
       const int i = Nr[0], j = Nr[1];
-      const int ki = Federzeile_gueltig(i) ? FederTab[i][2] : 0, kj = Federzeile_gueltig(j) ? FederTab[j][2] : 0;
-      const char ci = Federzeile_gueltig(i) ? Federbuchstabe(i) : ' ', cj = Federzeile_gueltig(j) ? Federbuchstabe(j) : ' ';
+      const int ki = Federzeile_gueltig(i) ? FederTab[i][2] : 0,
+                kj = Federzeile_gueltig(j) ? FederTab[j][2] : 0;
+      const char ci = Federzeile_gueltig(i) ? Federbuchstabe(i) : ' ',
+                 cj = Federzeile_gueltig(j) ? Federbuchstabe(j) : ' ';
       if (k >= 0)
         std::fprintf(f, "%3i -%2i     K(%c - %c)     stab_N2[iSt] % 8.3f \n", ki, kj, ci, cj, k);
       else
@@ -151,19 +154,26 @@ void Federn_drucken(FILE *f) {
 void Knoten_drucken(FILE *f) {
   Strichlinie(f);
   if (isFAWE) {
-    std::fputs(T("Knotenkoordinaten und Lagerbeschreibung (XYZ)\n", "Nodes and Supportdescription  (XYZ)\n"), f);
+    std::fputs(T("Knotenkoordinaten und Lagerbeschreibung (XYZ)\n", "Nodes and Supportdescription  (XYZ)\n"),
+               f);
     std::fputs(T("Knoten          x             y             z         Lager\n",
-                 "Node            x             y             z         Support\n"), f);
+                 "Node            x             y             z         Support\n"),
+               f);
   } else if (isRAHM) {
     std::fputs(T("Knotenkoordinaten und Lagerbeschreibung \n", "Nodes and Supportdescription  \n"), f);
     std::fputs(T("Knoten          x             y             z        Tra.-Rot.-Lager\n",
-                 "Node            x             y             z        Tra.-Rot.-Support\n"), f);
+                 "Node            x             y             z        Tra.-Rot.-Support\n"),
+               f);
   } else {
     if (isROST)
-      std::fputs(T("Knotenkoordinaten und Lagerbeschreibung (XYV)\n", "Nodes and Supportdescription  (XYV)\n"), f);
+      std::fputs(
+          T("Knotenkoordinaten und Lagerbeschreibung (XYV)\n", "Nodes and Supportdescription  (XYV)\n"), f);
     else
-      std::fputs(T("Knotenkoordinaten und Lagerbeschreibung (HVM)\n", "Nodes and Supportdescription  (HVM)\n"), f);
-    std::fputs(T("Knoten          x             y         Lager\n", "Node            x             y         Support\n"), f);
+      std::fputs(
+          T("Knotenkoordinaten und Lagerbeschreibung (HVM)\n", "Nodes and Supportdescription  (HVM)\n"), f);
+    std::fputs(T("Knoten          x             y         Lager\n",
+                 "Node            x             y         Support\n"),
+               f);
   }
   Punktlinie(f);
 
@@ -172,7 +182,8 @@ void Knoten_drucken(FILE *f) {
   auto markieren = [&](int k) {
     if (Knoten_gueltig(k)) benutzt[k] = 1, KnotBenutzt[k] = 1;
   };
-  for (int m = 1; m <= nStab && bStaebeAngelegt && m <= nStabAngelegt; ++m) markieren(StabKnotLi[m]), markieren(StabKnotRe[m]);
+  for (int m = 1; m <= nStab && bStaebeAngelegt && m <= nStabAngelegt; ++m)
+    markieren(StabKnotLi[m]), markieren(StabKnotRe[m]);
   for (int k = 1; k <= nLink && KoppelKnotI; ++k) markieren(KoppelKnotI[k]), markieren(KoppelKnotJ[k]);
   for (int l = 1; l <= nFeder && FederTab; ++l)
     if (FederTab[l][2] > 0) markieren(FederTab[l][2]);
@@ -184,7 +195,8 @@ void Knoten_drucken(FILE *f) {
       std::fprintf(f, "%3i         % 8.3f      % 8.3f      % 8.3f      %s\n", k, xKnotKopie[k], yKnotKopie[k],
                    zKnotKopie[k], Lager.c_str());
     else
-      std::fprintf(f, "%3i         % 8.3f      % 8.3f      %s\n", k, xKnotKopie[k], yKnotKopie[k], Lager.c_str());
+      std::fprintf(f, "%3i         % 8.3f      % 8.3f      %s\n", k, xKnotKopie[k], yKnotKopie[k],
+                   Lager.c_str());
   }
   Federn_drucken(f);
   Strichlinie(f);
@@ -207,8 +219,8 @@ void Kopplungen_drucken(FILE *f) {
     if (I <= 0 || J <= 0) continue;
     const double *w = KoppelWerte[k];
     if (isRAHM)
-      std::fprintf(f, "%3i:%-3i %.3e %.3e %.3e      %6.2lf %6.2lf %6.2lf  %6.2lf\n", I, J, w[1], w[2], w[3], w[4],
-                   w[5], w[6], w[7]);
+      std::fprintf(f, "%3i:%-3i %.3e %.3e %.3e      %6.2lf %6.2lf %6.2lf  %6.2lf\n", I, J, w[1], w[2], w[3],
+                   w[4], w[5], w[6], w[7]);
     else
       std::fprintf(f, "%3i:%-3i   %.3e   %.3e   %.3e   %6.2lf\n", I, J, w[1], w[2], w[3], w[7]);
   }
@@ -226,7 +238,9 @@ bool Materialien_drucken(FILE *f, bool drucken) {
   bool Beton = false;
   if (drucken) {
     Strichlinie(f);
-    std::fputs(T("Material      E-Modul     G-Modul      Gewicht  \n", "Material      E-Modul     G-Modul      Weight   \n"), f);
+    std::fputs(T("Material      E-Modul     G-Modul      Gewicht  \n",
+                 "Material      E-Modul     G-Modul      Weight   \n"),
+               f);
     std::fputs("              [N/mm²]     [N/mm²]      [kN/m³] \n", f);
     Punktlinie(f);
   }
@@ -235,8 +249,8 @@ bool Materialien_drucken(FILE *f, bool drucken) {
     if (!Material_holen(Nr, Satz)) continue;
     if (Satz.Art == 'B' || Satz.Art == 'C') Beton = true;
     if (drucken)
-      std::fprintf(f, "%s :  %8.0lf    %8.0lf    %8.1lf \n", Text_links(Satz.Name, 8).c_str(), Satz.E / 1000.0,
-                   Satz.G / 1000.0, Satz.Gewicht);
+      std::fprintf(f, "%s :  %8.0lf    %8.0lf    %8.1lf \n", Text_links(Satz.Name, 8).c_str(),
+                   Satz.E / 1000.0, Satz.G / 1000.0, Satz.Gewicht);
   }
   if (drucken) {
     Strichlinie(f);
@@ -272,7 +286,8 @@ void Querschnitte_drucken(FILE *f, bool Beton) {
   if (Masstabelle) {
     Strichlinie(f);
     std::fputs(T("Querschnitt  Typ   Maß-1    2      3      4      5      6      du'    do'\n",
-                 "Profiles     Typ   ...-1    2      3      4      5      6      du'    do'\n"), f);
+                 "Profiles     Typ   ...-1    2      3      4      5      6      du'    do'\n"),
+               f);
     Strichlinie(f);
     for (int q = 1; q <= Zeilen; ++q) {
       bool erstes = true;
@@ -299,12 +314,16 @@ void Querschnitte_drucken(FILE *f, bool Beton) {
     std::fputs(T("Querschnitt     A [cm^2]\n", "Profiles        A [cm^2]\n"), f);
   else if (isROST)
     std::fputs(T("Querschnitt     A [cm^2]     As [cm^2]     Iy [cm^4]     It [cm^4]\n",
-                 "Profiles        A [cm^2]     As [cm^2]     Iy [cm^4]     It [cm^4]\n"), f);
+                 "Profiles        A [cm^2]     As [cm^2]     Iy [cm^4]     It [cm^4]\n"),
+               f);
   else if (isRAHM)
     std::fputs(T("Querschnitt    A[cm^2]  Iy[cm^4]  Iz [cm^4]  It[cm^4]  Ay[cm^2]  Az[cm^2]\n",
-                 "Profiles       A[cm^2]  Iy[cm^4]  Iz [cm^4]  It[cm^4]  Ay[cm^2]  Az[cm^2]\n"), f);
+                 "Profiles       A[cm^2]  Iy[cm^4]  Iz [cm^4]  It[cm^4]  Ay[cm^2]  Az[cm^2]\n"),
+               f);
   else
-    std::fputs(T("Querschnitt     A [cm^2]     As [cm^2]     Iy [cm^4]\n", "Profiles        A [cm^2]     As [cm^2]     Iy [cm^4]\n"), f);
+    std::fputs(T("Querschnitt     A [cm^2]     As [cm^2]     Iy [cm^4]\n",
+                 "Profiles        A [cm^2]     As [cm^2]     Iy [cm^4]\n"),
+               f);
   Punktlinie(f);
   for (int q : benutzt) {
     const std::string Name = Text_links(Quername(q), 9);
@@ -313,13 +332,15 @@ void Querschnitte_drucken(FILE *f, bool Beton) {
       continue;
     }
     const double *w = QuerWerte[q];
-    const double A = w[1] * 1e4, Ay = w[2] * 1e4, Az = w[3] * 1e4, It = w[4] * 1e8, Iy = w[5] * 1e8, Iz = w[6] * 1e8;
+    const double A = w[1] * 1e4, Ay = w[2] * 1e4, Az = w[3] * 1e4, It = w[4] * 1e8, Iy = w[5] * 1e8,
+                 Iz = w[6] * 1e8;
     if (isFAWE)
       std::fprintf(f, "%s :  %10.1lf\n", Name.c_str(), A);
     else if (isROST)
       std::fprintf(f, "%s :  %10.1lf   %10.1lf    %10.1lf  %10.1lf\n", Name.c_str(), A, Az, Iy, It);
     else if (isRAHM)
-      std::fprintf(f, "%s :%9.1lf %10.1lf %10.1lf %10.1lf %9.1lf %9.1lf\n", Name.c_str(), A, Iy, Iz, It, Ay, Az);
+      std::fprintf(f, "%s :%9.1lf %10.1lf %10.1lf %10.1lf %9.1lf %9.1lf\n", Name.c_str(), A, Iy, Iz, It, Ay,
+                   Az);
     else
       std::fprintf(f, "%s :  %10.1lf   %10.1lf     %10.4E\n", Name.c_str(), A, Az, Iy);
   }
@@ -363,7 +384,8 @@ void Bettung_drucken(FILE *f, int m) {
   std::vector<Anteil> Anteile;
   int Einzug = 56;
   if (isRAHM) {
-    Anteile = {{BettungX, "x"}, {BettungY, "y"}, {BettungQ, "z"}, {BettungXX, "xx"}, {BettungYY, "yy"}, {BettungZ, "zz"}};
+    Anteile = {{BettungX, "x"},   {BettungY, "y"},   {BettungQ, "z"},
+               {BettungXX, "xx"}, {BettungYY, "yy"}, {BettungZ, "zz"}};
     Einzug = 58;
   } else {
     Anteile = {{BettungQ, "Q"}, {BettungYY, "M"}, {BettungX, isROST ? "T" : "N"}};
@@ -381,13 +403,16 @@ void Staebe_drucken(FILE *f) {
   Strichlinie(f);
   if (isRAHM) {
     std::fputs(T("Stab   al[°]    Knoten    Gelenke    Material Querschn.    Bettung\n",
-                 "Beam   al[°]    Node      Joints     Material Profile      Bedding\n"), f);
+                 "Beam   al[°]    Node      Joints     Material Profile      Bedding\n"),
+               f);
     std::fputs("...................... xyzxyz.xyzxyz ....................................\n", f);
   } else {
     std::fputs(T("Stab     Nr.    Knoten    Gelenke   Material Querschn.    Bettung\n",
-                 "Beam     Nr.    Node      Joints    Material Profile      Bedding\n"), f);
+                 "Beam     Nr.    Node      Joints    Material Profile      Bedding\n"),
+               f);
     std::fputs(T(".............. <li  re>  <li . re> .......................................\n",
-                 ".............. <l   r >  <l  . r > .......................................\n"), f);
+                 ".............. <l   r >  <l  . r > .......................................\n"),
+               f);
   }
   bool Ausfall = false;
   for (int m = 1; m <= nStab && m <= nStabAngelegt; ++m) {
@@ -398,10 +423,11 @@ void Staebe_drucken(FILE *f) {
     const int q = Querzeile_des_Stabs(m);
     const std::string Gelenke = Gelenktext(m);
     if (isRAHM)
-      std::fprintf(f, "%3i %8.2lf  %3i -%3i %13s", m, StabWinkel[m], StabKnotLi[m], StabKnotRe[m], Gelenke.c_str());
-    else
-      std::fprintf(f, "%s %-3i  %3i -%3i  %9s  ", Text_links(StabText[m], 8).c_str(), m, StabKnotLi[m], StabKnotRe[m],
+      std::fprintf(f, "%3i %8.2lf  %3i -%3i %13s", m, StabWinkel[m], StabKnotLi[m], StabKnotRe[m],
                    Gelenke.c_str());
+    else
+      std::fprintf(f, "%s %-3i  %3i -%3i  %9s  ", Text_links(StabText[m], 8).c_str(), m, StabKnotLi[m],
+                   StabKnotRe[m], Gelenke.c_str());
     if (!Material) {
       std::fprintf(f, "\nMaterial für Stab %i nicht definiert\n", m);
       ++nEingabeFehler;
@@ -422,7 +448,8 @@ void Staebe_drucken(FILE *f) {
       if (StabArt[m] == 1 || StabArt[m] == 2)
         std::fprintf(f, "         %-3i    %s\n", m, StabArt[m] == 1 ? "N < 0.0 " : "N > 0.0 ");
     std::fputs(T("*) Diese Option kann ein- oder ausgeschaltet sein, siehe die Berechnung!\n",
-                 "*) this Option can be switched on or off, see below in the calculation!\n"), f);
+                 "*) this Option can be switched on or off, see below in the calculation!\n"),
+               f);
   }
   Strichlinie(f);
   std::fputs("\n", f);
@@ -444,7 +471,8 @@ void Lasten_drucken(FILE *f) {
   Strichlinie(f);
   std::fputs(T("Lasten in den Grundlastfällen\n", "Loads Loadcases\n"), f);
   std::fputs(T(" Nr  LaFa     Lastbild    q-li     q-re    a      c   Stäbe/Knoten\n",
-               " Nr  LC       Loadtype    q-l      q-r     a      c   Beam/Nodes\n"), f);
+               " Nr  LC       Loadtype    q-l      q-r     a      c   Beam/Nodes\n"),
+             f);
   Punktlinie(f);
   int Fall_vorher = 0;
   std::string Z;
@@ -458,7 +486,8 @@ void Lasten_drucken(FILE *f) {
       std::fputs(Leer(13).c_str(), f);
     } else {
       if (Fall != 1) Punktlinie(f);
-      const std::string Name = Fall >= 1 && Fall < static_cast<long>(LaFaName.size()) ? LaFaName[Fall] : std::string();
+      const std::string Name =
+          Fall >= 1 && Fall < static_cast<long>(LaFaName.size()) ? LaFaName[Fall] : std::string();
       std::fprintf(f, "%3li  %s  ", Fall, Text_links(Name, 6, 6).c_str());
       Fall_vorher = static_cast<int>(Fall);
     }
@@ -497,9 +526,11 @@ void Dynamik_drucken(FILE *f) {
     switch (Art) {
       case Dyn_STOSSM:
         if (w == 0.0)
-          std::fprintf(f, "LaFa%3i: Kraftsprung:          tv = %5.3lf [s],   Dämpfungsmaß =%5.2lf\n", i, w, D);
+          std::fprintf(f, "LaFa%3i: Kraftsprung:          tv = %5.3lf [s],   Dämpfungsmaß =%5.2lf\n", i, w,
+                       D);
         else
-          std::fprintf(f, "LaFa%3i: Stossbelastung:       tv = %5.3lf [s],   Dämpfungsmaß =%5.2lf\n", i, w, D);
+          std::fprintf(f, "LaFa%3i: Stossbelastung:       tv = %5.3lf [s],   Dämpfungsmaß =%5.2lf\n", i, w,
+                       D);
         break;
       case Dyn_IMPULS:
         std::fprintf(f, "LaFa%3i: Impuls:               tv = %5.3lf [s],   Dämpfungsmaß =%5.2lf\n", i, w, D);
@@ -529,11 +560,13 @@ void Kombinationen_drucken(FILE *f) {
   if (nLaKo < 1 || !LaKoFaktor) return;
   Strichlinie(f);
   std::fputs(T("Lastfall-Kombinationen\n", "Load Case Combiantion\n"), f);
-  std::fputs(T(" Nr  LaKo    LaFa:Faktor, LaFa:Faktor .... \n", " Nr  LC-C    LaFa:Faktor, LaFa:Faktor .... \n"), f);
+  std::fputs(
+      T(" Nr  LaKo    LaFa:Faktor, LaFa:Faktor .... \n", " Nr  LC-C    LaFa:Faktor, LaFa:Faktor .... \n"), f);
   Strichlinie(f);
   for (int k = 1; k <= nLaKo && k <= nLaKoAngelegt; ++k) {
     const int Nr = nLaFa + k;
-    std::fprintf(f, "%3i  %s ", Nr, Text_links(Fall_gueltig(Nr) ? LaFaName[Nr] : std::string(), 6, 6).c_str());
+    std::fprintf(f, "%3i  %s ", Nr,
+                 Text_links(Fall_gueltig(Nr) ? LaFaName[Nr] : std::string(), 6, 6).c_str());
     int Posten = 0;
     for (int i = 1; i <= nLaFa + nLaKo && Fall_gueltig(i); ++i) {
       const double w = LaKoFaktor[i][k];
@@ -579,15 +612,19 @@ void Regeln_drucken(FILE *f) {
   if (bLFGP) {
     std::fputs("Die Lasten des 2. LaFa werden stabweise als Verkehrslasten berücksichtigt\n", f);
     std::fputs("Lastsicherheitsfaktoren für die Max/Min-Bildungen\n", f);
-    std::fprintf(f, "    GaFg = %4.2lf /%4.2lf /%4.2lf  für  Schn.Gr./Lagerkr./Verform.\n", GaFg[0], GaFg[1], GaFg[2]);
-    std::fprintf(f, "    GaFq = %4.2lf /%4.2lf /%4.2lf  für     ..   /   ..   /  ..    \n", GaFq[0], GaFq[1], GaFq[2]);
+    std::fprintf(f, "    GaFg = %4.2lf /%4.2lf /%4.2lf  für  Schn.Gr./Lagerkr./Verform.\n", GaFg[0], GaFg[1],
+                 GaFg[2]);
+    std::fprintf(f, "    GaFq = %4.2lf /%4.2lf /%4.2lf  für     ..   /   ..   /  ..    \n", GaFq[0], GaFq[1],
+                 GaFq[2]);
     Strichlinie(f);
     return;
   }
   std::fputs(T("Typ LaFa:Faktor ...     (Typ:  S=Schn.Gr., V=Verf.,  L=Lagerkr.,  A=Alle, \n",
-               "Type LC:Faktor ...     (Type:  S=Str.R.,  V=Deform.,  L=Node-F.,  A=All, \n"), f);
+               "Type LC:Faktor ...     (Type:  S=Str.R.,  V=Deform.,  L=Node-F.,  A=All, \n"),
+             f);
   std::fputs(T("            g=ständig, p=Verkehr, u=p.und, o=p.oder, v=voll, q=alternativ)\n",
-               "           g=permanent, p=not perm., u=p.and, o=p.or, v=full, q=alternativ)\n"), f);
+               "           g=permanent, p=not perm., u=p.and, o=p.or, v=full, q=alternativ)\n"),
+             f);
   Strichlinie(f);
   char Art = 'A';
   int Tiefe = 0;

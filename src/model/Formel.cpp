@@ -177,10 +177,18 @@ class Auswerter {
       double t = 0;
       Produkt(t);
       switch (op) {
-        case '+': r = r + t; break;
-        case '-': r = r - t; break;
-        case '<': r = r < t ? 1.0 : 0.0; break;
-        default: r = r >= t ? 1.0 : 0.0; break;  // ">" includes equality
+        case '+':
+          r = r + t;
+          break;
+        case '-':
+          r = r - t;
+          break;
+        case '<':
+          r = r < t ? 1.0 : 0.0;
+          break;
+        default:
+          r = r >= t ? 1.0 : 0.0;
+          break;  // ">" includes equality
       }
     }
   }

@@ -5,10 +5,10 @@
 #include <vector>
 
 // Capacities the user sees.
-constexpr int Formel_Variablen_max = 100;       // variables in the table
-constexpr int Formel_Name_Laenge_max = 15;      // longer names are cut to 15 characters
-constexpr int Benutzerfunktionen_max = 20;      // user functions
-constexpr int Funktion_Argumente_max = 20;      // arguments of one call
+constexpr int Formel_Variablen_max = 100;   // variables in the table
+constexpr int Formel_Name_Laenge_max = 15;  // longer names are cut to 15 characters
+constexpr int Benutzerfunktionen_max = 20;  // user functions
+constexpr int Funktion_Argumente_max = 20;  // arguments of one call
 // Nesting of parentheses, powers, user functions and sums; deeper gives error 10.
 constexpr int Formel_Tiefe_max = 200;
 // Summands of sum() and calls of user functions in one evaluation, nested ones
@@ -40,11 +40,11 @@ void Variablen_ausgeben();   // "vars": the variables to stderr
 void Konstanten_ausgeben();  // "cons": the constants to stderr
 
 extern int Fehlercode;
-extern int Fehlerposition;       // characters from the start to the error
-extern std::string Fehlertoken;  // token at the error; the function name for errors in a call
-extern int Bogenmass;            // angle unit of the call in hand: 0 degrees, else radians
-extern int Textergebnis;         // 1 when the last function gave a text result
-extern std::string Ergebnistext; // that text
+extern int Fehlerposition;        // characters from the start to the error
+extern std::string Fehlertoken;   // token at the error; the function name for errors in a call
+extern int Bogenmass;             // angle unit of the call in hand: 0 degrees, else radians
+extern int Textergebnis;          // 1 when the last function gave a text result
+extern std::string Ergebnistext;  // that text
 
 // Parameter study.
 extern int PAR_gesetzt[10];
@@ -56,15 +56,15 @@ extern double PAR0_Wert;
 // has the form of one but names a built-in function, 0 when it is no definition.
 int Benutzerfunktion_definieren(const std::string &Ausdruck);
 extern int nBenutzerfunktionen;
-extern int Funktion_letzte;            // last used slot of the function table
-constexpr int Funktion_eingebaut = 37; // last built-in slot
+extern int Funktion_letzte;             // last used slot of the function table
+constexpr int Funktion_eingebaut = 37;  // last built-in slot
 
 // Special functions behind the built-ins.
-double Fakultaet_berechnen(double x);                 // 0 for x < 1, else 2*3*...*n for n <= x
+double Fakultaet_berechnen(double x);  // 0 for x < 1, else 2*3*...*n for n <= x
 double Binomialkoeffizient_berechnen(double n, double k);
-double Gammafunktion_berechnen(double n, double x);   // Gauss product with n factors
+double Gammafunktion_berechnen(double n, double x);  // Gauss product with n factors
 double Gamma_Lanczos(double x);
-double Fehlerfunktion_berechnen(double x);            // Abramowitz-Stegun 7.1.25
+double Fehlerfunktion_berechnen(double x);  // Abramowitz-Stegun 7.1.25
 double Signum_berechnen(double x);
 
 // Help lists of the calculator.

@@ -19,18 +19,17 @@ struct Eingebaut {
   int Argumente;
 };
 constexpr Eingebaut Eingebaute[Funktion_eingebaut + 1] = {
-    {"sin", 1},   {"cos", 1},  {"tan", 1},   {"cot", 1},   {"asin", 1},  {"acos", 1},  {"atan", 1},
-    {"sinh", 1},  {"cosh", 1}, {"tanh", 1},  {"exp", 1},   {"ln", 1},    {"log", 1},   {"sqrt", 1},
-    {"ks", 1},    {"ws", 1},   {"abs", 1},   {"deg", 1},   {"rad", 1},   {"hypot", 2}, {"atan2", 2},
-    {"pow", 2},   {"qgl", 3},  {"wd", 1},    {"kah", 4},   {"kph", 4},   {"if", 4},    {"mnp", 3},
-    {"maxm", 3},  {"sum", 4},  {"!", 1},     {"cnm", 2},   {"gam", 2},   {"err", 1},   {"vz", 1},
-    {"asinh", 1}, {"acosh", 1}, {"atanh", 1}};
+    {"sin", 1},  {"cos", 1},  {"tan", 1}, {"cot", 1},   {"asin", 1},  {"acos", 1}, {"atan", 1}, {"sinh", 1},
+    {"cosh", 1}, {"tanh", 1}, {"exp", 1}, {"ln", 1},    {"log", 1},   {"sqrt", 1}, {"ks", 1},   {"ws", 1},
+    {"abs", 1},  {"deg", 1},  {"rad", 1}, {"hypot", 2}, {"atan2", 2}, {"pow", 2},  {"qgl", 3},  {"wd", 1},
+    {"kah", 4},  {"kph", 4},  {"if", 4},  {"mnp", 3},   {"maxm", 3},  {"sum", 4},  {"!", 1},    {"cnm", 2},
+    {"gam", 2},  {"err", 1},  {"vz", 1},  {"asinh", 1}, {"acosh", 1}, {"atanh", 1}};
 
 struct Benutzerfunktion {
   std::string Name;
-  std::string Parameter;               // text between "(" and ")"
+  std::string Parameter;  // text between "(" and ")"
   std::vector<std::string> Parameterliste;
-  std::string Rumpf;                   // text behind "="
+  std::string Rumpf;  // text behind "="
 };
 std::vector<Benutzerfunktion> Benutzerfunktionen;  // user function k in element k-1
 
@@ -273,50 +272,88 @@ double Funktion_berechnen(int Platz, const std::vector<double> &A, const std::st
   auto a = [&](size_t j) { return j < A.size() ? A[j] : 0.0; };
   double x = a(0);
   switch (Platz) {
-    case 0: return std::sin(Winkel_ein(x));
-    case 1: return std::cos(Winkel_ein(x));
-    case 2: return std::tan(Winkel_ein(x));
-    case 3: return 1 / std::tan(Winkel_ein(x));
-    case 4: return Winkel_aus(std::asin(x));
-    case 5: return Winkel_aus(std::acos(x));
-    case 6: return Winkel_aus(std::atan(x));
-    case 7: return std::sinh(x);
-    case 8: return std::cosh(x);
-    case 9: return std::tanh(x);
-    case 10: return std::exp(x);
-    case 11: return std::log(x);
-    case 12: return std::log10(x);
-    case 13: return std::sqrt(x);
-    case 14: return x <= 30 ? 1 : x >= 70 ? 0 : 1 - (x - 30) / 40;
-    case 15: return x < 25 ? 1.3 * std::sin(x / Grad) - 0.6 : -0.6;
-    case 16: return std::fabs(x);
-    case 17: return x * 180 / Pi;
-    case 18: return x * Pi / 180;
-    case 19: return std::sqrt(x * x + a(1) * a(1));
-    case 20: return Winkel_aus(std::atan2(x, a(1)));
-    case 21: return std::pow(x, a(1));
-    case 22: return Quadratische_Gleichung(x, a(1), a(2));
-    case 23: return x < 25 ? -0.6 : x >= 50 ? 0.8 : 0.3 + 0.5 * (x - 25) / 25;
-    case 24: return Erddruck_aktiv(x, a(1), a(2), a(3));
-    case 25: return Erddruck_passiv(x, a(1), a(2), a(3));
-    case 26: return x < 0 ? a(1) : x == 0 ? a(2) : x > 0 ? a(3) : x;
-    case 27: return Quadratische_Gleichung(-a(2) / 2, a(1), x);
-    case 28: return Groesstes_Moment(x, a(1), a(2));
-    case 29: return Summe_berechnen(A, Argumenttext);
-    case 30: return Fallendes_Produkt(x);
-    case 31: return Binomialkoeffizient_berechnen(x, a(1));
+    case 0:
+      return std::sin(Winkel_ein(x));
+    case 1:
+      return std::cos(Winkel_ein(x));
+    case 2:
+      return std::tan(Winkel_ein(x));
+    case 3:
+      return 1 / std::tan(Winkel_ein(x));
+    case 4:
+      return Winkel_aus(std::asin(x));
+    case 5:
+      return Winkel_aus(std::acos(x));
+    case 6:
+      return Winkel_aus(std::atan(x));
+    case 7:
+      return std::sinh(x);
+    case 8:
+      return std::cosh(x);
+    case 9:
+      return std::tanh(x);
+    case 10:
+      return std::exp(x);
+    case 11:
+      return std::log(x);
+    case 12:
+      return std::log10(x);
+    case 13:
+      return std::sqrt(x);
+    case 14:
+      return x <= 30 ? 1 : x >= 70 ? 0 : 1 - (x - 30) / 40;
+    case 15:
+      return x < 25 ? 1.3 * std::sin(x / Grad) - 0.6 : -0.6;
+    case 16:
+      return std::fabs(x);
+    case 17:
+      return x * 180 / Pi;
+    case 18:
+      return x * Pi / 180;
+    case 19:
+      return std::sqrt(x * x + a(1) * a(1));
+    case 20:
+      return Winkel_aus(std::atan2(x, a(1)));
+    case 21:
+      return std::pow(x, a(1));
+    case 22:
+      return Quadratische_Gleichung(x, a(1), a(2));
+    case 23:
+      return x < 25 ? -0.6 : x >= 50 ? 0.8 : 0.3 + 0.5 * (x - 25) / 25;
+    case 24:
+      return Erddruck_aktiv(x, a(1), a(2), a(3));
+    case 25:
+      return Erddruck_passiv(x, a(1), a(2), a(3));
+    case 26:
+      return x < 0 ? a(1) : x == 0 ? a(2) : x > 0 ? a(3) : x;
+    case 27:
+      return Quadratische_Gleichung(-a(2) / 2, a(1), x);
+    case 28:
+      return Groesstes_Moment(x, a(1), a(2));
+    case 29:
+      return Summe_berechnen(A, Argumenttext);
+    case 30:
+      return Fallendes_Produkt(x);
+    case 31:
+      return Binomialkoeffizient_berechnen(x, a(1));
     case 32:
       if (A.size() == 1) {
         if (!(x > 0)) throw Formelfehler{1};
         return Gamma_Lanczos(x);
       }
       return Gammafunktion_berechnen(x, a(1));
-    case 33: return Fehlerfunktion_berechnen(x);
-    case 34: return Signum_berechnen(x);
-    case 35: return std::asinh(x);
-    case 36: return std::acosh(x);
-    case 37: return std::atanh(x);
-    default: return Benutzerfunktion_aufrufen(Platz, A);
+    case 33:
+      return Fehlerfunktion_berechnen(x);
+    case 34:
+      return Signum_berechnen(x);
+    case 35:
+      return std::asinh(x);
+    case 36:
+      return std::acosh(x);
+    case 37:
+      return std::atanh(x);
+    default:
+      return Benutzerfunktion_aufrufen(Platz, A);
   }
 }
 
@@ -353,8 +390,8 @@ double Gammafunktion_berechnen(double n, double x) {
 }
 
 double Gamma_Lanczos(double x) {
-  static const double c[6] = {76.18009172947146,     -86.50532032941678,    24.01409824083091,
-                              -1.231739572450155,    0.001208650973866179, -5.395239384953e-06};
+  static const double c[6] = {76.18009172947146,  -86.50532032941678,   24.01409824083091,
+                              -1.231739572450155, 0.001208650973866179, -5.395239384953e-06};
   double t = x + 5.5;
   t -= (x + 0.5) * std::log(t);
   double s = 1.000000000190015;
@@ -413,5 +450,6 @@ void Funktionsliste_fuellen(std::vector<std::string> &Liste) {
            "      oft: al=be=0, de=+phi*2/3)",
            "kph(phi,al,be,de)",
            "      oft: al=be=0, de=-phi*1/3)"};
-  for (const auto &f : Benutzerfunktionen) Liste.push_back(f.Name + "(" + f.Parameter + ")=" + f.Rumpf + "  ");
+  for (const auto &f : Benutzerfunktionen)
+    Liste.push_back(f.Name + "(" + f.Parameter + ")=" + f.Rumpf + "  ");
 }

@@ -5,8 +5,8 @@
 
 #include "model/Auswahl.h"
 #include "model/Blockparser.h"
-#include "model/Kopierzeile.h"
 #include "model/Knotentabelle.h"
+#include "model/Kopierzeile.h"
 #include "model/Modell.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
@@ -82,7 +82,7 @@ int MECH_lesen() {
     const char *Wort;
     int Bit;
     Glied g;
-  } Buchstaben[] = {{"MR", 1, alle}, {"QR", 2, alle},  {"NR", 4, Normalkraft}, {"TR", 4, Torsion},
+  } Buchstaben[] = {{"MR", 1, alle}, {"QR", 2, alle},  {"NR", 4, Normalkraft},  {"TR", 4, Torsion},
                     {"ML", 8, alle}, {"QL", 16, alle}, {"NL", 32, Normalkraft}, {"TL", 32, Torsion}};
   for (const auto &p : Buchstaben) {
     if (!enthaelt(t1, p.Wort)) continue;

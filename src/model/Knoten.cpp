@@ -8,9 +8,9 @@
 
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
-#include "model/Eingabedatei.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
+#include "model/Eingabedatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Modell.h"
 #include "model/Modellgeometrie.h"
@@ -335,7 +335,8 @@ int KNOT_lesen() {
   if (enthaelt(Letztes, "RW") && n >= 6) return Polar_Form(B);
   const bool W = enthaelt(Letztes, "W");
   if (n > 3 && !W && (beginnt_mit(Letztes, "X") || beginnt_mit(Letztes, "L"))) return Schritt_Form(B, true);
-  if (n > 3 && ((!W && beginnt_mit(Letztes, "Y")) || beginnt_mit(Letztes, "H"))) return Schritt_Form(B, false);
+  if (n > 3 && ((!W && beginnt_mit(Letztes, "Y")) || beginnt_mit(Letztes, "H")))
+    return Schritt_Form(B, false);
   double dx = Tok_T(2), dy = Tok_T(3);
   if (W && n > 3) {
     if (!Laenge_projizieren(Letztes, Tok_T(2), Tok_T(3), dx, dy)) return 0;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-extern int KnotEbeneModus;      // open plane block: 0 none, 1 x = const, 2 y = const, 3 z = const
-extern double KnotEbeneWert;    // constant coordinate of the open plane block, m
+extern int KnotEbeneModus;    // open plane block: 0 none, 1 x = const, 2 y = const, 3 z = const
+extern double KnotEbeneWert;  // constant coordinate of the open plane block, m
 
 int KNOT_lesen();
 // Intersection of the circles r1 about (x1, y1) and r2 about (x2, y2); P1 lies left of

@@ -25,9 +25,9 @@ int nKnotAngelegt = 0;
 
 namespace {
 
-double **const Knoten_double[] = {&xKnot,       &yKnot,       &zKnot,      &x0Knot,      &y0Knot,
-                                  &z0Knot,      &xKnotKopie,  &yKnotKopie, &zKnotKopie,  &MasseKnotX,
-                                  &MasseKnotY,  &MasseKnotZ,  &MasseKnotRX, &MasseKnotRY, &MasseKnotRZ,
+double **const Knoten_double[] = {&xKnot,       &yKnot,           &zKnot,       &x0Knot,      &y0Knot,
+                                  &z0Knot,      &xKnotKopie,      &yKnotKopie,  &zKnotKopie,  &MasseKnotX,
+                                  &MasseKnotY,  &MasseKnotZ,      &MasseKnotRX, &MasseKnotRY, &MasseKnotRZ,
                                   &LagerBreite, &LagerBreiteWert3};
 int **const Knoten_int[] = {&KnotDefiniert, &KnotBenutzt, &KnotFrGr, &LagerBreiteArt};
 

@@ -119,7 +119,8 @@ int LFGP_lesen() {
 int MAMI_lesen() {
   if (Tok_n() < 1) return 0;
   ++nMaMi;
-  if (enthaelt(Zeile, "ALLE") || enthaelt(Zeile, "SNGR") || enthaelt(Zeile, "VERF") || enthaelt(Zeile, "LAGE"))
+  if (enthaelt(Zeile, "ALLE") || enthaelt(Zeile, "SNGR") || enthaelt(Zeile, "VERF") ||
+      enthaelt(Zeile, "LAGE"))
     return 1;
   const std::string &t1 = Tok_S(1);
   const char c = t1.empty() ? ' ' : t1[0];

@@ -170,7 +170,8 @@ bool Kopplung_schreiben(const Kopplungsart &a, int i, int j) {
   KoppelKnotI[c] = i;
   KoppelKnotJ[c] = j;
   for (int k = 1; k <= 7; ++k) KoppelWerte[c][k] = a.Werte[k];
-  if (a.Winkel_aus_Knoten) KoppelWerte[c][7] = std::atan2(yKnot[j] - yKnot[i], xKnot[j] - xKnot[i]) * 180.0 / Pi;
+  if (a.Winkel_aus_Knoten)
+    KoppelWerte[c][7] = std::atan2(yKnot[j] - yKnot[i], xKnot[j] - xKnot[i]) * 180.0 / Pi;
   return true;
 }
 
@@ -369,10 +370,11 @@ int AUFL_lesen() {
     LagerTab[r][1] |= LagerTab[s][1];
     LagerTab[s][1] = LagerTab[s][2] = 0;
     char Text[160];
-    std::snprintf(Text, sizeof Text,
-                  "Die verschiedenen Lagerdefinitionen für den Knoten %i\nwurden zusammengefasst, prüfen Sie das "
-                  "Ergebnis!",
-                  k);
+    std::snprintf(
+        Text, sizeof Text,
+        "Die verschiedenen Lagerdefinitionen für den Knoten %i\nwurden zusammengefasst, prüfen Sie das "
+        "Ergebnis!",
+        k);
     Meldung_zeigen(1, "Hinweis", Text);
     break;
   }
@@ -438,8 +440,10 @@ int BETT_lesen() {
   // Bedding arrays by the letters of token 1, the first that fits.
   const std::pair<const char *, double *> Raum[] = {{"XX", BettungXX}, {"YY", BettungYY}, {"ZZ", BettungZ},
                                                     {"X", BettungX},   {"Y", BettungY},   {"Z", BettungQ}};
-  const std::pair<const char *, double *> Eben[] = {{"M", BettungYY}, {"N", BettungX}, {"T", BettungX}, {"Q", BettungQ}};
-  const auto *p = isRAHM ? std::begin(Raum) : std::begin(Eben), *Ende = isRAHM ? std::end(Raum) : std::end(Eben);
+  const std::pair<const char *, double *> Eben[] = {
+      {"M", BettungYY}, {"N", BettungX}, {"T", BettungX}, {"Q", BettungQ}};
+  const auto *p = isRAHM ? std::begin(Raum) : std::begin(Eben),
+             *Ende = isRAHM ? std::end(Raum) : std::end(Eben);
   while (p != Ende && !enthaelt(t1, p->first)) ++p;
   double *Feld = p != Ende ? p->second : nullptr;
   if (!Feld) return 0;
@@ -464,7 +468,8 @@ int BETT_lesen() {
   }
   const double Wert = Tok_T(2);
   for (int t = 3; t <= n; ++t)
-    if (!Auswahl_gehen(Tok_S(t), [&](int m) { return Stab_gueltig(m) ? (Feld[m] = Wert, true) : false; })) return 0;
+    if (!Auswahl_gehen(Tok_S(t), [&](int m) { return Stab_gueltig(m) ? (Feld[m] = Wert, true) : false; }))
+      return 0;
   return 1;
 }
 
@@ -527,7 +532,8 @@ std::vector<char> Knoten_mit_Struktur() {
     if (StabKnotLi[m] != 0 && StabKnotRe[m] != 0) markieren(StabKnotLi[m]), markieren(StabKnotRe[m]);
   for (int r = 1; FederTab && r <= std::min(nZaehler[6], nFeder); ++r)
     if (FederTab[r][1] != 'K') markieren(FederTab[r][2]);
-  for (int c = 1; KoppelKnotI && c <= std::min(iKoppel, nLink); ++c) markieren(KoppelKnotI[c]), markieren(KoppelKnotJ[c]);
+  for (int c = 1; KoppelKnotI && c <= std::min(iKoppel, nLink); ++c)
+    markieren(KoppelKnotI[c]), markieren(KoppelKnotJ[c]);
   for (int t = 1; t <= std::min(nDrei, Dreiecke_max); ++t)
     for (int e = 1; e <= 3; ++e) markieren(DreiTab[t][e]);
   return f;
@@ -541,7 +547,8 @@ int Lager_ohne_Struktur_pruefen(std::string &Bericht) {
     const int k = LagerTab[s][2];
     if (k < 1 || k > nKnot || traegt[k]) continue;
     char Text[128];
-    std::snprintf(Text, sizeof Text, "Lager am Knoten %i: kein Stab, keine Feder und keine Kopplung am Knoten", k);
+    std::snprintf(Text, sizeof Text,
+                  "Lager am Knoten %i: kein Stab, keine Feder und keine Kopplung am Knoten", k);
     if (++Anzahl <= 20) Bericht += std::string("\n") + Text;
     ListeMeldung.push_back(std::string("Lager   ") + Text);
   }
@@ -550,8 +557,8 @@ int Lager_ohne_Struktur_pruefen(std::string &Bericht) {
   return Anzahl;
 }
 
-int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG, std::vector<std::vector<double>> &Zeilen,
-                            std::string &Fehler) {
+int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG,
+                            std::vector<std::vector<double>> &Zeilen, std::string &Fehler) {
   Zeilen.clear();
   const std::string Name = Pfad.string();
   std::error_code f;

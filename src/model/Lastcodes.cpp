@@ -23,13 +23,16 @@
 #include "model/Token_hilfen.h"
 
 const char *const Lastcodes2D =
-    "KH-KV-KM-LH-LV-LM-GH-GV-GZ-GX-TH-TV-TZ-TX-BH-BV-BZ-BX-EH-EV-EZ-EX-EM-ZD-ZK-VP-VW-PH-PV-DH-DV-DZ-DX-SN-SQ-SM-GM-"
+    "KH-KV-KM-LH-LV-LM-GH-GV-GZ-GX-TH-TV-TZ-TX-BH-BV-BZ-BX-EH-EV-EZ-EX-EM-ZD-ZK-VP-VW-PH-PV-DH-DV-DZ-DX-SN-"
+    "SQ-SM-GM-"
     "TM-BM-DM-Z0-GG-PB-PE-WV-WH-KW-WZ+WZ-P1-P2-P3-P4-ZL";
 const char *const LastcodesRost =
-    "KX-KV-KY-LX-LV-LY-GH-GV-GZ-GT-TH-TV-TZ-TT-BH-BV-BZ-BT-EH-EV-EZ-ET-EM-ZD-ZK-VP-VW-00-00-DH-DV-DZ-DT-ST-SQ-SM-GM-"
+    "KX-KV-KY-LX-LV-LY-GH-GV-GZ-GT-TH-TV-TZ-TT-BH-BV-BZ-BT-EH-EV-EZ-ET-EM-ZD-ZK-VP-VW-00-00-DH-DV-DZ-DT-ST-"
+    "SQ-SM-GM-"
     "TM-BM-DM-Z0-GG-PB-00-WV-00-00";
 const char *const LastcodesFachwerk =
-    "KX-KY-KZ-LX-LY-LZ-GX-GY-GZ-GT-TH-TV-TN-TT-BH-BV-BN-BT-EH-EV-EN-ET-EM-ZD-EK-VY-VZ-VV-VW-DH-DV-DN-DT-ZD-ZQ-ZM-GM-"
+    "KX-KY-KZ-LX-LY-LZ-GX-GY-GZ-GT-TH-TV-TN-TT-BH-BV-BN-BT-EH-EV-EN-ET-EM-ZD-EK-VY-VZ-VV-VW-DH-DV-DN-DT-ZD-"
+    "ZQ-ZM-GM-"
     "TM-BM-DM-Z0-GG-00-00-WX-WY-WZ";
 
 int Lastcode_Slot(const char *Code) {
@@ -90,15 +93,24 @@ void Element(int Typ, int Ort, double w1, double w2 = 0, double w3 = 0, double w
 // Component perpendicular to the member and along it of a distributed load q.
 void Komponenten(Richtung r, const Stabgeometrie &g, double q, double &senk, double &axial) {
   switch (r) {
-    case H: senk = q * g.s * std::fabs(g.s), axial = q * g.c * std::fabs(g.s); break;
-    case V: senk = q * g.c * std::fabs(g.c), axial = -q * g.s * std::fabs(g.c); break;
-    case Z: senk = q, axial = 0; break;
-    case X: senk = 0, axial = q; break;
+    case H:
+      senk = q * g.s * std::fabs(g.s), axial = q * g.c * std::fabs(g.s);
+      break;
+    case V:
+      senk = q * g.c * std::fabs(g.c), axial = -q * g.s * std::fabs(g.c);
+      break;
+    case Z:
+      senk = q, axial = 0;
+      break;
+    case X:
+      senk = 0, axial = q;
+      break;
   }
 }
 
 // Pair of elements (perpendicular type, axial type = type + 1) of a linear load.
-void Streckenpaar(int Typ, Richtung r, const Stabgeometrie &g, int m, double q1, double q2, double a, double c) {
+void Streckenpaar(int Typ, Richtung r, const Stabgeometrie &g, int m, double q1, double q2, double a,
+                  double c) {
   double s1, a1, s2, a2;
   Komponenten(r, g, q1, s1, a1);
   Komponenten(r, g, q2, s2, a2);
@@ -219,9 +231,15 @@ bool Lage_last(int Slot, int m, const Stabgeometrie &g, std::vector<int> &belegt
   }
   const double a = (u - t0) / p;
   switch (Slot) {
-    case 50: Element(13, m, v * g.s, 0, a), Element(14, m, v * g.c, 0, a), Einzel(v); break;
-    case 51: Element(13, m, v * g.c, 0, a), Element(14, m, -v * g.s, 0, a); break;
-    default: Element(15, m, v, 0, a); break;
+    case 50:
+      Element(13, m, v * g.s, 0, a), Element(14, m, v * g.c, 0, a), Einzel(v);
+      break;
+    case 51:
+      Element(13, m, v * g.c, 0, a), Element(14, m, -v * g.s, 0, a);
+      break;
+    default:
+      Element(15, m, v, 0, a);
+      break;
   }
   return true;
 }
@@ -275,8 +293,12 @@ bool Einzellast(int Slot, int m, const Stabgeometrie &g) {
       if (!(std::fabs(g.c) > 0)) return false;
       Element(13, m, F * g.c, 0, a / std::fabs(g.c)), Element(14, m, -F * g.s, 0, a / std::fabs(g.c));
       break;
-    case Z: Element(13, m, F, 0, a); break;
-    case X: Element(14, m, F, 0, a); break;
+    case Z:
+      Element(13, m, F, 0, a);
+      break;
+    case X:
+      Element(14, m, F, 0, a);
+      break;
   }
   return true;
 }
@@ -372,9 +394,15 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
       Element(15, m, v, 0, a);
       return true;
     }
-    case 24: Element(16, m, v); return true;
-    case 25: Element(17, m, v, v); return true;
-    case 26: Element(18, m, v); return true;
+    case 24:
+      Element(16, m, v);
+      return true;
+    case 25:
+      Element(17, m, v, v);
+      return true;
+    case 26:
+      Element(18, m, v);
+      return true;
     case 27: {
       if (!enthaelt(Tok_S(2), "L/")) {
         Element(19, m, v);
@@ -397,12 +425,19 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
     case 30:
     case 31:
     case 32:
-    case 33: return Dachlast(Slot, m, g);
+    case 33:
+      return Dachlast(Slot, m, g);
     case 34:
     case 35:
-    case 36: Element(20 + Slot - 34, m, v, 0, Tok_T(3)); return true;
-    case 37: Element(24, m, v, v), Strecke(v); return true;
-    case 38: Element(25, m, Tok_T(2), Tok_T(3)), Strecke(Tok_T(2)), Strecke(Tok_T(3)); return true;
+    case 36:
+      Element(20 + Slot - 34, m, v, 0, Tok_T(3));
+      return true;
+    case 37:
+      Element(24, m, v, v), Strecke(v);
+      return true;
+    case 38:
+      Element(25, m, Tok_T(2), Tok_T(3)), Strecke(Tok_T(2)), Strecke(Tok_T(3));
+      return true;
     case 39:
       Element(26, m, Tok_T(2), Tok_T(3), Tok_T(4), Tok_T(5));
       Strecke(Tok_T(2)), Strecke(Tok_T(3));
@@ -415,11 +450,17 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
       if (a + c < g.L) Element(26, m, m2, 0, a + c, g.L - a - c);
       return true;
     }
-    case 41: Element(27, m, v); return true;
-    case 42: return Laengenlast(m, g, Tok_T(3), isROST ? 'V' : z.Richtung, true);
-    case 44: Einzelkraefte_setzen(m, g, E); return true;
+    case 41:
+      Element(27, m, v);
+      return true;
+    case 42:
+      return Laengenlast(m, g, Tok_T(3), isROST ? 'V' : z.Richtung, true);
+    case 44:
+      Einzelkraefte_setzen(m, g, E);
+      return true;
     case 45:
-    case 46: return Laengenlast(m, g, v, Slot == 45 ? 'V' : 'H', z.Eigengewicht);
+    case 46:
+      return Laengenlast(m, g, v, Slot == 45 ? 'V' : 'H', z.Eigengewicht);
     case 48:
     case 49: {
       double p1, p2;
@@ -430,8 +471,10 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
     case 50:
     case 51:
     case 52:
-    case 53: return Lage_last(Slot, m, g, belegt);
-    default: return false;
+    case 53:
+      return Lage_last(Slot, m, g, belegt);
+    default:
+      return false;
   }
 }
 
@@ -451,11 +494,21 @@ bool Fachwerk_schreiben(Lastzeile &z, int k) {
     return true;
   }
   switch (Slot) {
-    case 7: Endknoten(1, v * std::sqrt(g.dy * g.dy + g.dz * g.dz) / 2), Strecke(v); return true;
-    case 8: Endknoten(2, v * std::sqrt(g.dx * g.dx + g.dz * g.dz) / 2), Strecke(v); return true;
-    case 9: Endknoten(3, v * std::sqrt(g.dx * g.dx + g.dy * g.dy) / 2), Strecke(v); return true;
-    case 24: Element(16, k, v); return true;
-    case 41: Element(27, k, v); return true;
+    case 7:
+      Endknoten(1, v * std::sqrt(g.dy * g.dy + g.dz * g.dz) / 2), Strecke(v);
+      return true;
+    case 8:
+      Endknoten(2, v * std::sqrt(g.dx * g.dx + g.dz * g.dz) / 2), Strecke(v);
+      return true;
+    case 9:
+      Endknoten(3, v * std::sqrt(g.dx * g.dx + g.dy * g.dy) / 2), Strecke(v);
+      return true;
+    case 24:
+      Element(16, k, v);
+      return true;
+    case 41:
+      Element(27, k, v);
+      return true;
     case 42: {
       const int r = z.Richtung == 'X' ? 1 : z.Richtung == 'Y' ? 2 : z.Richtung == 'Z' ? 3 : 0;
       double gw;
@@ -475,7 +528,8 @@ bool Fachwerk_schreiben(Lastzeile &z, int k) {
       Endknoten(Slot - 44, q * L / 2);
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -96,7 +96,8 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
       if (n < 6) return false;
       z.erster_Bereich = 6;
       if (enthaelt(Tok_S(5), "-"))
-        Echo = Format("%i .%4.4s%c%3.3s%8.2lf %8.2lf %6.3lf   L-xa", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3), Tok_T(4));
+        Echo = Format("%i .%4.4s%c%3.3s%8.2lf %8.2lf %6.3lf   L-xa", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3),
+                      Tok_T(4));
       else
         Echo = Format("%i .%4.4s%c%3.3s%8.2lf %8.2lf %6.3lf %6.3lf", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3),
                       Tok_T(4), Tok_T(5));
@@ -114,13 +115,15 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
       if (beginnt_mit(Tok_S(3), "M"))
         Echo = Format("%i .%4.4s%c%3.3s%8.2lf           Mitte       ", F, L, Tr, c.c_str(), Tok_T(2));
       else
-        Echo = Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
+        Echo =
+            Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
       return true;
     case 'P':
     case 'F': {
       if (c == "P1" || c == "P2" || c == "P3" || c == "P4") {
         z.erster_Bereich = 4;
-        Echo = Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
+        Echo =
+            Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
         return true;
       }
       const int Paare = Tok_I(2);
@@ -141,7 +144,8 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
     case 'W':
       if (enthaelt(Tok_S(1), "X")) {
         z.erster_Bereich = 4;
-        Echo = Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
+        Echo =
+            Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
         return true;
       }
       if (n >= 2 && beginnt_mit(Tok_S(n), "G")) {
@@ -174,7 +178,8 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
     if (n < 4) Token_setzen(4, Alle_Staebe(), 0.0), n = 4;
     z.Richtung = isROST ? 'V' : Tok_S(2).empty() ? ' ' : Tok_S(2)[0];
     z.erster_Bereich = 4;
-    Echo = Format("%i . %4.4s%c%s %c  = spez.Gew * A * %4.2lf      ", F, L, Tr, c.c_str(), z.Richtung, Tok_T(3));
+    Echo =
+        Format("%i . %4.4s%c%s %c  = spez.Gew * A * %4.2lf      ", F, L, Tr, c.c_str(), z.Richtung, Tok_T(3));
     return true;
   }
   if (n < 3) return false;
@@ -186,7 +191,8 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
       Echo = Format("%i .%4.4s%c%3.3s  %8.4lf                     ", F, L, Tr, c.c_str(), Tok_T(2));
   } else if (hat(c, {"VP", "VV"})) {
     const double v = Tok_T(2);
-    Echo = Format("%i .%4.4s%c%3.3s  1/(%5.0lf)                    ", F, L, Tr, c.c_str(), v != 0 ? 1.0 / v : 0.0);
+    Echo = Format("%i .%4.4s%c%3.3s  1/(%5.0lf)                    ", F, L, Tr, c.c_str(),
+                  v != 0 ? 1.0 / v : 0.0);
   } else {
     Echo = Format("%d .%4.4s%c%3.3s%8.2f                       ", F, L, Tr, c.c_str(), Tok_T(2));
   }
@@ -208,7 +214,8 @@ bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
     Tok_Wert[0] = n = 4;
     break;
   }
-  const bool Knotencode = hat(z.Code.substr(0, 1), {"K", "L"}) || (isRAHM && z.Code[0] == 'R') || z.Code == "ZL";
+  const bool Knotencode =
+      hat(z.Code.substr(0, 1), {"K", "L"}) || (isRAHM && z.Code[0] == 'R') || z.Code == "ZL";
   if (z.Marke.empty()) {
     if (Knotencode && enthaelt(Tok_S(n), "TYPW")) z.TYPW = true, --n;
     if (isRAHM && enthaelt(Tok_S(n), "LFNZ")) z.LFNZ = true, --n;
@@ -267,7 +274,8 @@ int Lastzeile_lesen() {
   Elemente_voll = false;
   const int gut = isRAHM ? Lastcodes_3D_schreiben(z) : Lastcodes_schreiben(z);
   if (Elemente_voll) {
-    Meldung_zeigen(1, "Lasten", Format("Mehr als %i Lastelemente: die Lasten sind zu umfangreich", Lastelemente_max));
+    Meldung_zeigen(1, "Lasten",
+                   Format("Mehr als %i Lastelemente: die Lasten sind zu umfangreich", Lastelemente_max));
     return 0;
   }
   if (!gut) return 0;

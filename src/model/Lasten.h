@@ -11,19 +11,19 @@ extern int Abstand_definiert;
 
 // One load line, taken apart by the load-line reader.
 struct Lastzeile {
-  std::string Bezeichnung;  // label in front of the first "-" of token 1 (free text)
-  std::string Code;         // load code behind it
-  int Slot = 0;             // 1-based slot of the code in the code string (not the 3D frame)
-  int erster_Bereich = 0;   // first range token
-  int letzter_Bereich = 0;  // last range token
-  int Grenze = 0;           // count the range numbers must not exceed (nodes or members)
-  bool TYPW = false;        // trailing "TYPW": node loads lumped from member ranges
-  bool LFNZ = false;        // trailing "LFNZ": intensities times fnz(z) (3D frame)
+  std::string Bezeichnung;    // label in front of the first "-" of token 1 (free text)
+  std::string Code;           // load code behind it
+  int Slot = 0;               // 1-based slot of the code in the code string (not the 3D frame)
+  int erster_Bereich = 0;     // first range token
+  int letzter_Bereich = 0;    // last range token
+  int Grenze = 0;             // count the range numbers must not exceed (nodes or members)
+  bool TYPW = false;          // trailing "TYPW": node loads lumped from member ranges
+  bool LFNZ = false;          // trailing "LFNZ": intensities times fnz(z) (3D frame)
   bool Eigengewicht = false;  // trailing G of a W code: value times self weight
-  char Richtung = 0;        // GG: direction letter
-  std::string Marke;        // ">>" or "<<"; empty without a repetition marker
-  std::string Anweisungen;  // statements behind the marker
-  std::string Vorn;         // the line in front of the marker
+  char Richtung = 0;          // GG: direction letter
+  std::string Marke;          // ">>" or "<<"; empty without a repetition marker
+  std::string Anweisungen;    // statements behind the marker
+  std::string Vorn;           // the line in front of the marker
 };
 
 // Calls f(k) for every number of the range tokens of the line, in order. With a

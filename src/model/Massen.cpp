@@ -21,18 +21,30 @@ enum Ziel { KX, KY, KZ, KRX, KRY, KRZ, SX, SY, SZ, SRX, SRY, SRZ };
 
 double *Zielfeld(Ziel z) {
   switch (z) {
-    case KX: return MasseKnotX;
-    case KY: return MasseKnotY;
-    case KZ: return MasseKnotZ;
-    case KRX: return MasseKnotRX;
-    case KRY: return MasseKnotRY;
-    case KRZ: return MasseKnotRZ;
-    case SX: return MasseStabX;
-    case SY: return MasseStabY;
-    case SZ: return MasseStabZ;
-    case SRX: return MasseStabRX;
-    case SRY: return MasseStabRY;
-    default: return MasseStabRZ;
+    case KX:
+      return MasseKnotX;
+    case KY:
+      return MasseKnotY;
+    case KZ:
+      return MasseKnotZ;
+    case KRX:
+      return MasseKnotRX;
+    case KRY:
+      return MasseKnotRY;
+    case KRZ:
+      return MasseKnotRZ;
+    case SX:
+      return MasseStabX;
+    case SY:
+      return MasseStabY;
+    case SZ:
+      return MasseStabZ;
+    case SRX:
+      return MasseStabRX;
+    case SRY:
+      return MasseStabRY;
+    default:
+      return MasseStabRZ;
   }
 }
 
@@ -43,16 +55,18 @@ struct Massencode {
 
 const std::vector<Massencode> &Codes_des_Typs() {
   static const std::vector<Massencode> Rahmen2D = {
-      {{"KX", "KH"}, {KX}}, {{"KY", "KV"}, {KY}},   {{"KR", "KZ"}, {KZ}}, {{"KT"}, {KX, KY}},
-      {{"KWX"}, {KX}},      {{"KWY"}, {KY}},        {{"KWT"}, {KX, KY}},  {{"SX"}, {SX}},
-      {{"SZ"}, {SZ}},       {{"ST"}, {SX, SZ}},     {{"SR"}, {SY}},       {{"SW"}, {SX, SZ}}};
+      {{"KX", "KH"}, {KX}}, {{"KY", "KV"}, {KY}}, {{"KR", "KZ"}, {KZ}}, {{"KT"}, {KX, KY}},
+      {{"KWX"}, {KX}},      {{"KWY"}, {KY}},      {{"KWT"}, {KX, KY}},  {{"SX"}, {SX}},
+      {{"SZ"}, {SZ}},       {{"ST"}, {SX, SZ}},   {{"SR"}, {SY}},       {{"SW"}, {SX, SZ}}};
   static const std::vector<Massencode> Rost = {{{"KX"}, {KX}}, {{"KY"}, {KY}}, {{"KZ", "KV", "KW"}, {KZ}},
                                                {{"SX"}, {SX}}, {{"SY"}, {SY}}, {{"SZ", "SW"}, {SZ}}};
   static const std::vector<Massencode> Rahmen3D = {
-      {{"KX"}, {KX}},   {{"KY"}, {KY}},   {{"KZ"}, {KZ}},   {{"KWX"}, {KX}},         {{"KWY"}, {KY}},
-      {{"KWZ"}, {KZ}},  {{"KWT"}, {KX, KY, KZ}},            {{"KRX"}, {KRX}},        {{"KRY"}, {KRY}},
-      {{"KRZ"}, {KRZ}}, {{"KT"}, {KX, KY, KZ}},             {{"SX"}, {SX}},          {{"SY"}, {SY}},
-      {{"SZ"}, {SZ}},   {{"SRX"}, {SRX}}, {{"SRY"}, {SRY}}, {{"SRZ"}, {SRZ}},        {{"ST", "SW"}, {SX, SY, SZ}}};
+      {{"KX"}, {KX}},          {{"KY"}, {KY}},         {{"KZ"}, {KZ}},
+      {{"KWX"}, {KX}},         {{"KWY"}, {KY}},        {{"KWZ"}, {KZ}},
+      {{"KWT"}, {KX, KY, KZ}}, {{"KRX"}, {KRX}},       {{"KRY"}, {KRY}},
+      {{"KRZ"}, {KRZ}},        {{"KT"}, {KX, KY, KZ}}, {{"SX"}, {SX}},
+      {{"SY"}, {SY}},          {{"SZ"}, {SZ}},         {{"SRX"}, {SRX}},
+      {{"SRY"}, {SRY}},        {{"SRZ"}, {SRZ}},       {{"ST", "SW"}, {SX, SY, SZ}}};
   static const std::vector<Massencode> Fachwerk = {
       {{"KX"}, {KX}},  {{"KY"}, {KY}},  {{"KZ"}, {KZ}},          {{"KWX"}, {KX}},
       {{"KWY"}, {KY}}, {{"KWZ"}, {KZ}}, {{"KWT"}, {KX, KY, KZ}}, {{"KT"}, {KX, KY, KZ}}};

@@ -153,8 +153,10 @@ int Material_holen(int Nummer, Materialsatz &Satz) {
         Satz.zul_Biegung = Satz.zul_Zug = Satz.zul_Druck = w[5] / w[7];
         Satz.zul_Schub = Satz.zul_Torsion = w[5] / w[7] / std::sqrt(3.0);
       }
-      if (Nummer == 3) Satz.zul_Biegung = Satz.zul_Zug = Satz.zul_Druck = 140, Satz.zul_Schub = Satz.zul_Torsion = 92;
-      if (Nummer == 4) Satz.zul_Biegung = Satz.zul_Zug = Satz.zul_Druck = 180, Satz.zul_Schub = Satz.zul_Torsion = 139;
+      if (Nummer == 3)
+        Satz.zul_Biegung = Satz.zul_Zug = Satz.zul_Druck = 140, Satz.zul_Schub = Satz.zul_Torsion = 92;
+      if (Nummer == 4)
+        Satz.zul_Biegung = Satz.zul_Zug = Satz.zul_Druck = 180, Satz.zul_Schub = Satz.zul_Torsion = 139;
       break;
     case 'H':
       Satz.zul_Biegung = w[5];
@@ -194,14 +196,16 @@ int Materialnummer_bestimmen(const std::string &Eingabe) {
     if ((Nr >= 1 && eingebaut(Nr)) || (Nr >= 100 && static_cast<size_t>(Nr - 100) < mali.size())) return Nr;
   }
   static const std::pair<const char *, int> Woerter[] = {
-      {"S-235", 1},     {"S-355", 2},     {"ST-37", 3},     {"ST-52", 4},     {"ST", 3},        {"AL", 5},
-      {"NH-S7", 10},    {"NH-S10", 11},   {"NH-S13", 12},   {"NH-M7", 13},    {"NH-M10", 14},   {"NH-M13", 15},
-      {"NH-M17", 16},   {"NH", 11},       {"LH-A", 17},     {"LH-B", 18},     {"LH-C", 19},     {"BS-11", 20},
-      {"BS-14", 21},    {"BS-16", 22},    {"BS-18", 23},    {"B-15/420", 35}, {"B-25/420", 36}, {"B-35/420", 37},
-      {"B-45/420", 38}, {"B-55/420", 39}, {"B-15", 30},     {"B-25", 31},     {"B-35", 32},     {"B-45", 33},
-      {"B-55", 34},     {"C-16", 40},     {"C-20", 41},     {"C-25", 42},     {"C-30", 43},     {"C-35", 44},
-      {"C-40", 45},     {"C-45", 46},     {"C-50", 47},     {"C-55", 48},     {"C-60", 49},     {"C-70", 50},
-      {"C-80", 51},     {"C-90", 52},     {"C-100", 53},    {"C-24", 60},
+      {"S-235", 1},     {"S-355", 2},     {"ST-37", 3},     {"ST-52", 4},     {"ST", 3},
+      {"AL", 5},        {"NH-S7", 10},    {"NH-S10", 11},   {"NH-S13", 12},   {"NH-M7", 13},
+      {"NH-M10", 14},   {"NH-M13", 15},   {"NH-M17", 16},   {"NH", 11},       {"LH-A", 17},
+      {"LH-B", 18},     {"LH-C", 19},     {"BS-11", 20},    {"BS-14", 21},    {"BS-16", 22},
+      {"BS-18", 23},    {"B-15/420", 35}, {"B-25/420", 36}, {"B-35/420", 37}, {"B-45/420", 38},
+      {"B-55/420", 39}, {"B-15", 30},     {"B-25", 31},     {"B-35", 32},     {"B-45", 33},
+      {"B-55", 34},     {"C-16", 40},     {"C-20", 41},     {"C-25", 42},     {"C-30", 43},
+      {"C-35", 44},     {"C-40", 45},     {"C-45", 46},     {"C-50", 47},     {"C-55", 48},
+      {"C-60", 49},     {"C-70", 50},     {"C-80", 51},     {"C-90", 52},     {"C-100", 53},
+      {"C-24", 60},
   };
   // The shorter built-in words are aliases of the family ("STAHL" steel, "ALU"
   // aluminium, "NH" softwood); the longer names are tested before them.

@@ -4,18 +4,18 @@
 #include <string>
 
 struct Materialsatz {
-  char Art = '-';         // 'S' steel, 'M' aluminium, 'H' timber, 'B' old / 'C' new concrete, 'E' MALI, '-' none
-  char Kennung = ' ';     // 'C' for the timber strength classes 60 and 61
-  std::string Name;       // first word of the row, at most 37 characters
-  double E = 0.0;         // kN/m²
-  double G = 0.0;         // kN/m²
-  double G2 = 0.0;        // kN/m²
-  double Gewicht = 0.0;   // specific weight, kN/m³
+  char Art = '-';      // 'S' steel, 'M' aluminium, 'H' timber, 'B' old / 'C' new concrete, 'E' MALI, '-' none
+  char Kennung = ' ';  // 'C' for the timber strength classes 60 and 61
+  std::string Name;    // first word of the row, at most 37 characters
+  double E = 0.0;      // kN/m²
+  double G = 0.0;      // kN/m²
+  double G2 = 0.0;     // kN/m²
+  double Gewicht = 0.0;     // specific weight, kN/m³
   double Festigkeit = 0.0;  // fy, design compressive strength or fck, N/mm²
-  double Gamma = 0.0;     // material safety factor (steel, aluminium)
+  double Gamma = 0.0;       // material safety factor (steel, aluminium)
   double zul_Biegung = 0.0, zul_Zug = 0.0, zul_Druck = 0.0, zul_Schub = 0.0, zul_Torsion = 0.0;  // N/mm²
   double Tau02 = 0.0, Tau03 = 0.0, Tau012 = 0.0;  // shear limits of the old concrete classes, N/mm²
-  double Exponent = 0.0;  // timber: exponent of the shear/torsion interaction
+  double Exponent = 0.0;                          // timber: exponent of the shear/torsion interaction
 };
 
 extern Materialsatz MatAktuell;  // scratch record of the member in hand

@@ -10,9 +10,9 @@
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
+#include "model/Blockparser.h"
 #include "model/Eingabedatei.h"
 #include "model/Ergebnisdatei.h"
-#include "model/Blockparser.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
 #include "model/Knotentabelle.h"
@@ -42,29 +42,51 @@ namespace {
 
 const char *Blockname(int Block) {
   switch (Block) {
-    case 1: return "Knoten ";
-    case 2: return "Stäbe  ";
-    case 3: return "Lager  ";
-    case 4: return "Federn ";
-    case 5: return "Bettung";
-    case 6: return "Gelenke";
-    case 7: return "Kopplungen";
-    case 8: return "Materialliste";
-    case 9: return "Stab-Materialien";
-    case 10: return "Querschnittsliste";
-    case 12: return "Lasten";
-    case 13: return "gp-Lastfälle";
-    case 14: return "Max/Min-Bildung";
+    case 1:
+      return "Knoten ";
+    case 2:
+      return "Stäbe  ";
+    case 3:
+      return "Lager  ";
+    case 4:
+      return "Federn ";
+    case 5:
+      return "Bettung";
+    case 6:
+      return "Gelenke";
+    case 7:
+      return "Kopplungen";
+    case 8:
+      return "Materialliste";
+    case 9:
+      return "Stab-Materialien";
+    case 10:
+      return "Querschnittsliste";
+    case 12:
+      return "Lasten";
+    case 13:
+      return "gp-Lastfälle";
+    case 14:
+      return "Max/Min-Bildung";
     // Blocks 15, 17, 20, 22 and 23 had no name, so their fault message named no list.
-    case 15: return "Massen";
-    case 16: return "Stabteilung S";
-    case 17: return "Stabteilung V";
-    case 18: return "Struktur";
-    case 19: return "Textfeld";
-    case 20: return "Bemessung";
-    case 22: return "Dynamik";
-    case 23: return "Spektrum";
-    default: return "";
+    case 15:
+      return "Massen";
+    case 16:
+      return "Stabteilung S";
+    case 17:
+      return "Stabteilung V";
+    case 18:
+      return "Struktur";
+    case 19:
+      return "Textfeld";
+    case 20:
+      return "Bemessung";
+    case 22:
+      return "Dynamik";
+    case 23:
+      return "Spektrum";
+    default:
+      return "";
   }
 }
 
@@ -273,15 +295,24 @@ int QULI_mit_Marke() {
 
 int Zeile_verteilen(int Block, Listenmodus &Modus) {
   switch (Block) {
-    case 1: return KNOT_lesen();
-    case 2: return STAB_lesen();
-    case 3: return AUFL_lesen();
-    case 4: return FEDE_lesen();
-    case 5: return BETT_lesen();
-    case 6: return MECH_lesen();
-    case 7: return LINK_lesen();
-    case 8: return MALI_lesen();
-    case 9: return STAM_lesen();
+    case 1:
+      return KNOT_lesen();
+    case 2:
+      return STAB_lesen();
+    case 3:
+      return AUFL_lesen();
+    case 4:
+      return FEDE_lesen();
+    case 5:
+      return BETT_lesen();
+    case 6:
+      return MECH_lesen();
+    case 7:
+      return LINK_lesen();
+    case 8:
+      return MALI_lesen();
+    case 9:
+      return STAM_lesen();
     case 10:
       if (enthaelt(Zeile, "QULI")) return Modus = Modus_QULI, 1;
       if (enthaelt(Zeile, "STAQ")) return Modus = Modus_STAQ, 1;
@@ -319,42 +350,73 @@ int Zeile_verteilen(int Block, Listenmodus &Modus) {
       if (Modus == Modus_LORD) return LORD_lesen();
       if (Modus == Modus_LFGP) return LFGP_lesen();
       return 0;
-    case 14: return MAMI_lesen();
-    case 15: return MASS_lesen();
-    case 16: return DRUS_lesen();
-    case 17: return DRUV_lesen();
-    case 18: return STRU_lesen();
-    case 19: return 1;
-    case 22: return 1;
-    case 23: return SPEK_lesen();
-    default: return 0;  // 11, 20, 21: no parser
+    case 14:
+      return MAMI_lesen();
+    case 15:
+      return MASS_lesen();
+    case 16:
+      return DRUS_lesen();
+    case 17:
+      return DRUV_lesen();
+    case 18:
+      return STRU_lesen();
+    case 19:
+      return 1;
+    case 22:
+      return 1;
+    case 23:
+      return SPEK_lesen();
+    default:
+      return 0;  // 11, 20, 21: no parser
   }
 }
 
 std::vector<std::string> &Liste_des_Blocks(int Block) {
   switch (Block) {
-    case 1: return ListeKNOT;
-    case 2: return ListeSTAB;
-    case 3: return ListeAUFL;
-    case 4: return ListeFEDE;
-    case 5: return ListeBETT;
-    case 6: return ListeMECH;
-    case 7: return ListeLINK;
-    case 8: return ListeMALI;
-    case 9: return ListeSTAM;
-    case 10: return ListeQULI;
-    case 11: return ListeDREI;
-    case 12: return ListeLAFA;
-    case 13: return ListeLORD;
-    case 14: return ListeMAMI;
-    case 15: return ListeMASS;
-    case 16: return ListeDRUS;
-    case 17: return ListeDRUV;
-    case 18: return ListeSTRU;
-    case 19: return ListeTEXT;
-    case 20: return ListeBEMA;
-    case 22: return ListeDYNA;
-    default: return ListeSPEK;
+    case 1:
+      return ListeKNOT;
+    case 2:
+      return ListeSTAB;
+    case 3:
+      return ListeAUFL;
+    case 4:
+      return ListeFEDE;
+    case 5:
+      return ListeBETT;
+    case 6:
+      return ListeMECH;
+    case 7:
+      return ListeLINK;
+    case 8:
+      return ListeMALI;
+    case 9:
+      return ListeSTAM;
+    case 10:
+      return ListeQULI;
+    case 11:
+      return ListeDREI;
+    case 12:
+      return ListeLAFA;
+    case 13:
+      return ListeLORD;
+    case 14:
+      return ListeMAMI;
+    case 15:
+      return ListeMASS;
+    case 16:
+      return ListeDRUS;
+    case 17:
+      return ListeDRUV;
+    case 18:
+      return ListeSTRU;
+    case 19:
+      return ListeTEXT;
+    case 20:
+      return ListeBEMA;
+    case 22:
+      return ListeDYNA;
+    default:
+      return ListeSPEK;
   }
 }
 
@@ -429,15 +491,18 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
       case -1:
       case 1: {
         const double m = Nummer_der_Zeile(Code);
-        if (m <= Modell_Eintraege_max) Groesste = std::max(Groesste, m);  // beyond: the parser refuses the line
+        if (m <= Modell_Eintraege_max)
+          Groesste = std::max(Groesste, m);  // beyond: the parser refuses the line
         break;
       }
       case 2:
-        for (int k = beginnt_mit(t1, "W") ? 3 : 2; k <= n; ++k) Summe = saettigen(Summe + Anzahl_im_Bereich(Tok_S(k)));
+        for (int k = beginnt_mit(t1, "W") ? 3 : 2; k <= n; ++k)
+          Summe = saettigen(Summe + Anzahl_im_Bereich(Tok_S(k)));
         break;
       case 3: {
-        const bool F_Typ = beginnt_mit(t1, "F") && (enthaelt(t1, "FX") || enthaelt(t1, "FY") || enthaelt(t1, "FZ") ||
-                                                   enthaelt(t1, "MX") || enthaelt(t1, "MY") || enthaelt(t1, "MZ"));
+        const bool F_Typ =
+            beginnt_mit(t1, "F") && (enthaelt(t1, "FX") || enthaelt(t1, "FY") || enthaelt(t1, "FZ") ||
+                                     enthaelt(t1, "MX") || enthaelt(t1, "MY") || enthaelt(t1, "MZ"));
         if (beginnt_mit(t1, "K")) {
           Summe = saettigen(Summe + 1);
           break;
@@ -505,7 +570,8 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   Listenmodus Modus = Modus_keiner;
   std::vector<std::string> Aus;
   const char *Name = Blockname(Block);
-  const int Fehler = Liste_gehen(Liste, [&] { return Zeile_verteilen(Block, Modus); }, &Aus, Name);
+  const int Fehler = Liste_gehen(
+      Liste, [&] { return Zeile_verteilen(Block, Modus); }, &Aus, Name);
   Blockfehler_Zeilen = Fehler;
   if (Fehler > 0) Meldung_zeigen(1, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
   if (Aus != Liste) Liste = Aus;  // faulty lines carry their marks into the editor
@@ -529,7 +595,8 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
       Zeilenfehler.clear();
       if (Zeile_ueberspringen(Tiefe, ohne_Marke(s), Zeile)) continue;
       const double Kn = std::trunc(Tok_T(2) + Tok_T(3)), St = std::trunc(Tok_T(k) + Tok_T(k + 1));
-      if (Tok_n() < 8 || !Zeilenfehler.empty() || !(Kn <= Modell_Eintraege_max) || !(St <= Modell_Eintraege_max)) {
+      if (Tok_n() < 8 || !Zeilenfehler.empty() || !(Kn <= Modell_Eintraege_max) ||
+          !(St <= Modell_Eintraege_max)) {
         ++Fehler;
         break;
       }
@@ -592,9 +659,11 @@ int Modell_aufbauen() {
     if (Block_auswerten(7, Platz_LINK) > 0) ++j, Bericht += "  Kopplungen \n";
   }
   Block_vorhanden[Platz_BETT] = 0;
-  if (Blockeintraege_zaehlen(ListeBETT, 13) > 0 && Block_auswerten(5, Platz_BETT) > 0) ++j, Bericht += "  Bettungen \n";
+  if (Blockeintraege_zaehlen(ListeBETT, 13) > 0 && Block_auswerten(5, Platz_BETT) > 0)
+    ++j, Bericht += "  Bettungen \n";
   Block_vorhanden[Platz_MECH] = 0;
-  if (Blockeintraege_zaehlen(ListeMECH, 13) > 0 && Block_auswerten(6, Platz_MECH) > 0) ++j, Bericht += "  Gelenke \n";
+  if (Blockeintraege_zaehlen(ListeMECH, 13) > 0 && Block_auswerten(6, Platz_MECH) > 0)
+    ++j, Bericht += "  Gelenke \n";
   // A support on a node without degrees of freedom would fix another node's.
   if (Lager_ohne_Struktur_pruefen(Bericht) > 0) ++j;
 
@@ -703,7 +772,8 @@ int Modell_aufbauen() {
     Eingabe_vollstaendig = 0;
   } else {
     if (Knotentext)
-      Meldung_zeigen(1, "Achtung", "Greifen an einem Knoten nur Fachwerkstäbe an,\ndann ist dieser Knoten einzuspannen!\n");
+      Meldung_zeigen(1, "Achtung",
+                     "Greifen an einem Knoten nur Fachwerkstäbe an,\ndann ist dieser Knoten einzuspannen!\n");
     Eingabe_vollstaendig = (F(Platz_STAB) + F(Platz_FEDE)) * F(Platz_KNOT) *
                            (F(Platz_AUFL) + F(Platz_FEDE) + F(Platz_BETT)) * F(Platz_STAM) *
                            (F(Platz_LAFA) + F(Platz_LORD));

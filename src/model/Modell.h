@@ -35,8 +35,8 @@ extern double *xKnot, *yKnot, *zKnot;
 extern int *StabKnotLi, *StabKnotRe;
 extern double *StabLaenge;  // member length, m
 
-extern double maxStreckenlast;   // largest distributed load, kN/m
-extern double maxEinzellast;     // largest point load, kN
+extern double maxStreckenlast;  // largest distributed load, kN/m
+extern double maxEinzellast;    // largest point load, kN
 
 // Blocks whose lines were seen but whose parser is not in this program yet; a
 // calculation must refuse the model while this list is not empty.

@@ -8,9 +8,9 @@
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Rechenstand.h"
 #include "model/Blocklisten.h"
-#include "model/Eingabedatei.h"
 #include "model/Dateien.h"
 #include "model/Dynamikzeilen.h"
+#include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
 #include "model/Knotentabelle.h"
@@ -20,8 +20,8 @@
 #include "model/Para.h"
 #include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
-#include "results/Protokollwahl.h"
 #include "model/Staebe.h"
+#include "results/Protokollwahl.h"
 
 int Nur_freigeben = 0;
 

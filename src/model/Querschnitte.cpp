@@ -70,7 +70,9 @@ int Querzeile_neu() {
   return r;
 }
 
-void Werte_setzen(int r, const Querschnittswerte &q) { Querschnittswerte_setzen(r, q.A, q.Ay, q.Az, q.It, q.Iy, q.Iz); }
+void Werte_setzen(int r, const Querschnittswerte &q) {
+  Querschnittswerte_setzen(r, q.A, q.Ay, q.Az, q.It, q.Iy, q.Iz);
+}
 
 Querschnittswerte Werte_der_Zeile(int r) {
   Querschnittswerte q;
@@ -407,7 +409,8 @@ int STAQ_lesen() {
     if (n < 3) return 0;
     const double f = Tok_T(2);
     for (int t = 3; t <= n; ++t)
-      if (!Auswahl_gehen(Tok_S(t), [&](int m) { return Stab_gueltig(m) ? (Feld[m] = f, true) : false; }, nStab))
+      if (!Auswahl_gehen(
+              Tok_S(t), [&](int m) { return Stab_gueltig(m) ? (Feld[m] = f, true) : false; }, nStab))
         return 0;
     bStabFaktoren = 1;
     return 1;
@@ -423,7 +426,8 @@ int STAQ_lesen() {
     for (int m = 1; m <= nStab; ++m) StabQuer[m] = r;
   } else {
     for (int t = 2; t <= n; ++t)
-      if (!Auswahl_gehen(Tok_S(t), [&](int m) { return Stab_gueltig(m) ? (StabQuer[m] = r, true) : false; }, nStab))
+      if (!Auswahl_gehen(
+              Tok_S(t), [&](int m) { return Stab_gueltig(m) ? (StabQuer[m] = r, true) : false; }, nStab))
         return 0;
   }
   Verweise_aufloesen();

@@ -51,19 +51,42 @@ int nQuerAngelegt = 0;
 
 namespace {
 
-int **const Stab_int[] = {&StabKnotLi, &StabKnotRe,    &StabWinkelBezug, &GelenkLi,      &GelenkRe,
-                          &GelenkLiKopie, &StabMaterial, &StabQuer,      &StabFarbe,      &StabInfo,
-                          &StabDruck,  &StabAufpunkte, &StabAufpunkteEL, &StabDruckV,     &StabDRUS,
-                          &StabBemessen, &StabGeaendert, &StabArt,       &StabTHII,       &StabAusgefallen,
-                          &StabExzentr};
-double **const Stab_double[] = {&StabWinkel,  &DrusWertLi,  &DrusWertRe,  &HalbeLagerBreiteLi,
-                                &HalbeLagerBreiteRe, &Knicklaenge, &StabLaenge, &StabEA,
-                                &StabEIy,     &StabEIz,     &StabGAy,     &StabGAz,
-                                &StabGIt,     &BettungQ,    &BettungYY,   &BettungX,
-                                &BettungY,    &BettungZ,    &BettungXX,   &StabNII,
-                                &MasseStabX,  &MasseStabY,  &MasseStabZ,  &MasseStabRX,
-                                &MasseStabRY, &MasseStabRZ, &FaktorEA,    &FaktorGA,
-                                &FaktorEIy,   &FaktorGIt,   &FaktorEIz,   &FaktorWeitere};
+int **const Stab_int[] = {
+    &StabKnotLi, &StabKnotRe,   &StabWinkelBezug, &GelenkLi,  &GelenkRe,      &GelenkLiKopie,   &StabMaterial,
+    &StabQuer,   &StabFarbe,    &StabInfo,        &StabDruck, &StabAufpunkte, &StabAufpunkteEL, &StabDruckV,
+    &StabDRUS,   &StabBemessen, &StabGeaendert,   &StabArt,   &StabTHII,      &StabAusgefallen, &StabExzentr};
+double **const Stab_double[] = {&StabWinkel,
+                                &DrusWertLi,
+                                &DrusWertRe,
+                                &HalbeLagerBreiteLi,
+                                &HalbeLagerBreiteRe,
+                                &Knicklaenge,
+                                &StabLaenge,
+                                &StabEA,
+                                &StabEIy,
+                                &StabEIz,
+                                &StabGAy,
+                                &StabGAz,
+                                &StabGIt,
+                                &BettungQ,
+                                &BettungYY,
+                                &BettungX,
+                                &BettungY,
+                                &BettungZ,
+                                &BettungXX,
+                                &StabNII,
+                                &MasseStabX,
+                                &MasseStabY,
+                                &MasseStabZ,
+                                &MasseStabRX,
+                                &MasseStabRY,
+                                &MasseStabRZ,
+                                &FaktorEA,
+                                &FaktorGA,
+                                &FaktorEIy,
+                                &FaktorGIt,
+                                &FaktorEIz,
+                                &FaktorWeitere};
 
 void Staebe_freigeben() {
   for (int **v : Stab_int) {

@@ -64,12 +64,18 @@ int Info_Zeile() {
 int Mark_Zeile() {
   const std::string &w = Tok_S(2);
   int Farbe = Farbe_schwarz;
-  if (enthaelt(w, "ROT")) Farbe = Farbe_rot;
-  else if (enthaelt(w, "GRUEN")) Farbe = Farbe_gruen;
-  else if (enthaelt(w, "BLAU")) Farbe = Farbe_blau;
-  else if (enthaelt(w, "GELB")) Farbe = Farbe_gelb;
-  else if (enthaelt(w, "GRAU")) Farbe = Farbe_hellgrau;
-  else if (enthaelt(w, "WEISS")) Farbe = Farbe_weiss;
+  if (enthaelt(w, "ROT"))
+    Farbe = Farbe_rot;
+  else if (enthaelt(w, "GRUEN"))
+    Farbe = Farbe_gruen;
+  else if (enthaelt(w, "BLAU"))
+    Farbe = Farbe_blau;
+  else if (enthaelt(w, "GELB"))
+    Farbe = Farbe_gelb;
+  else if (enthaelt(w, "GRAU"))
+    Farbe = Farbe_hellgrau;
+  else if (enthaelt(w, "WEISS"))
+    Farbe = Farbe_weiss;
   Stabfarben = -9997;
   const int n = Tok_n();
   for (int m = 1; m <= nStab; ++m) {

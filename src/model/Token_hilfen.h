@@ -19,5 +19,7 @@ inline const std::string &Tok_S(int k) {
   static const std::string leer;
   return k >= 1 && k <= Tok_n() ? Tok_Text[k] : leer;
 }
-inline bool enthaelt(const std::string &Text, const char *Teil) { return Text.find(Teil) != std::string::npos; }
+inline bool enthaelt(const std::string &Text, const char *Teil) {
+  return Text.find(Teil) != std::string::npos;
+}
 inline bool beginnt_mit(const std::string &Text, const char *Teil) { return Text.rfind(Teil, 0) == 0; }

@@ -52,7 +52,8 @@ bool Grenzen_pruefen(const std::vector<std::string> &Teile) {
   }
   for (const auto &t : Teile)
     if (Zeichen_zaehlen(t) > static_cast<size_t>(Tok_Laenge_max)) {
-      Zeilenfehler = "Wert länger als " + std::to_string(Tok_Laenge_max) + " Zeichen: " + t.substr(0, 20) + "...";
+      Zeilenfehler =
+          "Wert länger als " + std::to_string(Tok_Laenge_max) + " Zeichen: " + t.substr(0, 20) + "...";
       return false;
     }
   return true;
@@ -194,7 +195,8 @@ int Zeile_zerlegen(std::string &Z, const char *Trenner, Tok_Werte &w, Tok_Texte 
   if (nur_Zuweisungen) w[0] = 0;
 
   // Message lines show the values the line gave; evaluating again would step X++ twice.
-  if (n >= 1 && Meldungszaehler < Meldungen_max && (enthaelt(t[1], "#_MESSAGE") || enthaelt(t[1], "#_message"))) {
+  if (n >= 1 && Meldungszaehler < Meldungen_max &&
+      (enthaelt(t[1], "#_MESSAGE") || enthaelt(t[1], "#_message"))) {
     std::string Text;
     char Puffer[64];
     for (int i = 2; i <= n; ++i) {
@@ -285,8 +287,8 @@ bool Dateizeile_holen(FILE *f, std::string &z) {
 
 }  // namespace
 
-int Zeile_lesen(FILE *f, FILE *Echo, int zerlegen, const char *Trenner, Tok_Werte &w, Tok_Texte &t, Tok_Arten &a,
-                std::string &Z) {
+int Zeile_lesen(FILE *f, FILE *Echo, int zerlegen, const char *Trenner, Tok_Werte &w, Tok_Texte &t,
+                Tok_Arten &a, std::string &Z) {
   w.fill(0);
   if (!f) return 0;
   std::string roh;
@@ -356,9 +358,12 @@ int Zeile_saeubern(std::string &Z) {
       }
     }
     size_t n = 1;
-    if ((c & 0xE0) == 0xC0) n = 2;
-    else if ((c & 0xF0) == 0xE0) n = 3;
-    else if ((c & 0xF8) == 0xF0) n = 4;
+    if ((c & 0xE0) == 0xC0)
+      n = 2;
+    else if ((c & 0xF0) == 0xE0)
+      n = 3;
+    else if ((c & 0xF8) == 0xF0)
+      n = 4;
     size_t j = 1;
     while (j < n && i + j < Z.size() && (static_cast<unsigned char>(Z[i + j]) & 0xC0) == 0x80) ++j;
     Neu += ' ';

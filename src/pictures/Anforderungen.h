@@ -4,13 +4,13 @@
 #pragma once
 #include "drawing/Zeichenflaeche.h"
 
-extern int Start_erledigt;           // 1 once the one-time initialisation of the first pass ran
-extern int Erstbild_gezeichnet;      // 1 after the first page was drawn
-extern int Graphik_aus;              // 1: pictures off (the first pass switches them on)
-extern int Rechner_zeigen;           // open the calculator
-extern int Stahlbeton_zeigen;        // open the reinforced-concrete window
-extern int Liste_zeigen;             // open the list window on list kind Liste_Art
-extern int Liste_Art;                // list kind of the list window (1 results, 2 errors, 7 appendix, 8 input, ...)
+extern int Start_erledigt;       // 1 once the one-time initialisation of the first pass ran
+extern int Erstbild_gezeichnet;  // 1 after the first page was drawn
+extern int Graphik_aus;          // 1: pictures off (the first pass switches them on)
+extern int Rechner_zeigen;       // open the calculator
+extern int Stahlbeton_zeigen;    // open the reinforced-concrete window
+extern int Liste_zeigen;         // open the list window on list kind Liste_Art
+extern int Liste_Art;  // list kind of the list window (1 results, 2 errors, 7 appendix, 8 input, ...)
 extern int Fehlerliste_zeigen;       // open the list window on the error list
 extern int Knotenkraefte_zeigen;     // open the node-force window
 extern int Knotenkraefte_offen;      // the node-force window is open: redraw it with every page
@@ -20,11 +20,11 @@ extern int Zwischenablage_kopieren;  // copy the page to the clipboard
 extern int Druck_aktiv;              // 1 while a print job draws
 
 // Geometry of the screen sheet, refreshed by every pass.
-extern double Zoom_Bildschirm;  // screen zoom, kept while printing sets Zoom to 10
-extern double Zoom_vor_Druck;   // zoom before a print run
-extern int Blatt_Breite;        // sheet width in logical units (210 mm at Zoom)
-extern int Blatt_Hoehe;         // sheet height in logical units (297 mm at Zoom)
-extern Rechteck Scroll_Groesse; // the visible area in logical units
+extern double Zoom_Bildschirm;                 // screen zoom, kept while printing sets Zoom to 10
+extern double Zoom_vor_Druck;                  // zoom before a print run
+extern int Blatt_Breite;                       // sheet width in logical units (210 mm at Zoom)
+extern int Blatt_Hoehe;                        // sheet height in logical units (297 mm at Zoom)
+extern Rechteck Scroll_Groesse;                // the visible area in logical units
 extern double Geraet_Pixel_x, Geraet_Pixel_y;  // resolution of the painted device [pixels]
 extern double Geraet_mm_x, Geraet_mm_y;        // its size [mm]
 extern double Pixel_pro_mm_x, Pixel_pro_mm_y;  // pixels per mm of the device

@@ -15,12 +15,23 @@ int Bildtext_setzen(int Nummer, int Groesse, std::string &Text) {
       else
         Text += " für alle LaFa's (keine Grenz-Li.!)";
       break;
-    case 2: Text = "Lasten für LaFa"; break;
-    case 3: Text = "Lasten für LaLo"; break;
-    case 4: Text = "Knotenverformungen"; break;
-    case 5: Text = "Knoten   Fall             u [mm]          v [mm]          w [mm]"; break;
-    case 6: Text = "Knoten   Iteration        u [mm]          v [mm]          w [mm]"; break;
-    default: break;
+    case 2:
+      Text = "Lasten für LaFa";
+      break;
+    case 3:
+      Text = "Lasten für LaLo";
+      break;
+    case 4:
+      Text = "Knotenverformungen";
+      break;
+    case 5:
+      Text = "Knoten   Fall             u [mm]          v [mm]          w [mm]";
+      break;
+    case 6:
+      Text = "Knoten   Iteration        u [mm]          v [mm]          w [mm]";
+      break;
+    default:
+      break;
   }
   return 1;
 }
@@ -35,12 +46,23 @@ int Bildtext_setzen_englisch(int Nummer, int, std::string &Text) {
       else
         Text += " for all LC's (no MaxMin-Line!)";
       break;
-    case 2: Text = "Loads for LC"; break;
-    case 3: Text = "Loads for LC-C"; break;
-    case 4: Text = "Node Deformation"; break;
-    case 5: Text = "Node     Case             u [mm]          v [mm]          w [mm]"; break;
-    case 6: Text = "Node     Iteration        u [mm]          v [mm]          w [mm]"; break;
-    default: break;
+    case 2:
+      Text = "Loads for LC";
+      break;
+    case 3:
+      Text = "Loads for LC-C";
+      break;
+    case 4:
+      Text = "Node Deformation";
+      break;
+    case 5:
+      Text = "Node     Case             u [mm]          v [mm]          w [mm]";
+      break;
+    case 6:
+      Text = "Node     Iteration        u [mm]          v [mm]          w [mm]";
+      break;
+    default:
+      break;
   }
   return 1;
 }

@@ -52,7 +52,8 @@ int EMS_Marke[Bild_Rechteck_Anzahl];
 
 void Bildmarken_loeschen() { std::fill(std::begin(EMS_Marke), std::end(EMS_Marke), -1); }
 namespace {
-[[maybe_unused]] const bool Marken_geloescht = (Bildmarken_loeschen(), true);  // no picture drawn at program start
+[[maybe_unused]] const bool Marken_geloescht =
+    (Bildmarken_loeschen(), true);  // no picture drawn at program start
 }
 
 void Bildvorgaben_setzen() {

@@ -18,10 +18,10 @@ extern int Bild_LaFa;         // case of picture mode 1; 999 the envelope
 extern int Bild_LaFa_Anzahl;  // number of drawable cases
 extern int Bild_Art;          // kind of picture mode 2: 1 loads, 2 N, 3 Q, 4 M, 5 deflection, 6 .. 8 further
 extern std::string LaFa_Liste;  // cases of picture mode 2: "1 3 5..7 11..15..2 999"
-extern int mit_System;        // picture mode 2: the system picture comes first
-extern int Grenzlinie;        // the envelope is shown
-extern int Eigenform_Bild;    // eigenforms are drawn
-extern int Werte_anzeigen;    // value labels
+extern int mit_System;          // picture mode 2: the system picture comes first
+extern int Grenzlinie;          // the envelope is shown
+extern int Eigenform_Bild;      // eigenforms are drawn
+extern int Werte_anzeigen;      // value labels
 // Number switches: system picture and result pictures, mode 1 and (2) mode 2.
 extern int Stabnr_System, Stabnr_Zustand, Knotennr_System, Knotennr_Zustand, Mechanismen;
 extern int Stabnr_System2, Stabnr_Zustand2, Knotennr_System2, Knotennr_Zustand2, Mechanismen2;
@@ -46,7 +46,7 @@ extern int t_Werte, q_Werte, m_Werte;
 
 // Influence lines.
 extern int EL_Schritt;
-extern int EL_Groesse;       // 1 moving load V, 2 moving moment, 3 moving load H or moment T
+extern int EL_Groesse;  // 1 moving load V, 2 moving moment, 3 moving load H or moment T
 extern double EL_Maximum, EL_Minimum;
 
 // Rewritten for every page.

@@ -116,8 +116,8 @@ void Zellenursprung(const Blattraster &r, Zellplatz z, double &x, double &y) {
 }
 
 void Projektion_aufbauen() {
-  Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1], Verschiebung[0],
-                              Projektion);
+  Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
+                              Verschiebung[0], Projektion);
 }
 
 namespace {
@@ -155,20 +155,22 @@ void Teilsystem_ausdehnung(double a[4]) {
   Grenzen G;
   if (Ursprung) G.Null();
   const int nK = Knoten_vorhanden();
-  const int nS = bStaebeAngelegt && StabGeaendert && StabKnotLi && StabKnotRe ? std::min(nStab, nStabAngelegt) : 0;
+  const int nS =
+      bStaebeAngelegt && StabGeaendert && StabKnotLi && StabKnotRe ? std::min(nStab, nStabAngelegt) : 0;
   for (int i = 1; i <= nS; ++i) {
     const int p = StabKnotLi[i], q = StabKnotRe[i];
-    if (!StabGeaendert[i] || p < 1 || q < 1 || p > nK || q > nK || !KnotBenutzt[p] || !KnotBenutzt[q]) continue;
+    if (!StabGeaendert[i] || p < 1 || q < 1 || p > nK || q > nK || !KnotBenutzt[p] || !KnotBenutzt[q])
+      continue;
     if (!raeumlich()) {
       G.Punkt(xKnot[p], yKnot[p]);
       G.Punkt(xKnot[q], yKnot[q]);
       continue;
     }
     double u1, v1, u2, v2;
-    if (!Punkt_projizieren(xKnot[p], yKnot[p], zKnot[p], Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2],
-                           Augabstand, 1, Projektion_zentral, u1, v1) ||
-        !Punkt_projizieren(xKnot[q], yKnot[q], zKnot[q], Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2],
-                           Augabstand, 1, Projektion_zentral, u2, v2))
+    if (!Punkt_projizieren(xKnot[p], yKnot[p], zKnot[p], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                           Bezugspunkt[2], Augabstand, 1, Projektion_zentral, u1, v1) ||
+        !Punkt_projizieren(xKnot[q], yKnot[q], zKnot[q], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                           Bezugspunkt[2], Augabstand, 1, Projektion_zentral, u2, v2))
       continue;
     G.Punkt(u1, v1);
     G.Punkt(u2, v2);

@@ -6,30 +6,30 @@
 
 // What the grid is laid out from.
 struct Rastervorgabe {
-  int Bilder = 0;             // n: pictures as the draw routine decided
-  double dx = 0, dy = 0;      // extents of the displayed part [m]
-  double Breite = 0;          // W, H: usable picture area [mm]
+  int Bilder = 0;         // n: pictures as the draw routine decided
+  double dx = 0, dy = 0;  // extents of the displayed part [m]
+  double Breite = 0;      // W, H: usable picture area [mm]
   double Hoehe = 0;
-  double Abstand_h = 0;       // gaps between the cells and at the edges [mm]
+  double Abstand_h = 0;  // gaps between the cells and at the edges [mm]
   double Abstand_v = 0;
-  int Spalten_fest = 0;       // Bildspalten: > 0 columns, < 0 minus the rows, 0 automatic
-  int Faelle = 0;             // nLaFa + nLaKo
-  int Lastblock = 0;          // block LAFA present
-  int Massenblock = 0;        // block MASS present
-  int quer = 0;               // turned sheet
+  int Spalten_fest = 0;  // Bildspalten: > 0 columns, < 0 minus the rows, 0 automatic
+  int Faelle = 0;        // nLaFa + nLaKo
+  int Lastblock = 0;     // block LAFA present
+  int Massenblock = 0;   // block MASS present
+  int quer = 0;          // turned sheet
 };
 
 struct Blattraster {
   int Spalten = 1;
   int Zeilen = 1;
-  int Bilder = 0;             // pictures on the sheet (Bild_Anzahl)
-  int Leer = 0;               // blank cells before the first picture (first cells of the top row)
-  double Zellenbreite = 0;    // Skala_Faktor [mm]
-  double Zellenhoehe = 0;     // Skala_Versatz [mm]
-  double Ausdehnung = 0;      // governing extent of the displayed part [m]
-  double Bezugslaenge = 0;    // 0.1 x Ausdehnung, for the value scales
-  int fest = 0;               // fixed layout
-  double Hoehe = 0;           // picture area and gaps it was laid out in [mm]
+  int Bilder = 0;           // pictures on the sheet (Bild_Anzahl)
+  int Leer = 0;             // blank cells before the first picture (first cells of the top row)
+  double Zellenbreite = 0;  // Skala_Faktor [mm]
+  double Zellenhoehe = 0;   // Skala_Versatz [mm]
+  double Ausdehnung = 0;    // governing extent of the displayed part [m]
+  double Bezugslaenge = 0;  // 0.1 x Ausdehnung, for the value scales
+  int fest = 0;             // fixed layout
+  double Hoehe = 0;         // picture area and gaps it was laid out in [mm]
   double Abstand_h = 0;
   double Abstand_v = 0;
 };
@@ -68,5 +68,5 @@ void Knoten_ausdehnung(double g[4]);
 // The view record of the 3D pictures from the view angles and Verschiebung.
 void Projektion_aufbauen();
 
-extern Blattraster Blattraster_aktuell;   // grid of the last result sheet
-extern Zellverteilung Blattzellen;        // its cells
+extern Blattraster Blattraster_aktuell;  // grid of the last result sheet
+extern Zellverteilung Blattzellen;       // its cells

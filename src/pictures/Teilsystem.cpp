@@ -31,7 +31,9 @@ constexpr int Querschnittsfilter = -9998;
 bool raeumlich() { return isFAWE || isRAHM; }
 
 // Nodes and members that really exist in the tables (counts never beyond the allocation).
-int Knoten_vorhanden() { return bKnotenAngelegt && xKnot && yKnot && zKnot && KnotBenutzt ? std::min(nKnot, nKnotAngelegt) : 0; }
+int Knoten_vorhanden() {
+  return bKnotenAngelegt && xKnot && yKnot && zKnot && KnotBenutzt ? std::min(nKnot, nKnotAngelegt) : 0;
+}
 int Staebe_vorhanden() {
   return bStaebeAngelegt && StabGeaendert && StabKnotLi && StabKnotRe ? std::min(nStab, nStabAngelegt) : 0;
 }
@@ -153,13 +155,16 @@ void Teilsystem_auswaehlen() {
     const int Marke = 2 - Stabauswahl_Modus;
     if (gross(w.back()).find("KNOT") != std::string::npos) {
       std::vector<char> gelistet(nK + 1, 0);
-      for (size_t t = 0; t + 1 < w.size(); ++t) Bereich_durchlaufen(w[t], nK, [&](int k) { gelistet[k] = 1; });
+      for (size_t t = 0; t + 1 < w.size(); ++t)
+        Bereich_durchlaufen(w[t], nK, [&](int k) { gelistet[k] = 1; });
       for (int i = 1; i <= nS; ++i) {
         const int a = StabKnotLi[i], b = StabKnotRe[i];
-        if ((Ende_gueltig(a, nK) && gelistet[a]) || (Ende_gueltig(b, nK) && gelistet[b])) StabGeaendert[i] = Marke;
+        if ((Ende_gueltig(a, nK) && gelistet[a]) || (Ende_gueltig(b, nK) && gelistet[b]))
+          StabGeaendert[i] = Marke;
       }
     } else {
-      for (const std::string &Wort : w) Bereich_durchlaufen(Wort, nS, [&](int i) { StabGeaendert[i] = Marke; });
+      for (const std::string &Wort : w)
+        Bereich_durchlaufen(Wort, nS, [&](int i) { StabGeaendert[i] = Marke; });
     }
   }
 
@@ -169,7 +174,8 @@ void Teilsystem_auswaehlen() {
   for (int i = 1; i <= nS; ++i) {
     if (!StabGeaendert[i]) continue;
     const int a = StabKnotLi[i], b = StabKnotRe[i];
-    if (!Ende_gueltig(a, nK) || !Ende_gueltig(b, nK) || !KnotBenutzt[a] || !KnotBenutzt[b]) StabGeaendert[i] = 0;
+    if (!Ende_gueltig(a, nK) || !Ende_gueltig(b, nK) || !KnotBenutzt[a] || !KnotBenutzt[b])
+      StabGeaendert[i] = 0;
   }
   if (Knotenlage_pruefen(0)) KnotBenutzt[0] = 0;
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 extern double Systemgrenzen[6];  // x min, x max, y min, y max, z min, z max of nodes 1..nKnot [m]
-extern double Ausschnitt[6];     // view window in the same order; Systemgrenzen unless a selection is in force
-extern int Stabauswahl_aktiv;    // a member selection or view window is in force
-extern int Stabauswahl_Modus;    // 0 all members, 1 show the listed members, 2 hide them
+extern double Ausschnitt[6];   // view window in the same order; Systemgrenzen unless a selection is in force
+extern int Stabauswahl_aktiv;  // a member selection or view window is in force
+extern int Stabauswahl_Modus;  // 0 all members, 1 show the listed members, 2 hide them
 extern std::string Stabauswahl;  // member ranges "a..b..c", or node ranges followed by a word holding "KNOT";
                                  // "alle" or empty selects all members
 extern int Bereich_neu;          // take all nodes again (defaults, input edits) until the next calculation

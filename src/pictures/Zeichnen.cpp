@@ -17,8 +17,8 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
-#include "model/Blockparser.h"
 #include "model/Blocklisten.h"
+#include "model/Blockparser.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
 #include "model/Knotentabelle.h"
@@ -202,7 +202,8 @@ void Modus1_planen(int T, int B) {
   }
   Eigenformregel();
   if (job_Berechnung == 4 && Knick_Verfahren >= 2) Bild_ein[11] = 1;
-  if ((isORVO || isROST || isRAHM) && job_Berechnung == 1 && !Dyn_Lasten && maxWert1 <= 1e-12) Bild_ein[3] = 0;
+  if ((isORVO || isROST || isRAHM) && job_Berechnung == 1 && !Dyn_Lasten && maxWert1 <= 1e-12)
+    Bild_ein[3] = 0;
   Blattplan.Fall = Fall;
   Blattplan.System = Bild_ein[1] != 0;
   static const int Folge[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
@@ -273,7 +274,8 @@ void Sonderzelle_setzen(const Blattraster &r, Zellplatz z) {
 }
 
 void Zellenrahmen(Zeichenflaeche &dc, const Blattraster &r) {
-  if (Bildraender) Rechteck_zeichnen(dc, 2, Linie_voll, 0.2, Farbe_Grau[1], 0, 0, r.Zellenbreite, r.Zellenhoehe);
+  if (Bildraender)
+    Rechteck_zeichnen(dc, 2, Linie_voll, 0.2, Farbe_Grau[1], 0, 0, r.Zellenbreite, r.Zellenhoehe);
 }
 
 void Ergebnisblatt_zeichnen(Zeichenflaeche &dc) {
@@ -303,7 +305,8 @@ void Ergebnisblatt_zeichnen(Zeichenflaeche &dc) {
   Skala_Versatz = r.Zellenhoehe;
   Bild_Anzahl = r.Bilder;
   Bezugslaenge = r.Bezugslaenge;
-  const int Bilder = P.ohne_Eigenformen || (P.Modus != 1 && P.Modus != 2) ? 0 : static_cast<int>(P.Bilder.size());
+  const int Bilder =
+      P.ohne_Eigenformen || (P.Modus != 1 && P.Modus != 2) ? 0 : static_cast<int>(P.Bilder.size());
   Blattzellen = Zellen_verteilen(r, Textfeld_Bild, Bild_eingefuegt ? 1 : 0, P.System, Bilder);
 
   VP_x[1] += Bildrand_links;
@@ -389,7 +392,10 @@ void Blattraender_zuruecksetzen() {
 }
 
 std::string Ergebnisblatt_Titel() {
-  const char *Art = isFAWE ? "3D Fachwerk" : isRAHM ? "3D Stabwerk" : isORVO ? "2D Stabwerk" : "2D Trägerrost";
+  const char *Art = isFAWE   ? "3D Fachwerk"
+                    : isRAHM ? "3D Stabwerk"
+                    : isORVO ? "2D Stabwerk"
+                             : "2D Trägerrost";
   return Eingabedatei_Name + "  -  " + Art;
 }
 
@@ -407,7 +413,8 @@ std::vector<int> Fallliste(const std::string &Liste, int Anzahl, bool mit_Grenzl
     if (s == 0 || (a == 0 && b == 0)) continue;
     for (long long c = a; s > 0 ? c <= b : c >= b; c += s) {
       if ((s > 0 && c > Ende) || (s < 0 && c < 1)) break;
-      if ((c >= 1 && c <= Anzahl) || (c == Grenzlinienfall && mit_Grenzlinie)) f.push_back(static_cast<int>(c));
+      if ((c >= 1 && c <= Anzahl) || (c == Grenzlinienfall && mit_Grenzlinie))
+        f.push_back(static_cast<int>(c));
     }
   }
   return f;

@@ -20,14 +20,14 @@ Seitenart Seite_waehlen();
 
 // What the preparation decided for the result sheet; zeichnen draws from it.
 struct Ergebnisblatt_Plan {
-  int vorbereitet = 0;        // a result sheet has been prepared
-  int nur_Rahmen = 0;         // nothing switched on: the page frame alone
-  int Modus = 0;              // picture mode of the result pictures (1, 2; any other: none)
-  int Fall = 0;               // picture mode 1: the case shown
-  int System = 0;             // the system picture is drawn
-  std::vector<int> Bilder;    // mode 1: the kinds in drawing order; mode 2: the cases in order
-  int Bildzahl = 0;           // n: cells asked for (text field, inserted picture, system, pictures)
-  int ohne_Eigenformen = 0;   // eigenforms wanted but none found: the sheet ends after the system picture
+  int vorbereitet = 0;       // a result sheet has been prepared
+  int nur_Rahmen = 0;        // nothing switched on: the page frame alone
+  int Modus = 0;             // picture mode of the result pictures (1, 2; any other: none)
+  int Fall = 0;              // picture mode 1: the case shown
+  int System = 0;            // the system picture is drawn
+  std::vector<int> Bilder;   // mode 1: the kinds in drawing order; mode 2: the cases in order
+  int Bildzahl = 0;          // n: cells asked for (text field, inserted picture, system, pictures)
+  int ohne_Eigenformen = 0;  // eigenforms wanted but none found: the sheet ends after the system picture
 };
 extern Ergebnisblatt_Plan Blattplan;
 

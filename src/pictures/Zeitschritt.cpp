@@ -108,8 +108,10 @@ int Zeitschritt_lesen(double *Zeitpunkt, double **Vektoren) {
   if (!L.Bytes(Kennung, sizeof Kennung) || std::memcmp(Kennung, Zeitverlauf_Kennung, sizeof Kennung) != 0 ||
       !L.Int32(Version))
     return Fehler("die Zeitverlaufsdatei hat kein bekanntes Format");
-  if (Version != Zeitverlauf_Version) return Fehler(Text("Zeitverlaufsdatei der Version %i wird nicht gelesen", Version));
-  if (!L.Int32(kFrGr) || !L.Int32(kZ) || !L.Int32(kFaelle)) return Fehler("die Zeitverlaufsdatei ist abgeschnitten");
+  if (Version != Zeitverlauf_Version)
+    return Fehler(Text("Zeitverlaufsdatei der Version %i wird nicht gelesen", Version));
+  if (!L.Int32(kFrGr) || !L.Int32(kZ) || !L.Int32(kFaelle))
+    return Fehler("die Zeitverlaufsdatei ist abgeschnitten");
   if (kFrGr != nFrGr || kZ != nZ || kFaelle != static_cast<std::int32_t>(Faelle.size()))
     return Fehler("die Zeitverlaufsdatei gehört zu einem anderen Modell");
 
@@ -121,8 +123,10 @@ int Zeitschritt_lesen(double *Zeitpunkt, double **Vektoren) {
   std::vector<double> Satzwerte(nZ + 1);
   for (int i : Faelle) {
     std::int32_t Fall = 0, m = 0;
-    if (!L.Int32(Fall) || !L.Int32(m)) return Fehler(Text("die Zeitverlaufsdatei ist abgeschnitten (LaFa %i)", i));
-    if (Fall != i) return Fehler(Text("die Zeitverlaufsdatei passt nicht: LaFa %i erwartet, %i gefunden", i, Fall));
+    if (!L.Int32(Fall) || !L.Int32(m))
+      return Fehler(Text("die Zeitverlaufsdatei ist abgeschnitten (LaFa %i)", i));
+    if (Fall != i)
+      return Fehler(Text("die Zeitverlaufsdatei passt nicht: LaFa %i erwartet, %i gefunden", i, Fall));
     if (m < 0 || m > L.Rest() / Satz)
       return Fehler(Text("die Zeitverlaufsdatei ist abgeschnitten (LaFa %i)", i));
     Fallstand s;
@@ -145,7 +149,8 @@ int Zeitschritt_lesen(double *Zeitpunkt, double **Vektoren) {
           return Fehler(Text("die Zeitverlaufsdatei ist abgeschnitten (LaFa %i)", i));
       }
     }
-    if (!gefunden) return Fehler(Text("Zeit %g s liegt hinter dem letzten Zeitschritt von LaFa %i", t_gesucht, i));
+    if (!gefunden)
+      return Fehler(Text("Zeit %g s liegt hinter dem letzten Zeitschritt von LaFa %i", t_gesucht, i));
     Stand.push_back(std::move(s));
   }
 

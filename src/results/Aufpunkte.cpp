@@ -34,7 +34,8 @@ double ***Punktmatrix(int i) {
   return Liste[i];
 }
 double **Knotensumme(int i) {
-  static double **const Liste[6] = {&KnotSumme1, &KnotSumme2, &KnotSumme3, &KnotSumme4, &KnotSumme5, &KnotSumme6};
+  static double **const Liste[6] = {&KnotSumme1, &KnotSumme2, &KnotSumme3,
+                                    &KnotSumme4, &KnotSumme5, &KnotSumme6};
   return Liste[i];
 }
 
@@ -190,7 +191,9 @@ int Aufpunkte_bestimmen(int m, int n, int &Anzahl, double *x, std::vector<int> &
   if (h > 0) {
     Materialsatz Mat;
     const double phi =
-        StabMaterial && Material_holen(StabMaterial[m], Mat) && Mat.Name.find("B-") != std::string::npos ? 0.5 : 1.0;
+        StabMaterial && Material_holen(StabMaterial[m], Mat) && Mat.Name.find("B-") != std::string::npos
+            ? 0.5
+            : 1.0;
     if (DrusWertLi[m] <= 0)
       DrusWertLi[m] = (Knotenart(a) ? 0.9 * h * phi : 0.0) + Knotenwert(LagerBreite, a) / 2;
     if (DrusWertRe[m] <= 0)

@@ -10,10 +10,10 @@ constexpr int Aufpunkt_Mitte = 9999;
 
 // Kinds of a point.
 enum Aufpunkt_Art {
-  Punkt_Teilung = 0,      // equal step or load point
-  Punkt_DRUS = 1,         // extra point of a DRUS "z" line
-  Punkt_Lagerrand = 2,    // support face
-  Punkt_Bemessung = 3,    // design section
+  Punkt_Teilung = 0,    // equal step or load point
+  Punkt_DRUS = 1,       // extra point of a DRUS "z" line
+  Punkt_Lagerrand = 2,  // support face
+  Punkt_Bemessung = 3,  // design section
 };
 
 extern double *PunktX;  // [1..Aufpunkte_max] position from the member start, m

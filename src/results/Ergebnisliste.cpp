@@ -108,8 +108,8 @@ void Faktorzeilen_drucken(FILE *f, const Kopftexte &t) {
       bool alle1 = true;
       for (double x : v) alle1 = alle1 && x == 1.0;
       if (!alle1)
-        std::fprintf(f, "   %3i   %6.3lf     %6.3lf     %6.3lf     %6.3lf     %6.3lf     %6.3lf\n", m, v[0], v[1],
-                     v[2], v[3], v[4], v[5]);
+        std::fprintf(f, "   %3i   %6.3lf     %6.3lf     %6.3lf     %6.3lf     %6.3lf     %6.3lf\n", m, v[0],
+                     v[1], v[2], v[3], v[4], v[5]);
     }
   } else {
     std::fputs(isROST ? t.Kopf_Rost : t.Kopf_Rahmen, f);
@@ -117,7 +117,8 @@ void Faktorzeilen_drucken(FILE *f, const Kopftexte &t) {
       const double a = isROST ? Faktor(FaktorGA, m) : Faktor(FaktorEA, m);
       const double b = isROST ? Faktor(FaktorEIy, m) : Faktor(FaktorGA, m);
       const double c = isROST ? Faktor(FaktorGIt, m) : Faktor(FaktorEIy, m);
-      if (a != 1.0 || b != 1.0 || c != 1.0) std::fprintf(f, "   %3i   %6.3lf     %6.3lf     %6.3lf \n", m, a, b, c);
+      if (a != 1.0 || b != 1.0 || c != 1.0)
+        std::fprintf(f, "   %3i   %6.3lf     %6.3lf     %6.3lf \n", m, a, b, c);
     }
   }
 }
@@ -213,7 +214,8 @@ void Dynamikzustand_drucken() {
   Trennlinie_drucken(fileErg, 74, '-');
   if (!Zeitschritt_lesen(&t, LastVektoren)) {
     // The columns keep their last state: say so instead of labelling them with this time.
-    std::fprintf(fileErg, "Keine Ergebnisse für den Zeitpunkt  t =%6.3lf: %s\n", Zeit, Zeitschritt_Fehler.c_str());
+    std::fprintf(fileErg, "Keine Ergebnisse für den Zeitpunkt  t =%6.3lf: %s\n", Zeit,
+                 Zeitschritt_Fehler.c_str());
     Trennlinie_drucken(fileErg, 74, '-');
     return;
   }

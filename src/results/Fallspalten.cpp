@@ -78,8 +78,8 @@ std::string Fallbezeichnung_holen(int Spalte) {
     return Text("p%i", Spalte - 1);
   }
   // The case name cut to six characters and padded to six.
-  std::string Name =
-      Spalte >= 1 && Spalte < static_cast<int>(LaFaName.size()) ? Kurztext(LaFaName[Spalte], 6) : std::string();
+  std::string Name = Spalte >= 1 && Spalte < static_cast<int>(LaFaName.size()) ? Kurztext(LaFaName[Spalte], 6)
+                                                                               : std::string();
   for (int n = Zeichen_zaehlen(Name); n < 6; ++n) Name += ' ';
   return Name;
 }

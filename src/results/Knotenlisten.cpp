@@ -128,8 +128,8 @@ void Knotenverformungen_drucken(FILE *f) {
       Knotenwerte(Q, c, k, F, v);
       const std::string Fall = Feld6(Fallbezeichnung_holen(c));
       if (R == 0) {
-        std::fprintf(f, " %3i     %s       %9.2lf       %9.2lf       %9.2lf\n", k, Fall.c_str(), Listenwert(v[0], 2),
-                     Listenwert(v[1], 2), Listenwert(v[2], 2));
+        std::fprintf(f, " %3i     %s       %9.2lf       %9.2lf       %9.2lf\n", k, Fall.c_str(),
+                     Listenwert(v[0], 2), Listenwert(v[1], 2), Listenwert(v[2], 2));
       } else {
         Dreierzeile(f, "         %s       %9.2lf       %9.2lf       %9.2lf\n", Fall, v);
       }
@@ -220,8 +220,9 @@ void Lagerkraefte_drucken(FILE *f) {
                         Nr_in_Auswahl_begrenzt(Letzte, 1, Letzte, AuswahlText5);
     for (int k = 1; k <= nKnot; ++k) {
       if (Knotenkraefte_sammeln(k) == 0) continue;
-      std::fprintf(f, Text("       Knoten %3i   %-5s ................................................\n",
-                           "       Node %3i     %-5s ................................................\n"),
+      std::fprintf(f,
+                   Text("       Knoten %3i   %-5s ................................................\n",
+                        "       Node %3i     %-5s ................................................\n"),
                    k, Zeilentext);
       bool LaKo_Kopf = false;
       for (int c = Erste; c <= Letzte; ++c) {
@@ -271,7 +272,8 @@ void Lagerkraefte_drucken(FILE *f) {
       std::fputs(Text("                 .. LaKo .................................................\n",
                       "                 .. LC-K .................................................\n"),
                  f);
-    double s1 = ErgSumme1 ? ErgSumme1[c] : 0, s2 = ErgSumme2 ? ErgSumme2[c] : 0, s3 = ErgSumme3 ? ErgSumme3[c] : 0;
+    double s1 = ErgSumme1 ? ErgSumme1[c] : 0, s2 = ErgSumme2 ? ErgSumme2[c] : 0,
+           s3 = ErgSumme3 ? ErgSumme3[c] : 0;
     if (isROST) std::swap(s2, s3);
     s1 = Listenwert(s1, 2), s2 = Listenwert(s2, 2), s3 = Listenwert(s3, 2);
     const std::string Fall = Feld6(Fallbezeichnung_holen(c));
@@ -280,7 +282,8 @@ void Lagerkraefte_drucken(FILE *f) {
         std::fputs(Text("Summe V  für   ---- Lafa -------------------------------------------------\n",
                         "Sum   V  for   ---- LC   -------------------------------------------------\n"),
                    f);
-      std::fprintf(f, "                    %s                                     %9.2lf\n", Fall.c_str(), s3);
+      std::fprintf(f, "                    %s                                     %9.2lf\n", Fall.c_str(),
+                   s3);
     } else if (isFAWE) {
       if (c == Erste)
         std::fputs(L1 ? Text("Summen für -------- LaFa -------------------------------------------------\n",
@@ -288,7 +291,8 @@ void Lagerkraefte_drucken(FILE *f) {
                       : Text("Summen für -------- LaKo --------------------------------------------------\n",
                              "Summary for ------- LC-K ------------------------------------------------\n"),
                    f);
-      std::fprintf(f, "                    %s     %9.2lf       %9.2lf       %9.2lf\n", Fall.c_str(), s1, s2, s3);
+      std::fprintf(f, "                    %s     %9.2lf       %9.2lf       %9.2lf\n", Fall.c_str(), s1, s2,
+                   s3);
     } else if (Modus == 1) {
       if (c == 1 && !bTHIII)
         std::fprintf(f,

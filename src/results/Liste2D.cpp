@@ -76,17 +76,18 @@ void Knicklaengen_drucken(FILE *f) {
       std::fprintf(f, "%7s %3i %10.1lf %11.1lf    %6.3lf  %6.3lf   unendlich -> s.u. 2\n", Feld, m, N,
                    std::fabs(N) * eta, eps, L);
     } else if (N > 0) {
-      std::fprintf(f, "%7s %3i %10.1lf %11.1lf    %6.3lf  %6.3lf   Zugstab\n", Feld, m, N, std::fabs(N) * eta, eps, L);
+      std::fprintf(f, "%7s %3i %10.1lf %11.1lf    %6.3lf  %6.3lf   Zugstab\n", Feld, m, N, std::fabs(N) * eta,
+                   eps, L);
     } else {
       sk = M_PI * std::sqrt(EI / std::fabs(N * eta));
       if (c == 0) {
-        std::fprintf(f, "%7s %3i %10.1lf (%11.1lf)  %6.3lf  %6.3lf   (%6.3lf)  -> s.u. 1\n", Feld, m, N, N * eta, eps, L,
-                     sk);
+        std::fprintf(f, "%7s %3i %10.1lf (%11.1lf)  %6.3lf  %6.3lf   (%6.3lf)  -> s.u. 1\n", Feld, m, N,
+                     N * eta, eps, L, sk);
         if (StabEps && StabEps[m] >= M_PI)
           std::fputs("Achtung: eta-ki für diesen Einzelstab ist kleiner als eta-ki für das System\n", f);
       } else {
-        std::fprintf(f, "%7s %3i %10.1lf %11.1lf    %6.3lf  %6.3lf    %6.3lf \n", Feld, m, N, std::fabs(N) * eta, eps,
-                     L, sk);
+        std::fprintf(f, "%7s %3i %10.1lf %11.1lf    %6.3lf  %6.3lf    %6.3lf \n", Feld, m, N,
+                     std::fabs(N) * eta, eps, L, sk);
       }
     }
     if (Knicklaenge) Knicklaenge[m] = sk;

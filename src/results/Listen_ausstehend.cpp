@@ -8,9 +8,11 @@
 void Ergebnisliste_Fachwerk3D_drucken(FILE *f) {
   Optionskopf_drucken(f);
   // Say so, or the list looks complete while it holds no results.
-  std::fputs(englisch ? "\nThe result list of the 3D truss is not written in this version of the program.\n"
-                      : "\nDie Ergebnisliste des 3D Fachwerks wird in diesem Programmstand noch nicht geschrieben.\n",
-             f);
+  std::fputs(
+      englisch
+          ? "\nThe result list of the 3D truss is not written in this version of the program.\n"
+          : "\nDie Ergebnisliste des 3D Fachwerks wird in diesem Programmstand noch nicht geschrieben.\n",
+      f);
 }
 void Ergebnisliste_Stabwerk3D_drucken(FILE *f) { Optionskopf_drucken(f); }
 void ThIII_Geometrie2D_drucken(FILE *f) { Optionskopf_drucken(f); }

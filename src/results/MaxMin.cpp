@@ -5,23 +5,23 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
-#include "analysis/Rechenstand.h"
 #include "model/Blocklisten.h"
 #include "model/Dynamikzeilen.h"
 #include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
-#include "model/Stabtabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
+#include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 #include "results/Aufpunkte.h"
-#include "results/Listenformat.h"
 #include "results/Fallspalten.h"
+#include "results/Listenformat.h"
 #include "results/Protokollwahl.h"
 #include "results/Sprache.h"
 
@@ -45,9 +45,9 @@ bool ist_Gruppenzeile(const std::string &s) {
 
 // One rule line of block MAMI, read once per list run.
 struct Regel {
-  std::string Text;                          // capitals, without comment
-  char Buchstabe = 0;                        // first letter of the first token, 0 none
-  std::vector<std::pair<int, double>> Paare; // (case, factor) of every case of every item
+  std::string Text;                           // capitals, without comment
+  char Buchstabe = 0;                         // first letter of the first token, 0 none
+  std::vector<std::pair<int, double>> Paare;  // (case, factor) of every case of every item
 };
 
 std::vector<Regel> Regeln;
@@ -136,8 +136,8 @@ bool Werte_sammeln(int Item, int Typ, int Q, int n, std::vector<std::array<doubl
   if (!bPunkteAngelegt || n > nPunktSpalten) return false;
   if (Typ == MaMi_Schnittgroessen || Typ == MaMi_Verformungen) {
     if (Item < 1 || Item > Aufpunkte_max) return false;
-    double **const Kraft[6] = {PunktN, Q == 6 ? PunktVy : PunktVz, Q == 6 ? PunktVz : PunktMy, PunktMt, PunktMy,
-                               PunktMz};
+    double **const Kraft[6] = {
+        PunktN, Q == 6 ? PunktVy : PunktVz, Q == 6 ? PunktVz : PunktMy, PunktMt, PunktMy, PunktMz};
     double **const Verf[6] = {PunktU, Q == 6 ? PunktV : PunktW, Q == 6 ? PunktW : PunktVV, PunktUU, PunktVV,
                               PunktWW};
     double **const *Matrizen = Typ == MaMi_Schnittgroessen ? Kraft : Verf;
@@ -171,7 +171,8 @@ void MaMi_Auswahl_lesen() {
   if (job_Berechnung == 2) Bit_setzen(1, &MaMi_Auswahl);
   if (Zeilen && !Gruppe) MaMi_Auswahl = 7;
   if (bLFGP) MaMi_Auswahl = 7;
-  if (MaMi_Auswahl == 0 && nLaFa + nLaKo == 1 && (job_Berechnung == 1 || job_Berechnung == 3)) MaMi_Auswahl = 3;
+  if (MaMi_Auswahl == 0 && nLaFa + nLaKo == 1 && (job_Berechnung == 1 || job_Berechnung == 3))
+    MaMi_Auswahl = 3;
 }
 
 double LFGamma_lesen(int, const std::string &Item, std::string &Faelle) {
@@ -191,8 +192,8 @@ int MaxMin_bilden(int Item, MaMi_Feld R, int Typ) {
   if (nMaMi == 0) return 1;
   const int Q = isRAHM ? 6 : 3;
   const int n = nLaFa + nLaKo;
-  if (Typ != MaMi_Schnittgroessen && Typ != MaMi_Verformungen && Typ != MaMi_Knoten && Typ != MaMi_Knoten_gv &&
-      Typ != MaMi_Koppel)
+  if (Typ != MaMi_Schnittgroessen && Typ != MaMi_Verformungen && Typ != MaMi_Knoten &&
+      Typ != MaMi_Knoten_gv && Typ != MaMi_Koppel)
     return Fehler(R, "Fall in Log_Lako_iP prüfen", "Achtung", true);
   for (int i = 1; i <= 2 * Q; ++i)
     for (int j = 1; j <= Q; ++j) R[i][j] = 0;
@@ -436,7 +437,8 @@ void Knotenkraefte_MaxMin_drucken(FILE *f) {
     for (int Zeile = 1; Zeile <= 2; ++Zeile) {
       if (!(R[Zeile][0] > 0)) continue;
       Knotenfeld();
-      for (int j = 1; j <= 3; ++j) std::fprintf(f, "      %9.2lf%c", Listenwert(R[Zeile][j], 2), Zeile == 1 ? 'g' : 'v');
+      for (int j = 1; j <= 3; ++j)
+        std::fprintf(f, "      %9.2lf%c", Listenwert(R[Zeile][j], 2), Zeile == 1 ? 'g' : 'v');
       std::fputs("\n", f);
     }
     MaMi_Feld H = {};
@@ -447,7 +449,8 @@ void Knotenkraefte_MaxMin_drucken(FILE *f) {
       for (int Zeile = 1; Zeile <= 6; ++Zeile) {
         if (!behalten[Zeile]) continue;
         Knotenfeld();
-        for (int j = 1; j <= 3; ++j) std::fprintf(f, "      %9.2lf%c", Listenwert(H[Zeile][j], 2), Kennung[Zeile][j]);
+        for (int j = 1; j <= 3; ++j)
+          std::fprintf(f, "      %9.2lf%c", Listenwert(H[Zeile][j], 2), Kennung[Zeile][j]);
         std::fputs("\n", f);
       }
     } else {

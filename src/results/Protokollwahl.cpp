@@ -18,9 +18,11 @@ int Protokoll_Eingabe = 31;
 int Protokoll_Ergebnisse = 31;
 int Protokoll_alleStaebe = 1;
 std::string Protokoll_StabText;
-int Protokoll_SchnittLaFa = 0, Protokoll_SchnittLaKo = 0, Protokoll_SchnittMaMi = 0, Protokoll_SchnittExtrem = 1;
+int Protokoll_SchnittLaFa = 0, Protokoll_SchnittLaKo = 0, Protokoll_SchnittMaMi = 0,
+    Protokoll_SchnittExtrem = 1;
 int Protokoll_BemLaFa = 0, Protokoll_BemLaKo = 0, Protokoll_BemMaMi = 0, Protokoll_BemExtrem = 1;
-int Protokoll_StabVerf = 0, Protokoll_StabVerfLaKo = 0, Protokoll_StabVerfMaMi = 0, Protokoll_StabVerfExtrem = 0;
+int Protokoll_StabVerf = 0, Protokoll_StabVerfLaKo = 0, Protokoll_StabVerfMaMi = 0,
+    Protokoll_StabVerfExtrem = 0;
 std::string AuswahlText1 = "alle", AuswahlText2 = "alle", AuswahlText3 = "alle", AuswahlText4 = "alle",
             AuswahlText5 = "alle", AuswahlText6 = "alle";
 int Protokoll_Knotenwahl = 0;
@@ -39,10 +41,10 @@ namespace {
 // The twelve member boxes in bit order 1..12 and the globals behind them.
 constexpr int Stabboxen[12] = {1009, 1010, 1011, 1012, 1017, 1018, 1019, 1020, 1025, 1026, 1027, 1028};
 int *Stabbox_Wert(int i) {
-  static int *const Werte[12] = {&Protokoll_SchnittLaFa, &Protokoll_SchnittLaKo, &Protokoll_SchnittMaMi,
-                                 &Protokoll_SchnittExtrem, &Protokoll_BemLaFa, &Protokoll_BemLaKo,
-                                 &Protokoll_BemMaMi, &Protokoll_BemExtrem, &Protokoll_StabVerf,
-                                 &Protokoll_StabVerfLaKo, &Protokoll_StabVerfMaMi, &Protokoll_StabVerfExtrem};
+  static int *const Werte[12] = {
+      &Protokoll_SchnittLaFa, &Protokoll_SchnittLaKo,  &Protokoll_SchnittMaMi,  &Protokoll_SchnittExtrem,
+      &Protokoll_BemLaFa,     &Protokoll_BemLaKo,      &Protokoll_BemMaMi,      &Protokoll_BemExtrem,
+      &Protokoll_StabVerf,    &Protokoll_StabVerfLaKo, &Protokoll_StabVerfMaMi, &Protokoll_StabVerfExtrem};
   return Werte[i];
 }
 // Input echo boxes (bits 1-5) and result boxes (bits 1-6 of Protokoll_Ergebnisse).
@@ -52,7 +54,7 @@ constexpr int Ergebnisboxen[6] = {1021, 1022, 1023, 1029, 1030, 1031};
 constexpr int Auswahlfelder[6] = {1003, 1014, 1016, 1038, 1032, 1137};
 std::string *Auswahl_Wert(int i) {
   static std::string *const Werte[6] = {&AuswahlText1, &AuswahlText2, &AuswahlText3,
-                                         &AuswahlText4, &AuswahlText5, &AuswahlText6};
+                                        &AuswahlText4, &AuswahlText5, &AuswahlText6};
   return Werte[i];
 }
 
@@ -88,7 +90,8 @@ void Fallliste_fuellen(Protokoll_Zustand &z) {
     z.Fallliste.push_back(Zeile_formatiert("%2i:   voll", nStab + 2, ""));
     return;
   }
-  for (int i = 1; i <= nFaelleAngelegt; ++i) z.Fallliste.push_back(Zeile_formatiert("%2i:   LaFa  ", i, Name(i)));
+  for (int i = 1; i <= nFaelleAngelegt; ++i)
+    z.Fallliste.push_back(Zeile_formatiert("%2i:   LaFa  ", i, Name(i)));
   z.Fallliste.push_back("------------------------------");
   for (int k = 1; k <= nLaKoAngelegt; ++k) {
     const int i = nFaelleAngelegt + k;
@@ -119,7 +122,8 @@ void Staebe_waehlen(const Protokoll_Zustand &z, int Wort) {
     Gross_schreiben(Name);
     for (int m = 1; m <= nStab; ++m) {
       const int q = StabQuer ? StabQuer[m] : 0;
-      std::string Quer = q > 0 && q < static_cast<int>(QuerName.size()) ? Kurztext(QuerName[q]) : std::string();
+      std::string Quer =
+          q > 0 && q < static_cast<int>(QuerName.size()) ? Kurztext(QuerName[q]) : std::string();
       Gross_schreiben(Quer);
       StabDruck[m] = q > 0 && Quer == Name ? Wort : 0;
     }
@@ -227,7 +231,7 @@ void Protokoll_Schalter_abgleichen(Protokoll_Zustand &z) {
   // Each selection edit lives with its boxes.
   const struct {
     int Feld, Box1, Box2;
-  } Paare[6] = {{1003, 1009, 0}, {1014, 1010, 0}, {1016, 1025, 1029},
+  } Paare[6] = {{1003, 1009, 0},    {1014, 1010, 0}, {1016, 1025, 1029},
                 {1038, 1026, 1030}, {1032, 1021, 0}, {1137, 1022, 0}};
   for (const auto &p : Paare) {
     Protokoll_Feld &f = z.Feld[p.Feld];
@@ -270,7 +274,8 @@ void Protokoll_uebernehmen(Protokoll_Zustand &z) {
   Knotenauswahl_Protokoll = z.Knotenwahl == 0 ? std::string("alle") : Text_von(z, 1015);
 
   // An empty selection switches its boxes off.
-  const int Boxen_der_Auswahl[6][2] = {{1009, 0}, {1010, 0}, {1025, 1029}, {1026, 1030}, {1021, 0}, {1022, 0}};
+  const int Boxen_der_Auswahl[6][2] = {{1009, 0},    {1010, 0}, {1025, 1029},
+                                       {1026, 1030}, {1021, 0}, {1022, 0}};
   for (int i = 0; i < 6; ++i) {
     std::string Text = Text_von(z, Auswahlfelder[i]);
     Links_trimmen(Text);

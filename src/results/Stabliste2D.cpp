@@ -40,7 +40,9 @@ bool Art_ist(double Code, std::initializer_list<const char *> Arten) {
   return false;
 }
 
-char Punktbuchstabe(int Art) { return Art == Punkt_DRUS ? 'z' : Art == Punkt_Lagerrand ? 'a' : Art == Punkt_Bemessung ? 'r' : ' '; }
+char Punktbuchstabe(int Art) {
+  return Art == Punkt_DRUS ? 'z' : Art == Punkt_Lagerrand ? 'a' : Art == Punkt_Bemessung ? 'r' : ' ';
+}
 
 // Material kinds whose members the cross-section design lists with design columns.
 bool hat_Bemessungskopf(char K) { return K == 'B' || K == 'C' || K == 'S' || K == 'M' || K == 'H'; }
@@ -50,7 +52,8 @@ void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
   std::fprintf(f, Text("Stab%3i L=%6.3lf,", "Beam%3i L=%6.3lf,"), m, L);
   const int s = StabQuer ? StabQuer[m] : 0;
   const bool Zeile_da = s >= 1 && s <= 3 * nStabAngelegt && QuerWerte && QuerMasse && QuerZusatz;
-  std::string Name = Zeile_da && s < static_cast<int>(QuerName.size()) ? Kurztext(QuerName[s]) : std::string();
+  std::string Name =
+      Zeile_da && s < static_cast<int>(QuerName.size()) ? Kurztext(QuerName[s]) : std::string();
   const bool minus_z = Zeile_da && QuerMinusZ && QuerMinusZ[s];
   const std::string Matname = Mat.Name;
   if (!Zeile_da) {
@@ -68,7 +71,8 @@ void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
   const char *n = Feld.c_str();
   if (Art_ist(Art, {"RQ", "SQ", "PL", "SR"})) {
     if (Beton)
-      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%5.1lf/%4.1lf/%4.1lf", n, d[1] * 100, d[2] * 100, z1, z2);
+      std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%5.1lf/%4.1lf/%4.1lf", n, d[1] * 100, d[2] * 100, z1,
+                    z2);
     else
       std::snprintf(Puffer, sizeof Puffer, "%s:%5.1lf/%5.1lf", n, d[1] * 100, d[2] * 100);
   } else if (Art_ist(Art, {"DM"})) {
@@ -162,8 +166,9 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
       std::fputs("Stabausfall\n", f);
       continue;
     }
-    std::fputs(isROST ? Text("  s     Fall        T       V       M ", "  s     Case        T       V       M ")
-                      : Text("  s     Fall        N       V       M ", "  s     Case        N       V       M "),
+    std::fputs(isROST
+                   ? Text("  s     Fall        T       V       M ", "  s     Case        T       V       M ")
+                   : Text("  s     Fall        N       V       M ", "  s     Case        N       V       M "),
                f);
     std::fputs("\n", f);
 
@@ -176,7 +181,8 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     }
 
     // Point loads inside the design-section zones let the shear extremes take points there.
-    const double hL = HalbeLagerBreiteLi ? HalbeLagerBreiteLi[m] : 0, hR = HalbeLagerBreiteRe ? HalbeLagerBreiteRe[m] : 0;
+    const double hL = HalbeLagerBreiteLi ? HalbeLagerBreiteLi[m] : 0,
+                 hR = HalbeLagerBreiteRe ? HalbeLagerBreiteRe[m] : 0;
     const double dL = DrusWertLi ? DrusWertLi[m] : 0, dR = DrusWertRe ? DrusWertRe[m] : 0;
     int Lasten_links = 0, Lasten_rechts = 0;
     for (int e = 1; e <= nLast && LastOrt && LastTyp && LastWert3; ++e) {
@@ -235,7 +241,8 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
       }
       if (b2 && nLaKo > 0) {
         if (R > 0)
-          std::fputs(Text("        LaKo ...........................\n", "        LC-C ...........................\n"),
+          std::fputs(Text("        LaKo ...........................\n",
+                          "        LC-C ...........................\n"),
                      f);
         for (int c = nLaFa + 1; c <= nLaFa + nLaKo && c <= Spalten; ++c)
           if (Nr_in_Auswahl_begrenzt(c, nLaFa + 1, nLaFa + nLaKo, AuswahlText2)) Fallzeile(c, true);
@@ -247,7 +254,8 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
       if (Modus == 1 || ein_Fall) {
         const int c = Modus == 1 ? Iterationsspalte : 1;
         if (c >= 1 && c <= Spalten)
-          for (int r = 1; r <= 6; ++r) Rz[r][1] = PunktN[i][c], Rz[r][2] = PunktVz[i][c], Rz[r][3] = PunktMy[i][c];
+          for (int r = 1; r <= 6; ++r)
+            Rz[r][1] = PunktN[i][c], Rz[r][2] = PunktVz[i][c], Rz[r][3] = PunktMy[i][c];
       }
       if (!S && !(Modus == 1 && b4)) continue;
       if (Modus != 1 && !MaxMin_bilden(i, Rz, MaMi_Schnittgroessen)) {
@@ -259,8 +267,9 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
       // Member extremes, without the points inside the bearing zones.
       for (int r = 1; r <= 6; ++r) {
         const int q = (r + 1) / 2;
-        const bool aussen = q == 2 ? (dL > 1.001 * x && Lasten_links == 0) || (0.999 * x > L - dR && Lasten_rechts == 0)
-                                   : hL > 1.001 * x || 0.999 * x > L - hR;
+        const bool aussen =
+            q == 2 ? (dL > 1.001 * x && Lasten_links == 0) || (0.999 * x > L - dR && Lasten_rechts == 0)
+                   : hL > 1.001 * x || 0.999 * x > L - hR;
         if (aussen) continue;
         if (r % 2 ? Rz[r][q] > E[r][q] : Rz[r][q] < E[r][q]) {
           for (int j = 1; j <= 3; ++j) E[r][j] = Rz[r][j];

@@ -64,9 +64,12 @@ int Stabverlauf2D_berechnen(int m, int Art, int Huelle, int Spalte, double Masss
   const bool Umhuellende = Huelle && Art != Verlauf_Biegelinie;
   int Typ = 0, q = 0;
   if (Umhuellende) {
-    if (Art >= Verlauf_N && Art <= Verlauf_M) Typ = MaMi_Schnittgroessen, q = Art;
-    else if (Art >= Verlauf_phi && Art <= Verlauf_u) Typ = MaMi_Verformungen, q = 10 - Art;
-    else return 0;
+    if (Art >= Verlauf_N && Art <= Verlauf_M)
+      Typ = MaMi_Schnittgroessen, q = Art;
+    else if (Art >= Verlauf_phi && Art <= Verlauf_u)
+      Typ = MaMi_Verformungen, q = 10 - Art;
+    else
+      return 0;
   }
 
   const int Spalten = std::min(nPunktSpalten, nSpalten);

@@ -6,13 +6,13 @@
 
 // Picture kinds of a run.
 enum Verlauf_Art {
-  Verlauf_N = 1,         // normal force (grillage: torsional moment)
-  Verlauf_Q = 2,         // shear force
-  Verlauf_M = 3,         // moment
+  Verlauf_N = 1,           // normal force (grillage: torsional moment)
+  Verlauf_Q = 2,           // shear force
+  Verlauf_M = 3,           // moment
   Verlauf_Biegelinie = 5,  // deformed shape (influence line in job 6)
-  Verlauf_phi = 7,       // rotation, or the bedding moment m under m_Werte
-  Verlauf_w = 8,         // deflection, or soil pressure times width under q_Werte
-  Verlauf_u = 9,         // axial displacement (grillage: twist), or t under t_Werte
+  Verlauf_phi = 7,         // rotation, or the bedding moment m under m_Werte
+  Verlauf_w = 8,           // deflection, or soil pressure times width under q_Werte
+  Verlauf_u = 9,           // axial displacement (grillage: twist), or t under t_Werte
 };
 
 // One run. Index 0 .. 2n + 3 with n evaluation points: single column 0 start node,

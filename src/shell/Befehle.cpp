@@ -17,9 +17,9 @@
 
 #include "analysis/ui/Optionen.h"
 #include "drawing/Seitenzustand.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
-#include "jx_Lib/Allg_fnc.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
@@ -73,17 +73,19 @@ void Anhang_loeschen() {
     std::fclose(fileListe);
     fileListe = nullptr;
   }
-  Datei_leeren(Liste_Anhang_Name.empty() ? Arbeitsdatei("Tramino_list.txt") : std::filesystem::path(Liste_Anhang_Name));
+  Datei_leeren(Liste_Anhang_Name.empty() ? Arbeitsdatei("Tramino_list.txt")
+                                         : std::filesystem::path(Liste_Anhang_Name));
   Liste_Anhang_voll = 0;
 }
 
 // "? > Eingabehinweise": the help file in the help folder.
 void Eingabehinweise() {
   const QString Ordner = Hilfe_Ordner.empty() ? QCoreApplication::applicationDirPath() + "/HilfeDateien/"
-                                               : QString::fromStdString(Hilfe_Ordner);
+                                              : QString::fromStdString(Hilfe_Ordner);
   const QString Datei = Ordner + "Tramino_Hilfe.chm";
   if (QFileInfo::exists(Datei) && QDesktopServices::openUrl(QUrl::fromLocalFile(Datei))) return;
-  Meldung_zeigen(Meldung_Information, "Hinweis:", "Die Hilfedatei ist nicht vorhanden:\n" + Datei.toStdString());
+  Meldung_zeigen(Meldung_Information,
+                 "Hinweis:", "Die Hilfedatei ist nicht vorhanden:\n" + Datei.toStdString());
 }
 
 // Whether the view has the modeless window of the kind (its part is in the program).
@@ -138,15 +140,21 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   const std::function<void()> fehlt;  // the service of the command is not in the program yet
 
   // ---- Datei: new, open, save, save as and the recent inputs are the file menu's ----
-  B(32948, [] { Metafile_sichern = 1; }, [] { return Ansicht_Dienste().Seite_exportieren != nullptr; });
+  B(
+      32948, [] { Metafile_sichern = 1; }, [] { return Ansicht_Dienste().Seite_exportieren != nullptr; });
   B(32968, [] { Zwischenablage_kopieren = 1; });
   // The print commands hand a selection to the view's next pass, which runs the print job.
   const Regel Druckauftrag = [] { return Ansicht_Dienste().Drucken != nullptr; };
-  B(32931, [] { Druckauswahl_Dialog_zeigen(pHauptrahmen); }, Druckauftrag);
+  B(
+      32931, [] { Druckauswahl_Dialog_zeigen(pHauptrahmen); }, Druckauftrag);
   B(57607, fehlt);  // print the drawing
-  B(32820, [] { Drucken(2); }, [=] { return Druckauftrag() && (Ergebnisse_vorhanden != 0 || Seiten_Modus == 2); });
-  B(32819, [] { Drucken(3); }, [=] { return Druckauftrag() && RQ_Modus == 0; });
-  B(32929, [] { Drucken(4); }, [=] { return Druckauftrag() && Liste_Anhang_voll != 0; });
+  B(
+      32820, [] { Drucken(2); },
+      [=] { return Druckauftrag() && (Ergebnisse_vorhanden != 0 || Seiten_Modus == 2); });
+  B(
+      32819, [] { Drucken(3); }, [=] { return Druckauftrag() && RQ_Modus == 0; });
+  B(
+      32929, [] { Drucken(4); }, [=] { return Druckauftrag() && Liste_Anhang_voll != 0; });
   B(57609, fehlt);  // print preview
   B(57606, fehlt);  // printer set-up
 
@@ -166,10 +174,14 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
       [] { return Tipp_Liste != 0 && Werkzeug_da(Werkzeugart::Liste); });
 
   // ---- structure types ------------------------------------------------------------
-  B(32870, [] { Strukturtyp_waehlen(isORVO, "Tramino  - 2D Stabwerk"); }, {}, [] { return isORVO != 0; });
-  B(32871, [] { Strukturtyp_waehlen(isROST, "Tramino - 2D Trägerrost"); }, {}, [] { return isROST != 0; });
-  B(32872, [] { Strukturtyp_waehlen(isFAWE, "Tramino - 3D Fachwerk"); }, {}, [] { return isFAWE != 0; });
-  B(32891, [] { Strukturtyp_waehlen(isRAHM, "Tramino - 3D Stabwerk"); }, {}, [] { return isRAHM != 0; });
+  B(
+      32870, [] { Strukturtyp_waehlen(isORVO, "Tramino  - 2D Stabwerk"); }, {}, [] { return isORVO != 0; });
+  B(
+      32871, [] { Strukturtyp_waehlen(isROST, "Tramino - 2D Trägerrost"); }, {}, [] { return isROST != 0; });
+  B(
+      32872, [] { Strukturtyp_waehlen(isFAWE, "Tramino - 3D Fachwerk"); }, {}, [] { return isFAWE != 0; });
+  B(
+      32891, [] { Strukturtyp_waehlen(isRAHM, "Tramino - 3D Stabwerk"); }, {}, [] { return isRAHM != 0; });
 
   // ---- input commands: they open the block editor; menu item and button share the rules
   auto Eingabe = [&](std::initializer_list<int> ids, Regel aktiv, int Platz) {
@@ -198,9 +210,11 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
         return Liste_vorhanden(Platz_KNOT);
       },
       [] { return Liste_vorhanden(Platz_LAFA) && !Liste_vorhanden(Platz_LORD); });
-  B(32824, fehlt, [] { return nLaFa > 0; }, hat(Platz_MAMI));
   B(
-      32840, fehlt, [] { return !bLFGP && !isFAWE && (Liste_vorhanden(Platz_STAB) || Liste_vorhanden(Platz_LINK)); },
+      32824, fehlt, [] { return nLaFa > 0; }, hat(Platz_MAMI));
+  B(
+      32840, fehlt,
+      [] { return !bLFGP && !isFAWE && (Liste_vorhanden(Platz_STAB) || Liste_vorhanden(Platz_LINK)); },
       hat(Platz_LORD));
   B(32846, fehlt, hat(Platz_KNOT), hat(Platz_LAFA));
 
@@ -208,11 +222,13 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(32938, fehlt, [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden(); });
   B(32990, fehlt, hat(Platz_MASS));
   B(32992, [] {
-    Meldung_zeigen(Meldung_Warnung, "Hinweise",
-                   "Im Menü <Lasten ...> ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben\n\n"
-                   "Im Menü <Dynamik>Dyn.Erregung>Dyn.Daten> sind bei Bedarf weitere Dynamik-Daten einzugeben");
+    Meldung_zeigen(
+        Meldung_Warnung, "Hinweise",
+        "Im Menü <Lasten ...> ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben\n\n"
+        "Im Menü <Dynamik>Dyn.Erregung>Dyn.Daten> sind bei Bedarf weitere Dynamik-Daten einzugeben");
   });
-  B(32947, fehlt, [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
+  B(32947, fehlt,
+    [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
   B(32911, fehlt);  // single-mass oscillator
 
   // ---- Protokolle --------------------------------------------------------------------
@@ -237,8 +253,10 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
 
   // ---- Extras and the module toolbar -------------------------------------------------
   const Regel Rechner = [] { return Werkzeug_da(Werkzeugart::Rechner); };
-  B(32791, [] { Rechner_zeigen = 1; }, Rechner);
-  B(32906, [] { Rechner_zeigen = 1; }, Rechner);
+  B(
+      32791, [] { Rechner_zeigen = 1; }, Rechner);
+  B(
+      32906, [] { Rechner_zeigen = 1; }, Rechner);
   B(32984, Liste(9), Listenfenster);
   for (int id : {32793, 32987, 32965, 32966, 32949, 32993, 32998, 33001, 33002, 33003}) B(id, fehlt);
   B(32974, [] {

@@ -1,12 +1,12 @@
 // Analysis commands and the start of a calculation.
 #include "shell/Berechnen.h"
 
+#include "analysis/Analyseeinstellungen.h"
 #include "analysis/ui/Elnie.h"
 #include "analysis/ui/Knicken.h"
 #include "analysis/ui/Optionen.h"
 #include "analysis/ui/ThIIDlg.h"
 #include "analysis/ui/ThIIIDlg.h"
-#include "analysis/Analyseeinstellungen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Berechnung.h"
@@ -37,7 +37,8 @@ bool dynamischer_Lastfall() {
 // The calculation writes the input file: without one there is nothing to write to.
 bool Eingabe_gesichert() {
   if (Eingabe_geladen) return true;
-  Meldung_zeigen(Meldung_Warnung, "Achtung", "Daten vor der Berechnung sichern!\nMenü:  Datei > Sichern unter ");
+  Meldung_zeigen(Meldung_Warnung, "Achtung",
+                 "Daten vor der Berechnung sichern!\nMenü:  Datei > Sichern unter ");
   return false;
 }
 
@@ -134,7 +135,8 @@ void Berechnungsbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   // dynamics dialog; F7 in the perspective and animation window.
   B(32910, fehlt, [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
   B(32988, fehlt, [] { return Liste_vorhanden(Platz_SPEK); });
-  B(32943, fehlt, [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS) && dynamischer_Lastfall(); });
+  B(32943, fehlt,
+    [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS) && dynamischer_Lastfall(); });
   B(32838, Befehl_Einflusslinie, [] { return Liste_vorhanden(Platz_STAB) && !isFAWE && !isRAHM; });
   B(32900, fehlt, [] { return Ergebnisse_vorhanden != 0 && job_Berechnung == 6; });
   B(32851, Befehl_Optionen);

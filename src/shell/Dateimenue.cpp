@@ -17,7 +17,8 @@ void Beispiele_aktualisieren(CMainFrame &f) {
   for (int i = 0; i < 10; ++i) {
     std::string Text;
     bool waehlbar = false;
-    if (Beispiel_Menuetext(i + 1, Text, waehlbar)) f.Befehl(Beispiel_Befehle[i])->setText(QString::fromStdString(Text));
+    if (Beispiel_Menuetext(i + 1, Text, waehlbar))
+      f.Befehl(Beispiel_Befehle[i])->setText(QString::fromStdString(Text));
     Beispiel_waehlbar[i] = waehlbar;
   }
   f.Befehle_aktualisieren();
@@ -36,11 +37,14 @@ void Dateibefehle_eintragen(CMainFrame &f) {
     Werkzeugseiten_aus();
     Dateibefehl_ausfuehren(Datei_oeffnen);
   });
-  f.Befehl_setzen(32810, [] { Dateibefehl_ausfuehren(Datei_sichern); }, [] { return Eingabe_geladen != 0; });
-  f.Befehl_setzen(32805, [] { Dateibefehl_ausfuehren(Datei_sichern_unter); },
-                  [] { return Block_vorhanden[Platz_KNOT] != 0; });
+  f.Befehl_setzen(
+      32810, [] { Dateibefehl_ausfuehren(Datei_sichern); }, [] { return Eingabe_geladen != 0; });
+  f.Befehl_setzen(
+      32805, [] { Dateibefehl_ausfuehren(Datei_sichern_unter); },
+      [] { return Block_vorhanden[Platz_KNOT] != 0; });
   for (int i = 0; i < 10; ++i)
-    f.Befehl_setzen(Beispiel_Befehle[i], [i] { Beispiel_oeffnen(i + 1); }, [i] { return Beispiel_waehlbar[i]; });
+    f.Befehl_setzen(
+        Beispiel_Befehle[i], [i] { Beispiel_oeffnen(i + 1); }, [i] { return Beispiel_waehlbar[i]; });
   Beispiele_aktualisieren(f);
   if (QMenu *m = f.findChild<QMenu *>("Beispiele"))
     QObject::connect(m, &QMenu::aboutToShow, &f, [&f] { Beispiele_aktualisieren(f); });

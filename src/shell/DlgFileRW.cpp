@@ -14,13 +14,15 @@ CDlgFileRW::CDlgFileRW(QWidget *Eltern) : QDialog(Eltern) {
   auto *l = new QVBoxLayout(this);
   l->addWidget(Liste_anlegen(this, 1001));
   auto *g = new QGridLayout;
-  g->addWidget(Schalter_anlegen(this, 1004, "mit Stabausfall rechnen\nfür die LF-Kombination\nLF:Ga  LF:Ga  ..."), 0,
-               0);
+  g->addWidget(
+      Schalter_anlegen(this, 1004, "mit Stabausfall rechnen\nfür die LF-Kombination\nLF:Ga  LF:Ga  ..."), 0,
+      0);
   g->addWidget(Feld_anlegen(this, 1003), 1, 0);
   g->addWidget(Liste_anlegen(this, 1008), 0, 1, 2, 1);
   l->addLayout(g);
   Knopfzeile_anlegen(this, l, "Alle Optionene OK\nRechnen", "Nicht  OK");
-  connect(Steuerelement<QCheckBox>(this, 1004), &QCheckBox::clicked, this, [this] { Stabausfall_geklickt(); });
+  connect(Steuerelement<QCheckBox>(this, 1004), &QCheckBox::clicked, this,
+          [this] { Stabausfall_geklickt(); });
 
   DlgFileRW_laden(m);
   Liste_fuellen(Steuerelement<QListWidget>(this, 1001), m.Dateien);
@@ -74,10 +76,11 @@ DruckDlgAuswahl::DruckDlgAuswahl(QWidget *Eltern) : QDialog(Eltern) {
   sl->addWidget(Text_anlegen(s, 0, "Präfix"), 1, 0);
   sl->addWidget(Feld_anlegen(s, 1013), 1, 1);
   l->addWidget(s);
-  l->addWidget(Text_anlegen(this, 0,
-                            "Hinweis:\nPrüfen Sie vor dem Ausdruck den Umfang der Drucklisten.\nHierzu siehe das Menü "
-                            "<Protokoll>\nInsbesondere bei  3D-Systemen  kann das Druckprotokoll\nsehr umfangreich "
-                            "werden"));
+  l->addWidget(
+      Text_anlegen(this, 0,
+                   "Hinweis:\nPrüfen Sie vor dem Ausdruck den Umfang der Drucklisten.\nHierzu siehe das Menü "
+                   "<Protokoll>\nInsbesondere bei  3D-Systemen  kann das Druckprotokoll\nsehr umfangreich "
+                   "werden"));
   Knopfzeile_anlegen(this, l, "OK", "Abbrechen");
 
   Druckauswahl_laden(m);

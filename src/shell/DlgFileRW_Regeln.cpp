@@ -36,7 +36,8 @@ void DlgFileRW_laden(DlgFileRW_Zustand &z) {
 
 bool DlgFileRW_pruefen(const DlgFileRW_Zustand &z, Feldfehler &f) {
   if (!z.Stabausfall_sichtbar || !z.Stabausfall) return true;
-  return Laenge_zulaessig(z.Kombination, Kombination_Laenge, 1003, f) && Kollektiv_pruefen(z.Kombination, 1003, f);
+  return Laenge_zulaessig(z.Kombination, Kombination_Laenge, 1003, f) &&
+         Kollektiv_pruefen(z.Kombination, 1003, f);
 }
 
 void DlgFileRW_uebernehmen(const DlgFileRW_Zustand &z) {

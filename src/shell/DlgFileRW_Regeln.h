@@ -26,11 +26,11 @@ void DlgFileRW_uebernehmen(const DlgFileRW_Zustand &z);
 
 // "Drucken": what to print and the page label.
 struct Druckauswahl_Zustand {
-  int Zeichnung = 0;     // 1004
-  int Ergebnisse = 0;    // 1005
-  int Eingabeliste = 0;  // 1006
-  int Anhang = 0;        // 1007
-  int Startseite = 0;    // 1003, 0..99999 (0: pages without number)
+  int Zeichnung = 0;               // 1004
+  int Ergebnisse = 0;              // 1005
+  int Eingabeliste = 0;            // 1006
+  int Anhang = 0;                  // 1007
+  int Startseite = 0;              // 1003, 0..99999 (0: pages without number)
   std::string Praefix = "Seite:";  // 1013
   bool Ergebnisse_frei = true;
   bool Eingabeliste_frei = true;

@@ -21,8 +21,8 @@
 #include "pictures/Seitenmodus.h"
 #include "shell/Befehle.h"
 #include "shell/Statusleiste.h"
-#include "shell/cOrvo.h"
 #include "shell/Symbole.h"
+#include "shell/cOrvo.h"
 #include "shell/cOrvoView.h"
 
 CMainFrame *pHauptrahmen = nullptr;
@@ -70,7 +70,8 @@ const std::map<int, const char *> &Hinweise() {
       {32864, "Blatteinteilung\nBlatteinteilung"},
       {32973, "Bild aus einer Datei  ..."},
       {32853, "Bilder für einen bestimmten Lastfall anzeigen\nein LF, mehrere SchnGr"},
-      {32854, "Bilder einer statischen Größe für mehrere Lastfälle anzeigen\neine statische Größe, mehrere LF"},
+      {32854,
+       "Bilder einer statischen Größe für mehrere Lastfälle anzeigen\neine statische Größe, mehrere LF"},
       {32782, "nächsten Lastfall oder nächste Schnittgröße anzeigen\nnächster LF od. nächste Schngr."},
       {32783, "vorhergehenden Lastfall oder Schnittgröße anzeigen\nvorherg. LF od. Schngr."},
       {32786, "Bild wird eine Stufe (11.1%) größer gezeichnet\nBild größer"},
@@ -139,21 +140,22 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent) {
   setObjectName("Hauptrahmen");
   setWindowTitle("Tramino");
   setWindowIcon(Programmsymbol());
-  if (const QScreen *s = QGuiApplication::primaryScreen()) setGeometry(Anfangsrechteck(s->geometry().height()));
+  if (const QScreen *s = QGuiApplication::primaryScreen())
+    setGeometry(Anfangsrechteck(s->geometry().height()));
 
   Menue_anlegen();
 
-  m_wndToolBar = Leiste("Hauptleiste", "Hauptleiste", 32,
-                        {32809, 32807, 32810, 57607, 0, 57609, 32821, 0, 32842, 32843, 32844, 32876, 32847,
-                         32907, 32845, 32846, 0, 32860, 32906, 0, 32857, 32786, 32788, 32787, 32864, 32899, 0,
-                         32961, 32880, 32849, 32853, 32854, 32782, 32783, 0, 32944, 32945, 32946, 57634, 57637,
-                         32862, 32967, 57635, 0, 32855});
+  m_wndToolBar = Leiste(
+      "Hauptleiste", "Hauptleiste", 32,
+      {32809, 32807, 32810, 57607, 0, 57609, 32821, 0,     32842, 32843, 32844, 32876, 32847, 32907, 32845,
+       32846, 0,     32860, 32906, 0, 32857, 32786, 32788, 32787, 32864, 32899, 0,     32961, 32880, 32849,
+       32853, 32854, 32782, 32783, 0, 32944, 32945, 32946, 57634, 57637, 32862, 32967, 57635, 0,     32855});
   m_wndToolBar3D = Leiste("Leiste3D", "3D Darstellung", 24,
                           {32954, 32955, 32956, 32957, 32958, 32959, 0, 32878, 0, 32873, 32874, 32875});
-  m_wndToolBarBilder = Leiste("LeisteBilder", "Bilder", 24,
-                              {32858, 32953, 0, 32892, 32963, 32883, 32884, 0, 32904, 32885, 32887, 32881, 0,
-                               32890, 32932, 0, 32905, 32888, 32889, 32886, 0, 32901, 0, 32895, 32896, 32897, 0,
-                               32893, 0, 32923});
+  m_wndToolBarBilder = Leiste(
+      "LeisteBilder", "Bilder", 24,
+      {32858, 32953, 0,     32892, 32963, 32883, 32884, 0, 32904, 32885, 32887, 32881, 0,     32890, 32932,
+       0,     32905, 32888, 32889, 32886, 0,     32901, 0, 32895, 32896, 32897, 0,     32893, 0,     32923});
   m_wndToolBarModul = Leiste("LeisteModul", "Modul", 24, {32974, 32977, 32975, 32976});
   addToolBar(Qt::TopToolBarArea, m_wndToolBar);
   addToolBar(Qt::LeftToolBarArea, m_wndToolBarBilder);
@@ -172,25 +174,38 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent) {
   setCentralWidget(m_wndSplitter);
 
   // Commands of the frame itself: the bars, the split and the end.
-  Befehl_setzen(59392, [this] { m_wndToolBar->setVisible(m_wndToolBar->isHidden()); }, {},
-                [this] { return !m_wndToolBar->isHidden(); });
-  Befehl_setzen(32869, [this] { m_wndToolBar3D->setVisible(m_wndToolBar3D->isHidden()); }, {},
-                [this] { return !m_wndToolBar3D->isHidden(); });
-  Befehl_setzen(32882, [this] { m_wndToolBarBilder->setVisible(m_wndToolBarBilder->isHidden()); }, {},
-                [this] { return !m_wndToolBarBilder->isHidden(); });
-  Befehl_setzen(59393, [this] { statusBar()->setVisible(statusBar()->isHidden()); }, {},
-                [this] { return !statusBar()->isHidden(); });
+  Befehl_setzen(
+      59392, [this] { m_wndToolBar->setVisible(m_wndToolBar->isHidden()); }, {},
+      [this] { return !m_wndToolBar->isHidden(); });
+  Befehl_setzen(
+      32869, [this] { m_wndToolBar3D->setVisible(m_wndToolBar3D->isHidden()); }, {},
+      [this] { return !m_wndToolBar3D->isHidden(); });
+  Befehl_setzen(
+      32882, [this] { m_wndToolBarBilder->setVisible(m_wndToolBarBilder->isHidden()); }, {},
+      [this] { return !m_wndToolBarBilder->isHidden(); });
+  Befehl_setzen(
+      59393, [this] { statusBar()->setVisible(statusBar()->isHidden()); }, {},
+      [this] { return !statusBar()->isHidden(); });
   Befehl_setzen(57653, [this] { Teilen(); });
   Befehl_setzen(57665, [this] { close(); });
   Befehl_setzen(57664, [this] { OnAppAbout(this); });
 
   // Accelerators; a disabled command ignores its key.
   const std::pair<QKeySequence, int> Tasten[] = {
-      {QKeySequence("Ctrl+P"), 57607},    {QKeySequence("Ctrl+S"), 32810},    {QKeySequence("Alt+Backspace"), 57643},
-      {QKeySequence("Shift+Del"), 57635}, {QKeySequence("F1"), 32816},        {QKeySequence("F2"), 32835},
-      {QKeySequence("F4"), 32836},        {QKeySequence("F5"), 32910},        {QKeySequence("F6"), 32838},
-      {QKeySequence("F7"), 32900},        {QKeySequence("Ctrl+Ins"), 57634},  {QKeySequence("Shift+Ins"), 57637},
-      {QKeySequence("Ctrl+X"), 57635},    {QKeySequence("Ctrl+Z"), 57643},
+      {QKeySequence("Ctrl+P"), 57607},
+      {QKeySequence("Ctrl+S"), 32810},
+      {QKeySequence("Alt+Backspace"), 57643},
+      {QKeySequence("Shift+Del"), 57635},
+      {QKeySequence("F1"), 32816},
+      {QKeySequence("F2"), 32835},
+      {QKeySequence("F4"), 32836},
+      {QKeySequence("F5"), 32910},
+      {QKeySequence("F6"), 32838},
+      {QKeySequence("F7"), 32900},
+      {QKeySequence("Ctrl+Ins"), 57634},
+      {QKeySequence("Shift+Ins"), 57637},
+      {QKeySequence("Ctrl+X"), 57635},
+      {QKeySequence("Ctrl+Z"), 57643},
   };
   for (const auto &[Taste, id] : Tasten) {
     auto *k = new QShortcut(Taste, this);
@@ -264,7 +279,8 @@ QAction *CMainFrame::Eintrag(QMenu *m, int id, const QString &Text) {
   return a;
 }
 
-QToolBar *CMainFrame::Leiste(const char *Name, const QString &Titel, int Groesse, std::initializer_list<int> Knoepfe) {
+QToolBar *CMainFrame::Leiste(const char *Name, const QString &Titel, int Groesse,
+                             std::initializer_list<int> Knoepfe) {
   auto *t = new QToolBar(Titel, this);
   t->setObjectName(Name);
   t->setIconSize(QSize(Groesse, Groesse));
@@ -312,7 +328,8 @@ void CMainFrame::Menue_anlegen() {
   m->addSeparator();
   u = m->addMenu("Beispiele");
   u->setObjectName("Beispiele");
-  for (int i = 0; i < 10; ++i) Eintrag(u, Beispiel_ids[i], i < 9 ? QString("..%1").arg(i + 1) : QString("10"));
+  for (int i = 0; i < 10; ++i)
+    Eintrag(u, Beispiel_ids[i], i < 9 ? QString("..%1").arg(i + 1) : QString("10"));
   m->addSeparator();
   Eintrag(m, 57665, "&Beenden");
 

@@ -16,7 +16,9 @@ const QColor Gelb(255, 255, 208);
 
 struct Maler {
   QPainter &p;
-  void stift(const QColor &c, double b = 1.6) { p.setPen(QPen(c, b, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
+  void stift(const QColor &c, double b = 1.6) {
+    p.setPen(QPen(c, b, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  }
   void linie(double x1, double y1, double x2, double y2, const QColor &c = Tinte, double b = 1.6) {
     stift(c, b);
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -51,7 +53,11 @@ struct Maler {
   void text(const QString &t, const QColor &c, double y = 4, double h = 24, double pt = 0) {
     QFont f("DejaVu Sans");
     f.setBold(true);
-    f.setPixelSize(pt > 0 ? static_cast<int>(pt) : (t.size() <= 1 ? 20 : t.size() == 2 ? 15 : t.size() == 3 ? 11 : 9));
+    f.setPixelSize(pt > 0 ? static_cast<int>(pt)
+                          : (t.size() <= 1   ? 20
+                             : t.size() == 2 ? 15
+                             : t.size() == 3 ? 11
+                                             : 9));
     p.setFont(f);
     p.setPen(c);
     p.drawText(QRectF(0, y, 32, h), Qt::AlignCenter, t);
@@ -59,7 +65,8 @@ struct Maler {
   void seite(double x = 6, double y = 3, double w = 20, double h = 26) {
     stift(Tinte, 1.3);
     p.setBrush(Papier);
-    QPolygonF s({QPointF(x, y), QPointF(x + w - 6, y), QPointF(x + w, y + 6), QPointF(x + w, y + h), QPointF(x, y + h)});
+    QPolygonF s({QPointF(x, y), QPointF(x + w - 6, y), QPointF(x + w, y + 6), QPointF(x + w, y + h),
+                 QPointF(x, y + h)});
     p.drawPolygon(s);
     p.drawLine(QPointF(x + w - 6, y), QPointF(x + w - 6, y + 6));
     p.drawLine(QPointF(x + w - 6, y + 6), QPointF(x + w, y + 6));
@@ -119,7 +126,8 @@ void zeichnen(int id, Maler &m) {
     case 32807: {  // open
       m.stift(Tinte, 1.3);
       p.setBrush(QColor(240, 200, 90));
-      p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(11, 9), QPointF(13, 12), QPointF(27, 12), QPointF(27, 26), QPointF(3, 26)}));
+      p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(11, 9), QPointF(13, 12), QPointF(27, 12),
+                               QPointF(27, 26), QPointF(3, 26)}));
       p.setBrush(QColor(250, 220, 130));
       p.drawPolygon(QPolygonF({QPointF(3, 26), QPointF(8, 16), QPointF(31, 16), QPointF(27, 26)}));
       break;
@@ -144,7 +152,8 @@ void zeichnen(int id, Maler &m) {
       m.text("?", Blau);
       break;
     case 32842:  // nodes
-      for (auto [x, y] : {std::pair{7, 24}, {7, 8}, {25, 8}, {25, 24}, {16, 8}}) m.kreis(x, y, 2.6, Tinte, Gelb);
+      for (auto [x, y] : {std::pair{7, 24}, {7, 8}, {25, 8}, {25, 24}, {16, 8}})
+        m.kreis(x, y, 2.6, Tinte, Gelb);
       break;
     case 32843:  // members
       m.stift(Blau, 2.6);
@@ -179,8 +188,8 @@ void zeichnen(int id, Maler &m) {
       m.stift(Tinte, 1.3);
       p.setBrush(QColor(170, 180, 200));
       p.drawPolygon(QPolygonF({QPointF(6, 5), QPointF(26, 5), QPointF(26, 9), QPointF(18, 9), QPointF(18, 23),
-                               QPointF(26, 23), QPointF(26, 27), QPointF(6, 27), QPointF(6, 23), QPointF(14, 23),
-                               QPointF(14, 9), QPointF(6, 9)}));
+                               QPointF(26, 23), QPointF(26, 27), QPointF(6, 27), QPointF(6, 23),
+                               QPointF(14, 23), QPointF(14, 9), QPointF(6, 9)}));
       break;
     }
     case 32846:  // loads

@@ -15,14 +15,14 @@
 
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
+#include "jx_Lib/ui/QtDienste.h"
 #include "model/Dateibefehle.h"
 #include "model/Eingabedatei.h"
 #include "model/Startaufgabe.h"
-#include "jx_Lib/ui/QtDienste.h"
 #include "model/Strukturtyp.h"
 #include "shell/MainFrm.h"
-#include "shell/cOrvoView.h"
 #include "shell/Symbole.h"
+#include "shell/cOrvoView.h"
 #include "shell/stabwerk.h"
 
 QWidget *pHauptfenster = nullptr;
@@ -42,7 +42,8 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent) {
   auto *Symbol = new QLabel(this);
   Symbol->setPixmap(Programmsymbol().pixmap(48, 48));
   auto *Text = new QLabel(
-      "Ein  Programm  zur  Berechnung\nvon  2D und 3D  Stabtragwerken \nnach Theorie  I.  und  II.-Ordnung", this);
+      "Ein  Programm  zur  Berechnung\nvon  2D und 3D  Stabtragwerken \nnach Theorie  I.  und  II.-Ordnung",
+      this);
   auto *Version = new QLabel("Tramino 9.6.3", this);
   auto *ok = new QPushButton("OK", this);
   ok->setObjectName("1");

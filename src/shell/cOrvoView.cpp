@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -42,9 +42,9 @@ std::vector<CCOrvoView *> &Ansichten() {
   return a;
 }
 
-bool eingereiht = false;   // a request pass is queued
-int im_Durchgang = 0;      // a request pass runs (a modal dialog of it may spin the event loop)
-bool nachholen = false;    // a request came while a pass or an animation ran
+bool eingereiht = false;  // a request pass is queued
+int im_Durchgang = 0;     // a request pass runs (a modal dialog of it may spin the event loop)
+bool nachholen = false;   // a request came while a pass or an animation ran
 
 // Nothing to draw: no model and no tool page.
 bool nichts_zu_zeichnen() {
@@ -276,7 +276,8 @@ void Werkzeugfenster_geschlossen(QWidget *Ansicht, int wParam) {
   QPointer<CCOrvoView> v = qobject_cast<CCOrvoView *>(Ansicht);
   if (!v) return;
   QMetaObject::invokeMethod(
-      v, [v, wParam] {
+      v,
+      [v, wParam] {
         if (v) v->OnFensterGeschlossen(wParam);
       },
       Qt::QueuedConnection);
@@ -389,7 +390,8 @@ void Anforderungen_bearbeiten() {
   {
     const double ppe = v.Pixel_pro_Einheit();
     const Punkt o = v.Fensterursprung();
-    Scroll_Groesse = {o.x, o.y, o.x + int(v.viewport()->width() / ppe), o.y - int(v.viewport()->height() / ppe)};
+    Scroll_Groesse = {o.x, o.y, o.x + int(v.viewport()->width() / ppe),
+                      o.y - int(v.viewport()->height() / ppe)};
   }
   Datum_holen(Datum_Zeit);
   Seiten_Zaehler = 1;

@@ -38,7 +38,8 @@ QPixmap Typbild(int Art, QSize g) {
   p.setPen(Stab);
   switch (Art) {
     case 141:  // plane frame
-      p.drawPolyline(QPolygonF({QPointF(20, 50), QPointF(20, 15), QPointF(50, 5), QPointF(80, 15), QPointF(80, 50)}));
+      p.drawPolyline(
+          QPolygonF({QPointF(20, 50), QPointF(20, 15), QPointF(50, 5), QPointF(80, 15), QPointF(80, 50)}));
       lager(20, 50);
       lager(80, 50);
       break;
@@ -60,8 +61,14 @@ QPixmap Typbild(int Art, QSize g) {
     case 185: {  // 3D frame
       const QPointF a(15, 52), b(65, 52), c(85, 38), d(35, 38);
       const QPointF o(0, -35);
-      for (auto [u, v] : {std::pair{a, a + o}, {b, b + o}, {c, c + o}, {d, d + o}, {a + o, b + o}, {b + o, c + o},
-                          {c + o, d + o}, {d + o, a + o}})
+      for (auto [u, v] : {std::pair{a, a + o},
+                          {b, b + o},
+                          {c, c + o},
+                          {d, d + o},
+                          {a + o, b + o},
+                          {b + o, c + o},
+                          {c + o, d + o},
+                          {d + o, a + o}})
         p.drawLine(u, v);
       break;
     }
@@ -79,7 +86,8 @@ CStabwerk::CStabwerk(QWidget *Eigner) : QDialog(Eigner), Eigner_(Eigner) {
   // height. Our fonts run about a fifth wider than the narrow face the layout was made
   // for, hence the extra width.
   const QFontMetrics fm(font());
-  const double ex = 1.22 * fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 4.0;
+  const double ex =
+      1.22 * fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 4.0;
   const double ey = fm.height() / 8.0;
   auto R = [&](int x, int y, int w, int h) {
     return QRect(int(x * ex + 0.5), int(y * ey + 0.5), int(w * ex + 0.5), int(h * ey + 0.5));
@@ -119,7 +127,8 @@ CStabwerk::CStabwerk(QWidget *Eigner) : QDialog(Eigner), Eigner_(Eigner) {
   connect(Knopf("1090", "3D Stabwerk", 78, 134), &QPushButton::clicked, this, [this] { waehlen(2); });
 
   (new QGroupBox(this))->setGeometry(R(7, 152, 132, 47));
-  (new QLabel("Voreinstellungen\n                für \nStandardsysteme", this))->setGeometry(R(12, 158, 62, 36));
+  (new QLabel("Voreinstellungen\n                für \nStandardsysteme", this))
+      ->setGeometry(R(12, 158, 62, 36));
   // The beam generators come with the tools; until then their buttons are disabled.
   k = Knopf("1141", "Einfeldträger", 78, 161);
   connect(k, &QPushButton::clicked, this, [this] { waehlen(6); });
@@ -131,8 +140,10 @@ CStabwerk::CStabwerk(QWidget *Eigner) : QDialog(Eigner), Eigner_(Eigner) {
   auto *g = new QGroupBox("ein vorhandenes öffnen", this);
   g->setObjectName("1066");
   g->setGeometry(R(155, 20, 78, 54));
-  connect(Knopf("1131", "das letzte Beispiel", 159, 33, 70), &QPushButton::clicked, this, [this] { waehlen(4); });
-  connect(Knopf("1132", "ein anderes Beispiel", 159, 53, 70), &QPushButton::clicked, this, [this] { waehlen(5); });
+  connect(Knopf("1131", "das letzte Beispiel", 159, 33, 70), &QPushButton::clicked, this,
+          [this] { waehlen(4); });
+  connect(Knopf("1132", "ein anderes Beispiel", 159, 53, 70), &QPushButton::clicked, this,
+          [this] { waehlen(5); });
   // "Cancel" keeps the choice 0: the plane frame.
   connect(Knopf("1000", "Cancel", 162, 161, 64), &QPushButton::clicked, this, &CStabwerk::accept);
   connect(Knopf("1127", "Sonstiges", 162, 180, 64), &QPushButton::clicked, this, [this] { waehlen(3); });
@@ -156,21 +167,20 @@ void CStabwerk::OnInitDialog() {
   Leerseite = 0;
   Aussteifung_Modus = 0;
   m_Haftung.clear();
-  for (const char *z : {"HAFTUNGSAUSSCHLUSS - DISCLAIMER OF WARRANTY",
-                        "Die Entwicklung von Tramino erfolgt nach bestem Wissen und Gewissen,",
-                        "trotzdem sind Fehler nicht auszuschliessen.",
-                        "Der Herausgeber übernimmt keinerlei Gewährleistung und haftet nicht",
-                        "für unrichtige Angaben, Programmfehler, Rechenfehler und Schäden ",
-                        "jeder Art, die sich aus der Programmanwendung ergeben.",
-                        "Sollte das Programm irgendeinen Schaden anrichten, dann muss der",
-                        "Anwender das volle Risiko für den Schaden übernehmen.",
-                        "DISCLAIMER OF WARRANTY",
-                        "I give no warranties, either expressed or implied that this software",
-                        "is fit for a particular puspose or will perform adequately at all times.",
-                        "This software is licensed 'as is', and so you (the user) are assuming",
-                        "the full risk of using it.",
-                        "If this software causes any damage in any way, then you must bear",
-                        "the full burden of the damage caused."})
+  for (const char *z :
+       {"HAFTUNGSAUSSCHLUSS - DISCLAIMER OF WARRANTY",
+        "Die Entwicklung von Tramino erfolgt nach bestem Wissen und Gewissen,",
+        "trotzdem sind Fehler nicht auszuschliessen.",
+        "Der Herausgeber übernimmt keinerlei Gewährleistung und haftet nicht",
+        "für unrichtige Angaben, Programmfehler, Rechenfehler und Schäden ",
+        "jeder Art, die sich aus der Programmanwendung ergeben.",
+        "Sollte das Programm irgendeinen Schaden anrichten, dann muss der",
+        "Anwender das volle Risiko für den Schaden übernehmen.", "DISCLAIMER OF WARRANTY",
+        "I give no warranties, either expressed or implied that this software",
+        "is fit for a particular puspose or will perform adequately at all times.",
+        "This software is licensed 'as is', and so you (the user) are assuming", "the full risk of using it.",
+        "If this software causes any damage in any way, then you must bear",
+        "the full burden of the damage caused."})
     m_Haftung += QString::fromUtf8(z) + "\r\n";
 
   // "das letzte Beispiel" only when the recent list has a first line.

@@ -18,9 +18,9 @@ class CStabwerk : public QDialog {
   // Runs the dialog; 1 once it ended through OK or cancel.
   int DoModal();
 
-  int m_erledigt = 0;   // set by OK and cancel
-  QString m_Haftung;    // disclaimer text, lines ending in "\r\n"
-  int m_Englisch = 0;   // check box "Ergebnisausdruck"
+  int m_erledigt = 0;  // set by OK and cancel
+  QString m_Haftung;   // disclaimer text, lines ending in "\r\n"
+  int m_Englisch = 0;  // check box "Ergebnisausdruck"
 
   // OK: records the choice (Startwahl) in the shared globals.
   void accept() override;

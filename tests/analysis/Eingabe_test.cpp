@@ -9,8 +9,8 @@
 
 #include "Statiktest.h"
 #include "analysis/Systemrechnung.h"
-#include "model/Dateien.h"
 #include "model/Auswahl.h"
+#include "model/Dateien.h"
 #include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Lasten.h"

@@ -1,11 +1,11 @@
 // Element pipeline (rotation, releases, truss member, addition into the band), springs,
 // couplings, coupling files and the reaction routines' checks.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "Statiktest.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -410,7 +410,7 @@ TEST_F(Statiktest, FailedTrussMemberCarriesNothing) {
 }
 
 TEST(Richtung, DirectionWordsAreTestedFromMzDown) {
-  const std::pair<const char *, int> Faelle[] = {{"FX", 1}, {"FY", 2}, {"FZ", 3}, {"MX", 4},
+  const std::pair<const char *, int> Faelle[] = {{"FX", 1}, {"FY", 2}, {"FZ", 3},    {"MX", 4},
                                                  {"MY", 5}, {"MZ", 6}, {"FX MZ", 6}, {"V", 0}};
   for (const auto &[Text, r] : Faelle) EXPECT_EQ(Richtung_aus_Text(Text), r) << Text;
 }

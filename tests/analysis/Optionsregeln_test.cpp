@@ -1,9 +1,10 @@
 // Rules of the analysis option dialogs without a window: open on given settings,
 // change the state, OK, and look at the settings; refused entries keep them.
+#include "analysis/Optionsregeln.h"
+
 #include <gtest/gtest.h>
 
 #include "Optionstest.h"
-#include "analysis/Optionsregeln.h"
 #include "support/Testumgebung.h"
 
 namespace {
@@ -149,9 +150,7 @@ TEST_F(Optionsregeln, SecondOrderOpenDefaultsAndTensionStiffening) {
   EXPECT_FALSE(z.Stabausfall_sichtbar);
 
   Kleines_Modell(4, 3, {"g", "p"}, false);
-  const struct {
-    int Zug, Kruemmung, Generell;
-  } Zug[] = {{0, 0, 0}, {1, 0, 1}, {2, 1, 0}, {3, 0, 0}};
+  const struct { int Zug, Kruemmung, Generell; } Zug[] = {{0, 0, 0}, {1, 0, 1}, {2, 1, 0}, {3, 0, 0}};
   for (const auto &c : Zug) {
     iZugversteifung = c.Zug;
     ThII_laden(z);
@@ -263,9 +262,7 @@ TEST_F(Optionsregeln, SecondAndThirdOrderRefuseOutOfRange) {
 
 TEST_F(Optionsregeln, ThirdOrderStepsAndStart) {
   Kleines_Modell(4, 3, {"g"}, false);
-  const struct {
-    int bTHIII, Start;
-  } Oeffnen[] = {{0, 1}, {1, 0}, {2, 1}, {7, 1}};
+  const struct { int bTHIII, Start; } Oeffnen[] = {{0, 1}, {1, 0}, {2, 1}, {7, 1}};
   for (const auto &c : Oeffnen) {
     bTHIII = c.bTHIII;
     ThIII_Zustand z;
@@ -433,10 +430,10 @@ TEST_F(Optionsregeln, InfluenceLineOpen) {
     int Stab, Knoten, erwGroesse;
     double sL;
   } Faelle[] = {
-      {0, 7, 0.3, 1, 1, 2, 0.5},   // never set: M of member 1 at mid-span
-      {4, 1, 0.3, 4, 1, 1, 0.3},   // member quantity
+      {0, 7, 0.3, 1, 1, 2, 0.5},    // never set: M of member 1 at mid-span
+      {4, 1, 0.3, 4, 1, 1, 0.3},    // member quantity
       {12, 7, 0.3, 0, 12, 7, 0.0},  // node quantity
-      {5, 40, 0.3, 5, 1, 2, 0.3},  // unknown quantity: M
+      {5, 40, 0.3, 5, 1, 2, 0.3},   // unknown quantity: M
   };
   for (const auto &c : Faelle) {
     iEliOrt = c.Ort;
@@ -454,8 +451,8 @@ TEST_F(Optionsregeln, InfluenceLineOpen) {
   isROST = 1;
   Elnie_Zustand z;
   Elnie_laden(z);
-  EXPECT_EQ(z.Texte, (std::vector<std::string>{"T", "Q", "M", "u", "w", "theta", "Mx", "V", "My", "phi-x", "w",
-                                                "phi-y"}));
+  EXPECT_EQ(z.Texte, (std::vector<std::string>{"T", "Q", "M", "u", "w", "theta", "Mx", "V", "My", "phi-x",
+                                               "w", "phi-y"}));
 }
 
 TEST_F(Optionsregeln, InfluenceLineOkAndRefusals) {
@@ -489,9 +486,9 @@ TEST_F(Optionsregeln, InfluenceLineOkAndRefusals) {
       {2, 3, -0.1, 1, 1013, "Geben Sie eine Zahl zwischen 0 und 1 ein."},
       {2, 100000, 0.5, 1, 1003, "Geben Sie eine ganze Zahl zwischen 0 und 99999 ein."},
       {7, 3, 0.5, -1, 1014, "Geben Sie eine ganze Zahl zwischen 0 und 99999 ein."},
-      {2, 11, 0.5, 1, 1003, "Geben Sie eine ganze Zahl zwischen 1 und 10 ein."},   // no member 11
+      {2, 11, 0.5, 1, 1003, "Geben Sie eine ganze Zahl zwischen 1 und 10 ein."},  // no member 11
       {2, 0, 0.5, 1, 1003, "Geben Sie eine ganze Zahl zwischen 1 und 10 ein."},
-      {9, 3, 0.5, 21, 1014, "Geben Sie eine ganze Zahl zwischen 1 und 20 ein."},   // no node 21
+      {9, 3, 0.5, 21, 1014, "Geben Sie eine ganze Zahl zwischen 1 und 20 ein."},  // no node 21
   };
   for (const auto &c : Faelle) {
     z.Groesse = c.Groesse;
@@ -514,11 +511,22 @@ TEST_F(Optionsregeln, CollectiveSyntax) {
     bool gut;
     const char *Wort;
   } Faelle[] = {
-      {"1:1.35  2:1.5", true, ""},  {"1", true, ""},       {" 3:1 \n 2 ", true, ""},
-      {"1:2*0.75", true, ""},       {"2:pow(1.1,2)", true, ""},       {"1:-1e-1", true, ""}, {"", false, ""},
-      {"   ", false, ""},           {"1:", false, "'1:'"}, {"4:1.0", false, "'4:1.0'"},
-      {"0:1.0", false, "'0:1.0'"},  {"a:1", false, "'a:1'"}, {"1:1,5", false, "'1:1,5'"},
-      {"1:x=2", false, "'1:x=2'"},  {"1.5:1", false, "'1.5:1'"}, {"1:1.35,2:1.5", false, "'1:1.35,2:1.5'"},
+      {"1:1.35  2:1.5", true, ""},
+      {"1", true, ""},
+      {" 3:1 \n 2 ", true, ""},
+      {"1:2*0.75", true, ""},
+      {"2:pow(1.1,2)", true, ""},
+      {"1:-1e-1", true, ""},
+      {"", false, ""},
+      {"   ", false, ""},
+      {"1:", false, "'1:'"},
+      {"4:1.0", false, "'4:1.0'"},
+      {"0:1.0", false, "'0:1.0'"},
+      {"a:1", false, "'a:1'"},
+      {"1:1,5", false, "'1:1,5'"},
+      {"1:x=2", false, "'1:x=2'"},
+      {"1.5:1", false, "'1.5:1'"},
+      {"1:1.35,2:1.5", false, "'1:1.35,2:1.5'"},
   };
   for (const auto &c : Faelle) {
     Feldfehler f;

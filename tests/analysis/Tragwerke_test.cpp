@@ -37,7 +37,8 @@ TEST_F(Statiktest, CantileverTipLoad) {
   EXPECT_NEAR(ErgLager2[1][1], P, 1e-9);
   EXPECT_NEAR(std::abs(ErgLager3[1][1]), P * L, 1e-9);
   // Every free node is in balance.
-  for (int k = 1; k <= 3; ++k) EXPECT_NEAR((k == 1 ? KnotKraft1 : k == 2 ? KnotKraft2 : KnotKraft3)[2][1], 0, 1e-9);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_NEAR((k == 1 ? KnotKraft1 : k == 2 ? KnotKraft2 : KnotKraft3)[2][1], 0, 1e-9);
 }
 
 TEST_F(Statiktest, VerticalCantileverCarriesAHorizontalLoad) {
@@ -82,7 +83,8 @@ TEST_F(Statiktest, InclinedMemberKeepsEquilibrium) {
   const double Fx = P + P * s, Fy = 2 * P + q * 4 + P * c;
   EXPECT_NEAR(ErgSumme1[1], Fx, 1e-9);
   EXPECT_NEAR(ErgSumme2[1], Fy, 1e-9);
-  for (int k = 1; k <= 3; ++k) EXPECT_NEAR((k == 1 ? KnotKraft1 : k == 2 ? KnotKraft2 : KnotKraft3)[2][1], 0, 1e-9);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_NEAR((k == 1 ? KnotKraft1 : k == 2 ? KnotKraft2 : KnotKraft3)[2][1], 0, 1e-9);
 }
 
 TEST_F(Statiktest, LoadCasesOfOneSweepKeepTheirOwnColumns) {
@@ -110,7 +112,8 @@ TEST_F(Statiktest, BentGrillageCantileverTwistsItsFirstLeg) {
   T.Lager = {{7, 1}};
   T.Lasten = {{1, 2, 3, P}};
   ASSERT_EQ(Rechnen(T), 0);
-  const double w = P * b * b * b / (3 * EI) + P * a * a * a / (3 * EI) + P * b * b * a / GIt + P * (a + b) / GA;
+  const double w =
+      P * b * b * b / (3 * EI) + P * a * a * a / (3 * EI) + P * b * b * a / GIt + P * (a + b) / GA;
   EXPECT_NEAR(u(3, 2), w, 1e-12);
   EXPECT_NEAR(std::abs(ErgNLi[1][1]), P * b, 1e-9);
   EXPECT_NEAR(std::abs(ErgMLi[1][1]), P * a, 1e-9);

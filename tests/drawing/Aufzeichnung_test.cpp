@@ -1,7 +1,6 @@
 // The device seam's state and the recording device.
-#include "Zeichentest.h"
-
 #include "Musterseite.h"
+#include "Zeichentest.h"
 #include "drawing/Texte.h"
 
 using Aufzeichnung = Zeichnen;

@@ -1,7 +1,7 @@
 // Picture windows: mapping with and without rotation, fitting, screen and print mapping.
-#include "Zeichentest.h"
-
 #include <cmath>
+
+#include "Zeichentest.h"
 
 using Bildfenster = Zeichnen;
 

@@ -1,10 +1,10 @@
 // Lines, circles and shapes on the recording device (10 units per mm, zoom 10).
-#include "Zeichentest.h"
+#include "drawing/Linien.h"
 
 #include <cmath>
 #include <functional>
 
-#include "drawing/Linien.h"
+#include "Zeichentest.h"
 
 using Linien = Zeichnen;
 
@@ -20,9 +20,9 @@ TEST_F(Linien, DashStyles) {
   const Strichfall faelle[] = {
       {10, 12, {{0, 0, 120, 0}}},
       {20, 12, {{0, 0, 40, 0}, {80, 0, 120, 0}}},  // n = 2 made odd: 3 parts of 4 mm
-      {20, 9.9, {}},                                // n = 1: nothing
-      {21, 7, {{20, 0, 30, 0}, {40, 0, 50, 0}}},    // n = 7: parts 3 and 5
-      {22, 8, {{40, 0, 60, 0}}},                    // n = 4: part 3
+      {20, 9.9, {}},                               // n = 1: nothing
+      {21, 7, {{20, 0, 30, 0}, {40, 0, 50, 0}}},   // n = 7: parts 3 and 5
+      {22, 8, {{40, 0, 60, 0}}},                   // n = 4: part 3
       {25, 10, {{0, 0, 20, 0}, {40, 0, 60, 0}, {80, 0, 100, 0}}},
       {23, 10, {}},
   };
@@ -50,7 +50,8 @@ TEST_F(Linien, DashesFollowTheZoomNotThePictureScale) {
 TEST_F(Linien, ArrowHeadTipAndShaft) {
   Linie_zeichnen(dc, 2, 30, 0.25, Farbe_Rot, 0, 0, 10, 0);
   // g = sqrt(100^2 sin 12 deg) = 45.6; A' = (0, 45), A = A' + 4 (P2 - A') / 5.
-  EXPECT_EQ(Strecken(), (std::vector<Strecke>{{80, 9, 100, 0}, {80, -9, 100, 0}, {80, -9, 80, 9}, {0, 0, 80, 0}}));
+  EXPECT_EQ(Strecken(),
+            (std::vector<Strecke>{{80, 9, 100, 0}, {80, -9, 100, 0}, {80, -9, 80, 9}, {0, 0, 80, 0}}));
   dc.Leeren();
   Linie_zeichnen(dc, 2, 30, 0.25, Farbe_Rot, 0, 0, 0, -10);
   const auto s = Strecken();

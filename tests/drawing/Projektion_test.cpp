@@ -1,10 +1,10 @@
 // 3D projection: the six kinds, the transform, and the chaining of rotations.
+#include "drawing/Projektion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
-
-#include "drawing/Projektion.h"
 
 namespace {
 
@@ -30,18 +30,20 @@ TEST_P(Projektionsarten, ProjectPoint) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drawing, Projektionsarten,
-    ::testing::Values(Fall{"central in plane", 0, 1, 2, 0, 10, 1, 1, 2}, Fall{"central z=5", 0, 1, 2, 5, 10, 1, 2, 4},
-                      Fall{"central no eye", 0, 1, 2, 5, 0, 0, 0, 0},
-                      Fall{"central at the eye", 0, 1, 2, 10, 10, 0, 0, 0},
-                      Fall{"parallel ignores z, d", 1, 3, -4, 7, 0, 1, 3, -4},
-                      Fall{"sphere at origin", 2, 0, 0, 0, 10, 1, 0, 0},
-                      Fall{"sphere x", 2, 1, 0, 0, 10, 1, 10 * std::atan2(1.0, 10.0), 0},
-                      Fall{"sphere at the eye", 2, 0, 0, 10, 10, 1, 0, 0},
-                      Fall{"cylinder 3", 3, 0, 1, 0, 10, 1, 0, 1}, Fall{"cylinder 4", 4, 1, 0, 0, 10, 1, 1, 0},
-                      Fall{"cylinder 5", 5, 10, 10, 0, 10, 1, 10 * M_PI / 4, 10 * M_PI / 4},
-                      Fall{"kind 6", 6, 1, 1, 1, 10, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Drawing, Projektionsarten,
+                         ::testing::Values(Fall{"central in plane", 0, 1, 2, 0, 10, 1, 1, 2},
+                                           Fall{"central z=5", 0, 1, 2, 5, 10, 1, 2, 4},
+                                           Fall{"central no eye", 0, 1, 2, 5, 0, 0, 0, 0},
+                                           Fall{"central at the eye", 0, 1, 2, 10, 10, 0, 0, 0},
+                                           Fall{"parallel ignores z, d", 1, 3, -4, 7, 0, 1, 3, -4},
+                                           Fall{"sphere at origin", 2, 0, 0, 0, 10, 1, 0, 0},
+                                           Fall{"sphere x", 2, 1, 0, 0, 10, 1, 10 * std::atan2(1.0, 10.0), 0},
+                                           Fall{"sphere at the eye", 2, 0, 0, 10, 10, 1, 0, 0},
+                                           Fall{"cylinder 3", 3, 0, 1, 0, 10, 1, 0, 1},
+                                           Fall{"cylinder 4", 4, 1, 0, 0, 10, 1, 1, 0},
+                                           Fall{"cylinder 5", 5, 10, 10, 0, 10, 1, 10 * M_PI / 4,
+                                                10 * M_PI / 4},
+                                           Fall{"kind 6", 6, 1, 1, 1, 10, 0, 0, 0}));
 
 void Matrix(double a, double b, double c, double M[3][3]) {
   double T[16] = {};
@@ -76,9 +78,11 @@ TEST(Projektion, TransformRotatesThenShifts) {
   EXPECT_NEAR(u, 10, 1e-12);
   EXPECT_NEAR(v, 21, 1e-12);
   double pu, pv, qu, qv;
-  EXPECT_NEAR(Projektionslaenge_berechnen(0, 0, 0, 3, 4, 9, E, 0, 0, 0, 0, 0, Projektion_parallel, pu, pv, qu, qv), 5,
-              1e-12);
-  EXPECT_EQ(Projektionslaenge_berechnen(0, 0, 0, 3, 4, 9, E, 0, 0, 0, 0, 0, Projektion_zentral, pu, pv, qu, qv), 0);
+  EXPECT_NEAR(
+      Projektionslaenge_berechnen(0, 0, 0, 3, 4, 9, E, 0, 0, 0, 0, 0, Projektion_parallel, pu, pv, qu, qv), 5,
+      1e-12);
+  EXPECT_EQ(
+      Projektionslaenge_berechnen(0, 0, 0, 3, 4, 9, E, 0, 0, 0, 0, 0, Projektion_zentral, pu, pv, qu, qv), 0);
 }
 
 TEST(Projektion, ChainingEqualsTheProductOfRotations) {
@@ -87,8 +91,11 @@ TEST(Projektion, ChainingEqualsTheProductOfRotations) {
   struct Paar {
     double a, b, c, d, e, f;
   };
-  std::vector<Paar> faelle = {{0, 0.2, 0, 0, 0.1, 0}, {0.1, 0, 0, 0.2, 0, 0}, {0, 0, 0.3, 0, 0.5, 0},
-                              {0, 0.3, 0, 0.4, 0, -0.2}, {0, 0, 0, 0.3, 0.2, 0.1}};
+  std::vector<Paar> faelle = {{0, 0.2, 0, 0, 0.1, 0},
+                              {0.1, 0, 0, 0.2, 0, 0},
+                              {0, 0, 0.3, 0, 0.5, 0},
+                              {0, 0.3, 0, 0.4, 0, -0.2},
+                              {0, 0, 0, 0.3, 0.2, 0.1}};
   for (int k = 0; k < 200; ++k) {
     Paar p{w(zufall), w(zufall) / 2, w(zufall), w(zufall), w(zufall) / 2, w(zufall)};
     if (k % 4 == 1) p.a = 0;  // zero angles in each slot
@@ -104,8 +111,8 @@ TEST(Projektion, ChainingEqualsTheProductOfRotations) {
     Drehmatrix_aufstellen(a, b, c, R);
     for (int r = 1; r <= 3; ++r)
       for (int s = 1; s <= 3; ++s)
-        ASSERT_NEAR(R[4 * r + s], T[4 * r + s], 1e-12) << p.a << " " << p.b << " " << p.c << " / " << p.d << " "
-                                                       << p.e << " " << p.f;
+        ASSERT_NEAR(R[4 * r + s], T[4 * r + s], 1e-12)
+            << p.a << " " << p.b << " " << p.c << " / " << p.d << " " << p.e << " " << p.f;
   }
   double a, b, c;
   Drehungen_verketten(0, 0.2, 0, 0, 0.1, 0, a, b, c);

@@ -1,8 +1,7 @@
 // Page frame, blank page and raster on the recording device.
-#include "Zeichentest.h"
-
 #include <algorithm>
 
+#include "Zeichentest.h"
 #include "drawing/Texte.h"
 
 using Seitenrahmen = Zeichnen;
@@ -30,7 +29,8 @@ TEST_F(Seitenrahmen, UprightAndTurnedSheet) {
   EXPECT_EQ(VP_Hoehe[1], 270);
   // Frame (4 lines) and strip (3 lines), 0.25 mm black.
   EXPECT_EQ(Strecken().size(), 7u);
-  for (const auto *a : dc.der_Art(Aufrufart::Linie)) EXPECT_EQ(a->Zeichenstift, (Stift{Stiftart::Voll, 2, 0}));
+  for (const auto *a : dc.der_Art(Aufrufart::Linie))
+    EXPECT_EQ(a->Zeichenstift, (Stift{Stiftart::Voll, 2, 0}));
   const Aufruf *links = Text_mit(dc, "Tramino");
   ASSERT_NE(links, nullptr);
   EXPECT_EQ(links->Punkte[0], (Punkt{185, 2890}));  // (3.5, 267) in window 1
@@ -51,7 +51,8 @@ TEST_F(Seitenrahmen, UprightAndTurnedSheet) {
   EXPECT_EQ(label->Textschrift.Winkel, 900);
   EXPECT_EQ(label->Punkte[0], (Punkt{(7 + 268) * 10, (103 + 35) * 10}));
   const auto s = Strecken();
-  EXPECT_NE(std::find(s.begin(), s.end(), (Strecke{(7 + 260) * 10, 1030, (7 + 260) * 10, 1030 + 1850})), s.end());
+  EXPECT_NE(std::find(s.begin(), s.end(), (Strecke{(7 + 260) * 10, 1030, (7 + 260) * 10, 1030 + 1850})),
+            s.end());
 }
 
 TEST_F(Seitenrahmen, PageLabel) {

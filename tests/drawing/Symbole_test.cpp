@@ -1,9 +1,9 @@
 // Arrows and symbols on the recording device.
-#include "Zeichentest.h"
+#include "drawing/Symbole.h"
 
 #include <cmath>
 
-#include "drawing/Symbole.h"
+#include "Zeichentest.h"
 
 using Symbole = Zeichnen;
 
@@ -29,7 +29,7 @@ TEST_F(Symbole, NegativeLengthPutsTheHeadAtTheOtherEnd) {
   const auto s = Strecken();
   ASSERT_EQ(s.size(), 5u);
   EXPECT_EQ(s[0], (Strecke{550, 500, 420, 500}));  // tail at u = 5, shaft to the head base at -8
-  EXPECT_EQ(s[2].x2, 450);                          // tip at u = -5, still pointing along phi
+  EXPECT_EQ(s[2].x2, 450);                         // tip at u = -5, still pointing along phi
 }
 
 TEST_F(Symbole, DashedShaft) {
@@ -70,8 +70,8 @@ TEST_F(Symbole, ForceArrowLabels) {
     const char *Schrift, *Text, *Face;
   };
   const Fall faelle[] = {
-      {-12.345, 0, "Arial", "12.3", "Arial"},  {-12.345, 1, "Arial", "-12.3", "Arial"},
-      {9.5, 0, "Arial", "9.50", "Arial"},      {2.5, 0, "Courier New#Fx", " Fx 2.50", "Courier New"},
+      {-12.345, 0, "Arial", "12.3", "Arial"},    {-12.345, 1, "Arial", "-12.3", "Arial"},
+      {9.5, 0, "Arial", "9.50", "Arial"},        {2.5, 0, "Courier New#Fx", " Fx 2.50", "Courier New"},
       {-2.5, 1, "Arial#N", " N--2.50", "Arial"},
   };
   for (const Fall &f : faelle) {
@@ -93,11 +93,11 @@ TEST_F(Symbole, LabelDirectionFollowsTheArrow) {
     int ox, oy;
   };
   const Fall faelle[] = {
-      {0, -16, -16},             // cos > 0.95: lower left
-      {M_PI / 2, 16, -16},       // straight up: a = 1, b = -1
-      {-M_PI / 4, 16, 16},       // cos > 0, sin < 0
-      {3 * M_PI / 4, 16, 16},    // cos < 0, sin > 0
-      {M_PI, 16, -16},           // |sin| < 0.1
+      {0, -16, -16},           // cos > 0.95: lower left
+      {M_PI / 2, 16, -16},     // straight up: a = 1, b = -1
+      {-M_PI / 4, 16, 16},     // cos > 0, sin < 0
+      {3 * M_PI / 4, 16, 16},  // cos < 0, sin > 0
+      {M_PI, 16, -16},         // |sin| < 0.1
   };
   for (const Fall &f : faelle) {
     dc.Leeren();
@@ -135,7 +135,8 @@ TEST_F(Symbole, MomentArcHeadSitsOnTheEndChosenBySign) {
   dc.Leeren();
   Momentenbogen_zeichnen(dc, 2, 0.35, Farbe_Violett, 50, 50, 10, M_PI / 2, M_PI / 4, -1);
   s = Strecken();
-  EXPECT_EQ((Punkt{s[2].x2, s[2].y2}), (Punkt{int(500 + 100 * std::cos(3 * M_PI / 4)), int(500 + 100 * std::sin(3 * M_PI / 4))}));
+  EXPECT_EQ((Punkt{s[2].x2, s[2].y2}),
+            (Punkt{int(500 + 100 * std::cos(3 * M_PI / 4)), int(500 + 100 * std::sin(3 * M_PI / 4))}));
 }
 
 TEST_F(Symbole, SymbolCodes) {
@@ -152,7 +153,12 @@ TEST_F(Symbole, SymbolCodes) {
       {1, {{100, 100, 70, 70}, {70, 70, 130, 70}, {130, 70, 100, 100}}},
       {4, {{85, 115, 115, 115}, {115, 115, 115, 85}, {115, 85, 85, 85}, {85, 85, 85, 115}}},
       {5, {{85, 85, 115, 115}, {115, 85, 85, 115}}},
-      {0, {{70, 100, 130, 100}, {70, 85, 85, 100}, {85, 85, 100, 100}, {100, 85, 115, 100}, {115, 85, 130, 100}}},
+      {0,
+       {{70, 100, 130, 100},
+        {70, 85, 85, 100},
+        {85, 85, 100, 100},
+        {100, 85, 115, 100},
+        {115, 85, 130, 100}}},
       {8, {{100, 100, 100, 92}, {100, 92, 130, 100}, {130, 100, 100, 107}, {100, 107, 100, 100}}},
       {9, {}},
   };

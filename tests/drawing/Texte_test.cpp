@@ -1,7 +1,7 @@
 // Texts and labels on the recording device.
-#include "Zeichentest.h"
-
 #include "drawing/Texte.h"
+
+#include "Zeichentest.h"
 
 using Texte = Zeichnen;
 

@@ -25,8 +25,8 @@ TEST_F(Zeichenvorgaben, ColoursOnTheHueCircle) {
 TEST_F(Zeichenvorgaben, BlackPrintingKeepsWhiteGreysAndMarkers) {
   schwarz_drucken = 1;
   Farben_setzen();
-  for (Farbwert f : {Farbe_Blau, Farbe_Blau2, Farbe_Gruen, Farbe_Rot, Farbe_Orange, Farbe_Gelb, Farbe_Hellgelb,
-                     Farbe_Braun})
+  for (Farbwert f : {Farbe_Blau, Farbe_Blau2, Farbe_Gruen, Farbe_Rot, Farbe_Orange, Farbe_Gelb,
+                     Farbe_Hellgelb, Farbe_Braun})
     EXPECT_EQ(f, 0);
   EXPECT_EQ(Farbe_Hintergrund, Farbe_RGB(255, 255, 255));
   EXPECT_EQ(Farbe_Violett, Farbe_RGB(240, 0, 240));

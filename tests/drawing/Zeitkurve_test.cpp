@@ -1,7 +1,7 @@
 // Curve buffer: storing, thinning and marking.
-#include <gtest/gtest.h>
-
 #include "drawing/Zeitkurve.h"
+
+#include <gtest/gtest.h>
 
 class Zeitkurve : public ::testing::Test {
  protected:
@@ -11,7 +11,8 @@ class Zeitkurve : public ::testing::Test {
 
 TEST_F(Zeitkurve, ShortRunKeepsEverySample) {
   Kurvenpunkt_speichern(-1, 0, 0, 0);
-  for (int i = 1; i <= 3000; ++i) EXPECT_EQ(Kurvenpunkt_speichern(i, 3000, 0.01 * i, (i - 1000) * (i - 1000)), 1);
+  for (int i = 1; i <= 3000; ++i)
+    EXPECT_EQ(Kurvenpunkt_speichern(i, 3000, 0.01 * i, (i - 1000) * (i - 1000)), 1);
   EXPECT_EQ(ZeitKurveMarke[0], 3000);
   EXPECT_EQ(ZeitKurveT[3000], 30.0);
   int imax, imin;

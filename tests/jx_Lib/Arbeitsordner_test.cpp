@@ -1,4 +1,6 @@
 // The work folder rule and the path helpers.
+#include "jx_Lib/Arbeitsordner.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "jx_Lib/Arbeitsordner.h"
 #include "support/Testumgebung.h"
 
 namespace fs = std::filesystem;
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Abgeleiteter_Name_Test,
     ::testing::Values(Ableitung{"/home/u/Beispiel.txt", "_erg.txt", "/home/u/Beispiel_erg.txt"},
                       Ableitung{"/home/u/BEISPIEL.TXT", "_tip.txt", "/home/u/BEISPIEL_tip.txt"},
-                      Ableitung{"/home/u/daten.txt/Beispiel", "_erg.txt", "/home/u/daten.txt/Beispiel_erg.txt"},
+                      Ableitung{"/home/u/daten.txt/Beispiel", "_erg.txt",
+                                "/home/u/daten.txt/Beispiel_erg.txt"},
                       Ableitung{"/p.txt/q.txt/r.txt", "_erg.txt", "/p.txt/q.txt/r_erg.txt"},
                       Ableitung{"C:\\alt.txt\\Rahmen", "_tip.txt", "C:\\alt.txt\\Rahmen_tip.txt"},
                       Ableitung{"Rahmen.txt.bak", "_erg.txt", "Rahmen.txt.bak_erg.txt"},

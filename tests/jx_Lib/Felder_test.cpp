@@ -55,8 +55,8 @@ struct BitFall {
   const char *was;
   int n;
   int wort;
-  int gesetzt;  // word after Bit_setzen(n)
-  int getestet; // Bit_testen(n, wort)
+  int gesetzt;   // word after Bit_setzen(n)
+  int getestet;  // Bit_testen(n, wort)
 };
 
 class Flagwoerter : public ::testing::TestWithParam<BitFall> {};
@@ -69,13 +69,13 @@ TEST_P(Flagwoerter, SetAndTest) {
   EXPECT_EQ(w, f.gesetzt) << f.was;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Flagwoerter,
-    ::testing::Values(BitFall{"set bit 5", 5, 0, 16, 0}, BitFall{"clear bit 5", -5, 16, 0, 1},
-                      BitFall{"bit 1", 1, 0, 1, 0}, BitFall{"bit 0 is the sign bit", 0, INT_MIN, 0, 1},
-                      BitFall{"bit 32 is the sign bit", 32, 0, INT_MIN, 0},
-                      BitFall{"bit 33 wraps to bit 1", 33, 1, 1, 1},
-                      BitFall{"clearing an unset bit", -3, 1, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(Faelle, Flagwoerter,
+                         ::testing::Values(BitFall{"set bit 5", 5, 0, 16, 0},
+                                           BitFall{"clear bit 5", -5, 16, 0, 1}, BitFall{"bit 1", 1, 0, 1, 0},
+                                           BitFall{"bit 0 is the sign bit", 0, INT_MIN, 0, 1},
+                                           BitFall{"bit 32 is the sign bit", 32, 0, INT_MIN, 0},
+                                           BitFall{"bit 33 wraps to bit 1", 33, 1, 1, 1},
+                                           BitFall{"clearing an unset bit", -3, 1, 1, 0}));
 
 TEST(Flagwort, AllBitsOfMask) {
   EXPECT_EQ(Bits_alle_gesetzt(7, 5), 1);

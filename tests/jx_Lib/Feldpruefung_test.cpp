@@ -1,7 +1,7 @@
 // Field reading of the dialogs: what counts as a (whole) number and the framework's texts.
-#include <gtest/gtest.h>
-
 #include "jx_Lib/Feldpruefung.h"
+
+#include <gtest/gtest.h>
 
 TEST(Feldpruefung, WholeNumbersOnlyWholeTexts) {
   const struct {
@@ -9,10 +9,20 @@ TEST(Feldpruefung, WholeNumbersOnlyWholeTexts) {
     bool gut;
     int Wert;
   } Faelle[] = {
-      {"12", true, 12},        {"  -7 ", true, -7},    {"+3", true, 3},        {"\t0\t", true, 0},
-      {"", false, 0},          {"  ", false, 0},       {"-", false, 0},        {"1.5", false, 0},
-      {"12a", false, 0},       {"1 2", false, 0},      {"2147483647", true, 2147483647},
-      {"2147483648", false, 0}, {"99999999999999999999", false, 0}, {"0x10", false, 0},
+      {"12", true, 12},
+      {"  -7 ", true, -7},
+      {"+3", true, 3},
+      {"\t0\t", true, 0},
+      {"", false, 0},
+      {"  ", false, 0},
+      {"-", false, 0},
+      {"1.5", false, 0},
+      {"12a", false, 0},
+      {"1 2", false, 0},
+      {"2147483647", true, 2147483647},
+      {"2147483648", false, 0},
+      {"99999999999999999999", false, 0},
+      {"0x10", false, 0},
   };
   for (const auto &c : Faelle) {
     int v = -99;
@@ -29,10 +39,10 @@ TEST(Feldpruefung, NumbersWithPointFiniteOnly) {
     bool gut;
     double Wert;
   } Faelle[] = {
-      {"0.5", true, 0.5}, {" -1.25 ", true, -1.25}, {".5", true, 0.5},   {"5.", true, 5.0},
-      {"1e-3", true, 1e-3}, {"2E+2", true, 200.0}, {"", false, 0},       {".", false, 0},
-      {"-", false, 0},    {"1,5", false, 0},       {"1e", false, 0},     {"nan", false, 0},
-      {"inf", false, 0},  {"1e999", false, 0},     {"0x1p3", false, 0},  {"3 4", false, 0},
+      {"0.5", true, 0.5},   {" -1.25 ", true, -1.25}, {".5", true, 0.5},   {"5.", true, 5.0},
+      {"1e-3", true, 1e-3}, {"2E+2", true, 200.0},    {"", false, 0},      {".", false, 0},
+      {"-", false, 0},      {"1,5", false, 0},        {"1e", false, 0},    {"nan", false, 0},
+      {"inf", false, 0},    {"1e999", false, 0},      {"0x1p3", false, 0}, {"3 4", false, 0},
   };
   for (const auto &c : Faelle) {
     double v = -99;

@@ -1,4 +1,6 @@
 // Encodings and text files read and written back in the encoding they came in.
+#include "jx_Lib/Kodierung.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <iterator>
 #include <string>
 
-#include "jx_Lib/Kodierung.h"
 #include "support/Testumgebung.h"
 
 namespace fs = std::filesystem;
@@ -25,14 +26,19 @@ class UTF8_Pruefung : public ::testing::TestWithParam<Gueltigkeit> {};
 
 TEST_P(UTF8_Pruefung, Detects) { EXPECT_EQ(ist_UTF8(GetParam().bytes), GetParam().utf8) << GetParam().was; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, UTF8_Pruefung,
-    ::testing::Values(Gueltigkeit{"empty", "", true}, Gueltigkeit{"ascii", "KNOT 1 0 0\r\n", true},
-                      Gueltigkeit{"umlauts", "Träger Größe", true}, Gueltigkeit{"euro and emoji", "€ \xF0\x9F\x98\x80", true},
-                      Gueltigkeit{"1252 umlaut", "Tr\xE4ger", false}, Gueltigkeit{"1252 dash", "a \x96 b", false},
-                      Gueltigkeit{"overlong slash", "\xC0\xAF", false}, Gueltigkeit{"overlong 3 byte", "\xE0\x80\xAF", false},
-                      Gueltigkeit{"surrogate", "\xED\xA0\x80", false}, Gueltigkeit{"above U+10FFFF", "\xF4\x90\x80\x80", false},
-                      Gueltigkeit{"cut at the end", "ab\xC3", false}, Gueltigkeit{"lone continuation", "\x80", false}));
+INSTANTIATE_TEST_SUITE_P(Faelle, UTF8_Pruefung,
+                         ::testing::Values(Gueltigkeit{"empty", "", true},
+                                           Gueltigkeit{"ascii", "KNOT 1 0 0\r\n", true},
+                                           Gueltigkeit{"umlauts", "Träger Größe", true},
+                                           Gueltigkeit{"euro and emoji", "€ \xF0\x9F\x98\x80", true},
+                                           Gueltigkeit{"1252 umlaut", "Tr\xE4ger", false},
+                                           Gueltigkeit{"1252 dash", "a \x96 b", false},
+                                           Gueltigkeit{"overlong slash", "\xC0\xAF", false},
+                                           Gueltigkeit{"overlong 3 byte", "\xE0\x80\xAF", false},
+                                           Gueltigkeit{"surrogate", "\xED\xA0\x80", false},
+                                           Gueltigkeit{"above U+10FFFF", "\xF4\x90\x80\x80", false},
+                                           Gueltigkeit{"cut at the end", "ab\xC3", false},
+                                           Gueltigkeit{"lone continuation", "\x80", false}));
 
 struct Zeichen1252 {
   unsigned char byte;
@@ -47,14 +53,15 @@ TEST_P(Windows1252, BothWays) {
   EXPECT_EQ(UTF8_nach_Windows1252(GetParam().utf8), b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, Windows1252,
-                         ::testing::Values(Zeichen1252{0x80, "€"}, Zeichen1252{0x82, "‚"}, Zeichen1252{0x84, "„"},
-                                           Zeichen1252{0x85, "…"}, Zeichen1252{0x8A, "Š"}, Zeichen1252{0x93, "“"},
-                                           Zeichen1252{0x96, "–"}, Zeichen1252{0x97, "—"}, Zeichen1252{0x99, "™"},
-                                           Zeichen1252{0x9F, "Ÿ"}, Zeichen1252{0x81, "\xC2\x81"},
-                                           Zeichen1252{0xA0, "\xC2\xA0"}, Zeichen1252{0xB0, "°"},
-                                           Zeichen1252{0xC4, "Ä"}, Zeichen1252{0xDF, "ß"}, Zeichen1252{0xE4, "ä"},
-                                           Zeichen1252{0xFC, "ü"}, Zeichen1252{0xFF, "ÿ"}, Zeichen1252{'A', "A"}));
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Windows1252,
+    ::testing::Values(Zeichen1252{0x80, "€"}, Zeichen1252{0x82, "‚"}, Zeichen1252{0x84, "„"},
+                      Zeichen1252{0x85, "…"}, Zeichen1252{0x8A, "Š"}, Zeichen1252{0x93, "“"},
+                      Zeichen1252{0x96, "–"}, Zeichen1252{0x97, "—"}, Zeichen1252{0x99, "™"},
+                      Zeichen1252{0x9F, "Ÿ"}, Zeichen1252{0x81, "\xC2\x81"}, Zeichen1252{0xA0, "\xC2\xA0"},
+                      Zeichen1252{0xB0, "°"}, Zeichen1252{0xC4, "Ä"}, Zeichen1252{0xDF, "ß"},
+                      Zeichen1252{0xE4, "ä"}, Zeichen1252{0xFC, "ü"}, Zeichen1252{0xFF, "ÿ"},
+                      Zeichen1252{'A', "A"}));
 
 TEST(Kodierung, EveryByteSurvivesAndForeignCharactersBecomeQuestionMarks) {
   std::string alle;
@@ -65,7 +72,9 @@ TEST(Kodierung, EveryByteSurvivesAndForeignCharactersBecomeQuestionMarks) {
   EXPECT_EQ(UTF8_nach_Windows1252(u), alle);
 
   EXPECT_EQ(UTF8_nach_Windows1252("Ω = 5 \xF0\x9F\x98\x80 ä"), "? = 5 ? \xE4");
-  EXPECT_EQ(UTF8_nach_Windows1252("a\xC3" "b"), "a?b");  // a stray byte is one '?'
+  EXPECT_EQ(UTF8_nach_Windows1252("a\xC3"
+                                  "b"),
+            "a?b");  // a stray byte is one '?'
 }
 
 struct Grossschrift {
@@ -82,9 +91,13 @@ TEST_P(Gross, GermanUpperCase) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Gross,
                          ::testing::Values(Grossschrift{"knot 1 x=0.5", "KNOT 1 X=0.5"},
-                                           Grossschrift{"äöü ÄÖÜ", "ÄÖÜ ÄÖÜ"}, Grossschrift{"straße", "STRAßE"},
+                                           Grossschrift{"äöü ÄÖÜ", "ÄÖÜ ÄÖÜ"},
+                                           Grossschrift{"straße", "STRAßE"},
                                            Grossschrift{"café € ñ", "CAFé € ñ"},
-                                           Grossschrift{"\xC3" "a", "\xC3" "A"},  // broken sequence
+                                           Grossschrift{"\xC3"
+                                                        "a",
+                                                        "\xC3"
+                                                        "A"},  // broken sequence
                                            Grossschrift{"", ""}));
 
 TEST(Kodierung, CountsAndCutsCharactersNotBytes) {
@@ -95,7 +108,7 @@ TEST(Kodierung, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(UTF8_anfang("Größe", 3), "Grö");
   EXPECT_EQ(UTF8_anfang("Größe", 0), "");
   EXPECT_EQ(UTF8_anfang("Größe", 99), "Größe");
-  EXPECT_EQ(Zeichen_zaehlen(UTF8_anfang(std::string(60, 'a') + std::string(100, '\xC3') , 129)), 129u);
+  EXPECT_EQ(Zeichen_zaehlen(UTF8_anfang(std::string(60, 'a') + std::string(100, '\xC3'), 129)), 129u);
 }
 
 class Textdateien : public ::testing::Test {
@@ -120,8 +133,12 @@ class Textdateien : public ::testing::Test {
 // An input made on Windows: 1252, CR LF, umlauts and typographic characters.
 const std::string Eingabe_1252 =
     "ORVO    // 01.02.24 - 10:15\r\n"
-    "Tr\xE4ger \x84" "Br\xFC" "cke\x93 \x96 \xDC" "berbau\r\n"
-    "Gr\xF6\xDF" "e 5 \x80\r\n"
+    "Tr\xE4ger \x84"
+    "Br\xFC"
+    "cke\x93 \x96 \xDC"
+    "berbau\r\n"
+    "Gr\xF6\xDF"
+    "e 5 \x80\r\n"
     "KNOT\r\n"
     "1 0 0\r\n"
     "ENDE";  // last line without a line end
@@ -185,7 +202,8 @@ TEST_F(Textdateien, NewFileIsUtf8WithLfAndEdgeShapes) {
     size_t zeilen;
     bool beendet;
   };
-  for (const Form &f : {Form{"", 0, true}, Form{"\n", 1, true}, Form{"x", 1, false}, Form{"\r\n\r\n", 2, true}}) {
+  for (const Form &f :
+       {Form{"", 0, true}, Form{"\n", 1, true}, Form{"x", 1, false}, Form{"\r\n\r\n", 2, true}}) {
     schreiben(p, f.bytes);
     Textdatei e;
     ASSERT_EQ(Textdatei_lesen(p, e), 1);

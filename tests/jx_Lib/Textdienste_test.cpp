@@ -12,8 +12,8 @@ TEST(Zahlfelder, NotYetANumber) {
     const char *Text;
     int lesbar;
   };
-  const Fall Faelle[] = {{"", 0},   {".", 0},    {",", 0},   {"-", 0},    {"-.", 0},  {"-,", 0},
-                         {"-0", 1}, {".5", 1},   {"1,5", 1}, {"12.", 1},  {"0", 1},   {"-1e3", 1}};
+  const Fall Faelle[] = {{"", 0},   {".", 0},  {",", 0},   {"-", 0},   {"-.", 0}, {"-,", 0},
+                         {"-0", 1}, {".5", 1}, {"1,5", 1}, {"12.", 1}, {"0", 1},  {"-1e3", 1}};
   for (const auto &f : Faelle) EXPECT_EQ(Zahl_lesbar(f.Text), f.lesbar) << '"' << f.Text << '"';
 }
 
@@ -23,9 +23,9 @@ TEST(Zahlfelder, OnlyTheFocusedFieldIsJudged) {
     bool Fokus;
     int lesbar;
   };
-  const Fall Faelle[] = {{"", true, 0},     {".", true, 0},     {"12.", true, 0},  {"-", true, 0},
-                         {"-.", true, 0},   {"-1.", true, 0},   {"1.2.", true, 1}, {"12", true, 1},
-                         {"-1.5", true, 1}, {"12.", false, 1},  {"", false, 1},    {"-", false, 1}};
+  const Fall Faelle[] = {{"", true, 0},     {".", true, 0},    {"12.", true, 0},  {"-", true, 0},
+                         {"-.", true, 0},   {"-1.", true, 0},  {"1.2.", true, 1}, {"12", true, 1},
+                         {"-1.5", true, 1}, {"12.", false, 1}, {"", false, 1},    {"-", false, 1}};
   for (const auto &f : Faelle)
     EXPECT_EQ(Zahl_lesbar_Fokus(f.Text, f.Fokus), f.lesbar) << '"' << f.Text << "\" Fokus " << f.Fokus;
 }
@@ -58,10 +58,14 @@ TEST(Pfade, FolderOfAPath) {
     const char *Ordner;
   };
   const Fall Faelle[] = {
-      {"C:\\a\\b.txt", "C:\\a"},           {"/home/u/b.txt", "/home/u"},
-      {"/home/u\\x\\b.txt", "/home/u\\x"}, {"/home/a.txt/b.txt", "/home/a.txt"},
-      {"b.txt", "b.txt"},                  {"/b.txt", "/"},
-      {"a/b/", "a/b"},                     {"", ""},
+      {"C:\\a\\b.txt", "C:\\a"},
+      {"/home/u/b.txt", "/home/u"},
+      {"/home/u\\x\\b.txt", "/home/u\\x"},
+      {"/home/a.txt/b.txt", "/home/a.txt"},
+      {"b.txt", "b.txt"},
+      {"/b.txt", "/"},
+      {"a/b/", "a/b"},
+      {"", ""},
   };
   for (const auto &f : Faelle) {
     std::string Ordner = "alt";
@@ -143,9 +147,13 @@ TEST(Textlisten, StreamIntoListStopsAtByte255) {
     std::vector<std::string> Liste;
   };
   const Fall Faelle[] = {
-      {"a\r\nb\n\n\nc\xff" "d\n", {"a", "b", "c"}},
+      {"a\r\nb\n\n\nc\xff"
+       "d\n",
+       {"a", "b", "c"}},
       {"x\ny", {"x", "y"}},
-      {"\xff" "x\n", {}},
+      {"\xff"
+       "x\n",
+       {}},
       {"", {}},
       {"Größe\n", {"Größe"}},
   };

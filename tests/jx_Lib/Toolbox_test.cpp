@@ -1,5 +1,6 @@
 // The headless window-system seam and the message path.
 #include "jx_Lib/Toolbox.h"
+
 #include "model/Para.h"
 #include "support/Testumgebung.h"
 

@@ -34,16 +34,17 @@ TEST_P(Zahl_formatieren_Test, WritesWithoutLeadingBlanks) {
   EXPECT_EQ(s, GetParam().erwartet) << GetParam().code << " " << GetParam().x;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Zahl_formatieren_Test,
-    ::testing::Values(Zahltext{0, 12.345, "12.3"}, Zahltext{0, 0.5, "0.50"}, Zahltext{0, 0.05, "0.050"},
-                      Zahltext{0, -250, "-250.0"}, Zahltext{0, 10.0, "10.0"}, Zahltext{0, 0.1, "0.10"},
-                      // below 10 chooses two decimals even when they round up to 10
-                      Zahltext{0, 9.999, "10.00"}, Zahltext{0, -0.0999, "-0.100"}, Zahltext{7, 0, "0.000"},
-                      Zahltext{1, 3.14159, "3.1"}, Zahltext{2, 1234.5678, "1234.57"},
-                      Zahltext{3, -0.0004, "-0.000"},
-                      // wider than the field: nothing cut, nothing overrun
-                      Zahltext{1, 1e15, "1000000000000000.0"}, Zahltext{0, -1e20, "-100000000000000000000.0"}));
+INSTANTIATE_TEST_SUITE_P(Faelle, Zahl_formatieren_Test,
+                         ::testing::Values(Zahltext{0, 12.345, "12.3"}, Zahltext{0, 0.5, "0.50"},
+                                           Zahltext{0, 0.05, "0.050"}, Zahltext{0, -250, "-250.0"},
+                                           Zahltext{0, 10.0, "10.0"}, Zahltext{0, 0.1, "0.10"},
+                                           // below 10 chooses two decimals even when they round up to 10
+                                           Zahltext{0, 9.999, "10.00"}, Zahltext{0, -0.0999, "-0.100"},
+                                           Zahltext{7, 0, "0.000"}, Zahltext{1, 3.14159, "3.1"},
+                                           Zahltext{2, 1234.5678, "1234.57"}, Zahltext{3, -0.0004, "-0.000"},
+                                           // wider than the field: nothing cut, nothing overrun
+                                           Zahltext{1, 1e15, "1000000000000000.0"},
+                                           Zahltext{0, -1e20, "-100000000000000000000.0"}));
 
 class Zahl_formatieren_Code_Test : public ::testing::TestWithParam<Zahltext> {};
 
@@ -74,17 +75,18 @@ TEST_P(Zahl_runden_Test, Rounds) {
   EXPECT_DOUBLE_EQ(Zahl_runden(r.d, r.x, r.mode), r.erwartet) << r.d << " " << r.x << " mode " << r.mode;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Zahl_runden_Test,
-    ::testing::Values(Rundung{2, 2.341, 1, 2.35}, Rundung{2, 2.34, 1, 2.34}, Rundung{2, 2.34, 2, 2.35},
-                      Rundung{2, 2.345, 0, 2.35}, Rundung{2, 1.005, 0, 1.0}, Rundung{2, -2.341, 1, -2.35},
-                      Rundung{2, -2.341, -1, -2.35}, Rundung{2, -2.345, 0, -2.35}, Rundung{-2, 2.341, 1, 2.35},
-                      Rundung{0, 2.5, 0, 3.0}, Rundung{0, -2.5, 0, -3.0}, Rundung{0, 2.4, 0, 2.0},
-                      Rundung{3, 0.00005, 1, 0.001}, Rundung{3, 1.00000005, 1, 1.0},
-                      Rundung{2, 0, 0, 0}, Rundung{2, 0, 1, 0}, Rundung{2, 0, 5, 0},
-                      // beyond a 32-bit integer once scaled
-                      Rundung{2, 123456789.126, 0, 123456789.13}, Rundung{3, -5e9, 0, -5e9},
-                      Rundung{0, 3e12 + 0.7, 0, 3e12 + 1}));
+INSTANTIATE_TEST_SUITE_P(Faelle, Zahl_runden_Test,
+                         ::testing::Values(Rundung{2, 2.341, 1, 2.35}, Rundung{2, 2.34, 1, 2.34},
+                                           Rundung{2, 2.34, 2, 2.35}, Rundung{2, 2.345, 0, 2.35},
+                                           Rundung{2, 1.005, 0, 1.0}, Rundung{2, -2.341, 1, -2.35},
+                                           Rundung{2, -2.341, -1, -2.35}, Rundung{2, -2.345, 0, -2.35},
+                                           Rundung{-2, 2.341, 1, 2.35}, Rundung{0, 2.5, 0, 3.0},
+                                           Rundung{0, -2.5, 0, -3.0}, Rundung{0, 2.4, 0, 2.0},
+                                           Rundung{3, 0.00005, 1, 0.001}, Rundung{3, 1.00000005, 1, 1.0},
+                                           Rundung{2, 0, 0, 0}, Rundung{2, 0, 1, 0}, Rundung{2, 0, 5, 0},
+                                           // beyond a 32-bit integer once scaled
+                                           Rundung{2, 123456789.126, 0, 123456789.13},
+                                           Rundung{3, -5e9, 0, -5e9}, Rundung{0, 3e12 + 0.7, 0, 3e12 + 1}));
 
 TEST(Zahlen, RoundUpInterpolateAndSigns) {
   EXPECT_EQ(Zahl_aufrunden(0, 2.1), 3.0);

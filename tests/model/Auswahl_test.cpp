@@ -22,9 +22,10 @@ TEST_F(Auswahl, RangesAreRead) {
     int e, l, s;
     bool Bereich;
   } Faelle[] = {
-      {"3..9..3", 3, 9, 3, true}, {"9..3", 9, 3, -1, true},   {"5", 5, 5, 1, false},   {"0", 0, 0, 1, false},
-      {"-", 0, 0, 1, false},      {"N+1..2*N", 5, 8, 1, true}, {"5..", 5, 0, -1, true}, {"1..10..0", 1, 10, 1, true},
-      {"2.9..7.9", 2, 7, 1, true}, {"0..0", 0, 0, 1, false},   {"X++", 0, 0, 0, false}, {"N*=2", 0, 0, 0, false},
+      {"3..9..3", 3, 9, 3, true}, {"9..3", 9, 3, -1, true},     {"5", 5, 5, 1, false},
+      {"0", 0, 0, 1, false},      {"-", 0, 0, 1, false},        {"N+1..2*N", 5, 8, 1, true},
+      {"5..", 5, 0, -1, true},    {"1..10..0", 1, 10, 1, true}, {"2.9..7.9", 2, 7, 1, true},
+      {"0..0", 0, 0, 1, false},   {"X++", 0, 0, 0, false},      {"N*=2", 0, 0, 0, false},
       {"-3..5", 0, 0, 1, false},  {"1..1..-1", 1, 1, -1, true},
   };
   for (const auto &f : Faelle) {
@@ -39,7 +40,8 @@ TEST_F(Auswahl, RangesAreRead) {
 
 // Walks that never end or are absurdly long are refused, never walked.
 TEST_F(Auswahl, HangingRangesAreRefused) {
-  for (const char *t : {"1..5..-1", "5..1..2", "1..2000000000", "0..1000000", "1..1e10", "1E12", "SQRT(-1)..3"}) {
+  for (const char *t :
+       {"1..5..-1", "5..1..2", "1..2000000000", "0..1000000", "1..1e10", "1E12", "SQRT(-1)..3"}) {
     int e = -7, l = -7, s = -7;
     EXPECT_FALSE(Bereich_lesen(t, e, l, s)) << t;
     EXPECT_EQ(Bereichsfehler, std::string("Bereich nicht zulässig: ") + t);
@@ -61,10 +63,20 @@ TEST_F(Auswahl, Membership) {
     int Nr;
     bool drin;
   } Faelle[] = {
-      {"1..10..2 15", 7, true}, {"1..10..2 15", 15, true}, {"1..10..2 15", 8, false}, {"1..10..2 15", 11, false},
-      {"alle", 12345, true},    {"  Alle", 0, true},       {"2 -5 7", 2, true},       {"2 -5 7", 7, false},
-      {"2 -5 7", 5, false},     {"9..3", 5, false},        {"", 1, false},            {"3\n4", 4, true},
-      {"-", 0, false},          {"1..5", 5, true},
+      {"1..10..2 15", 7, true},
+      {"1..10..2 15", 15, true},
+      {"1..10..2 15", 8, false},
+      {"1..10..2 15", 11, false},
+      {"alle", 12345, true},
+      {"  Alle", 0, true},
+      {"2 -5 7", 2, true},
+      {"2 -5 7", 7, false},
+      {"2 -5 7", 5, false},
+      {"9..3", 5, false},
+      {"", 1, false},
+      {"3\n4", 4, true},
+      {"-", 0, false},
+      {"1..5", 5, true},
   };
   for (const auto &f : Faelle) EXPECT_EQ(Nr_in_Auswahl(f.Text, f.Nr), f.drin) << f.Text << " " << f.Nr;
   EXPECT_FALSE(Nr_in_Auswahl_begrenzt(0, 1, 10, "alle"));

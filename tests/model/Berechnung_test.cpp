@@ -1,11 +1,12 @@
 // The calculation command's refusals (no job, list faults, no loads, pending blocks, an
 // input that cannot be written) and the entries of the result selector.
+#include "model/Berechnung.h"
+
 #include <filesystem>
 
 #include "Eingabetest.h"
 #include "Modelltest.h"
 #include "analysis/Rechenstand.h"
-#include "model/Berechnung.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Ergebnisdatei.h"
@@ -58,7 +59,8 @@ TEST_F(Ergebnisauswahl_test, JobsAndPictureModes) {
   job_Berechnung = 2;
   nIter = 3;
   Ergebnisauswahl_fuellen();
-  EXPECT_EQ(Ergebnisauswahl, (Liste{"[LF] --> [SG]", "TH.I.O.", "2.Iteration TH.II.O.", "3.Iteration TH.II.O."}));
+  EXPECT_EQ(Ergebnisauswahl,
+            (Liste{"[LF] --> [SG]", "TH.I.O.", "2.Iteration TH.II.O.", "3.Iteration TH.II.O."}));
 
   job_Berechnung = 5;
   nEigen = 2;
@@ -74,8 +76,8 @@ TEST_F(Ergebnisauswahl_test, JobsAndPictureModes) {
   job_Berechnung = 1;
   Bilder_Modus = 2;
   Ergebnisauswahl_fuellen();
-  EXPECT_EQ(Ergebnisauswahl,
-            (Liste{"[SG] --> [LF]", "Lasten", " N-Li", " Q-Li", " M-Li", "Bi-Li", " p-Li", " w-Li", " u-Li"}));
+  EXPECT_EQ(Ergebnisauswahl, (Liste{"[SG] --> [LF]", "Lasten", " N-Li", " Q-Li", " M-Li", "Bi-Li", " p-Li",
+                                    " w-Li", " u-Li"}));
 
   Block_vorhanden[Platz_LAFA] = 0;
   Ergebnisauswahl_fuellen();

@@ -34,8 +34,7 @@ struct Dialogdienste : KopfloseDienste {
   }
 };
 
-const char *const Rahmen2 =
-    "ORVO\nZwei Knoten\nAufgabe\nKNOT\n1  0.  0.\n2  4.  0.\nSTAB\n1  1 2\nENDE\n";
+const char *const Rahmen2 = "ORVO\nZwei Knoten\nAufgabe\nKNOT\n1  0.  0.\n2  4.  0.\nSTAB\n1  1 2\nENDE\n";
 const char *const Rahmen3 =
     "ORVO\nDrei Knoten\nAufgabe\nKNOT\n1  0.  0.\n2  4.  0.\n3  8.  0.\nSTAB\n1  1 2\n2  2 3\nENDE\n";
 

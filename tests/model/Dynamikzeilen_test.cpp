@@ -1,10 +1,11 @@
 // Dynamic, load-train and safety-factor lines of the load block.
+#include "model/Dynamikzeilen.h"
+
 #include <cmath>
 #include <fstream>
 
 #include "Modelltest.h"
 #include "analysis/Rechenstand.h"
-#include "model/Dynamikzeilen.h"
 #include "model/Lastfalltabelle.h"
 
 namespace fs = std::filesystem;

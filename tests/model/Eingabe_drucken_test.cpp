@@ -1,11 +1,12 @@
 // Input echo of the result list: the parts chosen by the flag word, node and member
 // lines, combinations, max/min rules and masses, in German and English.
+#include "model/Eingabe_drucken.h"
+
 #include <cstdio>
 #include <sstream>
 
 #include "Modelltest.h"
 #include "model/Dateien.h"
-#include "model/Eingabe_drucken.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Strukturtyp.h"

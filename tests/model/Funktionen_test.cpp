@@ -37,14 +37,36 @@ TEST_F(Funktionen, ElementaryFunctions) {
     const char *a;
     double w;
   } Faelle[] = {
-      {"sin(30)", 0.5},         {"cos(60)", 0.5},          {"tan(45)", 1},           {"cot(45)", 1},
-      {"asin(1)", 90},          {"acos(0)", 90},           {"atan(1)", 45},          {"sinh(1)", std::sinh(1.0)},
-      {"cosh(1)", std::cosh(1.0)}, {"tanh(1)", std::tanh(1.0)}, {"exp(1)", M_E},      {"ln(e)", 1},
-      {"log(1000)", 3},         {"sqrt(2)", M_SQRT2},      {"abs(-3)", 3},           {"deg(pi)", 180},
-      {"rad(180)", M_PI},       {"hypot(3,4)", 5},         {"hypot(3,4,99)", 5},     {"hypot(-3)", 3},
-      {"atan2(1,0)", 90},       {"pow(2,10)", 1024},       {"vz(-2)", -1},           {"vz(0)", 0},
-      {"vz(3)", 1},             {"asinh(1)", std::asinh(1.0)}, {"acosh(2)", std::acosh(2.0)},
-      {"atanh(0.5)", std::atanh(0.5)}, {"sin(30)^2+cos(30)^2", 1}, {"ws(10)", 1.3 * std::sin(10 * g) - 0.6},
+      {"sin(30)", 0.5},
+      {"cos(60)", 0.5},
+      {"tan(45)", 1},
+      {"cot(45)", 1},
+      {"asin(1)", 90},
+      {"acos(0)", 90},
+      {"atan(1)", 45},
+      {"sinh(1)", std::sinh(1.0)},
+      {"cosh(1)", std::cosh(1.0)},
+      {"tanh(1)", std::tanh(1.0)},
+      {"exp(1)", M_E},
+      {"ln(e)", 1},
+      {"log(1000)", 3},
+      {"sqrt(2)", M_SQRT2},
+      {"abs(-3)", 3},
+      {"deg(pi)", 180},
+      {"rad(180)", M_PI},
+      {"hypot(3,4)", 5},
+      {"hypot(3,4,99)", 5},
+      {"hypot(-3)", 3},
+      {"atan2(1,0)", 90},
+      {"pow(2,10)", 1024},
+      {"vz(-2)", -1},
+      {"vz(0)", 0},
+      {"vz(3)", 1},
+      {"asinh(1)", std::asinh(1.0)},
+      {"acosh(2)", std::acosh(2.0)},
+      {"atanh(0.5)", std::atanh(0.5)},
+      {"sin(30)^2+cos(30)^2", 1},
+      {"ws(10)", 1.3 * std::sin(10 * g) - 0.6},
   };
   for (const auto &f : Faelle) EXPECT_NEAR(wert(f.a), f.w, 1e-12) << f.a;
 }
@@ -53,7 +75,7 @@ TEST_F(Funktionen, SnowAndWindCoefficients) {
   const struct {
     const char *a;
     double w;
-  } Faelle[] = {{"ks(20)", 1},  {"ks(30)", 1},    {"ks(50)", 0.5}, {"ks(70)", 0}, {"ks(80)", 0},
+  } Faelle[] = {{"ks(20)", 1},    {"ks(30)", 1},   {"ks(50)", 0.5}, {"ks(70)", 0},   {"ks(80)", 0},
                 {"wd(10)", -0.6}, {"wd(30)", 0.4}, {"wd(50)", 0.8}, {"ws(30)", -0.6}};
   for (const auto &f : Faelle) EXPECT_NEAR(wert(f.a), f.w, 1e-12) << f.a;
 }
@@ -140,11 +162,11 @@ TEST_F(Funktionen, Sums) {
   EXPECT_EQ(wert("sum(i=4,1,-1,i)"), 10);
   EXPECT_EQ(wert("sum(i=1,3,1,hypot(i,0)*2)"), 12);  // commas inside the summand
   EXPECT_EQ(wert("sum(i=1,3,1,sum(j=1,i,1,j))"), 10);
-  EXPECT_EQ(wert("sum(i=1,pow(2,2),1,1)"), 4);       // commas inside the end
+  EXPECT_EQ(wert("sum(i=1,pow(2,2),1,1)"), 4);  // commas inside the end
   wert("n=3");
-  EXPECT_EQ(wert("sum(i=n,4,1,i)"), 7);              // the start is evaluated
+  EXPECT_EQ(wert("sum(i=n,4,1,i)"), 7);  // the start is evaluated
   EXPECT_NEAR(wert("sum(i=0,1,0.25,i)"), 2.5, 1e-12);
-  EXPECT_EQ(wert("sum(1,3,1,2)"), 6);                // no running variable
+  EXPECT_EQ(wert("sum(1,3,1,2)"), 6);  // no running variable
   double w;
   EXPECT_EQ(rechnen("sum(i=1,4,0,i)", w), 1);
   EXPECT_EQ(rechnen("sum(i=1,3,1,1/(i-2))", w), 3);  // an error in a summand is an error

@@ -46,8 +46,8 @@ const Gelenkfall Gelenkfaelle[] = {
     {"RAHM", {"EL 6"}, 6, 56, 56, 0},
     {"ORVO", {"QQ 1"}, 1, -1, 0, 0},
     {"ORVO", {"EX 1"}, 1, -1, 0, 0},
-    {"ORVO", {"MM 9"}, 1, -1, 0, 0},   // member beyond the table
-    {"ORVO", {"R 1 2 9"}, 1, -1, 0, 0},  // roller member beyond the table
+    {"ORVO", {"MM 9"}, 1, -1, 0, 0},      // member beyond the table
+    {"ORVO", {"R 1 2 9"}, 1, -1, 0, 0},   // roller member beyond the table
     {"ORVO", {"WIE 2 -2"}, 1, -1, 0, 0},  // source member 0
 };
 

@@ -58,28 +58,27 @@ TEST_P(Knotenform, PlacesTheNode) {
   EXPECT_EQ(KnotDefiniert[f.Knoten], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formen, Knotenform, ::testing::ValuesIn(Knotenfaelle),
-                         [](const auto &i) {
-                           std::string n = i.param.Name;
-                           for (char &c : n)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Formen, Knotenform, ::testing::ValuesIn(Knotenfaelle), [](const auto &i) {
+  std::string n = i.param.Name;
+  for (char &c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
 
 TEST_F(Modelltest, FaultyNodeLinesAreMarkedAndLeaveNoNumbers) {
   const std::vector<std::string> falsch[] = {
-      {"1 0 0", "2..8..2 0.5 0"},             // node 2 would start from node 0
-      {"1 0 0", "11..15 1 1 0"},              // a copied run needs a reference
-      {"1 0 0", "7 5 30 QW"},                 // no direction letter
-      {"1 0 0", "2 4 0", "3 1 2 1 1 KREIS 1"},  // circles do not meet
-      {"1 0 0", "2 0 0", "3 1 2 1 1 KREIS 1"},  // same centre
-      {"1 0 0", "2 4 0", "3 1 2 1 1 DREIECK"},  // sides do not close
-      {"2 0 0", "5 0 0", "3"},                // node 4 not defined
-      {"1 0 0", "3 1 0 7"},                   // reference beyond the table
-      {"1 0 0", "2 1 0 -5"},                  // reference below 1
-      {"1 0 0", "5 1 2 99 1 WH"},             // corner node beyond the table
+      {"1 0 0", "2..8..2 0.5 0"},                  // node 2 would start from node 0
+      {"1 0 0", "11..15 1 1 0"},                   // a copied run needs a reference
+      {"1 0 0", "7 5 30 QW"},                      // no direction letter
+      {"1 0 0", "2 4 0", "3 1 2 1 1 KREIS 1"},     // circles do not meet
+      {"1 0 0", "2 0 0", "3 1 2 1 1 KREIS 1"},     // same centre
+      {"1 0 0", "2 4 0", "3 1 2 1 1 DREIECK"},     // sides do not close
+      {"2 0 0", "5 0 0", "3"},                     // node 4 not defined
+      {"1 0 0", "3 1 0 7"},                        // reference beyond the table
+      {"1 0 0", "2 1 0 -5"},                       // reference below 1
+      {"1 0 0", "5 1 2 99 1 WH"},                  // corner node beyond the table
       {"1 1 2", "5 4 0", "1..3..1 <5>X 7..8..1"},  // ranges of unequal length
-      {"1 0 0", "2 3 1 0.5 ROLLE"},           // centre node 2 not defined
+      {"1 0 0", "2 3 1 0.5 ROLLE"},                // centre node 2 not defined
   };
   for (const auto &Zeilen : falsch) {
     SetUp();

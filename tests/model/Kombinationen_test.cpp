@@ -140,8 +140,9 @@ TEST_F(Modelltest, EnvelopeRulesAreCountedAndCheckedByTheirLetter) {
     int gut;
   };
   nMaMi = 0;
-  for (Fall f : {Fall{"G 1:1", 1}, Fall{"P 2..4:1.5", 1}, Fall{"E 1 2", 1}, Fall{"O 1 2", 1}, Fall{"Q 2..3", 1},
-                 Fall{"U 1 2", 1}, Fall{"V 5", 1}, Fall{"SNGR", 1}, Fall{"ALLE", 1}, Fall{"X 1..3", 0}}) {
+  for (Fall f :
+       {Fall{"G 1:1", 1}, Fall{"P 2..4:1.5", 1}, Fall{"E 1 2", 1}, Fall{"O 1 2", 1}, Fall{"Q 2..3", 1},
+        Fall{"U 1 2", 1}, Fall{"V 5", 1}, Fall{"SNGR", 1}, Fall{"ALLE", 1}, Fall{"X 1..3", 0}}) {
     Zeile_setzen(f.Zeile);
     EXPECT_EQ(MAMI_lesen(), f.gut) << f.Zeile;
   }

@@ -1,15 +1,17 @@
 // Blocks AUFL, FEDE, BETT and LINK: support, spring, bedding and coupling lines of the
 // four structure types, merged supports, stepped lines, coupling files, and supports
 // on nodes that carry no structure.
+#include "model/Lager.h"
+
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
-#include <unistd.h>
 
 #include "Modelltest.h"
 #include "model/Blockparser.h"
-#include "model/Lager.h"
 #include "model/Lagertabelle.h"
 
 namespace {

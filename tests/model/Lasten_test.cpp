@@ -2,6 +2,8 @@
 // members worked out by hand, partial, roof-shaped and polygon loads, single loads at
 // given places, wind coefficients against the resultant of the height bands, the echo,
 // repetition markers, full precision of the values, and faulty lines.
+#include "model/Lasten.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -15,7 +17,6 @@
 #include "model/Dateien.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastcodes.h"
-#include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Querschnitte.h"
 
@@ -32,8 +33,8 @@ struct El {
 };
 
 std::ostream &operator<<(std::ostream &o, const El &e) {
-  return o << "(" << e.Fall << ": " << e.Typ << ", " << e.Ort << ", " << e.w1 << ", " << e.w2 << ", " << e.w3 << ", "
-           << e.w4 << ")";
+  return o << "(" << e.Fall << ": " << e.Typ << ", " << e.Ort << ", " << e.w1 << ", " << e.w2 << ", " << e.w3
+           << ", " << e.w4 << ")";
 }
 
 class Lasten : public Modelltest {
@@ -83,7 +84,8 @@ class Lasten : public Modelltest {
     Lastelemente_lesen();
     std::vector<El> r;
     for (int i = vorher + 1; i <= nLast; ++i)
-      r.push_back({LastTyp[i], LastOrt[i], LastWert1[i], LastWert2[i], LastWert3[i], LastWert4[i], LastFall[i]});
+      r.push_back(
+          {LastTyp[i], LastOrt[i], LastWert1[i], LastWert2[i], LastWert3[i], LastWert4[i], LastFall[i]});
     return r;
   }
   std::string Echo() {
@@ -117,9 +119,9 @@ struct Schraegfall {
 
 // Member (0, 0)-(3, 4): c = 0.6, s = 0.8, L = 5, |dx| = 3, |dy| = 4.
 const Schraegfall Schraegfaelle[] = {
-    {"GV 10 1", {{7, 1, 3.6, 0, 0, 0}, {8, 1, -4.8, 0, 0, 0}}},   // q c|c|, -q s|c|
-    {"GH 10 1", {{7, 1, 6.4, 0, 0, 0}, {8, 1, 4.8, 0, 0, 0}}},    // q s|s|, q c|s|
-    {"GZ 10 1", {{7, 1, 10, 0, 0, 0}}},                           // no axial element
+    {"GV 10 1", {{7, 1, 3.6, 0, 0, 0}, {8, 1, -4.8, 0, 0, 0}}},  // q c|c|, -q s|c|
+    {"GH 10 1", {{7, 1, 6.4, 0, 0, 0}, {8, 1, 4.8, 0, 0, 0}}},   // q s|s|, q c|s|
+    {"GZ 10 1", {{7, 1, 10, 0, 0, 0}}},                          // no axial element
     {"GX 10 1", {{8, 1, 10, 0, 0, 0}}},
     {"TV 2 4 1", {{9, 1, 0.72, 1.44, 0, 0}, {10, 1, -0.96, -1.92, 0, 0}}},
     {"BH 2 2 0 4 1", {{11, 1, 1.28, 1.28, 0, 5}, {12, 1, 0.96, 0.96, 0, 5}}},  // 4 high = 5 along
@@ -128,7 +130,7 @@ const Schraegfall Schraegfaelle[] = {
     {"EH 5 2 1", {{13, 1, 4, 0, 2.5, 0}, {14, 1, 3, 0, 2.5, 0}}},
     {"EV 5 1.5 1", {{13, 1, 3, 0, 2.5, 0}, {14, 1, -4, 0, 2.5, 0}}},
     {"EZ 5 M 1", {{13, 1, 5, 0, 2.5, 0}}},
-    {"EX 5 -1 1", {{14, 1, 5, 0, 4, 0}}},           // counted from the end
+    {"EX 5 -1 1", {{14, 1, 5, 0, 4, 0}}},                             // counted from the end
     {"EH 5 -1 1", {{13, 1, 4, 0, 3.75, 0}, {14, 1, 3, 0, 3.75, 0}}},  // 1 below the top: 3 of 4 high
     {"EM 7 M 1", {{15, 1, 7, 0, 2.5, 0}}},
     {"WV 2 1", {{11, 1, 1.2, 1.2, 0, 5}, {12, 1, -1.6, -1.6, 0, 5}}},  // per true length
@@ -142,8 +144,8 @@ const Schraegfall Schraegfaelle[] = {
     {"KW 10 30 2", {{1, 2, 10 * std::cos(M_PI / 6), 0, 0, 0}, {2, 2, -5, 0, 0, 0}}},
     {"P1 10 2 1", {{13, 1, 8, 0, 2.5, 0}, {14, 1, 6, 0, 2.5, 0}}},  // level y = 2: half way
     {"P2 10 1.5 1", {{13, 1, 6, 0, 2.5, 0}, {14, 1, -8, 0, 2.5, 0}}},
-    {"EH 5 5 1", {}},       // 5 above the member's height 4
-    {"BH 2 2 0 5 1", {}},   // 5 high: beyond the member
+    {"EH 5 5 1", {}},      // 5 above the member's height 4
+    {"BH 2 2 0 5 1", {}},  // 5 high: beyond the member
     {"EZ 5 6 1", {}},
 };
 
@@ -168,11 +170,24 @@ std::pair<double, double> Resultierende(const std::vector<El> &e, double c, doub
     double P = 0;
     bool senkrecht = true;
     switch (k.Typ) {
-      case 7: case 8: P = k.w1 * L, senkrecht = k.Typ == 7; break;
-      case 9: case 10: P = (k.w1 + k.w2) / 2 * L, senkrecht = k.Typ == 9; break;
-      case 11: case 12: P = (k.w1 + k.w2) / 2 * k.w4, senkrecht = k.Typ == 11; break;
-      case 13: case 14: P = k.w1, senkrecht = k.Typ == 13; break;
-      default: ADD_FAILURE() << "type " << k.Typ;
+      case 7:
+      case 8:
+        P = k.w1 * L, senkrecht = k.Typ == 7;
+        break;
+      case 9:
+      case 10:
+        P = (k.w1 + k.w2) / 2 * L, senkrecht = k.Typ == 9;
+        break;
+      case 11:
+      case 12:
+        P = (k.w1 + k.w2) / 2 * k.w4, senkrecht = k.Typ == 11;
+        break;
+      case 13:
+      case 14:
+        P = k.w1, senkrecht = k.Typ == 13;
+        break;
+      default:
+        ADD_FAILURE() << "type " << k.Typ;
     }
     x += senkrecht ? P * s : P * c;
     y += senkrecht ? -P * c : P * s;
@@ -193,11 +208,11 @@ TEST_F(Lasten, ProjectedLoadsActInTheirGlobalDirection) {
       EXPECT_NEAR(r.first, x, 1e-12) << Zeile_;
       EXPECT_NEAR(r.second, y, 1e-12) << Zeile_;
     };
-    pruefen("GV 2 1", 0, -2 * ax);            // per horizontal projection, downwards
-    pruefen("GH 2 1", 2 * ay, 0);             // per vertical projection, along x
+    pruefen("GV 2 1", 0, -2 * ax);  // per horizontal projection, downwards
+    pruefen("GH 2 1", 2 * ay, 0);   // per vertical projection, along x
     pruefen("TV 1 3 1", 0, -2 * ax);
     pruefen("TH 1 3 1", 2 * ay, 0);
-    pruefen("WV 2 1", 0, -2 * L);             // per true length
+    pruefen("WV 2 1", 0, -2 * L);  // per true length
     pruefen("WH 2 1", 2 * L, 0);
     if (ax > 0) {
       pruefen("EV 5 M 1", 0, -5);
@@ -235,7 +250,7 @@ TEST_F(Lasten, PolygonLoadsOverHeightAndLength) {
   // From 1 at y = 0 to 3 at y = 4; member 2 runs downwards from y = 8 to 4.
   EXPECT_TRUE(Gleich(Zeile("PH 2 1 0 3 4 1"), {{11, 1, 1, 3, 0, 4}}));
   EXPECT_TRUE(Gleich(Zeile("PH 2 1 2 3 4 2"), {{11, 2, -3, -2, 2, 2}}));  // y 6 down to 4 of 2 .. 6
-  EXPECT_TRUE(Gleich(Zeile("PH 2 1 0 3 4 3"), {}));  // horizontal member: no height
+  EXPECT_TRUE(Gleich(Zeile("PH 2 1 0 3 4 3"), {}));                       // horizontal member: no height
   // Along x on the horizontal member 3: 2 at x = 1, 6 at x = 3.
   EXPECT_TRUE(Gleich(Zeile("PV 2 2 1 6 2 3"), {{11, 3, 2, 6, 1, 2}}));
   EXPECT_TRUE(Gleich(Zeile("PB 2 2 1 6 2 3"), {{11, 3, 2, 2, 1, 2}}));
@@ -259,8 +274,9 @@ TEST_F(Lasten, EchoAndLineCount) {
   const std::string Rest(23, ' ');
   EXPECT_NE(e.find("1 .   A- KH   10.00" + Rest + " 1\n"), std::string::npos) << e;
   EXPECT_NE(e.find("1 .      KH   10.00" + Rest + " 2\n"), std::string::npos) << e;
-  EXPECT_NE(e.find("1 .      PV    2.00           1.000       \n1 .            6.00           2.000        1\n"),
-            std::string::npos)
+  EXPECT_NE(
+      e.find("1 .      PV    2.00           1.000       \n1 .            6.00           2.000        1\n"),
+      std::string::npos)
       << e;
 }
 
@@ -306,8 +322,10 @@ TEST_F(Lasten, SelfWeightOfTheSection) {
   StabQuer[1] = 1;
   const double g = 0.15 * 78.5;
   EXPECT_TRUE(Gleich(Zeile("GG"), {{11, 1, g * 0.6, g * 0.6, 0, 5}, {12, 1, -g * 0.8, -g * 0.8, 0, 5}}));
-  EXPECT_TRUE(Gleich(Zeile("GG H 2 1"), {{11, 1, 2 * g * 0.8, 2 * g * 0.8, 0, 5}, {12, 1, 2 * g * 0.6, 2 * g * 0.6, 0, 5}}));
-  EXPECT_TRUE(Gleich(Zeile("WV 2 1 G"), {{11, 1, 2 * g * 0.6, 2 * g * 0.6, 0, 5}, {12, 1, -2 * g * 0.8, -2 * g * 0.8, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("GG H 2 1"),
+                     {{11, 1, 2 * g * 0.8, 2 * g * 0.8, 0, 5}, {12, 1, 2 * g * 0.6, 2 * g * 0.6, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("WV 2 1 G"),
+                     {{11, 1, 2 * g * 0.6, 2 * g * 0.6, 0, 5}, {12, 1, -2 * g * 0.8, -2 * g * 0.8, 0, 5}}));
   EXPECT_DOUBLE_EQ(maxStreckenlast, 2 * g * 0.8);
   EXPECT_TRUE(Zeile("GG Q 1 1", 0).empty());
   StabQuer[1] = 0;

@@ -1,17 +1,19 @@
 // Material table: lookups by name and number, and the records of built-in and user
 // materials against the table values.
+#include "model/Material.h"
+
 #include <cmath>
 
 #include "Modelltest.h"
-#include "model/Material.h"
 
 TEST_F(Modelltest, MaterialNamesGiveTheirNumbers) {
-  ListeMALI = {"// eigene Stoffe", "HOLZ1 9000 500 500 5", "BETON2 30000 12500 12500 25", "STAHL2 200000 80000 80000 77"};
+  ListeMALI = {"// eigene Stoffe", "HOLZ1 9000 500 500 5", "BETON2 30000 12500 12500 25",
+               "STAHL2 200000 80000 80000 77"};
   const std::pair<const char *, int> Faelle[] = {
-      {"S-235", 1},   {"STAHL", 3},    {"ST-52", 4},     {"ALU", 5},      {"NH-S10", 11}, {"NH", 11},
-      {"LH-B", 18},   {"B-25/420", 36}, {"B-25", 31},     {"C-24", 60},    {"C-30", 43},   {"C-100", 53},
-      {"BETON2", 101}, {"HOLZ1", 100},  {"holz1", 100},   {"STAHL2", 102}, {"HOLZ", 100},  {"3", 3},
-      {"101", 101},   {"7", 0},        {"XYZ", 0},
+      {"S-235", 1},    {"STAHL", 3},     {"ST-52", 4},   {"ALU", 5},      {"NH-S10", 11}, {"NH", 11},
+      {"LH-B", 18},    {"B-25/420", 36}, {"B-25", 31},   {"C-24", 60},    {"C-30", 43},   {"C-100", 53},
+      {"BETON2", 101}, {"HOLZ1", 100},   {"holz1", 100}, {"STAHL2", 102}, {"HOLZ", 100},  {"3", 3},
+      {"101", 101},    {"7", 0},         {"XYZ", 0},
   };
   for (auto [Name, Nr] : Faelle) EXPECT_EQ(Materialnummer_bestimmen(Name), Nr) << Name;
   EXPECT_EQ(ListeMeldung.back(), "Fehler in der Materialliste");

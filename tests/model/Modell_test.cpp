@@ -59,13 +59,14 @@ TEST_F(Modelltest, RepeatedGroupsRunEveryPassAndKeepTheirLinesOnce) {
 }
 
 TEST_F(Modelltest, LoopFaultsAreMarkedAndTheGroupRunsOnce) {
-  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "B-LOOP", "2 1 0", "E-LOOP", "E-LOOP", "B-LOOP 1E12", "3 2 0", "E-LOOP"});
+  Block(ListeKNOT, Platz_KNOT,
+        {"1 0 0", "B-LOOP", "2 1 0", "E-LOOP", "E-LOOP", "B-LOOP 1E12", "3 2 0", "E-LOOP"});
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);
   EXPECT_TRUE(Meldung_enthaelt("Anzahl der Schleifendurchläufe nicht definiert"));
-  EXPECT_EQ(ListeKNOT[4], "??: E-LOOP");        // no group to close
-  EXPECT_EQ(ListeKNOT[5], "??: B-LOOP 1E12");   // no sane pass count
+  EXPECT_EQ(ListeKNOT[4], "??: E-LOOP");       // no group to close
+  EXPECT_EQ(ListeKNOT[5], "??: B-LOOP 1E12");  // no sane pass count
   EXPECT_EQ(ListeKNOT.size(), 8u);
   EXPECT_TRUE(Punkt_ist(3, 2, 0));
 }
@@ -94,7 +95,8 @@ TEST_F(Modelltest, FaultyLinesAreMarkedListedAndReported) {
 TEST_F(Modelltest, BadIndicesAreRefusedWithoutACrash) {
   FILE *Prot = std::tmpfile();
   fileProt = Prot;
-  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 1 0", "3 1 9 1 1 DREIECK", "1..3..1 <9>X 5..7..1", "2..3 TR 0 0 0 40"});
+  Block(ListeKNOT, Platz_KNOT,
+        {"1 0 0", "2 1 0", "3 1 9 1 1 DREIECK", "1..3..1 <9>X 5..7..1", "2..3 TR 0 0 0 40"});
   Block(ListeSTAB, Platz_STAB, {"1 1 2", "2 1 3", "ROLLE 1 2 3", "4 1 2 3 4 5 6 7 8 9 10", "2..3 1 1 -5"});
   Block(ListeSTAM, Platz_STAM, {"S-235 1..2", "S-235 12", "WIE 1 -5"});
   Modell_aufbauen();
@@ -206,7 +208,8 @@ TEST_F(Modelltest, MemberArraysGetTheirDefaults) {
     EXPECT_EQ(StabMaterial[m], 0);
     EXPECT_EQ(StabAufpunkte[m], 11);
     EXPECT_EQ(StabDruck[m], 8);
-    EXPECT_DOUBLE_EQ(FaktorEA[m] * FaktorGA[m] * FaktorEIy[m] * FaktorGIt[m] * FaktorEIz[m] * FaktorWeitere[m], 1);
+    EXPECT_DOUBLE_EQ(
+        FaktorEA[m] * FaktorGA[m] * FaktorEIy[m] * FaktorGIt[m] * FaktorEIz[m] * FaktorWeitere[m], 1);
   }
   EXPECT_TRUE(Querzeile_gueltig(9));
   EXPECT_FALSE(Querzeile_gueltig(10));

@@ -1,10 +1,11 @@
 // Model geometry routines: marks, plane-block coordinates, projected lengths, member
 // lengths, supports of a node, section rows and the fatal-fault stop.
+#include "model/Modellgeometrie.h"
+
 #include <cmath>
 
 #include "Modelltest.h"
 #include "model/Lagertabelle.h"
-#include "model/Modellgeometrie.h"
 
 TEST_F(Modelltest, MarksAndPlaneCoordinates) {
   nKnot = 6;

@@ -1,13 +1,14 @@
 // Blocks QULI and STAQ: section rows of every kind against closed forms, units and edge
 // distances, rolled profiles and their parts, member assignments, turned variants,
 // stiffness factors, growth of the table beyond 3 rows per member, colour ranking.
+#include "model/Querschnitte.h"
+
 #include <cmath>
 #include <numbers>
 
 #include "Modelltest.h"
 #include "model/Blockparser.h"
 #include "model/Profiltabellen.h"
-#include "model/Querschnitte.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ TEST_F(Querschnitte, EveryKindAgainstClosedForms) {
       {"T TR 0.2 0.4 0.5", "TR", 0.15, 0.5 * 0.5 * 0.5 * (0.2 * 0.2 + 4 * 0.2 * 0.4 + 0.4 * 0.4) / (36 * 0.6),
        0.5 * (0.0256 - 0.0016) / (48 * 0.2)},
       // T-beam: web 0.3 over 0.8, flange 1.2 x 0.2; centroid 0.5371 below the top.
-      {"B PB 0.3 0.8 1.2 0.2", "PB", 0.42, 0.3 * 0.6 * 0.6 * 0.6 / 3 + 1.2 * (std::pow(0.8, 3) - std::pow(0.6, 3)) / 3 -
-                                             0.42 * std::pow((0.3 * 0.6 * 0.3 + 0.24 * 0.7) / 0.42, 2),
+      {"B PB 0.3 0.8 1.2 0.2", "PB", 0.42,
+       0.3 * 0.6 * 0.6 * 0.6 / 3 + 1.2 * (std::pow(0.8, 3) - std::pow(0.6, 3)) / 3 -
+           0.42 * std::pow((0.3 * 0.6 * 0.3 + 0.24 * 0.7) / 0.42, 2),
        0.6 * 0.027 / 12 + 0.2 * 1.728 / 12},
       // I of plates 0.3 x 0.02, 0.01 x 0.5, 0.3 x 0.02.
       {"I IB 0.3 0.02 0.01 0.5 0.3 0.02", "IB", 0.017,
@@ -145,7 +147,7 @@ TEST_F(Querschnitte, RolledProfilePartsAndMeans) {
   EXPECT_NEAR(A(1), 19.0 * 1.46 * 1e-4, 1e-12);  // one flange b t
   ASSERT_EQ(Quli({"W1 ST IPE-450 0.378"}), 1);
   EXPECT_NEAR(A(2), 0.0094 * 0.378, 1e-12);
-  EXPECT_EQ(Quli({"W2 ST IPE-450"}), 0);  // web height missing
+  EXPECT_EQ(Quli({"W2 ST IPE-450"}), 0);   // web height missing
   ASSERT_EQ(Quli({"F2 FL 0.2 0.02"}), 1);  // no profile of that name: width and thickness
   EXPECT_NEAR(A(4), 0.002, 1e-15);
   // Mean of a row and a rolled profile: the profile's cm values in m under any unit.
@@ -219,7 +221,8 @@ TEST_F(Querschnitte, MemberAssignments) {
 TEST_F(Querschnitte, TheTableGrowsBeyondThreeRowsPerMember) {
   Staebe(1);
   ASSERT_EQ(nQuerAngelegt, 3);
-  for (int i = 1; i <= 5; ++i) ASSERT_EQ(Quli({("Q" + std::to_string(i) + " RQ 0." + std::to_string(i) + " 1").c_str()}), 1);
+  for (int i = 1; i <= 5; ++i)
+    ASSERT_EQ(Quli({("Q" + std::to_string(i) + " RQ 0." + std::to_string(i) + " 1").c_str()}), 1);
   for (int i = 1; i <= 5; ++i) ASSERT_EQ(Zeile_geben(STAQ_lesen, "Q" + std::to_string(i) + "-Z 1"), 1);
   EXPECT_EQ(nQuer, 10);
   EXPECT_GE(nQuerAngelegt, 10);
@@ -235,7 +238,8 @@ TEST_F(Querschnitte, BuildRanksSectionsByAreaAndForgetsTheUnit) {
   Block(ListeSTAB, Platz_STAB, {"1..3 1 2"});
   Block(ListeAUFL, Platz_AUFL, {"F 1"});
   Block(ListeSTAM, Platz_STAM, {"S-235 1..3"});
-  Block(ListeQULI, Platz_QULI, {"QULI", "K RQ 0.1 0.1", "G RQ 0.5 0.5", "[CM]", "M RQ 30 30", "STAQ", "K 1", "G 2", "M 3"});
+  Block(ListeQULI, Platz_QULI,
+        {"QULI", "K RQ 0.1 0.1", "G RQ 0.5 0.5", "[CM]", "M RQ 30 30", "STAQ", "K 1", "G 2", "M 3"});
   Modell_aufbauen();
   EXPECT_EQ(Block_vorhanden[Platz_QULI], 1);
   EXPECT_EQ(StabFarbe[2], 1);

@@ -1,11 +1,12 @@
 // Blocks STAB and STAM: member forms against their end nodes, keyword lines, faulty
 // lines, and the member materials.
+#include "model/Staebe.h"
+
 #include <cstdio>
 
 #include "Modelltest.h"
 #include "model/Dateien.h"
 #include "model/Material.h"
-#include "model/Staebe.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ TEST_F(Modelltest, MemberKeywordLinesSetTheirAttributes) {
 TEST_F(Modelltest, FaultyMemberLinesAreRefusedWithoutWritingOutside) {
   Knotenkette();
   Block(ListeSTAB, Platz_STAB,
-        {"1..3 1 2", "4 1 99", "5 1 2 3 4 5 6", "6 1 1 -9", "WINKEL 30 2..50", "DREH 0 15 0..2", "EX-A 1 2 3 4 5 44",
-         "EX-C 1 2 3 4 5 1"});
+        {"1..3 1 2", "4 1 99", "5 1 2 3 4 5 6", "6 1 1 -9", "WINKEL 30 2..50", "DREH 0 15 0..2",
+         "EX-A 1 2 3 4 5 44", "EX-C 1 2 3 4 5 1"});
   std::string Bericht;
   int Fehler = 0;
   Knoten_Staebe_aufbauen(Bericht, Fehler);

@@ -149,8 +149,9 @@ TEST_F(Zerleger, ParameterLinesDoNotResetAStudy) {
 }
 
 TEST_F(Zerleger, IsAssignment) {
-  const std::pair<const char *, int> Faelle[] = {{"X=1", 1}, {"X++", 1}, {"X--", 1}, {"X*=2", 1}, {"X/=2", 1},
-                                                 {"1+2", 0}, {"A<<X=1", 0}, {"A>>B=2", 0}, {"KNOT", 0}};
+  const std::pair<const char *, int> Faelle[] = {{"X=1", 1},    {"X++", 1},    {"X--", 1},
+                                                 {"X*=2", 1},   {"X/=2", 1},   {"1+2", 0},
+                                                 {"A<<X=1", 0}, {"A>>B=2", 0}, {"KNOT", 0}};
   for (const auto &[t, soll] : Faelle) EXPECT_EQ(ist_Zuweisung(t), soll) << t;
 }
 
@@ -158,7 +159,7 @@ TEST_F(Zerleger, BlockListLineClassification) {
   int Tiefe = 0;
   std::string P;
   std::vector<std::pair<std::string, bool>> Liste = {
-      {"/*", false}, {"text", false}, {"x", false}, {"*/", false}, {"1 2", true},
+      {"/*", false}, {"text", false}, {"x", false},   {"*/", false},        {"1 2", true},
       {"", false},   {"// k", false}, {"N=5", false}, {"LAFA 1 G=1", true}, {"N 2", true}};
   for (const auto &[z, geparst] : Liste) EXPECT_EQ(Zeile_ueberspringen(Tiefe, z, P) == 0, geparst) << z;
   EXPECT_EQ(Tiefe, 0);

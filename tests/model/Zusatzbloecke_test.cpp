@@ -17,7 +17,8 @@ void Zeile_setzen(const std::string &Text) {
 // Nodes 1..6 on a line 4 m apart, members 1..5 between them.
 class Zusatzblock : public Modelltest {
  protected:
-  void Kette(const std::vector<std::string> &Knoten = {"1 0 0", "2 4 0", "3 8 0", "4 12 0", "5 16 0", "6 20 0"}) {
+  void Kette(const std::vector<std::string> &Knoten = {"1 0 0", "2 4 0", "3 8 0", "4 12 0", "5 16 0",
+                                                       "6 20 0"}) {
     Block(ListeKNOT, Platz_KNOT, Knoten);
     Block(ListeSTAB, Platz_STAB, {"1..5 1 2"});
     std::string Bericht;

@@ -32,7 +32,8 @@ TEST_F(Bildschalter, FirstSheetWithoutResultsShowsSystemAndLoads) {
   EXPECT_EQ(Zeichenlauf, 1);
   EXPECT_EQ(Bild_Lauf, 1);
   // Member lengths from the end nodes.
-  EXPECT_EQ((std::vector<double>{StabLaenge[1], StabLaenge[2], StabLaenge[3]}), (std::vector<double>{4, 6, 4}));
+  EXPECT_EQ((std::vector<double>{StabLaenge[1], StabLaenge[2], StabLaenge[3]}),
+            (std::vector<double>{4, 6, 4}));
   EXPECT_EQ(Wort_LaFa, "LaFa");
   englisch = 1;
   Seite_vorbereiten();

@@ -1,6 +1,7 @@
 // Picture and list headings in German and English.
-#include "Bildtest.h"
 #include "pictures/Bildtexte.h"
+
+#include "Bildtest.h"
 #include "results/Sprache.h"
 
 using Bildtexte = Bildtest;

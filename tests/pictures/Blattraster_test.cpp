@@ -1,9 +1,10 @@
 // Result-sheet grid: columns, rows, cell size and cell order, worked out by hand from
 // the grid rule (upright sheet 185 x 260 mm, turned 260 x 175 mm, gaps 10 and 7.5 mm).
+#include "pictures/Blattraster.h"
+
 #include <cmath>
 
 #include "Bildtest.h"
-#include "pictures/Blattraster.h"
 
 using Blattrastertest = Bildtest;
 

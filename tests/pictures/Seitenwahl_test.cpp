@@ -67,8 +67,8 @@ TEST_F(Seitenwahl, ToolPagesComputeBeforeAndDrawInThePaint) {
   Seite_vorbereiten();
   EXPECT_EQ(gerechnet, 1);
   EXPECT_EQ(gezeichnet, 1);
-  EXPECT_EQ(Querformat, 0);             // the tool pages are upright
-  EXPECT_EQ(Ergebnisse_vorhanden, 0);   // the module run replaces the results
+  EXPECT_EQ(Querformat, 0);            // the tool pages are upright
+  EXPECT_EQ(Ergebnisse_vorhanden, 0);  // the module run replaces the results
 
   // A tool page whose subsystem has registered nothing stays empty.
   dc.Leeren();

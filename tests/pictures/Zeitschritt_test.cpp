@@ -1,5 +1,7 @@
 // Time-step reader on time-history files written here byte by byte: exact and snapped
 // times, placement at the degrees of freedom, and refusal of foreign or broken files.
+#include "pictures/Zeitschritt.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,7 +10,6 @@
 #include "Bildtest.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
-#include "pictures/Zeitschritt.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ namespace {
 struct Bytes {
   std::vector<unsigned char> b;
   void i32(std::int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+      b.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i)));
   }
   void f64(double v) {
     std::uint64_t u;
@@ -176,7 +178,8 @@ TEST_F(Zeitschritttest, RefusedFilesChangeNothingAndSayWhy) {
       {"other record length", [](Bytes &d) { d.setze_i32(16, 5); }, "anderen Modell"},
       {"fewer cases", [](Bytes &d) { d.setze_i32(20, 1); }, "anderen Modell"},
       {"case out of step", [](Bytes &d) { d.setze_i32(200, 2); }, "LaFa 3 erwartet, 2 gefunden"},
-      {"not a number", [](Bytes &d) { d.setze_f64(56, std::numeric_limits<double>::quiet_NaN()); }, "beschädigt"},
+      {"not a number", [](Bytes &d) { d.setze_f64(56, std::numeric_limits<double>::quiet_NaN()); },
+       "beschädigt"},
   };
   for (const Fall &f : Faelle) {
     Bytes d = Musterdatei();
@@ -201,7 +204,8 @@ TEST_F(Zeitschritttest, TimeBeyondTheLastStepIsRefused) {
   Datei(Musterdatei());
   double t = 0.5;
   EXPECT_EQ(Zeitschritt_lesen(&t, V), 0);
-  EXPECT_NE(Zeitschritt_Fehler.find("Zeit 0.5 s liegt hinter dem letzten Zeitschritt von LaFa 1"), std::string::npos)
+  EXPECT_NE(Zeitschritt_Fehler.find("Zeit 0.5 s liegt hinter dem letzten Zeitschritt von LaFa 1"),
+            std::string::npos)
       << Zeitschritt_Fehler;
   EXPECT_TRUE(unveraendert());
   EXPECT_EQ(t, 0.5);

@@ -1,11 +1,12 @@
 // Evaluation points: equal steps, design sections and support faces, DRUS points, load
 // points, insertion and thinning, and the capacity of the point table.
+#include "results/Aufpunkte.h"
+
 #include <cmath>
 
 #include "Ergebnistest.h"
 #include "model/Knotentabelle.h"
 #include "model/Stabtabelle.h"
-#include "results/Aufpunkte.h"
 
 namespace {
 

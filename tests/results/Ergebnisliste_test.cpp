@@ -1,5 +1,7 @@
 // Result-list driver and the shared printers: option header in German and English line by
 // line, error list, refusals, print switches, notes and the influence-line unit load.
+#include "results/Ergebnisliste.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -10,7 +12,6 @@
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
-#include "results/Ergebnisliste.h"
 
 namespace {
 
@@ -70,49 +71,82 @@ void Raum_Faktoren() {
 }
 
 const Kopffall Kopffaelle[] = {
-    {"plane_frame_german", 1, 1, 0, keine,
+    {"plane_frame_german",
+     1,
+     1,
+     0,
+     keine,
      {Tilde, "Rechnung nach Th. I. Ordnung, mit folgenden Optionen:",
-      "   Es wird mit den vollen Steifigkeiten gerechnet", "   Rechnung ohne Q-Verformung mit N-Verformung", Tilde,
-      ""}},
-    {"plane_frame_english", 1, 1, 1, keine,
+      "   Es wird mit den vollen Steifigkeiten gerechnet", "   Rechnung ohne Q-Verformung mit N-Verformung",
+      Tilde, ""}},
+    {"plane_frame_english",
+     1,
+     1,
+     1,
+     keine,
      {Tilde, "Calculation according Th. 1st Order, with following Options:",
-      "   It\u2019s calculated with the full stiffness", "   Calcul. without Q-Deformation with N-Deformation", Tilde,
-      ""}},
-    {"shear_on_axial_off_divisor", 1, 1, 0, Schub_und_Divisor,
+      "   It\u2019s calculated with the full stiffness",
+      "   Calcul. without Q-Deformation with N-Deformation", Tilde, ""}},
+    {"shear_on_axial_off_divisor",
+     1,
+     1,
+     0,
+     Schub_und_Divisor,
      {Tilde, "Rechnung nach Th. I. Ordnung, mit folgenden Optionen:",
       "   Steifigkeitsminderung bei allen Stäben mit Gamma-M = 1.10",
-      "   Rechnung mit  Q-Verformung der Stäbe: 1..3", "   Rechnung ohne N-Verformung, Ausnahme: Stab-Nrn.: 2",
-      Tilde, ""}},
-    {"shear_on_axial_off_divisor_english", 1, 1, 1, Schub_und_Divisor,
+      "   Rechnung mit  Q-Verformung der Stäbe: 1..3",
+      "   Rechnung ohne N-Verformung, Ausnahme: Stab-Nrn.: 2", Tilde, ""}},
+    {"shear_on_axial_off_divisor_english",
+     1,
+     1,
+     1,
+     Schub_und_Divisor,
      {Tilde, "Calculation according Th. 1st Order, with following Options:",
-      "   Stiffness reduction of all Beams with Gamma-M = 1.10", "   Calcul. with  Q-Deformation for Beam-Nr.: 1..3",
+      "   Stiffness reduction of all Beams with Gamma-M = 1.10",
+      "   Calcul. with  Q-Deformation for Beam-Nr.: 1..3",
       "   Calcul. without N-Deformation, Exceptions: Beam-Nr.: 2", Tilde, ""}},
-    {"grillage_third_order", 2, 2, 0, Rost_dritter_Ordnung,
-     {Tilde, "Rechnung nach Th.III.Ordng. mit iterativer Anpassung der Geometrie", "Für die Lastfall-Kombination:",
-      "   (LF:Gamma ...): 1:1.35 2:1.5", "Mit folgenden Optionen:",
-      "   generelle Vernachlässigung der Zugversteifung",
+    {"grillage_third_order",
+     2,
+     2,
+     0,
+     Rost_dritter_Ordnung,
+     {Tilde, "Rechnung nach Th.III.Ordng. mit iterativer Anpassung der Geometrie",
+      "Für die Lastfall-Kombination:", "   (LF:Gamma ...): 1:1.35 2:1.5",
+      "Mit folgenden Optionen:", "   generelle Vernachlässigung der Zugversteifung",
       "   Bei folgenden Stäben erfolgen Steifigkeitsänderungen (Faktoren f)",
       "   Stab   f(GA'z)    f(EIy)     f(GIt)  ", "     2    1.000      1.000      0.500 ",
       "   Rechnung ohne Q-Verformung", "   Rechnung mit  torsionsweichen Stäben",
-      "Rechnung mit Stabausfall (Stäbe s.o.) für die LaFa-Kombination:", "   (LF:Gamma ...)   1:1.35 2:1.5", Tilde,
-      ""}},
-    {"truss_buckling_english", 3, 4, 1, Fachwerk_Knicken,
+      "Rechnung mit Stabausfall (Stäbe s.o.) für die LaFa-Kombination:", "   (LF:Gamma ...)   1:1.35 2:1.5",
+      Tilde, ""}},
+    {"truss_buckling_english",
+     3,
+     4,
+     1,
+     Fachwerk_Knicken,
      {Tilde, "Berechnung der Verzweigungslast für die Lastfall-Kombination:", "   (LF:Gamma ...): 1:2",
       "mit folgenden Optionen:", "   Berücksichtigung der Abtriebskräfte (aus N)",
       "   Vernachlässigung der Stabkrümmungen ", "   generelle Berücksichtigung der Zugversteifung",
       "   It\u2019s calculated with the full stiffness", "   Calcul. without N-Deformation",
-      "Calculation with failure of ALL Z/D-Beams (s.o.) for the LC-Combination:", "   (LC:Gamma ...)   1:2", Tilde,
-      ""}},
-    {"spatial_frame_factors", 4, 3, 0, Raum_Faktoren,
+      "Calculation with failure of ALL Z/D-Beams (s.o.) for the LC-Combination:", "   (LC:Gamma ...)   1:2",
+      Tilde, ""}},
+    {"spatial_frame_factors",
+     4,
+     3,
+     0,
+     Raum_Faktoren,
      {Tilde, "Näherungsrechnung nach Th.II.Ordng., dabei werden die N_II_Kräfte nach",
-      "Th.I.Ordng. aus der folgenden LF-Kombination ermittelt:", "(LF:Gamma ...) ", "Weitere Optionen:",
-      "   generelle Berücksichtigung der Zugversteifung",
+      "Th.I.Ordng. aus der folgenden LF-Kombination ermittelt:", "(LF:Gamma ...) ",
+      "Weitere Optionen:", "   generelle Berücksichtigung der Zugversteifung",
       "   Bei folgenden Stäben erfolgen Steifigkeitsänderungen (Faktoren f)",
       "   Stab   f(EA)      f(GA'y)    f(GA'z)    f(EIy)     f(EIz)     f(GIt) ",
       "     1    1.000      0.800      1.000      1.000      1.000      1.000",
       "     3    1.000      1.000      1.000      1.000      2.000      1.000",
       "   Rechnung ohne Q-Verformung mit N-Verformung", Tilde, ""}},
-    {"influence_line_with_failure", 1, 6, 0, [] { mit_Stabausfall = 1; },
+    {"influence_line_with_failure",
+     1,
+     6,
+     0,
+     [] { mit_Stabausfall = 1; },
      {Tilde, "Berechnung der Einfluss-Linie nach Th.I.O. mit folgenden Optionen:",
       "   Es wird mit den vollen Steifigkeiten gerechnet", "   Rechnung ohne Q-Verformung mit N-Verformung",
       "Bei Einflußlinien kann kein Stabausfall berücksichtigt werden!", "   (LF:Gamma ...)   ", Tilde, ""}},
@@ -211,8 +245,9 @@ TEST_F(Listentest, StabilityNoteOnlyForRealCompressionOutsideGrillages) {
   job_Berechnung = 1;
   EXPECT_TRUE(Zeilen_von([](FILE *f) { Stabilitaetshinweis_drucken(f, 1, -0.005); }).empty());
   EXPECT_TRUE(Zeilen_von([](FILE *f) { Stabilitaetshinweis_drucken(f, 0, -50); }).empty());
-  EXPECT_EQ(Zeilen_von([](FILE *f) { Stabilitaetshinweis_drucken(f, 1, -12.34); }),
-            std::vector<std::string>{"Stabilitätsnachweise für N < 0 sind individuell zu führen!  min-N =  -12.3"});
+  EXPECT_EQ(
+      Zeilen_von([](FILE *f) { Stabilitaetshinweis_drucken(f, 1, -12.34); }),
+      std::vector<std::string>{"Stabilitätsnachweise für N < 0 sind individuell zu führen!  min-N =  -12.3"});
   Typ(2);
   EXPECT_TRUE(Zeilen_von([](FILE *f) { Stabilitaetshinweis_drucken(f, 1, -50); }).empty());
 }

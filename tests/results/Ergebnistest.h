@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/Modelltest.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellgeometrie.h"
+#include "model/Modelltest.h"
 #include "model/Stabtabelle.h"
 #include "results/Auswertestand.h"
 #include "results/MaxMin.h"

@@ -1,11 +1,12 @@
 // Column labels and the combination columns of the result evaluation.
+#include "results/Fallspalten.h"
+
 #include "Ergebnistest.h"
 #include "analysis/Rechenstand.h"
+#include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Para.h"
-#include "model/Knotentabelle.h"
 #include "results/Aufpunkte.h"
-#include "results/Fallspalten.h"
 
 namespace {
 

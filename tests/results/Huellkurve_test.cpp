@@ -9,13 +9,13 @@
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
-#include "results/Sprache.h"
 #include "model/Dynamikzeilen.h"
 #include "results/Aufpunkte.h"
 #include "results/Auswertestand.h"
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
+#include "results/Sprache.h"
 #include "results/Stabauswertung.h"
 
 namespace {

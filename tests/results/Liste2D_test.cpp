@@ -80,30 +80,26 @@ TEST_P(Einfeldtraeger, DeflectionsMomentsReactionsAndSums) {
   ohne_Minus_Null(L);
 }
 
-const Sprachfall Deutsch = {0,
-                            {"Knotenverformungen",
-                             "Knoten   Fall             u [mm](re)     v [mm](unt)   phi[mm/m](li)",
-                             "Schnittgrößen und Bemessung",
-                             "Stab  1 L= 3.000, S-235, RQ1:20.0/20.0",
-                             "Stab  2 L= 3.000, S-235, RQ1:20.0/20.0",
-                             "  s     Fall        N       V       M ",
-                             "        LaFa .............................................................",
-                             "Extremwerte für 11 Aufpunkte im Stab 1  ----------------------------------",
-                             "Lager- plus Federkräte je Knoten   H (li)          V (ob)          M (re)",
-                             "            Knoten  LaFa .................................................",
-                             "Summen H/V für ---- LaFa  ------------------------------------------------"}};
-const Sprachfall Englisch = {1,
-                             {"Node Deformation",
-                              "Node     Case             u [mm](re)     v [mm](bel)   phi[mm/m](le)",
-                              "Sress Results and Design",
-                              "Beam  1 L= 3.000, S-235, RQ1:20.0/20.0",
-                              "Beam  2 L= 3.000, S-235, RQ1:20.0/20.0",
-                              "  s     Case        N       V       M ",
-                              "        LC   .............................................................",
-                              "Extrem values for 11 model points in Beam  1  ----------------------------",
-                              "Support- + Springforces per Node   H (le)          V (ob)          M (re)",
-                              "            Node    LC   .................................................",
-                              "Summary H/V for --- LC   -------------------------------------------------"}};
+const Sprachfall Deutsch = {
+    0,
+    {"Knotenverformungen", "Knoten   Fall             u [mm](re)     v [mm](unt)   phi[mm/m](li)",
+     "Schnittgrößen und Bemessung", "Stab  1 L= 3.000, S-235, RQ1:20.0/20.0",
+     "Stab  2 L= 3.000, S-235, RQ1:20.0/20.0", "  s     Fall        N       V       M ",
+     "        LaFa .............................................................",
+     "Extremwerte für 11 Aufpunkte im Stab 1  ----------------------------------",
+     "Lager- plus Federkräte je Knoten   H (li)          V (ob)          M (re)",
+     "            Knoten  LaFa .................................................",
+     "Summen H/V für ---- LaFa  ------------------------------------------------"}};
+const Sprachfall Englisch = {
+    1,
+    {"Node Deformation", "Node     Case             u [mm](re)     v [mm](bel)   phi[mm/m](le)",
+     "Sress Results and Design", "Beam  1 L= 3.000, S-235, RQ1:20.0/20.0",
+     "Beam  2 L= 3.000, S-235, RQ1:20.0/20.0", "  s     Case        N       V       M ",
+     "        LC   .............................................................",
+     "Extrem values for 11 model points in Beam  1  ----------------------------",
+     "Support- + Springforces per Node   H (le)          V (ob)          M (re)",
+     "            Node    LC   .................................................",
+     "Summary H/V for --- LC   -------------------------------------------------"}};
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, Einfeldtraeger, ::testing::Values(Deutsch, Englisch));
 
@@ -235,8 +231,8 @@ TEST_F(Liste2D, SecondOrderColumnListsTheLastIteration) {
 
 TEST_F(Liste2D, SwitchesLeaveOutNodeDeformationsAndMembers) {
   Eingabe("liste_einfeld.txt");
-  Protokoll_Ergebnisse = 7;      // support forces only
-  ListeDruck = {"0", "256"};     // no member asks for internal forces
+  Protokoll_Ergebnisse = 7;   // support forces only
+  ListeDruck = {"0", "256"};  // no member asks for internal forces
   const std::vector<std::string> L = Rechnen();
   EXPECT_EQ(Zeile_finden(L, "Knotenverformungen"), -1);
   EXPECT_EQ(Zeile_finden(L, "   2     G"), -1);
@@ -302,7 +298,8 @@ TEST_F(Liste2D, BucklingLengthsOfCompressedAndTensionMembers) {
 
 // An eigenform of unit deflection at node 2 is listed as it is, for the frame and the
 // grillage alike (no factor 1000 on eigenforms).
-class Eigenform_Zeile : public Liste2D, public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
+class Eigenform_Zeile : public Liste2D,
+                        public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
 
 TEST_P(Eigenform_Zeile, EigenformsAreListedUnscaled) {
   Eigenjob(GetParam().first, 4, {3.0});
@@ -310,13 +307,16 @@ TEST_P(Eigenform_Zeile, EigenformsAreListedUnscaled) {
   LastVektoren[1][KnotFrGr[2] + 1] = 1.0;
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
-  Zeilen_pruefen(L, {"Knoten   Eigenform         u (re)          v (unt)        phi (li)", GetParam().second});
+  Zeilen_pruefen(L,
+                 {"Knoten   Eigenform         u (re)          v (unt)        phi (li)", GetParam().second});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Typen, Eigenform_Zeile,
-    ::testing::Values(std::make_pair("liste_einfeld.txt", "   2     1. EF             0.00            1.00            0.00"),
-                      std::make_pair("liste_rost.txt", "   2     1. EF             1.00            0.00            0.00")));
+    ::testing::Values(std::make_pair("liste_einfeld.txt",
+                                     "   2     1. EF             0.00            1.00            0.00"),
+                      std::make_pair("liste_rost.txt",
+                                     "   2     1. EF             1.00            0.00            0.00")));
 
 TEST_F(Liste2D, FailedBucklingSolutionSaysSo) {
   Eigenjob("liste_einfeld.txt", 4, {}, 0);
@@ -371,9 +371,9 @@ TEST(Listenwert, NegativeZerosPrintAsZero) {
     int Stellen;
     const char *Soll;
   };
-  for (const Fall &f : {Fall{-0.004, 2, "0.00"}, Fall{-0.0, 2, "0.00"}, Fall{-0.006, 2, "-0.01"},
-                        Fall{-0.04, 1, "0.0"}, Fall{-0.06, 1, "-0.1"}, Fall{3.0, 2, "3.00"},
-                        Fall{-12.5, 1, "-12.5"}}) {
+  for (const Fall &f :
+       {Fall{-0.004, 2, "0.00"}, Fall{-0.0, 2, "0.00"}, Fall{-0.006, 2, "-0.01"}, Fall{-0.04, 1, "0.0"},
+        Fall{-0.06, 1, "-0.1"}, Fall{3.0, 2, "3.00"}, Fall{-12.5, 1, "-12.5"}}) {
     char Text[32];
     std::snprintf(Text, sizeof Text, "%.*f", f.Stellen, Listenwert(f.v, f.Stellen));
     EXPECT_STREQ(Text, f.Soll) << f.v;

@@ -1,5 +1,7 @@
 // Envelope rules of block MAMI on hand-set point values: the rule letters, items with
 // ranges and factors, the groups, refusals, node sums and the merging of rows for print.
+#include "results/MaxMin.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -7,13 +9,12 @@
 #include "model/Dynamikzeilen.h"
 #include "model/Para.h"
 #include "results/Aufpunkte.h"
-#include "results/MaxMin.h"
 
 namespace {
 
 // Internal forces (N, Q, M) of point 1 per case 1..6.
-constexpr double Werte[7][3] = {{0, 0, 0},   {10, 1, 2},  {-4, 3, -5}, {5, -2, 0},
-                                {-2, 7, 4},  {3, -1, 9},  {4, 2, -6}};
+constexpr double Werte[7][3] = {{0, 0, 0},  {10, 1, 2}, {-4, 3, -5}, {5, -2, 0},
+                                {-2, 7, 4}, {3, -1, 9}, {4, 2, -6}};
 
 class MaMitest : public Ergebnistest {
  protected:
@@ -165,7 +166,8 @@ TEST_F(MaMitest, SelectionWord) {
 TEST_F(MaMitest, MergingMarksEqualRowsAndDropsEmptyQuantities) {
   MaMi_Feld R = {};
   // N: max equals min; Q: both nearly 0; M: two different rows, the max row equal to N's.
-  const double Z[7][4] = {{}, {0, 5, 0, 1}, {0, 5, 0, 1}, {0, 1e-9, 0, 0}, {0, 0, 0, 0}, {0, 5, 0, 1}, {0, 2, 0, -3}};
+  const double Z[7][4] = {{},           {0, 5, 0, 1}, {0, 5, 0, 1}, {0, 1e-9, 0, 0},
+                          {0, 0, 0, 0}, {0, 5, 0, 1}, {0, 2, 0, -3}};
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 3; ++j) R[i][j] = Z[i][j];
   char K[MaMi_Zeilen][MaMi_Spalten];
@@ -197,13 +199,14 @@ TEST_F(MaMitest, PatternLoadingTakesThePartialFactorsAndLeavesTheFullLoadOut) {
   GaFg[0] = 1.35, GaFq[0] = 1.5;
   GaFg[2] = 1.0, GaFq[2] = 1.0;
   const double M[5] = {0, 10, 5, -3, 100}, N[5] = {0, 1, 2, 4, 100};
-  for (int c = 1; c <= 4; ++c) PunktMy[1][c] = M[c], PunktN[1][c] = N[c], PunktVz[1][c] = 0, PunktU[1][c] = M[c];
+  for (int c = 1; c <= 4; ++c)
+    PunktMy[1][c] = M[c], PunktN[1][c] = N[c], PunktVz[1][c] = 0, PunktU[1][c] = M[c];
   MaMi_Feld R = {};
   ASSERT_EQ(MaxMin_bilden(1, R, MaMi_Schnittgroessen), 1);
-  EXPECT_DOUBLE_EQ(R[5][3], 1.35 * 10 + 1.5 * 5);   // max M
-  EXPECT_DOUBLE_EQ(R[5][1], 1.35 * 1 + 1.5 * 2);    // N that goes with it
-  EXPECT_DOUBLE_EQ(R[6][3], 1.35 * 10 - 1.5 * 3);   // min M
-  EXPECT_DOUBLE_EQ(R[1][1], 1.35 * 1 + 1.5 * 6);    // max N: both live loads
+  EXPECT_DOUBLE_EQ(R[5][3], 1.35 * 10 + 1.5 * 5);  // max M
+  EXPECT_DOUBLE_EQ(R[5][1], 1.35 * 1 + 1.5 * 2);   // N that goes with it
+  EXPECT_DOUBLE_EQ(R[6][3], 1.35 * 10 - 1.5 * 3);  // min M
+  EXPECT_DOUBLE_EQ(R[1][1], 1.35 * 1 + 1.5 * 6);   // max N: both live loads
   ASSERT_EQ(MaxMin_bilden(1, R, MaMi_Verformungen), 1);
   EXPECT_DOUBLE_EQ(R[1][1], 10 + 5);  // deformations with their own factors (1.0)
 }

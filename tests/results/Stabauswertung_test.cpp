@@ -1,6 +1,8 @@
 // Member evaluation of plane members against closed forms: a simply supported beam under a
 // uniform, a partial and a point load and a cantilever under an end force, each with the
 // end displacements of beam theory put into the displacement vector by hand.
+#include "results/Stabauswertung.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -10,13 +12,12 @@
 #include "model/Knotentabelle.h"
 #include "model/Para.h"
 #include "results/Aufpunkte.h"
-#include "results/Stabauswertung.h"
 
 namespace {
 
-constexpr double L = 6.0;      // m
-constexpr double EI = 2.0e4;   // kNm²
-constexpr double EA = 1.0e6;   // kN
+constexpr double L = 6.0;     // m
+constexpr double EI = 2.0e4;  // kNm²
+constexpr double EA = 1.0e6;  // kN
 
 struct Sollwerte {
   std::function<double(double)> M, Q, w, phi;  // phi = dw/dx, w downward

@@ -1,11 +1,12 @@
 // Member value runs of plane members against beam formulas at the evaluation points:
 // single columns, a combination, the deformed shape, bedding values and the max/min
 // envelope of a two-span beam.
+#include "results/Stabverlauf.h"
+
 #include <cmath>
 
 #include "Listenlauf.h"
 #include "results/Aufpunkte.h"
-#include "results/Stabverlauf.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // order, the paint only copies; modeless windows, print, export, clipboard, zoom,
 // animations; the document's display toggles; `tramino FILE`.
 #include <QClipboard>
-#include <QMessageBox>
-#include <QTimer>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 
 #include "Fenstertest.h"
 #include "drawing/Bildfenster.h"
@@ -154,8 +154,9 @@ TEST_F(Ansicht, ModelessWindowsOpenInOrderAndCloseTogether) {
   Anforderungen_bearbeiten();
   Knotenkraefte_zeigen = Liste_zeigen = Stahlbeton_zeigen = Rechner_zeigen = 1;
   Anforderungen_bearbeiten();
-  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Rechner", "Rechner aktiv", "Stahlbeton", "Stahlbeton aktiv",
-                                                  "Liste", "Liste aktiv", "Knotenkraefte", "Knotenkraefte aktiv"}));
+  EXPECT_EQ(Protokoll,
+            (std::vector<std::string>{"Rechner", "Rechner aktiv", "Stahlbeton", "Stahlbeton aktiv", "Liste",
+                                      "Liste aktiv", "Knotenkraefte", "Knotenkraefte aktiv"}));
   EXPECT_EQ(Rechner_zeigen + Stahlbeton_zeigen + Liste_zeigen + Knotenkraefte_zeigen, 0);
   EXPECT_EQ(Knotenkraefte_offen, 1);
   EXPECT_EQ(Fenster[Werkzeugart::Knotenkraefte]->Neuzeichnungen, 1);  // redrawn with every page

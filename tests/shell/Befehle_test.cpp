@@ -1,6 +1,8 @@
 // The command table: every command in its menu or toolbar, the enable and check rules
 // for structure types, page modes and results, rules with side effects, the evaluation
 // after a repaint, and the commands that act without another window.
+#include "shell/Befehle.h"
+
 #include <QMenu>
 #include <QSplitter>
 #include <QTest>
@@ -16,7 +18,6 @@
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
-#include "shell/Befehle.h"
 #include "shell/Dateimenue.h"
 #include "shell/MainFrm.h"
 #include "stressstrain/Varnok_Zustand.h"
@@ -69,8 +70,8 @@ TEST_F(Befehle, EveryCommandHasItsMenuItemOrButton) {
     EXPECT_TRUE(gefunden) << e.id;
   }
   // Every item of the file, edit, help, type, input, analysis, list and tool menus is in the table.
-  for (const char *Menue : {"Datei", "Bearbeiten", "Hilfe", "Strukturtyp", "System", "Lasten", "Statik", "Dynamik",
-                            "Extras", "Protokolle"}) {
+  for (const char *Menue : {"Datei", "Bearbeiten", "Hilfe", "Strukturtyp", "System", "Lasten", "Statik",
+                            "Dynamik", "Extras", "Protokolle"}) {
     QMenu *m = f.findChild<QMenu *>(Menue);
     ASSERT_NE(m, nullptr) << Menue;
     for (QAction *a : m->findChildren<QAction *>()) {
@@ -93,18 +94,53 @@ TEST_F(Befehle, RulesFollowStructureTypeAndLists) {
     std::vector<std::pair<int, bool>> Regeln;
   };
   const Fall Faelle[] = {
-      {"no input", &isORVO, {},
-       {{32816, false}, {32835, false}, {32838, false}, {32789, true}, {32865, true}, {32794, false},
-        {32790, false}, {32922, false}, {32938, false}, {32851, true}}},
-      {"plane frame", &isORVO, {Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_LAFA},
-       {{32816, true}, {32835, true}, {32877, true}, {32836, true}, {32838, true}, {32910, false},
-        {32801, true}, {32795, true}, {32840, true}, {32922, true}, {32841, false}}},
-      {"grillage", &isROST, {Platz_KNOT, Platz_STAB},
+      {"no input",
+       &isORVO,
+       {},
+       {{32816, false},
+        {32835, false},
+        {32838, false},
+        {32789, true},
+        {32865, true},
+        {32794, false},
+        {32790, false},
+        {32922, false},
+        {32938, false},
+        {32851, true}}},
+      {"plane frame",
+       &isORVO,
+       {Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_LAFA},
+       {{32816, true},
+        {32835, true},
+        {32877, true},
+        {32836, true},
+        {32838, true},
+        {32910, false},
+        {32801, true},
+        {32795, true},
+        {32840, true},
+        {32922, true},
+        {32841, false}}},
+      {"grillage",
+       &isROST,
+       {Platz_KNOT, Platz_STAB},
        {{32816, true}, {32835, false}, {32877, false}, {32836, false}, {32838, true}}},
-      {"3D truss", &isFAWE, {Platz_KNOT, Platz_STAB, Platz_MASS},
-       {{32835, true}, {32877, false}, {32838, false}, {32801, false}, {32795, false}, {32847, true}, {32840, false},
-        {32910, true}, {32990, true}, {32947, true}}},
-      {"3D frame with couplings only", &isRAHM, {Platz_KNOT, Platz_LINK},
+      {"3D truss",
+       &isFAWE,
+       {Platz_KNOT, Platz_STAB, Platz_MASS},
+       {{32835, true},
+        {32877, false},
+        {32838, false},
+        {32801, false},
+        {32795, false},
+        {32847, true},
+        {32840, false},
+        {32910, true},
+        {32990, true},
+        {32947, true}}},
+      {"3D frame with couplings only",
+       &isRAHM,
+       {Platz_KNOT, Platz_LINK},
        {{32835, true}, {32877, true}, {32838, false}, {32847, false}, {32938, true}, {32840, true}}},
   };
   for (const Fall &c : Faelle) {
@@ -274,7 +310,8 @@ TEST_F(Befehle, AppendixListDeletedAndHintsShown) {
   Liste_Anhang_voll = 1;
   f.Befehle_aktualisieren();
   f.Befehl(32936)->trigger();
-  for (const char *n : {"Tramino_RQ.txt", "Tramino_list.txt"}) EXPECT_EQ(fs::file_size(Arbeitsdatei(n)), 0u) << n;
+  for (const char *n : {"Tramino_RQ.txt", "Tramino_list.txt"})
+    EXPECT_EQ(fs::file_size(Arbeitsdatei(n)), 0u) << n;
   EXPECT_EQ(Liste_Anhang_voll, 0);
   EXPECT_EQ(fileListe, nullptr);
   EXPECT_FALSE(f.Befehl(32936)->isEnabled());

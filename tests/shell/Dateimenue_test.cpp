@@ -1,5 +1,7 @@
 // File menu of the main frame: new, open, save, save as and the recent inputs, on
 // files in a temporary folder, with a file dialog that answers as the test sets.
+#include "shell/Dateimenue.h"
+
 #include <QMenu>
 #include <QPushButton>
 #include <fstream>
@@ -8,7 +10,6 @@
 #include "Fenstertest.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Blocklisten.h"
-#include "shell/Dateimenue.h"
 #include "shell/MainFrm.h"
 #include "shell/cOrvo.h"
 

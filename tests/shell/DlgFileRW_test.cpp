@@ -1,5 +1,7 @@
 // Save-and-calculate dialog and print selection: open on given state, set controls by
 // id, OK writes the shared state, Cancel leaves it, refused entries keep the dialog open.
+#include "shell/DlgFileRW.h"
+
 #include <QApplication>
 #include <QListWidget>
 
@@ -9,7 +11,6 @@
 #include "drawing/Seitenzustand.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Dateien.h"
-#include "shell/DlgFileRW.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 namespace {
@@ -123,8 +124,9 @@ TEST_F(Rechendialog, PrintSelectionEnablesByState) {
     int Modus, Varnok, Ergebnisse, RQ, Anhang;
     bool e1005, e1006, e1007;
   } Faelle[] = {
-      {0, 0, 0, 0, 0, false, true, false}, {0, 0, 2, 0, 1, true, true, true},   {2, 0, 2, 0, 0, false, true, false},
-      {2, 1, 0, 0, 0, true, true, false},  {0, 0, 2, 1, 0, true, false, false},
+      {0, 0, 0, 0, 0, false, true, false}, {0, 0, 2, 0, 1, true, true, true},
+      {2, 0, 2, 0, 0, false, true, false}, {2, 1, 0, 0, 0, true, true, false},
+      {0, 0, 2, 1, 0, true, false, false},
   };
   for (const auto &c : Faelle) {
     Seiten_Modus = c.Modus;
@@ -149,7 +151,9 @@ TEST_F(Rechendialog, PrintSelectionBitsAndPageLabel) {
     bool z, e, l, a;
     int Bits;
   } Faelle[] = {
-      {false, false, false, false, 0}, {true, false, false, false, 1 | 16}, {false, true, false, true, 2 | 8 | 16},
+      {false, false, false, false, 0},
+      {true, false, false, false, 1 | 16},
+      {false, true, false, true, 2 | 8 | 16},
       {true, true, true, true, 31},
   };
   for (const auto &c : Faelle) {

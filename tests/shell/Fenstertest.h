@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "Qt_App.h"
-
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
 #include "jx_Lib/Zuletzt.h"

@@ -32,18 +32,28 @@ TEST_F(Hauptrahmen, MenuBarAndCommandIds) {
   EXPECT_EQ(f.windowTitle().toStdString(), "Tramino");
   std::vector<std::string> Titel;
   for (QAction *a : f.menuBar()->actions()) Titel.push_back(a->text().toStdString());
-  EXPECT_EQ(Titel, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Ansicht", "&?", " ", "System", "Lasten", "<>",
-                                             "    Statik    ", " Dynamik ", "Extras", "<>", "Protokolle", "Bilder",
-                                             "<>", "  "}));
+  EXPECT_EQ(Titel, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Ansicht", "&?", " ", "System",
+                                             "Lasten", "<>", "    Statik    ", " Dynamik ", "Extras", "<>",
+                                             "Protokolle", "Bilder", "<>", "  "}));
   const struct {
     int id;
     const char *Text;
   } Faelle[] = {
-      {32809, "Neu"},       {32810, "Sichern\tStrg+S"},   {32913, "..1"},
-      {32928, "10"},        {57637, "E&infügen\tStrg+V"}, {32882, "Bilder M, N, Q"},
-      {32871, "2D-Trägerrost"}, {32802, "Link_Knoten  i:j"}, {32816, "Th. I.   Ordnung        F1"},
-      {32900, "auswerten    F7"}, {32988, "Ersatzkräfte bestimmen"}, {33002, "lineares Glchgs. Syst."},
-      {32894, "Ergebnisliste     \""}, {32783, "Bild_minus"}, {32785, "Randeinteilung"},
+      {32809, "Neu"},
+      {32810, "Sichern\tStrg+S"},
+      {32913, "..1"},
+      {32928, "10"},
+      {57637, "E&infügen\tStrg+V"},
+      {32882, "Bilder M, N, Q"},
+      {32871, "2D-Trägerrost"},
+      {32802, "Link_Knoten  i:j"},
+      {32816, "Th. I.   Ordnung        F1"},
+      {32900, "auswerten    F7"},
+      {32988, "Ersatzkräfte bestimmen"},
+      {33002, "lineares Glchgs. Syst."},
+      {32894, "Ergebnisliste     \""},
+      {32783, "Bild_minus"},
+      {32785, "Randeinteilung"},
   };
   for (const auto &c : Faelle) {
     QAction *a = f.findChild<QAction *>(QString::number(c.id));
@@ -51,11 +61,12 @@ TEST_F(Hauptrahmen, MenuBarAndCommandIds) {
     EXPECT_EQ(a->text().toStdString(), c.Text) << c.id;
   }
   // Button order with separators (0); a menu item and its button share one action.
-  EXPECT_EQ(Knoepfe(f.m_wndToolBar),
-            (std::vector<int>{32809, 32807, 32810, 57607, 0, 57609, 32821, 0, 32842, 32843, 32844, 32876, 32847,
-                              32907, 32845, 32846, 0, 32860, 32906, 0, 32857, 32786, 32788, 32787, 32864, 32899, 0,
-                              32961, 32880, 32849, 32853, 32854, 32782, 32783, 0, 32944, 32945, 32946, 57634, 57637,
-                              32862, 32967, 57635, 0, 32855}));
+  EXPECT_EQ(
+      Knoepfe(f.m_wndToolBar),
+      (std::vector<int>{32809, 32807, 32810, 57607, 0,     57609, 32821, 0,     32842, 32843, 32844, 32876,
+                        32847, 32907, 32845, 32846, 0,     32860, 32906, 0,     32857, 32786, 32788, 32787,
+                        32864, 32899, 0,     32961, 32880, 32849, 32853, 32854, 32782, 32783, 0,     32944,
+                        32945, 32946, 57634, 57637, 32862, 32967, 57635, 0,     32855}));
   EXPECT_EQ(Knoepfe(f.m_wndToolBar3D),
             (std::vector<int>{32954, 32955, 32956, 32957, 32958, 32959, 0, 32878, 0, 32873, 32874, 32875}));
   EXPECT_EQ(Knoepfe(f.m_wndToolBarBilder).size(), 30u);
@@ -87,7 +98,8 @@ TEST_F(Hauptrahmen, CommandsWithoutHandlerAreDisabled) {
   QAction *a = f.Befehl(32816);
   a->trigger();
   EXPECT_EQ(F1, 0);
-  f.Befehl_setzen(32816, [&] { ++F1; }, [] { return isORVO != 0; });
+  f.Befehl_setzen(
+      32816, [&] { ++F1; }, [] { return isORVO != 0; });
   EXPECT_FALSE(a->isEnabled());
   isORVO = 1;
   f.Befehle_aktualisieren();
@@ -95,7 +107,8 @@ TEST_F(Hauptrahmen, CommandsWithoutHandlerAreDisabled) {
   a->trigger();
   EXPECT_EQ(F1, 1);
   // Grayed popups of the resource.
-  for (const char *m : {"Bearbeiten", "Strukturtyp"}) EXPECT_FALSE(f.findChild<QMenu *>(m)->menuAction()->isEnabled());
+  for (const char *m : {"Bearbeiten", "Strukturtyp"})
+    EXPECT_FALSE(f.findChild<QMenu *>(m)->menuAction()->isEnabled());
 }
 
 TEST_F(Hauptrahmen, ToolbarsFollowStructureTypeAndPageMode) {
@@ -106,8 +119,8 @@ TEST_F(Hauptrahmen, ToolbarsFollowStructureTypeAndPageMode) {
     int Seite;
     bool haupt, bilder, d3, modul;
   } Faelle[] = {
-      {&isORVO, 0, true, true, false, false}, {&isROST, 0, true, true, false, false},
-      {&isFAWE, 0, true, true, true, false},  {&isRAHM, 0, true, true, true, false},
+      {&isORVO, 0, true, true, false, false},  {&isROST, 0, true, true, false, false},
+      {&isFAWE, 0, true, true, true, false},   {&isRAHM, 0, true, true, true, false},
       {&isRAHM, 2, false, false, false, true}, {&isORVO, -2, false, false, false, true},
   };
   for (const auto &c : Faelle) {
@@ -198,12 +211,13 @@ TEST(Statusleiste, DropDownHeight) {
   const struct {
     int n, h, oben, unten, Schirm, erwartet;
   } Faelle[] = {
-      {1, 20, 500, 520, 1000, 80},   // at least 2 entries: room for 4 rows
-      {3, 20, 500, 520, 1000, 100},  // fits above and below
-      {50, 20, 900, 920, 1000, 900}, // near the bottom: 45 rows above beat 4 below
-      {50, 20, 30, 50, 1000, 940},   // near the top: the 47 rows below
+      {1, 20, 500, 520, 1000, 80},    // at least 2 entries: room for 4 rows
+      {3, 20, 500, 520, 1000, 100},   // fits above and below
+      {50, 20, 900, 920, 1000, 900},  // near the bottom: 45 rows above beat 4 below
+      {50, 20, 30, 50, 1000, 940},    // near the top: the 47 rows below
   };
-  for (const auto &c : Faelle) EXPECT_EQ(Aufklapphoehe(c.n, c.h, c.oben, c.unten, c.Schirm), c.erwartet) << c.n;
+  for (const auto &c : Faelle)
+    EXPECT_EQ(Aufklapphoehe(c.n, c.h, c.oben, c.unten, c.Schirm), c.erwartet) << c.n;
 }
 
 TEST(Fensterplatz, CreationSizeAndPlacement) {

@@ -231,8 +231,10 @@ TEST_F(Optionsdialoge, BucklingControlsFollowTheMethod) {
   const struct {
     int Knopf;
     bool Fehler, Intervall, Knoten;
-  } Faelle[] = {
-      {1021, true, false, false}, {1029, false, true, false}, {1030, false, true, true}, {1022, true, false, false}};
+  } Faelle[] = {{1021, true, false, false},
+                {1029, false, true, false},
+                {1030, false, true, true},
+                {1022, true, false, false}};
   for (const auto &c : Faelle) {
     Radio(&d, c.Knopf)->click();
     EXPECT_EQ(Edit(&d, 1019)->isVisible(), c.Fehler) << c.Knopf;

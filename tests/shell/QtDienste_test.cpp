@@ -1,5 +1,7 @@
 // The Qt window-system services: boxes (built, never shown), answers, status
 // panes, Escape polling, clipboard, window pictures and the numeric edit guard.
+#include "jx_Lib/ui/QtDienste.h"
+
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +15,6 @@
 #include <fstream>
 
 #include "Qt_App.h"
-#include "jx_Lib/ui/QtDienste.h"
 #include "jx_Lib/ui/Zahlfeld.h"
 #include "support/Testumgebung.h"
 
@@ -103,16 +104,19 @@ TEST_F(QtSeam, AnswersAndTheEndOfTheProgram) {
 TEST_F(QtSeam, EscapeSeenOncePerPress) {
   haupt->show();
   EXPECT_EQ(Escape_gedrueckt(), 0);
-  QCoreApplication::postEvent(haupt->centralWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  QCoreApplication::postEvent(haupt->centralWidget(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   EXPECT_EQ(Escape_gedrueckt(), 1);
   EXPECT_EQ(Escape_gedrueckt(), 0);
-  QCoreApplication::postEvent(haupt->centralWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+  QCoreApplication::postEvent(haupt->centralWidget(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
   EXPECT_EQ(Escape_gedrueckt(), 0);
 }
 
 TEST_F(QtSeam, StatusPanesAndWaitCursor) {
   EXPECT_EQ(Statustext_setzen(4, "Gauss - vorwärts: 1 / 10 (Band = 3)"), 1);
-  for (int n = 1; n <= 4; ++n) ASSERT_TRUE(haupt->statusBar()->findChild<QLabel *>(QString("Feld%1").arg(n))) << n;
+  for (int n = 1; n <= 4; ++n)
+    ASSERT_TRUE(haupt->statusBar()->findChild<QLabel *>(QString("Feld%1").arg(n))) << n;
   EXPECT_EQ(haupt->statusBar()->findChild<QLabel *>("Feld4")->text().toStdString(),
             "Gauss - vorwärts: 1 / 10 (Band = 3)");
   Statustext_setzen(1, "ST 1...5");
@@ -195,8 +199,8 @@ TEST_F(QtSeam, NumericEditGuard) {
     const char *Text;
     int lesbar, mit_Fokus, ohne_Fokus;
   };
-  const Fall Faelle[] = {{"", 0, 0, 1},   {"-,", 0, 1, 1},   {"12.", 1, 0, 1},
-                         {"1.2.", 1, 1, 1}, {"-", 0, 0, 1}, {"1,5", 1, 1, 1}};
+  const Fall Faelle[] = {{"", 0, 0, 1},     {"-,", 0, 1, 1}, {"12.", 1, 0, 1},
+                         {"1.2.", 1, 1, 1}, {"-", 0, 0, 1},  {"1,5", 1, 1, 1}};
   for (const auto &f : Faelle) {
     Feld->setText(f.Text);
     EXPECT_EQ(Zahl_lesbar(Feld), f.lesbar) << f.Text;

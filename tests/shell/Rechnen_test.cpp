@@ -56,8 +56,9 @@ class Rechnen : public ::testing::Test {
   // Exit code of the run; stderr in Fehlerausgabe.
   int Starten(const fs::path &Eingabe, const std::string &Zusatz = "") {
     const fs::path Fehler = Ordner / "temp" / "stderr.txt";
-    const std::string Befehl = "TEMP='" + (Ordner / "temp").string() + "' '" + TRAMINO_PROGRAMM + "' --rechnen '" +
-                               Eingabe.string() + "' " + Zusatz + " >/dev/null 2>'" + Fehler.string() + "'";
+    const std::string Befehl = "TEMP='" + (Ordner / "temp").string() + "' '" + TRAMINO_PROGRAMM +
+                               "' --rechnen '" + Eingabe.string() + "' " + Zusatz + " >/dev/null 2>'" +
+                               Fehler.string() + "'";
     const int r = std::system(Befehl.c_str());
     Fehlerausgabe = Lesen(Fehler);
     return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
@@ -157,6 +158,7 @@ TEST_F(Rechnen, GrillageResultsInEnglish) {
   EXPECT_TRUE(hat_Zeile(t, "Node     Case             w [mm]         phix [mm/m]     phiy [mm/m]")) << t;
   EXPECT_TRUE(hat_Zeile(t, "   2     P                 1.61            0.00            0.00")) << t;
   EXPECT_TRUE(hat_Zeile(t, "Beam  1 L= 3.000, S-235, RQ1:20.0/20.0")) << t;
-  EXPECT_TRUE(hat_Zeile(t, "Sum   V  for   ---- LC   -------------------------------------------------")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "Sum   V  for   ---- LC   -------------------------------------------------"))
+      << t;
   EXPECT_TRUE(hat_Zeile(t, "                    P                                              10.00")) << t;
 }

@@ -19,7 +19,8 @@ CElnie::CElnie(QWidget *Eltern) : QDialog(Eltern) {
   auto *g = new QGridLayout;
   auto *st = new QGroupBox("Stab", this);
   auto *sl = new QGridLayout(st);
-  for (int i = 0; i < 6; ++i) sl->addWidget(Radio_anlegen(st, Groesse_, i, Elnie_Knopf[i], Q(m.Texte[i])), i / 3, i % 3);
+  for (int i = 0; i < 6; ++i)
+    sl->addWidget(Radio_anlegen(st, Groesse_, i, Elnie_Knopf[i], Q(m.Texte[i])), i / 3, i % 3);
   sl->addWidget(Text_anlegen(st, 0, "Stab-Nr:"), 2, 0);
   sl->addWidget(Feld_anlegen(st, 1003), 2, 1);
   sl->addWidget(Text_anlegen(st, 0, "Abstand s / L \n0 <= s / L <= 1"), 3, 0);
@@ -44,7 +45,8 @@ CElnie::CElnie(QWidget *Eltern) : QDialog(Eltern) {
 
 void CElnie::accept() {
   m.Groesse = Radio_lesen(Groesse_);
-  if (!Feld_lesen(this, 1003, m.Stab) || !Feld_lesen(this, 1013, m.sL) || !Feld_lesen(this, 1014, m.Knoten)) return;
+  if (!Feld_lesen(this, 1003, m.Stab) || !Feld_lesen(this, 1013, m.sL) || !Feld_lesen(this, 1014, m.Knoten))
+    return;
   if (m.Groesse < 0) return Feldfehler_zeigen(this, {Elnie_Knopf[0], "Wählen Sie eine Größe."});
   Feldfehler f;
   if (!Elnie_pruefen(m, f)) return Feldfehler_zeigen(this, f);

@@ -68,7 +68,8 @@ CKnicken::CKnicken(QWidget *Eltern) : QDialog(Eltern) {
   Knopfzeile_anlegen(this, l, "Alle  Optionen OK\nRechnen", "Nicht OK");
 
   connect(Verfahren_, &QButtonGroup::idClicked, this, [this] { Knicken_Methode_waehlen(); });
-  connect(Steuerelement<QCheckBox>(this, 1005), &QCheckBox::clicked, this, [this] { Knicken_Methode_waehlen(); });
+  connect(Steuerelement<QCheckBox>(this, 1005), &QCheckBox::clicked, this,
+          [this] { Knicken_Methode_waehlen(); });
   for (int id : {1006, 1007, 1010}) {
     connect(Steuerelement<QCheckBox>(this, id), &QCheckBox::clicked, this, [this, id](bool ein) {
       if (!ein) return;
@@ -155,7 +156,8 @@ void CKnicken::accept() {
     if (!Feld_lesen(this, 1013, m.Kleinstwert) || !Feld_lesen(this, 1015, m.Inkrement) ||
         !Feld_lesen(this, 1014, m.Groesstwert))
       return;
-    if (m.Fein && (!Feld_lesen(this, 1018, m.Zwischenwert) || !Feld_lesen(this, 1017, m.Inkrement_fein))) return;
+    if (m.Fein && (!Feld_lesen(this, 1018, m.Zwischenwert) || !Feld_lesen(this, 1017, m.Inkrement_fein)))
+      return;
     if (m.Verfahren == 3 && !Feld_lesen(this, 1016, m.Knoten)) return;
   }
   Feldfehler f;

@@ -25,8 +25,10 @@ COptionen::COptionen(QWidget *Eltern) : QDialog(Eltern) {
   l->addLayout(g);
 
   Modus_ = new QButtonGroup(this);
-  l->addWidget(Radio_anlegen(this, Modus_, 0, 1048, "mit den vollen (charakteristischen) Steifigkeiten rechnen"));
-  l->addWidget(Radio_anlegen(this, Modus_, 1, 1049, "mit den im Menü 'Querschnitte' definierten Werten rechnen"));
+  l->addWidget(
+      Radio_anlegen(this, Modus_, 0, 1048, "mit den vollen (charakteristischen) Steifigkeiten rechnen"));
+  l->addWidget(
+      Radio_anlegen(this, Modus_, 1, 1049, "mit den im Menü 'Querschnitte' definierten Werten rechnen"));
   auto *z = new QHBoxLayout;
   z->addWidget(Radio_anlegen(this, Modus_, 2, 1050, "globale Steifigkeitsreduktion mit  Gamma-M = "));
   z->addWidget(Feld_anlegen(this, 1028));

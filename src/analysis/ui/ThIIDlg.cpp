@@ -20,7 +20,8 @@ CThIIDlg::CThIIDlg(QWidget *Eltern) : QDialog(Eltern) {
   l->addLayout(g);
 
   Methode_ = new QButtonGroup(this);
-  l->addWidget(Radio_anlegen(this, Methode_, 0, 1021, "'exakte', iterative  Rechnung  nach Th. II. Ordngung"));
+  l->addWidget(
+      Radio_anlegen(this, Methode_, 0, 1021, "'exakte', iterative  Rechnung  nach Th. II. Ordngung"));
   l->addWidget(Radio_anlegen(this, Methode_, 1, 1022, "Näherungsrechnung nach Th. II. Ordnung"));
   auto *z = new QHBoxLayout;
   z->addWidget(Text_anlegen(this, 0, "Anzahl der Iterationen:"));
@@ -36,14 +37,16 @@ CThIIDlg::CThIIDlg(QWidget *Eltern) : QDialog(Eltern) {
   l->addLayout(zl);
 
   l->addWidget(Schalter_anlegen(this, 1009, "mit Stabausfall\nder Z-,D-Stäbe"));
-  auto *h1 = Text_anlegen(this, 1150,
-                          "Die angegebene LF-Kombination wird (nur) zur Bildung der N-II Kräfte herangezogen.\n"
-                          "Die Berechnung der Schnittgrößen erfolgt jedoch auf  der Basis der bei den einzelnen "
-                          "Lastfällen definierten Lasten und Lastfaktoren.");
+  auto *h1 =
+      Text_anlegen(this, 1150,
+                   "Die angegebene LF-Kombination wird (nur) zur Bildung der N-II Kräfte herangezogen.\n"
+                   "Die Berechnung der Schnittgrößen erfolgt jedoch auf  der Basis der bei den einzelnen "
+                   "Lastfällen definierten Lasten und Lastfaktoren.");
   h1->setWordWrap(true);
   l->addWidget(h1);
-  l->addWidget(Text_anlegen(this, 1151, "Die einzelnen Lastfälle dürfen superponiert und zur Max/Min-Bildung "
-                                        "herangezogen werden."));
+  l->addWidget(Text_anlegen(this, 1151,
+                            "Die einzelnen Lastfälle dürfen superponiert und zur Max/Min-Bildung "
+                            "herangezogen werden."));
   Knopfzeile_anlegen(this, l, "Alle  Optionen OK\nRechnen", "Nicht OK");
 
   // The three checks of the stiffening exclude each other.
@@ -54,7 +57,8 @@ CThIIDlg::CThIIDlg(QWidget *Eltern) : QDialog(Eltern) {
         if (k != id) Steuerelement<QCheckBox>(this, k)->setChecked(false);
     });
   }
-  connect(Steuerelement<QCheckBox>(this, 1009), &QCheckBox::clicked, this, [this] { Stabausfall_geklickt(); });
+  connect(Steuerelement<QCheckBox>(this, 1009), &QCheckBox::clicked, this,
+          [this] { Stabausfall_geklickt(); });
 
   ThII_laden(m);
   Liste_fuellen(Steuerelement<QListWidget>(this, 1008), m.Lastfaelle);

@@ -28,8 +28,9 @@ QString Text_nach_Qt(const std::string &t) {
 }  // namespace
 
 QtZeichenflaeche::QtZeichenflaeche(QPainter &p, double pixel_pro_einheit)
-    : Zeichenflaeche(p.device() ? p.device()->width() : 1, p.device() ? p.device()->height() : 1,
-                     pixel_pro_einheit > 0 ? pixel_pro_einheit : (p.device() ? Aufloesung(*p.device()) : 1.0)),
+    : Zeichenflaeche(
+          p.device() ? p.device()->width() : 1, p.device() ? p.device()->height() : 1,
+          pixel_pro_einheit > 0 ? pixel_pro_einheit : (p.device() ? Aufloesung(*p.device()) : 1.0)),
       maler_(p) {
   maler_.save();
   maler_.setRenderHint(QPainter::Antialiasing, true);
@@ -47,7 +48,8 @@ QString QtZeichenflaeche::Schriftfamilie(const std::string &Name) {
   if (Name == "Arial") return QStringLiteral("Liberation Sans");
   if (Name == "Courier New") return QStringLiteral("Liberation Mono");
   // MS LineDraw is a fixed-pitch face: monospace stays monospace.
-  if (Name == "MS LineDraw" || Name == "Courier" || Name == "Lucida Console") return QStringLiteral("DejaVu Sans Mono");
+  if (Name == "MS LineDraw" || Name == "Courier" || Name == "Lucida Console")
+    return QStringLiteral("DejaVu Sans Mono");
   return QStringLiteral("DejaVu Sans");
 }
 
@@ -56,7 +58,8 @@ QFont QtZeichenflaeche::Qt_Schrift(const Schrift &s) {
   f.setPixelSize(Bezugsgroesse);
   const int g = s.Gewicht <= 0 ? 400 : std::clamp(s.Gewicht, 100, 900);
   f.setWeight(QFont::Weight(g));
-  f.setStyleHint(Schriftfamilie(s.Name).contains(QStringLiteral("Mono")) ? QFont::TypeWriter : QFont::SansSerif);
+  f.setStyleHint(Schriftfamilie(s.Name).contains(QStringLiteral("Mono")) ? QFont::TypeWriter
+                                                                         : QFont::SansSerif);
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(false);
   return f;
@@ -177,7 +180,8 @@ void QtZeichenflaeche::Text_ausfuehren(int x, int y, const std::string &text) {
   maler_.scale(faktor, faktor);
   maler_.setFont(f);
   if (Hintergrund() == Hintergrundmodus::Deckend)
-    maler_.fillRect(QRectF(0, 0, m.horizontalAdvance(q), m.ascent() + m.descent()), Farbe(Hintergrundfarbe()));
+    maler_.fillRect(QRectF(0, 0, m.horizontalAdvance(q), m.ascent() + m.descent()),
+                    Farbe(Hintergrundfarbe()));
   maler_.setPen(Farbe(Textfarbe()));
   maler_.drawText(QPointF(0, m.ascent()), q);
   maler_.restore();
@@ -199,8 +203,8 @@ void QtZeichenflaeche::Textblock_ausfuehren(const Rechteck &r, const std::string
   } else {
     maler_.setBackgroundMode(Qt::TransparentMode);
   }
-  maler_.drawText(QRectF(0, 0, q.width() / faktor, q.height() / faktor), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                  Text_nach_Qt(text));
+  maler_.drawText(QRectF(0, 0, q.width() / faktor, q.height() / faktor),
+                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Text_nach_Qt(text));
   maler_.restore();
 }
 

@@ -30,7 +30,9 @@ QRadioButton *Radio_anlegen(QWidget *Eltern, QButtonGroup *Gruppe, int Index, in
 
 QLineEdit *Feld_anlegen(QWidget *Eltern, int id) { return benennen(new QLineEdit(Eltern), id); }
 
-QLabel *Text_anlegen(QWidget *Eltern, int id, const QString &Text) { return benennen(new QLabel(Text, Eltern), id); }
+QLabel *Text_anlegen(QWidget *Eltern, int id, const QString &Text) {
+  return benennen(new QLabel(Text, Eltern), id);
+}
 
 QPushButton *Knopf_anlegen(QWidget *Eltern, int id, const QString &Text) {
   auto *k = benennen(new QPushButton(Text, Eltern), id);

@@ -210,7 +210,8 @@ QImage Fensterbild(QWidget *w, int ganz) {
     Bereich = w->contentsRect();
     if (auto *m = qobject_cast<QMainWindow *>(w)) {
       const QWidget *Menue = m->menuWidget();
-      if (Menue && Menue->isVisible()) Bereich.setTop(std::max(Bereich.top(), Menue->geometry().bottom() + 1));
+      if (Menue && Menue->isVisible())
+        Bereich.setTop(std::max(Bereich.top(), Menue->geometry().bottom() + 1));
     }
   }
   return w->grab(Bereich).toImage();

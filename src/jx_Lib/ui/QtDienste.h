@@ -51,7 +51,7 @@ class QtDienste : public Fensterdienste {
 
   QPointer<QWidget> haupt;
   QPointer<QStatusBar> status;
-  QPointer<QLabel> eingefuegt;  // the picture shown by Zwischenablage_einfuegen
+  QPointer<QLabel> eingefuegt;             // the picture shown by Zwischenablage_einfuegen
   std::vector<QPointer<QWidget>> fenster;  // window number n at index n - 1
   std::unique_ptr<Escapefilter> filter;
   int Cursortiefe = 0;

@@ -1,5 +1,7 @@
 // The Qt backend: a page into an image, a PDF and an SVG; text and arc directions,
 // font faces, cosmetic pens and text measure.
+#include "drawing/qt/QtZeichenflaeche.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
@@ -15,7 +17,6 @@
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Zeichenvorgaben.h"
-#include "drawing/qt/QtZeichenflaeche.h"
 #include "support/Testumgebung.h"
 
 namespace {
@@ -153,10 +154,10 @@ TEST_F(QtZeichnen, TextTurnsWithTheCoordinateSystem) {
     bool rechts, unten, hoch;  // ink right of / below the anchor, taller than wide
   };
   const Fall faelle[] = {
-      {2, 0, true, true, false},    // upright: right of and below the anchor
-      {2, 900, false, true, true},  // y up: runs down the page, the cell left of the anchor
-      {2, -900, true, false, true}, // runs up the page
-      {1, 900, true, false, true},  // y down: runs up the page
+      {2, 0, true, true, false},     // upright: right of and below the anchor
+      {2, 900, false, true, true},   // y up: runs down the page, the cell left of the anchor
+      {2, -900, true, false, true},  // runs up the page
+      {1, 900, true, false, true},   // y down: runs up the page
   };
   for (const Fall &f : faelle) {
     QImage bild = Weiss(400, 400);
@@ -200,7 +201,8 @@ TEST_F(QtZeichnen, FontFacesMapToMetricCompatibleFaces) {
   EXPECT_EQ(QtZeichenflaeche::Schriftfamilie("Arial"), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(QtZeichenflaeche::Schriftfamilie("Courier New"), QStringLiteral("Liberation Mono"));
   EXPECT_EQ(QtZeichenflaeche::Schriftfamilie("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-  EXPECT_EQ(QFontInfo(QtZeichenflaeche::Qt_Schrift({"Arial", 30, 400, 0})).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(QFontInfo(QtZeichenflaeche::Qt_Schrift({"Arial", 30, 400, 0})).family(),
+            QStringLiteral("Liberation Sans"));
   EXPECT_TRUE(QFontInfo(QtZeichenflaeche::Qt_Schrift({"Courier New", 30, 400, 0})).fixedPitch());
   EXPECT_TRUE(QFontInfo(QtZeichenflaeche::Qt_Schrift({"MS LineDraw", 30, 400, 0})).fixedPitch());
   EXPECT_TRUE(QFontInfo(QtZeichenflaeche::Qt_Schrift({"Arial", 30, 700, 0})).bold());

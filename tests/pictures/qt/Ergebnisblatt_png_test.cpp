@@ -22,7 +22,8 @@ QGuiApplication &App() {
 int Dunkelstes(const QImage &b, double x1, double y1, double x2, double y2) {
   int m = 255;
   for (int x = int((x1 + 1) * 4); x <= int((x2 - 1) * 4); ++x)
-    for (int y = int((300 - y2 + 1) * 4); y <= int((300 - y1 - 1) * 4); ++y) m = std::min(m, qGray(b.pixel(x, y)));
+    for (int y = int((300 - y2 + 1) * 4); y <= int((300 - y1 - 1) * 4); ++y)
+      m = std::min(m, qGray(b.pixel(x, y)));
   return m;
 }
 
