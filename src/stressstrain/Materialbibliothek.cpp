@@ -161,14 +161,29 @@ int Materialkatalog_anlegen(int nur_freigeben, int Gesetz, double Beton_Teiler, 
 int BetonB_setzen(int Nr, const std::string &Name, double eps_u) {
   double E = 0, fR = 0;
   switch (Nr) {
-    case 1: E = 26000, fR = -10.5; break;
-    case 2: E = 30000, fR = -17.5; break;
-    case 3: E = 34000, fR = -23; break;
-    case 4: E = 37000, fR = -27; break;
-    case 5: E = 39000, fR = -30; break;
-    case 6: E = 41000, fR = -33; break;
-    case 35: E = 3500, fR = -3; break;
-    default: return 0;
+    case 1:
+      E = 26000, fR = -10.5;
+      break;
+    case 2:
+      E = 30000, fR = -17.5;
+      break;
+    case 3:
+      E = 34000, fR = -23;
+      break;
+    case 4:
+      E = 37000, fR = -27;
+      break;
+    case 5:
+      E = 39000, fR = -30;
+      break;
+    case 6:
+      E = 41000, fR = -33;
+      break;
+    case 35:
+      E = 3500, fR = -3;
+      break;
+    default:
+      return 0;
   }
   auto *e = Eintrag_neu(Nr, Name, 2);
   if (!e) return 0;

@@ -8,21 +8,21 @@
 // stresses MPa. Point k = 1..n+1 and piece k = 1..n (index 0 unused); piece k runs
 // from point k to point k+1 and is sig = a0 + a1 eps + a2 eps^2 + a3 eps^3.
 struct Varnok_Materialeintrag {
-  std::string Name;               // at most Materialname_Laenge_max characters
-  double E = 0;                   // modulus for the uncracked state, MPa
-  double Vordehnung = 0;          // pre-strain: material strain = section strain + Vordehnung
-  double GammaM = 0;              // safety factor the line was divided by
-  double Kriechzahl = 0;          // creep coefficient: strain axis stretched by 1 + phi
-  int nAbschnitte = 0;            // pieces n
-  int benutzt = 0;                // used flag of the result list
-  char Betonart = 0;              // 'B' old-code or 'C' DIN 1045-1 concrete line; 0 any other
-  double Beton_eps_cu = 0;        // concrete lines: ultimate strain of the line
-  double Beton_eps_c2 = 0;        // concrete lines: strain where the stress reaches its peak
-  int Zugast = 0;                 // 1 while Zugast_schalten has appended the tension branch
-  std::vector<double> eps, sig;   // [1..n+1] points
-  std::vector<int> Abschnittsform;  // [1..n] 0 block, 1 linear, 2 quadratic, 3 cubic
-  std::vector<double> sig13;        // [1..n] fitting stress at the middle (quadratic) or one third (cubic)
-  std::vector<double> sig23;        // [1..n] fitting stress of a cubic piece at two thirds
+  std::string Name;                    // at most Materialname_Laenge_max characters
+  double E = 0;                        // modulus for the uncracked state, MPa
+  double Vordehnung = 0;               // pre-strain: material strain = section strain + Vordehnung
+  double GammaM = 0;                   // safety factor the line was divided by
+  double Kriechzahl = 0;               // creep coefficient: strain axis stretched by 1 + phi
+  int nAbschnitte = 0;                 // pieces n
+  int benutzt = 0;                     // used flag of the result list
+  char Betonart = 0;                   // 'B' old-code or 'C' DIN 1045-1 concrete line; 0 any other
+  double Beton_eps_cu = 0;             // concrete lines: ultimate strain of the line
+  double Beton_eps_c2 = 0;             // concrete lines: strain where the stress reaches its peak
+  int Zugast = 0;                      // 1 while Zugast_schalten has appended the tension branch
+  std::vector<double> eps, sig;        // [1..n+1] points
+  std::vector<int> Abschnittsform;     // [1..n] 0 block, 1 linear, 2 quadratic, 3 cubic
+  std::vector<double> sig13;           // [1..n] fitting stress at the middle (quadratic) or one third (cubic)
+  std::vector<double> sig23;           // [1..n] fitting stress of a cubic piece at two thirds
   std::vector<double> a0, a1, a2, a3;  // [1..n] piece coefficients
 
   // Empties the entry and sizes it for n pieces, all zero.
@@ -53,7 +53,8 @@ int BetonB_setzen(int Nr, const std::string &Name, double eps_u);
 // 1, or 0 when the entry, the class or the law is unknown (nothing usable written).
 int BetonC_setzen(int Nr, const std::string &Name, double eps_u, int Gesetz, double Vordehnung, double phi,
                   double gamma_c);
-void Stahl_setzen(int Nr, const std::string &Name, double E, double fy, double ft, double eps_u, double gamma);
+void Stahl_setzen(int Nr, const std::string &Name, double E, double fy, double ft, double eps_u,
+                  double gamma);
 void Stahl_elastoplastisch_setzen(int Nr, const std::string &Name, double fy, double E);
 void Stahl_nur_Druck_setzen(int Nr, const std::string &Name, double fy, double E);
 void Stahl_nur_Zug_setzen(int Nr, const std::string &Name, double fy, double E);

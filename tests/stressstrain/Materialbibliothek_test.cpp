@@ -29,7 +29,9 @@ class Material : public Kopflos {
     Varnok_Zustand_zuruecksetzen();
     Kopflos::TearDown();
   }
-  static double sig(const std::string &Name, double eps) { return Materialspannung(Material_suchen(Name), eps); }
+  static double sig(const std::string &Name, double eps) {
+    return Materialspannung(Material_suchen(Name), eps);
+  }
   // The tokens of one line, as the input reader hands them to a block reader.
   static void Zeile_setzen(std::string Z) { Zeile_zerlegen(Z, " ,", Tok_Wert, Tok_Text, Tok_Art); }
   // The lines that follow in the input file.
@@ -59,23 +61,22 @@ TEST_P(Spannungstabelle, StressOfStrain) {
 const double BST_Verfestigung = 500 + 0.1 * (0.004 - 500.0 / 210000) / (0.005 - 500.0 / 210000);
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, Spannungstabelle,
-    ::testing::Values(Spannungsfall{2, 1.0, "B-25", -0.001, -13.125}, Spannungsfall{2, 1.0, "B-25", -0.003, -17.5},
-                      Spannungsfall{2, 1.0, "B-25", -0.004, 0}, Spannungsfall{2, 1.0, "B-25", 0.0001, 0},
-                      Spannungsfall{2, 1.0, "C-30", -0.001, -19.125}, Spannungsfall{2, 1.0, "C-30", -0.0025, -25.5},
-                      Spannungsfall{2, 1.0, "C-30", -0.0036, 0}, Spannungsfall{2, 1.5, "C-30", -0.001, -12.75},
-                      Spannungsfall{2, 1.0, "BST-500A", 0.001, 210},
-                      Spannungsfall{2, 1.0, "BST-500A", 0.004, BST_Verfestigung},
-                      Spannungsfall{2, 1.0, "BST-500A", 0.0051, 0}, Spannungsfall{2, 1.0, "ST-37-D", -0.003, -240},
-                      Spannungsfall{2, 1.0, "ST-37-D", 0.001, 0}, Spannungsfall{2, 1.0, "ST-37-Z", 0.005, 240},
-                      Spannungsfall{2, 1.0, "ST-37-Z", -0.001, 0}, Spannungsfall{2, 1.0, "Mauer", -0.0005, -2.5},
-                      Spannungsfall{2, 1.0, "E-30000", 0.001, 30}, Spannungsfall{2, 1.0, "E-30000", -0.001, -30},
-                      Spannungsfall{2, 1.0, "D-30000", 0.001, 0}, Spannungsfall{2, 1.0, "Z-30000", 0.001, 30},
-                      Spannungsfall{2, 1.0, "B-25/1.75", -0.001, -13.125 / 1.75},
-                      Spannungsfall{2, 1.0, "B-25/1.75", -0.003, -10.0},
-                      Spannungsfall{2, 1.0, "C-30/1.5", -0.001, -12.75},
-                      Spannungsfall{3, 1.0, "BST-500", 0.0027, 540},  // law 3 raises fy to 550
-                      Spannungsfall{2, 1.15, "BST-500", 0.002, 400},
-                      Spannungsfall{2, 1.15, "BST-500", 0.025, 525 / 1.15}));
+    ::testing::Values(
+        Spannungsfall{2, 1.0, "B-25", -0.001, -13.125}, Spannungsfall{2, 1.0, "B-25", -0.003, -17.5},
+        Spannungsfall{2, 1.0, "B-25", -0.004, 0}, Spannungsfall{2, 1.0, "B-25", 0.0001, 0},
+        Spannungsfall{2, 1.0, "C-30", -0.001, -19.125}, Spannungsfall{2, 1.0, "C-30", -0.0025, -25.5},
+        Spannungsfall{2, 1.0, "C-30", -0.0036, 0}, Spannungsfall{2, 1.5, "C-30", -0.001, -12.75},
+        Spannungsfall{2, 1.0, "BST-500A", 0.001, 210},
+        Spannungsfall{2, 1.0, "BST-500A", 0.004, BST_Verfestigung},
+        Spannungsfall{2, 1.0, "BST-500A", 0.0051, 0}, Spannungsfall{2, 1.0, "ST-37-D", -0.003, -240},
+        Spannungsfall{2, 1.0, "ST-37-D", 0.001, 0}, Spannungsfall{2, 1.0, "ST-37-Z", 0.005, 240},
+        Spannungsfall{2, 1.0, "ST-37-Z", -0.001, 0}, Spannungsfall{2, 1.0, "Mauer", -0.0005, -2.5},
+        Spannungsfall{2, 1.0, "E-30000", 0.001, 30}, Spannungsfall{2, 1.0, "E-30000", -0.001, -30},
+        Spannungsfall{2, 1.0, "D-30000", 0.001, 0}, Spannungsfall{2, 1.0, "Z-30000", 0.001, 30},
+        Spannungsfall{2, 1.0, "B-25/1.75", -0.001, -13.125 / 1.75},
+        Spannungsfall{2, 1.0, "B-25/1.75", -0.003, -10.0}, Spannungsfall{2, 1.0, "C-30/1.5", -0.001, -12.75},
+        Spannungsfall{3, 1.0, "BST-500", 0.0027, 540},  // law 3 raises fy to 550
+        Spannungsfall{2, 1.15, "BST-500", 0.002, 400}, Spannungsfall{2, 1.15, "BST-500", 0.025, 525 / 1.15}));
 
 TEST_F(Material, LinearAndNonlinearConcreteLawsFollowTheClassRecord) {
   Betonwerte bw;
@@ -132,7 +133,8 @@ TEST_F(Material, CatalogueOrderAndKinds) {
 
 TEST_F(Material, FaultyNamesAreRefusedWithoutTakingANumber) {
   Materialkatalog_anlegen(0, 2, 1.0, 1.0);
-  for (const char *Name : {"E-30000X", "X-25/1.5", "B-25/0", "B-25/-1", "B-25/ZWEI", "E-3000000000000000", "HOLZ"}) {
+  for (const char *Name :
+       {"E-30000X", "X-25/1.5", "B-25/0", "B-25/-1", "B-25/ZWEI", "E-3000000000000000", "HOLZ"}) {
     nMaterialFehler = 0;
     Kopflose_Dienste().Meldungen.clear();
     EXPECT_EQ(Material_suchen(Name), 0) << Name;
@@ -167,7 +169,9 @@ TEST_F(Material, TensionBranchOnceAndOnlyWhatWasAdded) {
   // A line of nine pieces grows by one.
   Materialkatalog_anlegen(0, 2, 1.0, 1.0);
   Zeile_setzen("NEUN 10000 10");
-  Folgezeilen("-0.009 -9\n-0.008 -8\n-0.007 -7\n-0.006 -6\n-0.005 -5\n-0.004 -4\n-0.003 -3\n-0.002 -2\n-0.001 -1\n0 0\n");
+  Folgezeilen(
+      "-0.009 -9\n-0.008 -8\n-0.007 -7\n-0.006 -6\n-0.005 -5\n-0.004 -4\n-0.003 -3\n-0.002 -2\n-0.001 -1\n0 "
+      "0\n");
   ASSERT_EQ(Materiallinie_lesen(), 1);
   const int n = nVarnok_Material;
   EXPECT_EQ(Zugast_schalten(n, 1), 1);
