@@ -18,7 +18,8 @@
 #include "model/Token_hilfen.h"
 #include "model/Zerleger.h"
 
-double HilfsknotenX[Hilfsknoten_max + 1], HilfsknotenY[Hilfsknoten_max + 1], HilfsknotenZ[Hilfsknoten_max + 1];
+double HilfsknotenX[Hilfsknoten_max + 1], HilfsknotenY[Hilfsknoten_max + 1],
+    HilfsknotenZ[Hilfsknoten_max + 1];
 
 void Hilfsknoten_zuruecksetzen() {
   for (int h = 0; h <= Hilfsknoten_max; ++h) HilfsknotenX[h] = HilfsknotenY[h] = HilfsknotenZ[h] = 0.0;
@@ -237,9 +238,9 @@ int Profil_Zeile() {
   const int k0 = Tok_I(3);
   Punkt o;
   if (!holen(k0, o)) return 0;
-  const double Lage[18][2] = {{0, 0},         {a, 0},     {a + s, 0},     {b, 0},     {b, t},     {a + s, t},
+  const double Lage[18][2] = {{0, 0},         {a, 0},         {a + s, 0}, {b, 0},     {b, t},     {a + s, t},
                               {a + s, t + c}, {a + s, h - t}, {b, h - t}, {b, h},     {a + s, h}, {a, h},
-                              {0, h},         {0, h - t}, {a, h - t},     {a, t + c}, {a, t},     {0, t}};
+                              {0, h},         {0, h - t},     {a, h - t}, {a, t + c}, {a, t},     {0, t}};
   for (int i = 0; i < 18; ++i)
     if (!setzen(k0 + i, {o.x + Lage[i][0], o.y + Lage[i][1], o.z})) return 0;
   if (n < 4) return 1;
@@ -333,7 +334,8 @@ int KNOT3D_lesen() {
   if (enthaelt(t2, "TR")) return Verschiebung_Zeile(B);
   if (enthaelt(Zeile, "<<")) return Wiederholung(B, "<<");
   if (enthaelt(Zeile, ">>")) return Wiederholung(B, ">>");
-  if (enthaelt(Zeile, "ISX") || enthaelt(Zeile, "ISY") || enthaelt(Zeile, "ISZ")) return Koordinatenfunktion(B);
+  if (enthaelt(Zeile, "ISX") || enthaelt(Zeile, "ISY") || enthaelt(Zeile, "ISZ"))
+    return Koordinatenfunktion(B);
   if (t1 == "HK") return Hilfspunkt_Zeile();
   if (t1 == "GP") return Profil_Zeile();
   if (t1 == "G") return Gitter_Zeile();

@@ -121,8 +121,8 @@ int IR_lesen() {
   if (q < 0 || m0 < 1 || k0 < 1 || m0 - 1 + 136 * q > nStab || k0 - 1 + 18 * (q + 1) > nKnot) return 0;
   // Plate members of one ring, as pairs of ring positions 1..18.
   static const int Platten[7][2] = {{2, 17}, {3, 6}, {17, 6}, {16, 7}, {15, 12}, {8, 11}, {15, 8}};
-  static const int Diagonalen[16][2] = {{18, 2}, {1, 17}, {2, 6},   {3, 17},  {6, 4},   {3, 5},
-                                        {17, 7}, {6, 16}, {16, 8},  {15, 7},  {14, 12}, {13, 15},
+  static const int Diagonalen[16][2] = {{18, 2}, {1, 17},  {2, 6},  {3, 17}, {6, 4},   {3, 5},
+                                        {17, 7}, {6, 16},  {16, 8}, {15, 7}, {14, 12}, {13, 15},
                                         {12, 8}, {15, 11}, {8, 10}, {9, 11}};
   long long m = m0;
   for (long long s = 0; s < q; ++s) {

@@ -1,9 +1,10 @@
 // Spatial node forms and the node and member generators against coordinates and
 // member ends worked out by hand.
+#include "model/Knotenformen3D.h"
+
 #include <cmath>
 
 #include "Modelltest.h"
-#include "model/Knotenformen3D.h"
 
 namespace {
 
@@ -72,18 +73,18 @@ INSTANTIATE_TEST_SUITE_P(Formen, Raumform, ::testing::ValuesIn(Raumfaelle), [](c
 
 TEST_F(Raumknoten, FaultySpatialLinesAreMarked) {
   const std::vector<std::string> falsch[] = {
-      {"1 0 0 0", "KEGEL 0 5"},                       // too few tokens
-      {"1 0 0 0", "HK 21 0 0 1"},                     // point beyond 20
-      {"1 0 0 0", "HK 3 0 0"},                        // too few tokens
-      {"1 0 0 0", "HK 3 0 0 5 9"},                    // reference node beyond the table
-      {"1 0 0 0", "GP IPE-999 1"},                    // unknown profile
-      {"1 0 0 0", "2 0 0 0", "G 1 2 3 1"},            // odd number of node tokens
-      {"1 0 0 0", "11 1 0 0", "G 1 11 0"},            // step 0
-      {"1 0 0 0", "2..3 1 0 0 0"},                    // range without a reference
-      {"1 0 0 0", "2 1 0 0 -5"},                      // source below 1
-      {"1 0 0 0", "2..3 0 0 << Z=1"},                 // repeat group of 3 tokens
-      {"1 0 0 0", "1..2 ISZ NICHTDA(0,0) 1"},         // function unknown
-      {"1 0 0 0", "2 1 1 1", "1..2 ISZ 3 7"},         // reference node beyond the table
+      {"1 0 0 0", "KEGEL 0 5"},                // too few tokens
+      {"1 0 0 0", "HK 21 0 0 1"},              // point beyond 20
+      {"1 0 0 0", "HK 3 0 0"},                 // too few tokens
+      {"1 0 0 0", "HK 3 0 0 5 9"},             // reference node beyond the table
+      {"1 0 0 0", "GP IPE-999 1"},             // unknown profile
+      {"1 0 0 0", "2 0 0 0", "G 1 2 3 1"},     // odd number of node tokens
+      {"1 0 0 0", "11 1 0 0", "G 1 11 0"},     // step 0
+      {"1 0 0 0", "2..3 1 0 0 0"},             // range without a reference
+      {"1 0 0 0", "2 1 0 0 -5"},               // source below 1
+      {"1 0 0 0", "2..3 0 0 << Z=1"},          // repeat group of 3 tokens
+      {"1 0 0 0", "1..2 ISZ NICHTDA(0,0) 1"},  // function unknown
+      {"1 0 0 0", "2 1 1 1", "1..2 ISZ 3 7"},  // reference node beyond the table
   };
   for (const auto &Zeilen : falsch) {
     SetUp();
@@ -157,8 +158,8 @@ TEST_F(Raumknoten, LatticeTowerR4) {
 }
 
 TEST_F(Raumknoten, R4DiagonalsAlternateWithType2) {
-  const std::vector<std::string> Knoten = {"1 0 0 0", "2 1 0 0", "3 1 1 0", "4 0 1 0", "11..14 0 0 3 -10",
-                                           "21..24 0 0 3 -10"};
+  const std::vector<std::string> Knoten = {"1 0 0 0", "2 1 0 0",          "3 1 1 0",
+                                           "4 0 1 0", "11..14 0 0 3 -10", "21..24 0 0 3 -10"};
   ASSERT_EQ(Bauen(Knoten, {"R4 1 2 3 4 10 1 2 2"}), 0);
   EXPECT_TRUE(Stab_ist(10, 1, 12));   // storey 1: (ci, ci+1 + d)
   EXPECT_TRUE(Stab_ist(22, 21, 12));  // storey 2: (ci + d, ci+1)
