@@ -5,6 +5,7 @@
 
 #include "model/Formel.h"
 #include "model/Formel_intern.h"
+#include "model/Zerleger.h"
 
 int nBenutzerfunktionen = 0;
 int Funktion_letzte = Funktion_eingebaut;
@@ -268,8 +269,10 @@ double Summe_berechnen(const std::vector<double> &Argumente, const std::string &
     Laufvariable = Teile[0].substr(0, gl);
     if (!ist_Name(Laufvariable)) throw Formelfehler{1};
   }
-  // The start is the first argument's value, so 'i=n' starts at n.
-  double i = Argumente[0], Ende = Argumente[1], Schritt = Argumente[2];
+  // With a running variable the start is the number written behind "=", read and not
+  // evaluated (stored inputs rely on it: 'i=n' starts at 0).
+  double i = Laufvariable.empty() ? Argumente[0] : Zahlwert_lesen(Teile[0].substr(gl + 1));
+  double Ende = Argumente[1], Schritt = Argumente[2];
   const std::string &Summand = Teile[3];
   if (Schritt == 0 || !std::isfinite(Schritt)) throw Formelfehler{1};
   double Summe = 0;

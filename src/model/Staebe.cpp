@@ -77,8 +77,10 @@ int Mark_Zeile() {
     Farbe = Farbe_hellgrau;
   else if (enthaelt(w, "WEISS"))
     Farbe = Farbe_weiss;
-  Stabfarben = -9997;
   const int n = Tok_n();
+  for (int k = 3; k <= n; ++k)
+    if (!Auswahl_pruefen(Tok_S(k)).empty()) return 0;  // a refused range must not colour nothing silently
+  Stabfarben = -9997;
   for (int m = 1; m <= nStab; ++m) {
     bool gewaehlt = n <= 2;
     for (int k = 3; k <= n && !gewaehlt; ++k) gewaehlt = Nr_in_Auswahl_begrenzt(m, 1, nStab, Tok_S(k));
