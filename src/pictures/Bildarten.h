@@ -19,8 +19,8 @@ constexpr int Grenzlinienfall = 999;
 
 // Quantity of the picture switch Bild_ein[k] (k = 1 .. 11); -1 outside.
 constexpr int Art_der_Bildart(int k) {
-  constexpr int Art[12] = {-1, Art_System, Art_Lasten, Art_N, Art_Q, Art_M, Art_Biegelinie,
-                           Art_phi, Art_w, Art_u, Art_Lasten, Art_Stabilitaet};
+  constexpr int Art[12] = {-1,      Art_System, Art_Lasten, Art_N,      Art_Q,          Art_M, Art_Biegelinie,
+                           Art_phi, Art_w,      Art_u,      Art_Lasten, Art_Stabilitaet};
   return k >= 1 && k <= 11 ? Art[k] : -1;
 }
 // Quantity of the kind of picture mode 2 (Bild_Art 1 .. 8); -1 outside.

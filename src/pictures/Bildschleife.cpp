@@ -116,7 +116,8 @@ std::string Falltext(int Art, int Fall, std::string &Titel) {
       break;
     case 6: {
       static const char *const Ebene[] = {"N", "Q", "M", "u", "w", "phi", "H", "V", "M", "u", "v", "phi"};
-      static const char *const Sonst[] = {"T", "Q", "M", "theta", "w", "phi", "Mx", "V", "My", "phi-x", "w", "phi-y"};
+      static const char *const Sonst[] = {"T",  "Q", "M",  "theta", "w", "phi",
+                                          "Mx", "V", "My", "phi-x", "w", "phi-y"};
       const int g = iEliGroesse;
       if (g >= 0 && g <= 11) {
         const char *q = (isORVO ? Ebene : Sonst)[g];
@@ -127,8 +128,8 @@ std::string Falltext(int Art, int Fall, std::string &Titel) {
                                   : "E-Li für %s im Stab %i im Aufpunkt x = %5.3lf * L  ",
                              q, iEliOrt, EliXL);
         else
-          Titel = formatiert(fach ? "E-Li für %s (1000 fach) am Knoten %i  " : "E-Li für %s am Knoten %i  ", q,
-                             iEliOrt);
+          Titel = formatiert(fach ? "E-Li für %s (1000 fach) am Knoten %i  " : "E-Li für %s am Knoten %i  ",
+                             q, iEliOrt);
       }
       if (EL_Groesse == 1) t = "für eine Wanderlast V=1";
       if (EL_Groesse == 2) t = "für ein Wandermoment M=1";
@@ -150,9 +151,12 @@ std::string Lasttitel() {
 }  // namespace
 
 std::string Systembild_Titel() {
-  if (englisch) return isORVO ? "2D Structure" : isROST ? "2D Grid Structure" : isFAWE ? "3D Truss" : "3D Structure";
-  return isORVO ? "System: 2D Stabwerk"
-                : isROST ? "System: Trägerrost" : isFAWE ? "System: 3D Fachwerk" : "System: 3D Stabwerk";
+  if (englisch)
+    return isORVO ? "2D Structure" : isROST ? "2D Grid Structure" : isFAWE ? "3D Truss" : "3D Structure";
+  return isORVO   ? "System: 2D Stabwerk"
+         : isROST ? "System: Trägerrost"
+         : isFAWE ? "System: 3D Fachwerk"
+                  : "System: 3D Stabwerk";
 }
 
 Bildangaben Bildangaben_Modus1(int k, int Fall) {
@@ -185,27 +189,33 @@ Bildangaben Bildangaben_Modus1(int k, int Fall) {
       break;
     case 7:
       if (m_Werte)
-        A.Titel = "m - Werte [kNm/m]", A.Wert = Bettungswert(maxWert6 * maxWert9), A.Code = Groessencode('m', ' ');
+        A.Titel = "m - Werte [kNm/m]", A.Wert = Bettungswert(maxWert6 * maxWert9),
+        A.Code = Groessencode('m', ' ');
       else if (isRAHM)
-        A.Titel = "Mt-Li [kNm]", A.Wert = maxWert3, A.Code = Groessencode('M', 't'), A.Nullgrenze = Nullgrenze[2];
+        A.Titel = "Mt-Li [kNm]", A.Wert = maxWert3, A.Code = Groessencode('M', 't'),
+        A.Nullgrenze = Nullgrenze[2];
       else
         A.Titel = "phi-Li [mm/m]", A.Wert = maxWert6 * 1000, A.Code = Groessencode('p', 'h');
       break;
     case 8:
       if (q_Werte)
-        A.Titel = "Bodenpressg. x b [kN/m] ", A.Wert = Bettungswert(maxWLi * maxWert7), A.Code = Groessencode('q', ' ');
+        A.Titel = "Bodenpressg. x b [kN/m] ", A.Wert = Bettungswert(maxWLi * maxWert7),
+        A.Code = Groessencode('q', ' ');
       else if (isRAHM)
-        A.Titel = "Qy-Li [kN]", A.Wert = maxWert2, A.Code = Groessencode('Q', 'y'), A.Nullgrenze = Nullgrenze[3];
+        A.Titel = "Qy-Li [kN]", A.Wert = maxWert2, A.Code = Groessencode('Q', 'y'),
+        A.Nullgrenze = Nullgrenze[3];
       else
         A.Titel = "w-Li [mm]", A.Wert = maxWLi * 1000, A.Code = Groessencode('w', ' ');
       break;
     case 9:
       if (t_Werte)
-        A.Titel = "t - Werte [kN/m] ", A.Wert = Bettungswert(maxVerformung * maxWert8), A.Code = Groessencode('n', ' ');
+        A.Titel = "t - Werte [kN/m] ", A.Wert = Bettungswert(maxVerformung * maxWert8),
+        A.Code = Groessencode('n', ' ');
       else if (isORVO)
         A.Titel = "u-Li [mm]", A.Wert = maxVerformung * 1000, A.Code = Groessencode('u', ' ');
       else if (isRAHM)
-        A.Titel = "Mz-Li [kNm]", A.Wert = maxWert3, A.Code = Groessencode('M', 'z'), A.Nullgrenze = Nullgrenze[2];
+        A.Titel = "Mz-Li [kNm]", A.Wert = maxWert3, A.Code = Groessencode('M', 'z'),
+        A.Nullgrenze = Nullgrenze[2];
       else
         A.Titel = "theta-Li [mm/m]", A.Wert = maxVerformung * 1000, A.Code = Groessencode('t', 'h');
       break;
@@ -291,7 +301,10 @@ Bildangaben Bildangaben_Modus2(int c) {
     else
       t = formatiert("%s, LaFa, %s,", Basis.c_str(), Name(c).c_str());
     if (bLFGP)
-      t += c == nLaFa ? ", Vollast" : c == 1 ? "  " : c == 2 ? formatiert(" Feld %i", c - 1) : formatiert("P Feld %i", c - 1);
+      t += c == nLaFa ? ", Vollast"
+           : c == 1   ? "  "
+           : c == 2   ? formatiert(" Feld %i", c - 1)
+                      : formatiert("P Feld %i", c - 1);
     switch (job_Berechnung) {
       case 1:
         t += " Th.I.O";
@@ -352,8 +365,8 @@ void Ergebnisbilder_zeichnen(Zeichenflaeche &dc) {
       Nullgrenze[0] = A.Art == Art_Lasten ? Nullgrenze[0] : A.Art == Art_Biegelinie ? 0.0 : A.Nullgrenze;
       if (A.Code) Bild_Groesse[A.Art] = A.Code;
       const double Massstab = Zeichenfaktor_aktuell * Bezugslaenge / A.Wert;
-      Einzelbild(dc, T[1], T[3], T[0], T[2], 2, Z.Bilder[i].Spalte, Z.Bilder[i].Zeile, A.Art, Bit_testen(6, Darstellung),
-                 c, Massstab, Stabnr_Zustand2, Knotennr_Zustand2, A.Titel);
+      Einzelbild(dc, T[1], T[3], T[0], T[2], 2, Z.Bilder[i].Spalte, Z.Bilder[i].Zeile, A.Art,
+                 Bit_testen(6, Darstellung), c, Massstab, Stabnr_Zustand2, Knotennr_Zustand2, A.Titel);
     }
   }
 }

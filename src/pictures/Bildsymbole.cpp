@@ -141,8 +141,8 @@ int Federn_zeichnen(Zeichenflaeche &dc, int Platzierung, int i, int Fenster, dou
   const double phi = FederWerte ? FederWerte[i][2] : 0.0;
   if (isORVO) {
     if (Buchstabe == 'K') return 0;
-    Symbol_zeichnen(dc, Fenster, Buchstabe == 'M' ? Symbol_Drehfeder : Symbol_Feder, 1.5 * d, Farbe_Schwarz, x,
-                    y, phi * Grad - 180.0);
+    Symbol_zeichnen(dc, Fenster, Buchstabe == 'M' ? Symbol_Drehfeder : Symbol_Feder, 1.5 * d, Farbe_Schwarz,
+                    x, y, phi * Grad - 180.0);
     return 1;
   }
   if (!isROST) return 1;
@@ -216,9 +216,9 @@ void Lager_zeichnen_3D(Zeichenflaeche &dc, int Fenster, int i, int Tabelle, doub
     const bool verschoben = (Code & Verschiebungsbit) != 0, gedreht = (Code & Drehbit) != 0;
     if (!verschoben && !gedreht) continue;
     double pu, pv, qu, qv;
-    const double L = Projektionslaenge_berechnen(x, y, z, x - (a == 0 ? h : 0), y - (a == 1 ? h : 0),
-                                                 z - (a == 2 ? h : 0), T, Bezugspunkt[0], Bezugspunkt[1],
-                                                 Bezugspunkt[2], Augabstand, 1, Projektion_zentral, pu, pv, qu, qv);
+    const double L = Projektionslaenge_berechnen(
+        x, y, z, x - (a == 0 ? h : 0), y - (a == 1 ? h : 0), z - (a == 2 ? h : 0), T, Bezugspunkt[0],
+        Bezugspunkt[1], Bezugspunkt[2], Augabstand, 1, Projektion_zentral, pu, pv, qu, qv);
     if (L <= 0.001) continue;
     pu -= x0, pv -= y0, qu -= x0, qv -= y0;
     Farbe_aktuell = Farben[a];
@@ -226,8 +226,7 @@ void Lager_zeichnen_3D(Zeichenflaeche &dc, int Fenster, int i, int Tabelle, doub
       Linie_zeichnen(dc, Fenster, Linie_voll, Schrift_Faktor[3], Farbe_aktuell, pu, pv, qu, qv);
     else
       Linie_zeichnen(dc, Fenster, Linie_fein_gestrichelt, Schrift_Faktor[1], Farbe_aktuell, pu, pv, qu, qv);
-    const bool Strich =
-        (verschoben && gedreht) || (isORVO && a < 2 && (Code & 4)) || (isRAHM && gedreht);
+    const bool Strich = (verschoben && gedreht) || (isORVO && a < 2 && (Code & 4)) || (isRAHM && gedreht);
     if (Strich) {
       const double t = std::atan2(pv - qv, pu - qu);
       const double sx = r * std::sin(t), sy = -r * std::cos(t);
@@ -336,15 +335,16 @@ void Gelenke_zeichnen(Zeichenflaeche &dc, int Fenster, double a, double x0, doub
       const double Px = xKnot[n] - x0, Py = yKnot[n] - y0;
       const double Qx = Px + 2 * Text_Faktor / s, Qy = Py + 4 * Text_Faktor / s;
       Linie_zeichnen(dc, Fenster, Linie_voll, Linienbreite_fein, Farbe_Gruen, Px, Py, Qx, Qy);
-      Linie_zeichnen(dc, Fenster, Linie_voll, Linienbreite_fein, Farbe_Gruen, Qx, Qy, Qx + 4 * Text_Faktor / s, Qy);
-      Text_schreiben(dc, Fenster, Qx + 3 * Text_Faktor / s, Qy + 4 * Text_Faktor / s, std::string(1, EL_Zeichen),
-                     static_cast<int>(Schrift_Hoehe * 1.4), Schriftart);
+      Linie_zeichnen(dc, Fenster, Linie_voll, Linienbreite_fein, Farbe_Gruen, Qx, Qy,
+                     Qx + 4 * Text_Faktor / s, Qy);
+      Text_schreiben(dc, Fenster, Qx + 3 * Text_Faktor / s, Qy + 4 * Text_Faktor / s,
+                     std::string(1, EL_Zeichen), static_cast<int>(Schrift_Hoehe * 1.4), Schriftart);
     }
   }
 }
 
-void Knotenmassen_zeichnen(Zeichenflaeche &dc, int Knoten, double Faktor, int Fenster, Farbwert Farbe, double x,
-                           double y) {
+void Knotenmassen_zeichnen(Zeichenflaeche &dc, int Knoten, double Faktor, int Fenster, Farbwert Farbe,
+                           double x, double y) {
   if (!Knoten_da(Knoten)) return;
   double m = 0.0;
   bool alle_null = true;
@@ -378,14 +378,15 @@ void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char
         Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Gruen, X, Y + 0.8 * L, Laenge, Kopf, phi, v, h, f);
       else
         Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X,
-                             yKnot[Knoten] > (y1 + y0) / 2 ? Y + 0.8 * L : Y - 0.8 * L, Laenge, Kopf, phi, v, h,
-                             f);
+                             yKnot[Knoten] > (y1 + y0) / 2 ? Y + 0.8 * L : Y - 0.8 * L, Laenge, Kopf, phi, v,
+                             h, f);
       break;
     }
     case 'H': {
       const double phi = v > 0 ? M_PI : 0.0;
       const bool rechts = xKnot[Knoten] > (x1 + x0) / 2;
-      const double Xp = Seite == 'p' ? (rechts ? X - 0.8 * L : X + 0.8 * L) : (rechts ? X + 0.8 * L : X - 0.8 * L);
+      const double Xp =
+          Seite == 'p' ? (rechts ? X - 0.8 * L : X + 0.8 * L) : (rechts ? X + 0.8 * L : X - 0.8 * L);
       if (Seite == 'P') {
         Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, Xp, Y, Laenge, Kopf, phi, v, h, f);
       } else if (Seite == 'p') {
@@ -403,20 +404,21 @@ void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char
         Momentenbogen_mit_Wert(dc, Fenster, Stift, Farbe_Gruen, X, Y + 2 / Massstab, 8 / Massstab, M_PI / 2,
                                M_PI / 4, v, h, f);
       else
-        Momentenbogen_mit_Wert(dc, Fenster, Stift, Farbe_Braun, X, Y, 8 / Massstab, -M_PI / 2, M_PI / 4, v, h, f);
+        Momentenbogen_mit_Wert(dc, Fenster, Stift, Farbe_Braun, X, Y, 8 / Massstab, -M_PI / 2, M_PI / 4, v, h,
+                               f);
       break;
     case 'W':
     case 'Z': {
       const double phi = (v < 0 ? Winkel - 180.0 : Winkel) / Grad;
       if (Komponente == 'Z')
-        Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X + 0.6 * L, Y - 0.6 * L, Laenge, Kopf, phi, v, h,
-                            f);
+        Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X + 0.6 * L, Y - 0.6 * L, Laenge, Kopf, phi,
+                            v, h, f);
       else if (Seite == 'P')
         Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X - 0.6 * L * std::cos(phi),
                             Y - 0.6 * L * std::sin(phi), Laenge, Kopf, phi, v, h, f);
       else
-        Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X + 0.6 * L, Y + 0.6 * L, Laenge, Kopf, phi, v, h,
-                             f);
+        Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X + 0.6 * L, Y + 0.6 * L, Laenge, Kopf, phi,
+                             v, h, f);
       break;
     }
     default:

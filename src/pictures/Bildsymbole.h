@@ -27,8 +27,8 @@ void Lager_zeichnen_3D(Zeichenflaeche &dc, int Fenster, int i, int Tabelle, doub
 void Gelenke_zeichnen(Zeichenflaeche &dc, int Fenster, double a, double x0, double y0, double x1, double y1);
 // Disc of the node's largest mass component at (x, y); radius grows with the square root
 // of the mass, at least 0.8 x Faktor mm.
-void Knotenmassen_zeichnen(Zeichenflaeche &dc, int Knoten, double Faktor, int Fenster, Farbwert Farbe, double x,
-                           double y);
+void Knotenmassen_zeichnen(Zeichenflaeche &dc, int Knoten, double Faktor, int Fenster, Farbwert Farbe,
+                           double x, double y);
 // One node component as an arrow or arc with its value: Komponente 'V', 'H', 'M', 'W', 'Z';
 // Seite 'P' reactions of plane frames, 'p' node forces of hidden members, others grillage.
 // Winkel [degrees] for 'W' and 'Z'; Massstab: sheet mm per world unit.

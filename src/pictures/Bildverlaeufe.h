@@ -8,11 +8,11 @@
 // point plus the value scale times the unit offset.
 struct Bildlinie {
   int Anzahl = 0;
-  std::vector<double> ax, ay;    // point on the member axis [m]
-  std::vector<double> ox, oy;    // offset at value scale 1 [m per unit of the value]
-  std::vector<double> Werte;     // value at each point
-  std::vector<double> Stellen;   // distance from the member start [m]
-  std::vector<int> Marken;       // 1 at the special points that carry a label
+  std::vector<double> ax, ay;   // point on the member axis [m]
+  std::vector<double> ox, oy;   // offset at value scale 1 [m per unit of the value]
+  std::vector<double> Werte;    // value at each point
+  std::vector<double> Stellen;  // distance from the member start [m]
+  std::vector<int> Marken;      // 1 at the special points that carry a label
 };
 
 // The runs of one picture quantity and case: members 1..nStab.

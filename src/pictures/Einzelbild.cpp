@@ -115,7 +115,8 @@ std::string Querschnittsname(int m) {
   if (q < 1 || q >= static_cast<int>(QuerName.size())) return "";
   char t[40];
   const std::string n = Kurztext(QuerName[q]);
-  std::snprintf(t, sizeof t, QuerMinusZ && q <= nQuerAngelegt && QuerMinusZ[q] ? "%-7s-z" : "%-7s", n.c_str());
+  std::snprintf(t, sizeof t, QuerMinusZ && q <= nQuerAngelegt && QuerMinusZ[q] ? "%-7s-z" : "%-7s",
+                n.c_str());
   std::string r = t;
   r.erase(std::remove(r.begin(), r.end(), ' '), r.end());
   return r;
@@ -149,8 +150,8 @@ void Stabtexte(const Bild &B, int Stabnummern) {
     }
     B.dc.Textfarbe_setzen(Materialfarbe(m));
     if (Stabnummern)
-      Nummer_gedreht_schreiben(B.dc, B.F + 1, xm + (n - 2 * c) / B.s, ym - (c + 2 * n) / B.s, m, Schrift_Hoehe,
-                               Winkel, Schriftart);
+      Nummer_gedreht_schreiben(B.dc, B.F + 1, xm + (n - 2 * c) / B.s, ym - (c + 2 * n) / B.s, m,
+                               Schrift_Hoehe, Winkel, Schriftart);
     if (Bit_testen(3, Darstellung) && B.Art == Art_System) {
       const std::string Name = Querschnittsname(m);
       const double v = Zeichenzahl(Name) * Schrift_Hoehe * 0.55 / 100 / B.s * 0.5;
@@ -220,7 +221,8 @@ void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, doub
     Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Blau, x1 + dx, y1 + dy, w);
     Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Blau, x2 - dx, y2 - dy, w - 180);
   } else {
-    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Rot, x1 + 2 * dx, y1 + 2 * dy, w - 180);
+    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Rot, x1 + 2 * dx, y1 + 2 * dy,
+                           w - 180);
     Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Rot, x2 - 2 * dx, y2 - 2 * dy, w);
   }
 }
@@ -250,8 +252,8 @@ void Stablinien(const Bild &B) {
     if (x1 == x2 && y1 == y2) continue;
     const int Art = StabArt ? StabArt[m] : 0;
     if (B.Art == Art_Biegelinie) {
-      Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.25, Stabnr_System ? Farbe_Grau[0] : Farbe_Hintergrund, x1, y1,
-                     x2, y2);
+      Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.25, Stabnr_System ? Farbe_Grau[0] : Farbe_Hintergrund, x1,
+                     y1, x2, y2);
       if (isFAWE) {
         const int a = StabKnotLi[m], e = StabKnotRe[m];
         double da[3] = {}, de[3] = {};
@@ -260,8 +262,8 @@ void Stablinien(const Bild &B) {
         double p1, q1, p2, q2;
         if (Projektionslaenge_berechnen(xKnot[a] + f * da[0], yKnot[a] + f * da[1], zKnot[a] + f * da[2],
                                         xKnot[e] + f * de[0], yKnot[e] + f * de[1], zKnot[e] + f * de[2],
-                                        Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2], Augabstand,
-                                        1, Projektion_zentral, p1, q1, p2, q2) > 0.001)
+                                        Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2],
+                                        Augabstand, 1, Projektion_zentral, p1, q1, p2, q2) > 0.001)
           Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.35, Farbe_Gruen, p1 - B.xMin, q1 - B.yMin, p2 - B.xMin,
                          q2 - B.yMin);
         continue;
@@ -314,8 +316,9 @@ void Stablinien(const Bild &B) {
       Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.15, Farbe_Gruen, qx + 2 / B.s, qy + 4 / B.s, qx + 6 / B.s,
                      qy + 4 / B.s);
       // The phi of the rotation is the Greek letter itself in the mapped font.
-      Text_schreiben(B.dc, B.F + 1, qx + 5 / B.s, qy + 8 / B.s, Zeichen == 'j' ? "φ" : std::string(1, Zeichen),
-                     static_cast<int>(1.4 * Schrift_Hoehe), Schriftart);
+      Text_schreiben(B.dc, B.F + 1, qx + 5 / B.s, qy + 8 / B.s,
+                     Zeichen == 'j' ? "φ" : std::string(1, Zeichen), static_cast<int>(1.4 * Schrift_Hoehe),
+                     Schriftart);
       EL_Zeichen = Zeichen;
       if (B.Art >= 0 && B.Art < Bildgroessen) Bild_Groesse[B.Art] = Groessencode(Zeichen, ' ');
     }
@@ -481,10 +484,13 @@ void Diagramme(const Bild &B) {
       }
     }
   }
-  const bool Extreme = Werte_anzeigen == 1 || ((Werte_anzeigen == 2 || Werte_anzeigen == 3) && B.Art == Art_Biegelinie);
+  const bool Extreme =
+      Werte_anzeigen == 1 || ((Werte_anzeigen == 2 || Werte_anzeigen == 3) && B.Art == Art_Biegelinie);
   if (!bEigenJob && (!bKnickJob || B.Art == Art_N) && Extreme) {
-    if (Min.Stab) Extremwert_schreiben(B.dc, Min.Stab, B.F + 1, B.xMin, B.yMin, Min.Wert, Min.x, Min.y, Min.Stelle);
-    if (Max.Stab) Extremwert_schreiben(B.dc, Max.Stab, B.F + 1, B.xMin, B.yMin, Max.Wert, Max.x, Max.y, Max.Stelle);
+    if (Min.Stab)
+      Extremwert_schreiben(B.dc, Min.Stab, B.F + 1, B.xMin, B.yMin, Min.Wert, Min.x, Min.y, Min.Stelle);
+    if (Max.Stab)
+      Extremwert_schreiben(B.dc, Max.Stab, B.F + 1, B.xMin, B.yMin, Max.Wert, Max.x, Max.y, Max.Stelle);
   }
 }
 
@@ -532,8 +538,8 @@ void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, doubl
   Text_mit_Hinweislinie_transparent(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, qx, qy);
 }
 
-void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double Wert, double xp,
-                          double yp, double Stelle) {
+void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double Wert,
+                          double xp, double yp, double Stelle) {
   if (std::fabs(Wert) < 1e-4 || std::fabs(Wert) > 1e10 || m < 1 || m > Stabzahl()) return;
   std::string t;
   Zahl_formatieren(0, Wert, t);
@@ -606,7 +612,8 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   }
   if (job_Berechnung == 4 && Art == Art_Biegelinie && Fall >= 2)
     Text_schreiben(dc, Fenster, 2, 2, "Nur der erste Eigenwert ist ausreichend genau", 320, Schriftart);
-  if (Art == Art_System && isROST) Text_schreiben(dc, Fenster, 2, 2, "Hinweise zur Darstellung beachten", 320, Schriftart);
+  if (Art == Art_System && isROST)
+    Text_schreiben(dc, Fenster, 2, 2, "Hinweise zur Darstellung beachten", 320, Schriftart);
   if (Graphik_aus) return 0;
 
   Bildfenster_setzen(Fenster, x0 + Innenrand[0], y0 + Innenrand[1], 0.0, Breite - Innenrand[0] - Innenrand[3],
@@ -633,7 +640,8 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     EMS_f1[B.Slot] = Y;
   }
   EMS_Marke[B.Slot] = B.Slot;
-  if (Art == Art_System || Art == Art_Lasten) Gelenke_zeichnen(dc, Fenster + 1, 1.0, B.xMin, B.yMin, B.xMax, B.yMax);
+  if (Art == Art_System || Art == Art_Lasten)
+    Gelenke_zeichnen(dc, Fenster + 1, 1.0, B.xMin, B.yMin, B.xMax, B.yMax);
   if (nLast < 1 || Art == Art_System || Art == Art_Lasten) return 1;
   if (Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0) return 1;
   Diagramme(B);

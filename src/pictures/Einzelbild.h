@@ -21,5 +21,5 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
 void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double xa, double ya,
                         double xb, double yb, double xp, double yp, double Wert, double Stelle);
 // Label of the largest or smallest value of a whole picture.
-void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double Wert, double xp,
-                          double yp, double Stelle);
+void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double Wert,
+                          double xp, double yp, double Stelle);
