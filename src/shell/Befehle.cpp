@@ -37,6 +37,8 @@
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/MainFrm.h"
 #include "shell/cOrvoView.h"
+#include "stressstrain/Materialbibliothek.h"
+#include "stressstrain/Varnok_Querschnitt.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 bool Liste_vorhanden(int Platz) { return Platz >= 0 && Platz < Blockplaetze && Block_vorhanden[Platz] != 0; }
@@ -263,6 +265,8 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     // Back from the tool pages to the result sheet; the module keeps no results.
     Varnok_Ergebnisse[0] = 0;
     Seiten_Modus = 0;
+    Materialkatalog_anlegen(1, 0, 1.0, 1.0);
+    Varnok_Felder_anlegen(1);
   });
   B(32977, fehlt);
   B(32975, Liste(1), [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
