@@ -247,7 +247,7 @@ int Gleichungssystem_loesen() {
     for (int m = 1; m <= nLaFa; ++m) std::fill(LastVektoren[m] + 1, LastVektoren[m] + nZeilenBand + 1, 0.0);
     ListeMeldung.push_back("Das System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
     Meldung_zeigen(
-        4, "Fehler",
+        Meldung_Fehler, "Fehler",
         Abbruch + "\nDas System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
     Fortschritt("Gleichungssystem nicht lösbar");
     return 1;

@@ -80,7 +80,7 @@ void Reihenbereich_pruefen(int m, double xi) {
   if (Text.empty() || m == Reihenwarnung_Stab || Reihenwarnung_gezeigt) return;
   Reihenwarnung_Stab = m;
   Reihenwarnung_gezeigt = 1;
-  Meldung_zeigen(1, "Achtung", Text);
+  Meldung_zeigen(Meldung_Warnung, "Achtung", Text);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ int Ergebnisfelder_anlegen() {
   // size that cannot be requested with a message instead of ending the program.
   if (!Groesse_zulaessig(nZeilenBand, nBand) || !Groesse_zulaessig(nSpalten, nZeilenBand) ||
       !Groesse_zulaessig(nSpalten, nDof) || nSpalten < 0) {
-    Meldung_zeigen(4, "Fehler",
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
                    "Das Gleichungssystem ist zu groß: " + std::to_string(nFrGr) +
                        " Gleichungen, Bandbreite " + std::to_string(nBand));
     nSpalten = 0;

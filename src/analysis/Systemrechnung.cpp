@@ -78,7 +78,7 @@ void Fehler_listen(const std::string &Text) {
 // A job this program does not compute yet: refused with a message, never a crash.
 int Spaeter(const char *Was) {
   const std::string Text = std::string(Was) + " werden in diesem Programmstand noch nicht berechnet.";
-  Meldung_zeigen(2, "Hinweis:", Text);
+  Meldung_zeigen(Meldung_Information, "Hinweis:", Text);
   ListeMeldung.push_back(Text);
   return 0;
 }
@@ -266,7 +266,7 @@ int LaFaListe_auswerten() {
     const std::string Text =
         "Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall (z. B. \"1:1.35 2:1.5\").\n"
         "Die Berechnung wird nicht ausgeführt.";
-    Meldung_zeigen(4, "Fehler", Text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
     ListeMeldung.push_back("Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall");
     return 0;
   }
@@ -312,7 +312,7 @@ int System_rechnen() {
   if (fileProt) std::fflush(fileProt);
   if (job_Berechnung == 0) {
     // The job is refused; the program and the user's input stay.
-    Meldung_zeigen(1, "Datenfehler", "prüfen Sie die Daten und\nstarten Sie das Programm neu");
+    Meldung_zeigen(Meldung_Warnung, "Datenfehler", "prüfen Sie die Daten und\nstarten Sie das Programm neu");
     return 0;
   }
   Bild_neu_rechnen = 1;
@@ -329,7 +329,7 @@ int System_rechnen() {
   IterationAktuell = 1;
   Reihenwarnung_zuruecksetzen();
   if (job_Berechnung < 1 || job_Berechnung > 6) {
-    Meldung_zeigen(1, "Datenfehler", Text_formatiert("Rechenauftrag %i unbekannt", job_Berechnung));
+    Meldung_zeigen(Meldung_Warnung, "Datenfehler", Text_formatiert("Rechenauftrag %i unbekannt", job_Berechnung));
     return 0;
   }
   if (fileProt) std::fprintf(fileProt, "System_rechnen, job_Berechnung=%i\n", job_Berechnung);
@@ -345,7 +345,7 @@ int System_rechnen() {
   }
   if (job_Berechnung == 2 && bTHIII) return Spaeter("Berechnungen nach Theorie III. Ordnung");
   if (nStab < 1 || !bStaebeAngelegt) {
-    Meldung_zeigen(4, "Fehler", "Das System hat keine Stäbe: es gibt nichts zu berechnen.");
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Das System hat keine Stäbe: es gibt nichts zu berechnen.");
     return 0;
   }
 
@@ -372,7 +372,7 @@ int System_rechnen() {
       break;
   }
   if (job_Berechnung == 2 && nIter < 1) {
-    Meldung_zeigen(4, "Fehler", "Theorie II. Ordnung: die Zahl der Iterationen muss mindestens 1 sein.");
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Theorie II. Ordnung: die Zahl der Iterationen muss mindestens 1 sein.");
     return 0;
   }
   nFaelleGerechnet = nLaFa + nLaKo;
@@ -384,7 +384,7 @@ int System_rechnen() {
   if (nLaFa + nLaKo > nSpalten) {
     // Job 3 keeps a fixed number of result columns.
     Meldung_zeigen(
-        4, "Fehler",
+        Meldung_Fehler, "Fehler",
         Text_formatiert("Zu viele Lastfälle und Kombinationen für diesen Rechenauftrag: %i (höchstens %i)",
                         nLaFa + nLaKo, nSpalten));
     return 0;

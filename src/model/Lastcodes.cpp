@@ -168,7 +168,7 @@ int Knotencode_schreiben(const Lastzeile &z, int k, double v) {
   }
   if (Slot < 4 || Slot > 6) return -1;
   if (!Lagerfessel(k, 1 << (Slot - 4))) {
-    Meldung_zeigen(1, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
+    Meldung_zeigen(Meldung_Warnung, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
     return 0;
   }
   return Knotenlast(Slot, k, v);

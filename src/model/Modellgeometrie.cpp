@@ -174,6 +174,6 @@ int Ringlasten_erzeugen() {
 }
 
 int Fehler_beenden(const std::string &Text) {
-  Meldung_zeigen(4, "Schwerer Fehler", Text);
+  Meldung_zeigen(Meldung_Fehler, "Schwerer Fehler", Text);
   return 0;
 }

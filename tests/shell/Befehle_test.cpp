@@ -320,7 +320,7 @@ TEST_F(Befehle, AppendixListDeletedAndHintsShown) {
 
   f.Befehl(32992)->trigger();
   ASSERT_FALSE(dienste().Meldungen.empty());
-  EXPECT_EQ(dienste().Meldungen.back().Art, 1);
+  EXPECT_EQ(dienste().Meldungen.back().Art, Meldung_Warnung);
   EXPECT_EQ(dienste().Meldungen.back().Titel, "Hinweise");
   EXPECT_TRUE(Meldung_enthaelt("ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben"));
 }

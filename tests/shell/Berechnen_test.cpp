@@ -73,7 +73,7 @@ TEST_F(Berechnen, WithoutSavedInputWarnsAndDoesNotRun) {
     Graphik_aus = 0;
     EXPECT_TRUE(Befehl(f, id).empty()) << id << ": no dialog";
     ASSERT_EQ(dienste().Meldungen.size(), 1u) << id;
-    EXPECT_EQ(dienste().Meldungen[0].Art, 1);
+    EXPECT_EQ(dienste().Meldungen[0].Art, Meldung_Warnung);
     EXPECT_EQ(dienste().Meldungen[0].Titel, "Achtung");
     EXPECT_EQ(dienste().Meldungen[0].Text, Sichern_Text);
     EXPECT_EQ(job_Berechnung, 0) << id;
