@@ -152,7 +152,8 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
   std::vector<std::vector<double>> Zeilen;
   std::string Fehler;
   if (KoppelDatei[k].empty() || !Koppeldatei_Werte_lesen(Pfad, nFG_Knoten, Zeilen, Fehler)) {
-    Meldung_zeigen(Meldung_Warnung, "", Fehler.empty() ? "Die Koppel-Datei kann nicht geöffnet werden" : Fehler);
+    Meldung_zeigen(Meldung_Warnung, "",
+                   Fehler.empty() ? "Die Koppel-Datei kann nicht geöffnet werden" : Fehler);
     return 0;
   }
   const int g = Erster_FrGr(KoppelKnotI[k]);

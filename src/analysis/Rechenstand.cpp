@@ -143,11 +143,11 @@ void Felder_der_Analyse_freigeben() {
 
 int Spaltenzahl_bestimmen() {
   switch (job_Berechnung) {
-    case 2:
+    case Job_ThII:
       return nIter > 0 ? nIter : 1;
-    case 3:
-    case 4:
-    case 5:
+    case Job_ThII_Lastfaelle:
+    case Job_Knicken:
+    case Job_Eigenfrequenzen:
       return 101;
     default:
       return nLaFa + nLaKo;

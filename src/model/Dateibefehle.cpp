@@ -207,7 +207,7 @@ int Dateibefehl_ausfuehren(int Modus) {
   const Seitensperre Sperre;
   KnotEbeneModus = 0;
   KnotEbeneWert = 0.0;
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   switch (Modus) {
     case Datei_neu:
       return neu();
@@ -234,7 +234,7 @@ void Dateien_zuruecksetzen() {
   Blocklisten_loeschen(1);
   Ergebnisse_vorhanden = 0;
   EMS_Modus = RQ_Modus = 0;
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   Eigenform_Bild = 0;
   bEigenJob = 0;
   iLastzugModus = 0;

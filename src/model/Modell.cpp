@@ -573,7 +573,8 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   const int Fehler = Liste_gehen(
       Liste, [&] { return Zeile_verteilen(Block, Modus); }, &Aus, Name);
   Blockfehler_Zeilen = Fehler;
-  if (Fehler > 0) Meldung_zeigen(Meldung_Warnung, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
+  if (Fehler > 0)
+    Meldung_zeigen(Meldung_Warnung, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
   if (Aus != Liste) Liste = Aus;  // faulty lines carry their marks into the editor
   if (Fehler > 0 || nur_Leerzeilen(Liste)) return 0;
   return 1;
@@ -760,7 +761,7 @@ int Modell_aufbauen() {
   Block_vorhanden[Platz_DRUV] = 0;
   if (Blockeintraege_zaehlen(ListeDRUV, 13) > 0) {
     if (Block_auswerten(17, Platz_DRUV) > 0) ++j, Bericht += "  Stabeinteilung V \n";
-  } else if (job_Berechnung == 6) {
+  } else if (job_Berechnung == Job_Einflusslinien) {
     Zeile = "LF";
     Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
     DRUV_lesen();

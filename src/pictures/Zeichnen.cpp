@@ -97,10 +97,10 @@ void Bildschalter_setzen() {
   const bool ohne = ohne_Ergebnisse();
   if (ohne && Bilder_Modus == 2) {
     Bild_Art = 1;
-    job_Berechnung = 0;
+    job_Berechnung = Job_keiner;
   }
   if (ohne && Bilder_Modus != 2) {
-    job_Berechnung = 0;
+    job_Berechnung = Job_keiner;
     Bilder_Modus = 1;
     if (Zeichenlauf == 0) {
       Bild_ein[1] = 1;
@@ -110,7 +110,7 @@ void Bildschalter_setzen() {
     Bilder_aus(3, 11);
     Bild_LaFa_Anzahl = nLaFa + nLaKo;
   }
-  if (!(job_Berechnung == 6 && !ohne)) {
+  if (!(job_Berechnung == Job_Einflusslinien && !ohne)) {
     EL_Schritt = 0;
     EL_Maximum = -1e99;
     EL_Minimum = 1e99;
@@ -134,7 +134,7 @@ void Bildschalter_setzen() {
   }
   if (Zeichenfaktor[2] == 0) Zeichenfaktor[2] = 1.0;
   Lastbild_Massstab = Zeichenfaktor[2];
-  if (job_Berechnung == 6) {
+  if (job_Berechnung == Job_Einflusslinien) {
     if (EL_Groesse < 1 || EL_Groesse > 3) EL_Groesse = 1;
     Stabauswahl_Modus = 0;
     Bilder_Modus = 1;
@@ -145,7 +145,7 @@ void Bildschalter_setzen() {
     Knotennr_System = Stabnr_System = 1;
   }
   Bild_ein[11] = 0;
-  const bool Laststufen = job_Berechnung == 4 && Knick_Verfahren >= 2;
+  const bool Laststufen = job_Berechnung == Job_Knicken && Knick_Verfahren >= 2;
   if (!ohne && Bild_Lauf == 0 && Laststufen) {
     Stabauswahl_Modus = 0;
     Bilder_Modus = 1;
@@ -176,7 +176,7 @@ void Bildschalter_setzen() {
       Bild_LaFa = 1;
     }
     // The last iteration; a run without iterations keeps the case.
-    if (job_Berechnung == 2 && nEigen >= 1) Bild_LaFa = nEigen;
+    if (job_Berechnung == Job_ThII && nEigen >= 1) Bild_LaFa = nEigen;
   }
   if (ohne && Bild_LaFa > nLaFa + nLaKo) Bild_LaFa = 1;
   Bild_neu_rechnen = 0;
@@ -188,11 +188,11 @@ void Eigenformregel() {
   Bild_ein[4] = Bild_ein[5] = 0;
   Bilder_aus(7, 11);
   Grenzlinie = 0;
-  if (job_Berechnung == 5) Bild_ein[3] = 0;
+  if (job_Berechnung == Job_Eigenfrequenzen) Bild_ein[3] = 0;
 }
 
 void Modus1_planen(int T, int B) {
-  const int Fall = job_Berechnung == 4 && Knick_Verfahren == 0 ? 1 : Bild_LaFa;
+  const int Fall = job_Berechnung == Job_Knicken && Knick_Verfahren == 0 ? 1 : Bild_LaFa;
   if (Fall == Grenzlinienfall) {
     if (Lastbild_gemerkt == 0) Lastbild_gemerkt = Bild_ein[2];
     Bild_ein[2] = 0;
@@ -201,8 +201,8 @@ void Modus1_planen(int T, int B) {
     Lastbild_gemerkt = 0;
   }
   Eigenformregel();
-  if (job_Berechnung == 4 && Knick_Verfahren >= 2) Bild_ein[11] = 1;
-  if ((isORVO || isROST || isRAHM) && job_Berechnung == 1 && !Dyn_Lasten && maxWert1 <= 1e-12)
+  if (job_Berechnung == Job_Knicken && Knick_Verfahren >= 2) Bild_ein[11] = 1;
+  if ((isORVO || isROST || isRAHM) && job_Berechnung == Job_ThI && !Dyn_Lasten && maxWert1 <= 1e-12)
     Bild_ein[3] = 0;
   Blattplan.Fall = Fall;
   Blattplan.System = Bild_ein[1] != 0;
@@ -216,7 +216,8 @@ void Modus1_planen(int T, int B) {
 }
 
 void Modus2_planen(int T, int B) {
-  if ((job_Berechnung == 4 || job_Berechnung == 5) && Knick_Verfahren < 2) Bild_Art = 5;
+  if ((job_Berechnung == Job_Knicken || job_Berechnung == Job_Eigenfrequenzen) && Knick_Verfahren < 2)
+    Bild_Art = 5;
   Blattplan.Bilder = Fallliste(LaFa_Liste, Bild_LaFa_Anzahl, !ohne_Ergebnisse() && Bild_Art != 1);
   Blattplan.System = mit_System != 0;
   Blattplan.Bildzahl = static_cast<int>(Blattplan.Bilder.size()) + Blattplan.System + T + B;

@@ -43,7 +43,7 @@ bool Eingabe_gesichert() {
 }
 
 void abgebrochen() {
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   Ergebnisse_vorhanden = 0;
 }
 
@@ -69,7 +69,7 @@ void Befehl_ThI() {
   Ergebnisse_vorhanden = bTHIII = Dyn_Lasten = Vorkruemmung_moeglich = 0;
   Bild_LaFa = 1;
   if (Rechnung_pruefen() == 1) {
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     Rechnung_starten(0);
   }
 }
@@ -80,7 +80,7 @@ void Befehl_ThII() {
   Bild_LaFa = 1;
   Vorkruemmung_moeglich = 1;
   if (Eingabe_gesichert() && Optionen_gewaehlt<CThIIDlg>()) {
-    job_Berechnung = ThII_Methode + 2;
+    job_Berechnung = Job_ThII + ThII_Methode;  // method 1 is job 3
     Rechnung_starten(0);
   }
   Graphik_aus = 0;
@@ -93,7 +93,7 @@ void Befehl_ThIII() {
   if (Rechnung_pruefen() != 1) return;
   CThIIIDlg d(pHauptrahmen);
   if (d.DoModal() != 1) return;
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   Rechnung_starten(0);
 }
 
@@ -103,7 +103,7 @@ void Befehl_Knicken() {
   Graphik_aus = 1;
   Vorkruemmung_moeglich = 1;
   if (Eingabe_gesichert() && Optionen_gewaehlt<CKnicken>()) {
-    job_Berechnung = 4;
+    job_Berechnung = Job_Knicken;
     Rechnung_starten(0);
   }
   // Also after a refusal: the pictures must not stay switched off.
@@ -138,6 +138,6 @@ void Berechnungsbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   B(32943, fehlt,
     [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS) && dynamischer_Lastfall(); });
   B(32838, Befehl_Einflusslinie, [] { return Liste_vorhanden(Platz_STAB) && !isFAWE && !isRAHM; });
-  B(32900, fehlt, [] { return Ergebnisse_vorhanden != 0 && job_Berechnung == 6; });
+  B(32900, fehlt, [] { return Ergebnisse_vorhanden != 0 && job_Berechnung == Job_Einflusslinien; });
   B(32851, Befehl_Optionen);
 }

@@ -38,11 +38,11 @@ TEST_F(Meldungen, JobCodeIsPutBack) {
   JobDienste d;
   d.nach_stderr = false;
   Fensterdienste_setzen(&d);
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   Meldung_zeigen(Meldung_Warnung, "Achtung", "x");
   EXPECT_EQ(job_Berechnung, 2);
   Fensterdienste_setzen(nullptr);
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
 }
 
 TEST_F(Meldungen, StatusPaneAndClipboard) {

@@ -18,7 +18,7 @@ TEST_F(Bildschalter, FirstSheetWithoutResultsShowsSystemAndLoads) {
   Lastfaelle(2);
   Bild_ein[5] = 1;
   Bild_LaFa = 2;
-  job_Berechnung = 3;
+  job_Berechnung = Job_ThII_Lastfaelle;
   Seite_vorbereiten();
   EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2}));
   EXPECT_EQ(Bilder_Modus, 1);
@@ -68,7 +68,7 @@ TEST_F(Bildschalter, AfterACalculationTheDeflectionOrTheSystemAlone) {
     Staebe(s);
     Lastfaelle(4);
     Ergebnisse_vorhanden = 2;
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     maxWert1 = 10;
     Bild_Lauf = Zeichenlauf = 3;
     Bild_ein[5] = 1;
@@ -91,7 +91,7 @@ TEST_F(Bildschalter, NoNormalForceThenNoNormalForcePicture) {
   Rahmen();
   Lastfaelle(1);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Bild_Lauf = Zeichenlauf = 1;
   Bild_ein[3] = Bild_ein[4] = 1;
   maxWert1 = 1e-13;
@@ -104,7 +104,7 @@ TEST_F(Bildschalter, EnvelopeHidesTheLoadPictureUntilAnotherCaseIsChosen) {
   Rahmen();
   Lastfaelle(2, 1);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   maxWert1 = 1;
   Bild_Lauf = Zeichenlauf = 1;
   Bild_ein[5] = 1;
@@ -127,7 +127,7 @@ TEST_F(Bildschalter, InfluenceLinesShowTheDeflectionOfCaseOne) {
   Lastfaelle(1);
   Ergebnisse_vorhanden = 2;
   Bild_Lauf = Zeichenlauf = 1;
-  job_Berechnung = 6;
+  job_Berechnung = Job_Einflusslinien;
   Bild_ein[3] = Bild_ein[5] = Bild_ein[9] = 1;
   Bild_LaFa = 2;
   Bilder_Modus = 2;
@@ -141,7 +141,7 @@ TEST_F(Bildschalter, InfluenceLinesShowTheDeflectionOfCaseOne) {
   EXPECT_EQ(Stabauswahl_Modus, 0);
   EXPECT_EQ(EL_Groesse, 1);
   EXPECT_EQ(EL_Maximum, 5);  // kept while influence-line results are shown
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Seite_vorbereiten();
   EXPECT_EQ(EL_Maximum, -1e99);
 }
@@ -150,7 +150,7 @@ TEST_F(Bildschalter, BucklingByLoadStepsShowsTheStabilityDiagram) {
   Rahmen();
   Lastfaelle(1);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 4;
+  job_Berechnung = Job_Knicken;
   Knick_Verfahren = 2;
   bKnickJob = 1;
   Bild_ein[5] = Bild_ein[6] = 1;
@@ -165,7 +165,7 @@ TEST_F(Bildschalter, EigenformsWithoutSolutionEndAfterTheSystemPicture) {
   Rahmen();
   Lastfaelle(1);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 5;
+  job_Berechnung = Job_Eigenfrequenzen;
   bEigenJob = 1;
   Bild_Lauf = Zeichenlauf = 1;
   Bild_ein[3] = Bild_ein[5] = 1;
@@ -191,7 +191,7 @@ TEST_F(Bildschalter, CaseListOfPictureModeTwo) {
   Bild_Art = 4;
   mit_System = 1;
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Seite_vorbereiten();
   EXPECT_EQ(Blattplan.Modus, 2);
   EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{1, 3, 5, 6, 7, 999}));
@@ -205,7 +205,7 @@ TEST_F(Bildschalter, CaseListOfPictureModeTwo) {
   EXPECT_EQ(Blattplan.Bildzahl, 5);
   // Eigenvalue jobs draw the deflection.
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 5;
+  job_Berechnung = Job_Eigenfrequenzen;
   Knick_Verfahren = 1;
   Seite_vorbereiten();
   EXPECT_EQ(Bild_Art, 5);

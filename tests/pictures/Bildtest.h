@@ -100,7 +100,7 @@ class Bildtest : public Kopflos {
     Rahmen();
     Lastfaelle(1);
     Ergebnisse_vorhanden = 2;
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     maxWert1 = 10;
     Bild_Lauf = Zeichenlauf = 1;
     Bereich_neu = 0;

@@ -183,11 +183,11 @@ TEST_F(Befehle, RulesFollowPageModesResultsAndJobs) {
   RQ_Modus = 0;
 
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   EXPECT_TRUE(Regel(32820));
   EXPECT_TRUE(Regel(32894));
   EXPECT_FALSE(Regel(32900)) << "F7 only after influence lines";
-  job_Berechnung = 6;
+  job_Berechnung = Job_Einflusslinien;
   EXPECT_TRUE(Regel(32900));
   Ergebnisse_vorhanden = 0;
   EXPECT_FALSE(Regel(32900));
@@ -341,7 +341,7 @@ TEST_F(Befehle, ModuleToolbarBackToTheResultSheet) {
 TEST_F(Befehle, OptionsCommandOpensTheDialog) {
   CMainFrame f;
   isORVO = 1;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Ergebnisse_vorhanden = 2;
   bool gesehen = false;
   QTimer::singleShot(0, [&] {

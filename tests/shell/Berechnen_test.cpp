@@ -68,7 +68,7 @@ TEST_F(Berechnen, WithoutSavedInputWarnsAndDoesNotRun) {
   // F1 and F6 check the input as F2 and F4 do: the run writes the input file.
   for (int id : {32816, 32835, 32836, 32838, 32877}) {
     dienste().Meldungen.clear();
-    job_Berechnung = 0;
+    job_Berechnung = Job_keiner;
     Ergebnisse_vorhanden = 2;
     Graphik_aus = 0;
     EXPECT_TRUE(Befehl(f, id).empty()) << id << ": no dialog";
@@ -110,7 +110,7 @@ TEST_F(Berechnen, CancelledDialogLeavesNoJob) {
   } Faelle[] = {{32816, "159"}, {32835, "153"}, {32836, "156"}, {32838, "157"}, {32877, "159"}};
   for (const auto &c : Faelle) {
     dienste().Meldungen.clear();
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     Ergebnisse_vorhanden = 2;
     ThII_Methode = 1;
     EXPECT_EQ(Befehl(f, c.id, {Abbrechen}), std::vector<std::string>{c.Dialog}) << c.id;
@@ -144,7 +144,7 @@ TEST_F(Berechnen, AcceptedDialogsSetTheJobAndStartTheRun) {
   };
   for (const auto &c : Faelle) {
     dienste().Meldungen.clear();
-    job_Berechnung = 0;
+    job_Berechnung = Job_keiner;
     EXPECT_EQ(Befehl(f, c.id, c.Schritte), c.Dialoge) << c.id;
     EXPECT_EQ(job_Berechnung, c.job) << c.id;
     EXPECT_EQ(Graphik_aus, 0) << c.id;
@@ -152,7 +152,7 @@ TEST_F(Berechnen, AcceptedDialogsSetTheJobAndStartTheRun) {
   }
   EXPECT_EQ(bTHIII, 2) << "third order from second order by default";
   // The third-order command's save check refused: its own dialog never opens.
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   EXPECT_EQ(Befehl(f, 32877, {Abbrechen}), std::vector<std::string>{"159"});
   EXPECT_EQ(job_Berechnung, 0);
 }
