@@ -167,14 +167,14 @@ void Bildvorgaben_nach_Rechnung() {
   Stabnr_System = Knotennr_System = 1;
   Stabnr_Zustand = Knotennr_Zustand = 0;
   mit_System = 1;
-  Bild_Art = bEigenJob ? 5 : 4;
+  Bild_Art = bEigenJob ? Modus2_Biegelinie : Modus2_M;
   Stabnr_System2 = 1, Stabnr_Zustand2 = 0, Knotennr_System2 = 1, Knotennr_Zustand2 = 0;
   LaFa_Liste = Text_formatiert(nMaMi > 1 ? "1..%-5i 999" : "1..%-5i", Bild_LaFa_Anzahl);
-  Bild_ein[11] = 0;
-  for (int k = 2; k <= 6; ++k) Bild_ein[k] = 1, Zeichenfaktor[k] = 1.0;
-  if (isFAWE) Bild_ein[4] = Bild_ein[5] = 0;
-  if (isRAHM) Bild_ein[7] = Bild_ein[8] = Bild_ein[9] = 1;
-  Bild_ein[1] = 1;
+  Bild_ein[Bildart_Stabilitaet] = 0;
+  for (int k = Bildart_Lasten; k <= Bildart_Biegelinie; ++k) Bild_ein[k] = 1, Zeichenfaktor[k] = 1.0;
+  if (isFAWE) Bild_ein[Bildart_Q] = Bild_ein[Bildart_M] = 0;
+  if (isRAHM) Bild_ein[Bildart_Verdrehung] = Bild_ein[Bildart_w] = Bild_ein[Bildart_u] = 1;
+  Bild_ein[Bildart_System] = 1;
   for (int k = 0; k <= 12; ++k) Bild_ein_Kopie[k] = Bild_ein[k];
   Bilder_neu = 0;
 }
@@ -463,12 +463,12 @@ int System_berechnen_und_anzeigen() {
   if (fileErg) std::fflush(fileErg);
   if (Bilder_neu) Bildvorgaben_nach_Rechnung();
   maxWert1 = Normalkraft_max();
-  if (maxWert1 <= 1e-12 && !isFAWE && job_Berechnung == Job_ThI && !Dyn_Lasten) Bild_ein[3] = 0;
+  if (maxWert1 <= 1e-12 && !isFAWE && job_Berechnung == Job_ThI && !Dyn_Lasten) Bild_ein[Bildart_N] = 0;
   if (Rechenlauf_Nr == 0) {
-    Zeichenfaktor[6] = 1;
-    for (int k = 7; k <= 11; ++k) Bild_ein[k] = 0, Zeichenfaktor[k] = 1;
-    Zeichenfaktor[9] = 1;
-    Bild_ein[10] = 0;
+    Zeichenfaktor[Bildart_Biegelinie] = 1;
+    for (int k = Bildart_Verdrehung; k <= Bildart_Stabilitaet; ++k) Bild_ein[k] = 0, Zeichenfaktor[k] = 1;
+    Zeichenfaktor[Bildart_u] = 1;
+    Bild_ein[Bildart_Knotenkraefte] = 0;
     Werte_anzeigen = 2;
   }
   for (Rechteck &r : Bild_Rechteck) r = Rechteck{};

@@ -16,7 +16,7 @@ std::vector<int> eingeschaltet() {
 TEST_F(Bildschalter, FirstSheetWithoutResultsShowsSystemAndLoads) {
   Rahmen();
   Lastfaelle(2);
-  Bild_ein[5] = 1;
+  Bild_ein[Bildart_M] = 1;
   Bild_LaFa = 2;
   job_Berechnung = Job_ThII_Lastfaelle;
   Seite_vorbereiten();
@@ -44,8 +44,8 @@ TEST_F(Bildschalter, FirstSheetWithoutResultsShowsSystemAndLoads) {
 TEST_F(Bildschalter, NothingSwitchedOnGivesTheFrameAlone) {
   Rahmen();
   Lastfaelle(1);
-  Bild_ein[1] = Bild_ein[2] = 0;
-  Bild_ein[11] = 1;  // the stability diagram alone does not count
+  Bild_ein[Bildart_System] = Bild_ein[Bildart_Lasten] = 0;
+  Bild_ein[Bildart_Stabilitaet] = 1;  // the stability diagram alone does not count
   Seite_vorbereiten();
   EXPECT_EQ(Blattplan.nur_Rahmen, 1);
   EXPECT_EQ(Zeichenlauf, 0);
@@ -71,7 +71,7 @@ TEST_F(Bildschalter, AfterACalculationTheDeflectionOrTheSystemAlone) {
     job_Berechnung = Job_ThI;
     maxWert1 = 10;
     Bild_Lauf = Zeichenlauf = 3;
-    Bild_ein[5] = 1;
+    Bild_ein[Bildart_M] = 1;
     Bild_LaFa = 3;
     Grenzlinie = 1;
     Bild_neu_rechnen = 1;
@@ -81,9 +81,9 @@ TEST_F(Bildschalter, AfterACalculationTheDeflectionOrTheSystemAlone) {
     EXPECT_EQ(Grenzlinie, 0);
     EXPECT_EQ(Bild_neu_rechnen, 0);
     // The request is one-shot: the next sheet keeps what the user chooses.
-    Bild_ein[5] = 1;
+    Bild_ein[Bildart_M] = 1;
     Seite_vorbereiten();
-    EXPECT_EQ(Bild_ein[5], 1);
+    EXPECT_EQ(Bild_ein[Bildart_M], 1);
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(Bildschalter, NoNormalForceThenNoNormalForcePicture) {
   Ergebnisse_vorhanden = 2;
   job_Berechnung = Job_ThI;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[3] = Bild_ein[4] = 1;
+  Bild_ein[Bildart_N] = Bild_ein[Bildart_Q] = 1;
   maxWert1 = 1e-13;
   Seite_vorbereiten();
   EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2, 4}));
@@ -107,16 +107,16 @@ TEST_F(Bildschalter, EnvelopeHidesTheLoadPictureUntilAnotherCaseIsChosen) {
   job_Berechnung = Job_ThI;
   maxWert1 = 1;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[5] = 1;
+  Bild_ein[Bildart_M] = 1;
   Bild_LaFa = 999;
   Seite_vorbereiten();
-  EXPECT_EQ(Bild_ein[2], 0);
+  EXPECT_EQ(Bild_ein[Bildart_Lasten], 0);
   EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{5}));
   Seite_vorbereiten();  // still the envelope: the kept switch is not overwritten
   EXPECT_EQ(Lastbild_gemerkt, 1);
   Bild_LaFa = 3;
   Seite_vorbereiten();
-  EXPECT_EQ(Bild_ein[2], 1);
+  EXPECT_EQ(Bild_ein[Bildart_Lasten], 1);
   EXPECT_EQ(Lastbild_gemerkt, 0);
   EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{2, 5}));
   EXPECT_EQ(Blattplan.Fall, 3);
@@ -128,7 +128,7 @@ TEST_F(Bildschalter, InfluenceLinesShowTheDeflectionOfCaseOne) {
   Ergebnisse_vorhanden = 2;
   Bild_Lauf = Zeichenlauf = 1;
   job_Berechnung = Job_Einflusslinien;
-  Bild_ein[3] = Bild_ein[5] = Bild_ein[9] = 1;
+  Bild_ein[Bildart_N] = Bild_ein[Bildart_M] = Bild_ein[Bildart_u] = 1;
   Bild_LaFa = 2;
   Bilder_Modus = 2;
   Stabauswahl_Modus = 2;
@@ -153,7 +153,7 @@ TEST_F(Bildschalter, BucklingByLoadStepsShowsTheStabilityDiagram) {
   job_Berechnung = Job_Knicken;
   Knick_Verfahren = 2;
   bKnickJob = 1;
-  Bild_ein[5] = Bild_ein[6] = 1;
+  Bild_ein[Bildart_M] = Bild_ein[Bildart_Biegelinie] = 1;
   Seite_vorbereiten();
   EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 11}));
   EXPECT_EQ(Eigenform_Bild, 0);
@@ -168,7 +168,7 @@ TEST_F(Bildschalter, EigenformsWithoutSolutionEndAfterTheSystemPicture) {
   job_Berechnung = Job_Eigenfrequenzen;
   bEigenJob = 1;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[3] = Bild_ein[5] = 1;
+  Bild_ein[Bildart_N] = Bild_ein[Bildart_M] = 1;
   Bild_neu_rechnen = 1;
   Seite_vorbereiten();
   EXPECT_EQ(Eigenform_Bild, 1);
@@ -188,7 +188,7 @@ TEST_F(Bildschalter, CaseListOfPictureModeTwo) {
   Bilder_Modus = 2;
   Bild_Lauf = Zeichenlauf = 1;
   LaFa_Liste = "1 3 5..7 999 12";
-  Bild_Art = 4;
+  Bild_Art = Modus2_M;
   mit_System = 1;
   Ergebnisse_vorhanden = 2;
   job_Berechnung = Job_ThI;
@@ -200,7 +200,7 @@ TEST_F(Bildschalter, CaseListOfPictureModeTwo) {
   Ergebnisse_vorhanden = 0;
   mit_System = 0;
   Seite_vorbereiten();
-  EXPECT_EQ(Bild_Art, 1);
+  EXPECT_EQ(Bild_Art, Modus2_Lasten);
   EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{1, 3, 5, 6, 7}));
   EXPECT_EQ(Blattplan.Bildzahl, 5);
   // Eigenvalue jobs draw the deflection.
@@ -208,7 +208,7 @@ TEST_F(Bildschalter, CaseListOfPictureModeTwo) {
   job_Berechnung = Job_Eigenfrequenzen;
   Knick_Verfahren = 1;
   Seite_vorbereiten();
-  EXPECT_EQ(Bild_Art, 5);
+  EXPECT_EQ(Bild_Art, Modus2_Biegelinie);
 }
 
 TEST_F(Bildschalter, CaseLists) {

@@ -104,7 +104,7 @@ class Bildtest : public Kopflos {
     maxWert1 = 10;
     Bild_Lauf = Zeichenlauf = 1;
     Bereich_neu = 0;
-    Bild_ein[5] = 1;
+    Bild_ein[Bildart_M] = 1;
     ListeTEXT = {"Hallo Welt"};
     Block_vorhanden[Platz_TEXT] = 1;
     Textfeld_ein = 1;

@@ -189,7 +189,7 @@ TEST_F(Seitenwahl, APaintDrawsOnlyAndDrawsTheSameEachTime) {
   job_Berechnung = Job_ThI;
   maxWert1 = 5;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[1] = Bild_ein[2] = Bild_ein[5] = 1;
+  Bild_ein[Bildart_System] = Bild_ein[Bildart_Lasten] = Bild_ein[Bildart_M] = 1;
   nFrGr = nZeitSchritte = 12;
   double **V = Matrix_anlegen(1, 12);
   LastVektoren = V;
