@@ -191,9 +191,11 @@ TEST_F(Bandloeser_test, RestfehlerDesGleichungssystems) {
     Steifigkeitsmatrix_aufstellen();
     ASSERT_EQ(Gleichungssystem_loesen(), F.Ergebnis);
     EXPECT_EQ(Liste_enthaelt("Gleichungssystem schlecht konditioniert: Fall G, Restfehler "), F.Warnung);
-    for (const std::string &z : ListeMeldung)
-      if (z.find("Restfehler") != std::string::npos)
+    for (const std::string &z : ListeMeldung) {
+      if (z.find("Restfehler") != std::string::npos) {
         EXPECT_TRUE(std::regex_match(z, std::regex(".*Restfehler [1-9]\\.[0-9]e-[1-9][0-9]?"))) << z;
+      }
+    }
     if (F.Ergebnis != 0) {
       EXPECT_TRUE(Liste_enthaelt("die Berechnung wurde abgebrochen"));
       continue;
