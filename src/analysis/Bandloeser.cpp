@@ -362,7 +362,7 @@ int GesStMatrix_schreiben(int) {
   }
   const auto Pfad = Arbeitsdatei("GesStMatrix.txt");
   if (Pfad.empty()) return 0;
-  FILE *f = std::fopen(Pfad.c_str(), "w");
+  FILE *f = Arbeitsdatei_oeffnen(Pfad, "w");
   if (!f) {
     Protokoll("GesStMatrix.txt kann nicht geschrieben werden\n");
     return 0;
@@ -382,6 +382,5 @@ int GesStMatrix_schreiben(int) {
     std::fputs("\n", f);
   }
   std::fputs("---\n", f);
-  std::fclose(f);
-  return 1;
+  return Datei_schliessen(&f) == 0 ? 1 : 0;
 }

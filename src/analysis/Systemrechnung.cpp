@@ -435,7 +435,7 @@ int System_berechnen_und_anzeigen() {
   Wort_LaKo = englisch ? "LC-C" : "LaKo";
   if (!fileProt) {
     const auto Pfad = Arbeitsdatei(Protokoll_Name);
-    if (!Pfad.empty()) fileProt = std::fopen(Pfad.c_str(), "w+");
+    fileProt = Arbeitsdatei_oeffnen(Pfad, "w+");
   }
   maxWert1 = 0;
   Scroll_x = Scroll_y = 0;

@@ -2,9 +2,13 @@
 // texts, extremes of vectors, sorting, rounding and small stream helpers.
 #include "jx_Lib/Allg_fnc.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "jx_Lib/Toolbox.h"
@@ -284,10 +288,42 @@ void Meldung_formatiert(const char *format, ...) {
   Meldung_einfach(text);
 }
 
+namespace {
+int Schreibfehler = 0;
+}
+
+std::string Dateiname_von(FILE *f) {
+  if (!f) return "?";
+  char Ziel[4096];
+  const std::string fd = "/proc/self/fd/" + std::to_string(::fileno(f));
+  const ssize_t n = ::readlink(fd.c_str(), Ziel, sizeof Ziel - 1);
+  return n > 0 ? std::string(Ziel, static_cast<std::size_t>(n)) : std::string("?");
+}
+
+int Schreibfehler_Anzahl() { return Schreibfehler; }
+
+void Schreibfehler_melden(const std::string &Datei, int Fehlernummer) {
+  ++Schreibfehler;
+  Meldung_zeigen(
+      Meldung_Fehler, "Fehler",
+      "Die Datei '" + Datei + "' wurde nicht vollständig geschrieben: " + std::strerror(Fehlernummer));
+}
+
+// A stream's writes are buffered: the error flag and the closing tell whether they
+// all reached the file, so both are checked and a failure names the file.
 int Datei_schliessen(FILE **f) {
   if (!f || !*f) return -1;
+  const std::string Name = Dateiname_von(*f);
+  errno = 0;
+  const bool Fehler = std::fflush(*f) != 0 || std::ferror(*f) != 0;
+  int err = errno;
   const int r = std::fclose(*f);
+  if (r != 0 && err == 0) err = errno;
   *f = nullptr;  // after fclose the stream is gone even when it reported an error
+  if (Fehler || r != 0) {
+    Schreibfehler_melden(Name, err ? err : EIO);
+    return -1;
+  }
   return r;
 }
 

@@ -64,8 +64,15 @@ std::string Text_formatiert(const char *format, ...) __attribute__((format(print
 // printf-style text shown in a plain box with an OK button.
 void Meldung_formatiert(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Closes *f when it holds a stream and sets it to null (also when the close fails,
-// as the stream is gone either way). Returns the close result, -1 when there was none.
+// as the stream is gone either way). A failed write or close is reported with the
+// file's name and reason. Returns 0, or -1 when there was no stream or it failed.
 int Datei_schliessen(FILE **f);
+// Name of the file behind a stream ("?" when unknown), for messages.
+std::string Dateiname_von(FILE *f);
+// Number of failed writes or closings reported by Datei_schliessen and the result list
+// since the start (the batch face exits non-zero when it grew).
+int Schreibfehler_Anzahl();
+void Schreibfehler_melden(const std::string &Datei, int Fehlernummer);
 void Datei_kopieren_stdout(FILE *f);
 // 1 when the low 16 bits of the status are not 0 (the caller stops its command), else 0.
 // The engine never ends the process here.

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "jx_Lib/Toolbox.h"
 
@@ -17,8 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every caller asks for the folder anew: one refusal is said once per run.
+void einmal_melden(const std::string &Text) {
+  static std::set<std::string> Gemeldet;
+  if (Gemeldet.insert(Text).second) Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
+}
+
 fs::path verweigert(const fs::path &Ordner, const std::string &warum) {
-  Meldung_zeigen(Meldung_Fehler, "Fehler", "Der Arbeitsordner '" + Ordner.string() + "' " + warum);
+  einmal_melden("Der Arbeitsordner '" + Ordner.string() + "' " + warum);
   return {};
 }
 
@@ -71,7 +78,7 @@ fs::path Arbeitsordner() {
   std::string Fehler;
   const fs::path Basis = Basisordner(Fehler);
   if (Basis.empty()) {
-    Meldung_zeigen(Meldung_Fehler, "Fehler", Fehler);
+    einmal_melden(Fehler);
     return {};
   }
   const fs::path Ordner = Basis / "tramino";
@@ -104,6 +111,35 @@ fs::path Arbeitsordner() {
 fs::path Arbeitsdatei(const std::string &Name) {
   const fs::path Ordner = Arbeitsordner();
   return Ordner.empty() ? Ordner : Ordner / Name;
+}
+
+FILE *Arbeitsdatei_oeffnen(const fs::path &Pfad, const char *Modus) {
+  if (Pfad.empty()) return nullptr;
+  const std::string m = Modus ? Modus : "w";
+  int Flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  Flags |= m == "w" ? O_WRONLY : O_RDWR;
+  if (m[0] == 'a') Flags |= O_APPEND;
+  const int fd = ::open(Pfad.c_str(), Flags, 0600);
+  if (fd < 0) {
+    if (errno == ELOOP)
+      einmal_melden("Die Arbeitsdatei '" + Pfad.string() + "' ist eine Verknüpfung und wird nicht benutzt.");
+    return nullptr;
+  }
+  // Checked before anything is cut: a file placed here by someone else stays untouched.
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
+    ::close(fd);
+    einmal_melden("Die Arbeitsdatei '" + Pfad.string() + "' ist keine eigene Datei und wird nicht benutzt.");
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (m[0] == 'w' && ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  FILE *f = ::fdopen(fd, m[0] == 'a' ? "a+" : m == "w" ? "w" : "w+");
+  if (!f) ::close(fd);
+  return f;
 }
 
 void Pfad_teilen(const std::string &Pfad, std::string &Ordner, std::string &Name) {

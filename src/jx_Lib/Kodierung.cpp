@@ -3,6 +3,7 @@
 #include "jx_Lib/Kodierung.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -221,6 +222,36 @@ int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::st
   return 1;
 }
 
+std::filesystem::path Temporaere_Datei_Name(const std::filesystem::path &Ziel) {
+  static unsigned Zaehler = 0;
+  const std::filesystem::path Ordner =
+      Ziel.has_parent_path() ? Ziel.parent_path() : std::filesystem::path(".");
+  return Ordner / ("." + Ziel.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
+                   std::to_string(++Zaehler));
+}
+
+void Verwaiste_Temporaere_entfernen(const std::filesystem::path &Ziel) {
+  namespace fs = std::filesystem;
+  const fs::path Ordner = Ziel.has_parent_path() ? Ziel.parent_path() : fs::path(".");
+  const std::string Anfang = "." + Ziel.filename().string() + ".tmp";
+  std::error_code ec;
+  for (const auto &e : fs::directory_iterator(Ordner, ec)) {
+    const std::string n = e.path().filename().string();
+    if (n.compare(0, Anfang.size(), Anfang) != 0) continue;
+    const std::string Rest = n.substr(Anfang.size());
+    const std::size_t s = Rest.find('_');
+    if (s == 0 || s == std::string::npos || Rest.find_first_not_of("0123456789_") != std::string::npos ||
+        Rest.find('_', s + 1) != std::string::npos || s + 1 == Rest.size() || s > 9)
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(Rest.substr(0, s)));
+    // A save of another running instance is still writing its temporary.
+    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM) continue;
+    struct stat st;
+    if (::lstat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+      ::unlink(e.path().c_str());
+  }
+}
+
 int Textdatei_schreiben(const std::filesystem::path &Pfad, const Textdatei &Datei, std::string *Grund) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -245,13 +276,19 @@ int Textdatei_schreiben(const std::filesystem::path &Pfad, const Textdatei &Date
     if (i + 1 < Datei.Zeilen.size() || Datei.letzte_Zeile_beendet) Inhalt += Ende;
   }
 
+  // Renaming over the file would succeed in a writable folder: the file's own mode decides,
+  // and a file without any write right is read-only for root too.
+  struct stat Ist;
+  if (::stat(Ziel.c_str(), &Ist) == 0 && (::access(Ziel.c_str(), W_OK) != 0 || (Ist.st_mode & 0222) == 0)) {
+    Grund_setzen(Grund, "Datei ist schreibgeschützt: " + Ziel.string());
+    return 0;
+  }
   const fs::path Ordner = Ziel.has_parent_path() ? Ziel.parent_path() : fs::path(".");
-  const std::string Name = Ziel.filename().string();
-  static unsigned Zaehler = 0;
+  Verwaiste_Temporaere_entfernen(Ziel);
   fs::path Temp;
   int fd = -1;
   for (int Versuch = 0; Versuch < 100 && fd < 0; ++Versuch) {
-    Temp = Ordner / ("." + Name + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++Zaehler));
+    Temp = Temporaere_Datei_Name(Ziel);
     fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }

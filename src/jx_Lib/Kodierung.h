@@ -47,8 +47,15 @@ int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::st
 
 // Writes the lines in the record's encoding and line end. Writes a temporary file
 // in the same folder and renames it over the old one, keeping the old file's
-// permissions; a link is followed to the file it names. Returns 1, or 0 when
-// anything failed, in which case the old file is intact and no temporary file is
-// left. Shows no message; Grund as above.
+// permissions; a link is followed to the file it names. A file the user may not
+// write is refused ("Datei ist schreibgeschützt"); temporaries of the same file that
+// a killed save left behind are removed. Returns 1, or 0 when anything failed, in
+// which case the old file is intact and no temporary file is left. Shows no message;
+// Grund as above.
+// Name of a fresh hidden temporary beside Ziel (".NAME.tmpPID_N"), not yet existing.
+std::filesystem::path Temporaere_Datei_Name(const std::filesystem::path &Ziel);
+// Removes the hidden temporaries of Ziel whose writing process is gone.
+void Verwaiste_Temporaere_entfernen(const std::filesystem::path &Ziel);
+
 int Textdatei_schreiben(const std::filesystem::path &Pfad, const Textdatei &Datei,
                         std::string *Grund = nullptr);

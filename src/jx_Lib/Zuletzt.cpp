@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
 
 namespace {
@@ -35,7 +36,9 @@ std::string Name_von(const std::string &p) {
 int schreiben(const std::filesystem::path &Liste, const std::vector<std::string> &Slot) {
   std::filesystem::path neu = Liste;
   neu += ".neu";
-  FILE *f = std::fopen(neu.c_str(), "w");
+  std::error_code ec;
+  std::filesystem::remove(neu, ec);  // a link left there is removed, never followed
+  FILE *f = Arbeitsdatei_oeffnen(neu, "w");
   if (!f) return 0;
   bool gut = true;
   for (size_t k = 0; k < Slot.size(); ++k) {
@@ -48,7 +51,6 @@ int schreiben(const std::filesystem::path &Liste, const std::vector<std::string>
     gut = gut && std::fputc('\n', f) != EOF;
   }
   gut = (std::fclose(f) == 0) && gut;
-  std::error_code ec;
   if (gut) std::filesystem::rename(neu, Liste, ec);
   if (!gut || ec) {
     std::filesystem::remove(neu, ec);

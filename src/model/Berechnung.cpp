@@ -3,13 +3,19 @@
 // command and the result file opened anew without an analysis.
 #include "model/Berechnung.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <numeric>
 
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Blocklisten.h"
@@ -40,10 +46,31 @@ void schliessen(FILE *&f) {
   f = nullptr;
 }
 
+// The list is written under a hidden temporary name and renamed into place when it is
+// complete, so no one finds a cut-off list that looks whole.
+std::string Ergebnisdatei_Temp;
+
 // Opens the result list "w+"; reported when it cannot be made.
 bool Ergebnisdatei_oeffnen() {
   schliessen(fileErg);
-  fileErg = std::fopen(Ergebnisdatei_Name.c_str(), "w+");
+  if (!Ergebnisdatei_Temp.empty()) ::unlink(Ergebnisdatei_Temp.c_str());
+  Ergebnisdatei_Temp.clear();
+  Verwaiste_Temporaere_entfernen(Ergebnisdatei_Name);
+  for (int Versuch = 0; Versuch < 100 && !fileErg; ++Versuch) {
+    const std::string Temp = Temporaere_Datei_Name(Ergebnisdatei_Name).string();
+    const int fd = ::open(Temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      break;
+    }
+    fileErg = ::fdopen(fd, "w+");
+    if (!fileErg) {
+      ::close(fd);
+      ::unlink(Temp.c_str());
+      break;
+    }
+    Ergebnisdatei_Temp = Temp;
+  }
   if (fileErg) return true;
   Meldung_zeigen(Meldung_Fehler, "Zugriffsfehler",
                  "Die Ergebnisdatei\n" + Ergebnisdatei_Name + "\nläßt sich nicht anlegen.");
@@ -75,6 +102,24 @@ bool zu_viele_Faelle() {
 }
 
 void Ergebnisauswahl_bilden();
+
+// Puts the written list in place; a write that failed on the way is reported with the
+// file and its reason, and the temporary is removed. 1 in place (or nothing to do).
+int Ergebnisdatei_abschliessen() {
+  if (!fileErg || Ergebnisdatei_Temp.empty()) return fileErg ? 1 : 0;
+  errno = 0;
+  bool gut = std::fflush(fileErg) == 0 && !std::ferror(fileErg) && ::fsync(::fileno(fileErg)) == 0;
+  int err = errno;
+  if (gut && ::rename(Ergebnisdatei_Temp.c_str(), Ergebnisdatei_Name.c_str()) != 0) gut = false, err = errno;
+  if (!gut) {
+    std::fclose(fileErg);
+    fileErg = nullptr;
+    ::unlink(Ergebnisdatei_Temp.c_str());
+  }
+  Ergebnisdatei_Temp.clear();
+  if (!gut) Schreibfehler_melden(Ergebnisdatei_Name, err ? err : EIO);
+  return gut ? 1 : 0;
+}
 
 }  // namespace
 
@@ -140,6 +185,7 @@ int Berechnung_starten(int) {
   Status_ok = 1;
   Ergebnisauswahl_fuellen();
   for (int i = 0; i <= 12 && i < Bildarten; ++i) Bild_ein[i] = Bild_ein_Kopie[i];
+  if (!Ergebnisdatei_abschliessen()) return 0;
   return gerechnet ? 1 : 0;
 }
 
@@ -158,8 +204,8 @@ int Ergebnisdatei_neu_anlegen(int Schliessen) {
   if (Ergebnisdatei_Name.empty()) Ergebnisdatei_Name = Abgeleiteter_Name(Eingabedatei_Name, "_erg.txt");
   if (!Ergebnisdatei_oeffnen()) return 0;
   Eingabe_drucken(fileErg, Titel1);
-  std::fflush(fileErg);
-  if (Schliessen == 1) schliessen(fileErg);
+  if (!Ergebnisdatei_abschliessen()) return 0;
+  if (Schliessen == 1 && Datei_schliessen(&fileErg) != 0) return 0;
   return 1;
 }
 

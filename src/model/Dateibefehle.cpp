@@ -229,7 +229,7 @@ void Dateien_zuruecksetzen() {
   Datei_schliessen(&fileEin);
   Datei_schliessen(&fileErg);
   Datei_schliessen(&fileProt);
-  if (!Protokoll_Name.empty()) fileProt = std::fopen(Protokoll_Name.c_str(), "w+");
+  fileProt = Arbeitsdatei_oeffnen(Protokoll_Name, "w+");
   Datei_schliessen(&fileLast);
   Blocklisten_loeschen(1);
   Ergebnisse_vorhanden = 0;
@@ -265,6 +265,13 @@ int Beispiel_oeffnen(int n) {
 int Eingabekopie_schreiben() {
   const fs::path Kopie = Arbeitsdatei(Eingabekopie_Datei);
   if (Kopie.empty()) return 0;
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(Kopie, ec))) {
+    // The save replaces what a link names: a link in the work folder is never written through.
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   "Die Arbeitsdatei '" + Kopie.string() + "' ist eine Verknüpfung und wird nicht benutzt.");
+    return 0;
+  }
   Kopie_Name = Kopie.string();
   return Eingabedatei_schreiben(fileKopie, 1, ListeAlle, Kopie_Name);
 }
@@ -296,9 +303,9 @@ int Programm_initialisieren() {
   Vorgaben_setzen();
   Zeichenvorgaben_setzen();
 
-  if (!Protokoll_Name.empty()) fileProt = std::fopen(Protokoll_Name.c_str(), "w+");
+  fileProt = Arbeitsdatei_oeffnen(Protokoll_Name, "w+");
   Liste_Anhang_voll = 0;
-  if (!Liste_Anhang_Name.empty() && (fileListe = std::fopen(Liste_Anhang_Name.c_str(), "a+")) != nullptr) {
+  if ((fileListe = Arbeitsdatei_oeffnen(Liste_Anhang_Name, "a+")) != nullptr) {
     std::rewind(fileListe);
     char Stueck[72];
     int Zeilen = 0;

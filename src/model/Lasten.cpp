@@ -356,7 +356,7 @@ void Lastdateien_oeffnen() {
   Datei_schliessen(&fileTemp);
   Datei_schliessen(&fileLast);
   const std::filesystem::path Pfad = Arbeitsdatei("Tramino_last.txt");
-  if (!Pfad.empty()) fileLast = std::fopen(Pfad.string().c_str(), "w+");
+  fileLast = Arbeitsdatei_oeffnen(Pfad, "w+");
 }
 
 void Lastelemente_lesen() {

@@ -134,6 +134,10 @@ int MASS_lesen() {
           }
         return true;
       }
+      // The code's first letter and its target can disagree ("KSRY" finds "SRY"): every
+      // write is checked against the table it goes to.
+      for (Ziel z : Gefunden->Ziele)
+        if (z >= SX ? !Stab_gueltig(i) : !Knoten_gueltig(i)) return false;
       for (Ziel z : Gefunden->Ziele) Zielfeld(z)[i] += m;
       return true;
     });

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
@@ -45,14 +46,15 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   // A freshly read input starts with the picture choice of an opened file.
   Bilder_neu = 1;
 
+  const int Schreibfehler_vorher = Schreibfehler_Anzahl();
   Berechnung_starten(0);
   for (const std::string &z : ListeMeldung) std::fprintf(stderr, "%s\n", z.c_str());
   // The command opens the result list only for an input it accepted.
   const bool Liste_geschrieben = fileErg != nullptr;
-  if (fileErg) {
-    std::fclose(fileErg);
-    fileErg = nullptr;
-  }
+  Datei_schliessen(&fileErg);
+  // The protocol and the scratch files are checked too: a lost write is never a success.
+  for (FILE **f : {&fileProt, &fileLast, &fileTemp, &fileListe}) Datei_schliessen(f);
+  if (Schreibfehler_Anzahl() != Schreibfehler_vorher) return Rechenlauf_Schreibfehler;
   if (Ergebnisse_vorhanden == 2) return Rechenlauf_fertig;
   return Liste_geschrieben ? Rechenlauf_ohne_Analyse : Rechenlauf_abgewiesen;
 }

@@ -9,6 +9,8 @@ enum Rechenlauf_Ergebnis {
   Rechenlauf_abgewiesen = 1,    // unreadable input, list faults or a refused job: no result list
   Rechenlauf_ohne_Analyse = 2,  // the input echo is written, the job's analysis is not in this program
   Rechenlauf_ohne_Seiten = 3,   // results written, the result pages (--seiten) not
+  Rechenlauf_Schreibfehler =
+      4,  // a file (result list, protocol, scratch file) lost a write; no list in place
 };
 
 // Reads the input, runs the job its PARA block names and writes the result list beside

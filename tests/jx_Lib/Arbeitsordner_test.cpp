@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "support/Testumgebung.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +98,59 @@ TEST_F(Arbeitsordner_Test, LinkIsRefused) {
   std::ofstream(tmp / "tramino") << "eine Datei";
   EXPECT_TRUE(Arbeitsordner().empty());
   EXPECT_TRUE(Meldung_enthaelt("kein Verzeichnis"));
+}
+
+// Every work file asks for the folder: a refusal is said once per run and reason.
+TEST_F(Arbeitsordner_Test, RefusalIsReportedOnce) {
+  fs::create_directory(tmp / "fremd");
+  fs::create_directory_symlink(tmp / "fremd", tmp / "tramino");
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(Arbeitsdatei("Tramino_info.txt").empty());
+  int n = 0;
+  for (const auto &m : dienste().Meldungen) n += m.Text.find("Verknüpfung") != std::string::npos;
+  EXPECT_EQ(n, 1);
+}
+
+// Links placed in the folder before it was tightened are refused, never written through;
+// a plain file is cut and written.
+TEST_F(Arbeitsordner_Test, WorkFilesDoNotFollowLinks) {
+  const fs::path Ordner = Arbeitsordner();
+  ASSERT_FALSE(Ordner.empty());
+  const fs::path Opfer = tmp / "opfer.txt";
+  std::ofstream(Opfer) << "bleibt";
+  fs::create_symlink(Opfer, Ordner / "Tramino_info.txt");
+  for (const char *Modus : {"w", "w+", "a+"}) {
+    EXPECT_EQ(Arbeitsdatei_oeffnen(Ordner / "Tramino_info.txt", Modus), nullptr) << Modus;
+  }
+  EXPECT_TRUE(Meldung_enthaelt("Tramino_info.txt' ist eine Verknüpfung"));
+  std::ifstream f(Opfer);
+  std::string Inhalt;
+  std::getline(f, Inhalt);
+  EXPECT_EQ(Inhalt, "bleibt");
+  // A hard link to a file elsewhere is no file of the work folder's own either.
+  fs::create_hard_link(Opfer, Ordner / "GesStMatrix.txt");
+  EXPECT_EQ(Arbeitsdatei_oeffnen(Ordner / "GesStMatrix.txt", "w"), nullptr);
+  EXPECT_EQ(fs::file_size(Opfer), 6u);
+
+  std::ofstream(Ordner / "Tramino_last.txt") << "alter Inhalt";
+  FILE *d = Arbeitsdatei_oeffnen(Ordner / "Tramino_last.txt", "w+");
+  ASSERT_NE(d, nullptr);
+  std::fputs("neu", d);
+  EXPECT_EQ(Datei_schliessen(&d), 0);
+  EXPECT_EQ(fs::file_size(Ordner / "Tramino_last.txt"), 3u);
+}
+
+// A write that the disk refuses is found at the latest when the stream is closed, and the
+// message names the file and the reason.
+TEST_F(Arbeitsordner_Test, FailedWriteIsReportedWithFileAndReason) {
+  FILE *f = std::fopen("/dev/full", "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("verloren", f);
+  const int vorher = Schreibfehler_Anzahl();
+  EXPECT_EQ(Datei_schliessen(&f), -1);
+  EXPECT_EQ(f, nullptr);
+  EXPECT_EQ(Schreibfehler_Anzahl(), vorher + 1);
+  EXPECT_TRUE(Meldung_enthaelt("Die Datei '/dev/full' wurde nicht vollständig geschrieben: "));
+  EXPECT_TRUE(Meldung_enthaelt(std::strerror(ENOSPC)));
 }
 
 TEST_F(Arbeitsordner_Test, FolderOfAnotherUserIsRefused) {

@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -266,4 +267,33 @@ TEST_F(Textdateien, FailuresLeaveTheOldFileIntact) {
   EXPECT_EQ(Textdatei_schreiben(ordner / "ordner.txt", d), 0);
   EXPECT_EQ(lesen(ordner / "ordner.txt" / "drin"), "d");
   EXPECT_EQ(Eintraege(), 2u);
+}
+
+// A file without write rights is refused whole; temporaries that a killed save of the
+// same file left behind go at the next save, those of a running process stay.
+TEST_F(Textdateien, ReadOnlyRefusedAndStaleTemporariesRemoved) {
+  const fs::path p = ordner / "e.txt";
+  schreiben(p, "alt\n");
+  ASSERT_EQ(chmod(p.c_str(), 0444), 0);
+  Textdatei d;
+  d.Zeilen = {"neu"};
+  std::string grund;
+  EXPECT_EQ(Textdatei_schreiben(p, d, &grund), 0);
+  EXPECT_NE(grund.find("Datei ist schreibgeschützt"), std::string::npos) << grund;
+  EXPECT_EQ(lesen(p), "alt\n");
+  ASSERT_EQ(chmod(p.c_str(), 0644), 0);
+
+  const pid_t Kind = fork();
+  if (Kind == 0) _exit(0);
+  ASSERT_GT(Kind, 0);
+  waitpid(Kind, nullptr, 0);
+  const fs::path tot = ordner / (".e.txt.tmp" + std::to_string(Kind) + "_3");
+  const fs::path lebt = ordner / (".e.txt.tmp" + std::to_string(getpid()) + "_9999");
+  const fs::path fremd = ordner / (".f.txt.tmp" + std::to_string(Kind) + "_3");
+  for (const fs::path &t : {tot, lebt, fremd}) schreiben(t, "halb");
+  ASSERT_EQ(Textdatei_schreiben(p, d), 1);
+  EXPECT_EQ(lesen(p), "neu\n");
+  EXPECT_FALSE(fs::exists(tot));
+  EXPECT_TRUE(fs::exists(lebt));
+  EXPECT_TRUE(fs::exists(fremd));
 }

@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Eingabefehler,
                          ::testing::Values(
                              // Member 66667 of two nodes: its section rows exceed the model limit,
                              // the member table is not made, and block STAM wrote into it.
-                             Fehlerfall{"fehler_stabnummer_gross.txt", "  Stäbe "}));
+                             Fehlerfall{"fehler_stabnummer_gross.txt", "  Stäbe "},
+                             // A node mass code whose letters also name a member mass ("KSRY"
+                             // holds "SRY"): node 3 was written into the member masses.
+                             Fehlerfall{"fehler_masse_stabziel.txt", "??: KSRY"}));
 
 }  // namespace

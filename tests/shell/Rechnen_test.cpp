@@ -54,9 +54,9 @@ class Rechnen : public ::testing::Test {
     return Ziel;
   }
   // Exit code of the run; stderr in Fehlerausgabe.
-  int Starten(const fs::path &Eingabe, const std::string &Zusatz = "") {
+  int Starten(const fs::path &Eingabe, const std::string &Zusatz = "", const std::string &Vorspann = "") {
     const fs::path Fehler = Ordner / "temp" / "stderr.txt";
-    const std::string Befehl = "TEMP='" + (Ordner / "temp").string() + "' '" + TRAMINO_PROGRAMM +
+    const std::string Befehl = Vorspann + "TEMP='" + (Ordner / "temp").string() + "' '" + TRAMINO_PROGRAMM +
                                "' --rechnen '" + Eingabe.string() + "' " + Zusatz + " >/dev/null 2>'" +
                                Fehler.string() + "'";
     const int r = std::system(Befehl.c_str());
@@ -164,4 +164,35 @@ TEST_F(Rechnen, GrillageResultsInEnglish) {
   EXPECT_TRUE(hat_Zeile(t, "Sum   V  for   ---- LC   -------------------------------------------------"))
       << t;
   EXPECT_TRUE(hat_Zeile(t, "                    P                                              10.00")) << t;
+}
+
+// A full disk (a file size limit of 4096 bytes): the run says which file lost its write
+// and exits non-zero, and no cut-off result list nor a temporary is left.
+TEST_F(Rechnen, FullDiskLeavesNoResultList) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const auto Voll = fs::file_size(Ergebnis(e));
+  ASSERT_GT(Voll, 4096u);
+  fs::remove(Ergebnis(e));
+  EXPECT_EQ(Starten(e, "", "trap '' XFSZ; ulimit -f 8; "), 4) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("wurde nicht vollständig geschrieben"), std::string::npos) << Fehlerausgabe;
+  EXPECT_FALSE(fs::exists(Ergebnis(e)));
+  for (const auto &d : fs::directory_iterator(Ordner))
+    EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
+}
+
+// Links that someone placed in the work folder are refused with a message; the files they
+// name keep their contents, and the run still writes its result list.
+TEST_F(Rechnen, WorkFolderLinksAreNotFollowed) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  const fs::path Arbeit = Ordner / "temp" / "tramino";
+  fs::create_directories(Arbeit);
+  const fs::path Opfer = Ordner / "opfer.txt";
+  std::ofstream(Opfer) << "bleibt";
+  for (const char *n : {"Tramino_info.txt", "Tramino_last.txt", "GesStMatrix.txt"})
+    fs::create_symlink(Opfer, Arbeit / n);
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  EXPECT_EQ(Lesen(Opfer), "bleibt");
+  EXPECT_NE(Fehlerausgabe.find("Tramino_info.txt' ist eine Verknüpfung"), std::string::npos) << Fehlerausgabe;
+  EXPECT_TRUE(fs::exists(Ergebnis(e)));
 }
