@@ -28,6 +28,9 @@
 #include "model/Stabtabelle.h"
 #include "model/Staebe.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Bildarten.h"
+#include "pictures/Bildschleife.h"
+#include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Seitenmodus.h"
@@ -46,7 +49,6 @@ Seitenrechner Rechner[Seitenarten] = {};
 
 // A model with more members shows only the system picture after a calculation.
 constexpr int Stabgrenze_Zustandsbilder = 50;
-constexpr int Grenzlinienfall = 999;
 
 void Woerter_setzen() {
   Wort_LaFa = englisch ? "LC  " : "LaFa";
@@ -224,6 +226,7 @@ void Modus2_planen(int T, int B) {
 
 void Ergebnisblatt_vorbereiten() {
   Blattplan = Ergebnisblatt_Plan();
+  Bildverlaeufe_loeschen();
   Blattplan.vorbereitet = 1;
   MasseKnot_Max = Knotenmasse_max();
   if (fileProt) {
@@ -266,6 +269,7 @@ void Ergebnisblatt_vorbereiten() {
     ++Bild_Lauf;
   }
   if (!ohne_Ergebnisse()) std::copy(std::begin(Bild_ein), std::end(Bild_ein), Bild_ein_Kopie);
+  Bildverlaeufe_berechnen();
 }
 
 // Cell of the text field or an inserted picture, framed when picture borders are on.
@@ -330,8 +334,7 @@ void Ergebnisblatt_zeichnen(Zeichenflaeche &dc) {
     R.unten = static_cast<int>(VP_y[2]);
     R.oben = static_cast<int>(VP_y[2] + VP_Hoehe[2]);
   }
-  // The system picture and the result pictures draw themselves into their cells
-  // (Blattzellen) once the picture routines are in the program.
+  Ergebnisbilder_zeichnen(dc);
   Blattraender_zuruecksetzen();
 }
 
@@ -440,4 +443,5 @@ void Zeichnen_zuruecksetzen() {
   Zeitschritt_Fehler.clear();
   Blattraster_aktuell = Blattraster();
   Blattzellen = Zellverteilung();
+  Bildverlaeufe_loeschen();
 }

@@ -1,8 +1,11 @@
-// State of the stress-strain module that other subsystems ask about.
+// State of the stress-strain module that other subsystems ask about; the engine's reset.
 #include "stressstrain/Varnok_Zustand.h"
+
+#include "stressstrain/Materialbibliothek.h"
 
 int Varnok_Ergebnisse[3] = {0, 0, 0};
 
 void Varnok_Zustand_zuruecksetzen() {
   Varnok_Ergebnisse[0] = Varnok_Ergebnisse[1] = Varnok_Ergebnisse[2] = 0;
+  Materialbibliothek_zuruecksetzen();
 }
