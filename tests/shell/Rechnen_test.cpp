@@ -75,6 +75,7 @@ class Rechnen : public ::testing::Test {
 
 TEST_F(Rechnen, PlaneFrameEchoInGerman) {
   const fs::path e = Kopie("rechnen_rahmen.txt");
+  const std::string vorher = Lesen(e);
   EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
   ASSERT_TRUE(fs::exists(Ergebnis(e))) << Fehlerausgabe;
   const std::string t = Lesen(Ergebnis(e));
@@ -90,8 +91,8 @@ TEST_F(Rechnen, PlaneFrameEchoInGerman) {
   EXPECT_TRUE(hat_Zeile(t, "Lasten in den Grundlastfällen")) << t;
   EXPECT_TRUE(hat_Zeile(t, "Lastfall-Kombinationen")) << t;
   EXPECT_TRUE(hat_Zeile(t, "  3  K1      1:1.35 2:1.50")) << t;
-  // The input was written back before the analysis; the tracked fixture is untouched.
-  EXPECT_NE(Lesen(e).find("ORVO    // "), std::string::npos);
+  // The batch run calculates the input on disk and leaves it as it is.
+  EXPECT_EQ(Lesen(e), vorher);
 }
 
 TEST_F(Rechnen, PlaneFrameEchoInEnglish) {
