@@ -30,7 +30,7 @@ void Speicher_abgewiesen(const char *text) {
 template <class T>
 T *Block_anfordern(long long n, const char *text) {
   if (!Groesse_zulaessig(n)) {
-    Meldung_zeigen(4, "Fehler", text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", text);
     return nullptr;
   }
   T *p = new (std::nothrow) T[static_cast<size_t>(n + 1)]();
@@ -77,7 +77,7 @@ void Nullblock_freigeben(void *p) {
 template <class T>
 T **Tabelle_anlegen(int rows, int cols, const char *text) {
   if (!Groesse_zulaessig(rows, cols)) {
-    Meldung_zeigen(4, "Fehler", text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", text);
     return nullptr;
   }
   const size_t r = static_cast<size_t>(rows) + 1, c = static_cast<size_t>(cols) + 1;
@@ -127,7 +127,7 @@ double *Vektor_anlegen(int n) {
 
 int *IntVektor_anlegen(int n) {
   if (!Groesse_zulaessig(n)) {
-    Meldung_zeigen(4, "Fehler", "Speicheranforderung für Vektor nicht möglich");
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Speicheranforderung für Vektor nicht möglich");
     return nullptr;
   }
   int *p = new (std::nothrow) int[static_cast<size_t>(n) + 1]();
@@ -138,7 +138,7 @@ int *IntVektor_anlegen(int n) {
 double ***Feld3D_anlegen(int a, int b, int c) {
   const char *text = "Speicheranforderung für matrix abgewiesen";
   if (!Groesse_zulaessig(a, b) || !Groesse_zulaessig(static_cast<long long>(a + 1) * (b + 1) - 1, c)) {
-    Meldung_zeigen(4, "Fehler", text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", text);
     return nullptr;
   }
   double ***f = new (std::nothrow) double **[static_cast<size_t>(a) + 1]();

@@ -42,6 +42,8 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
     return Rechenlauf_abgewiesen;
   }
   Eingabe_geladen = 1;
+  // A freshly read input starts with the picture choice of an opened file.
+  Bilder_neu = 1;
 
   // The input on disk is the input calculated: the run leaves the user's file as it is.
   Eingabe_vor_Rechnung_sichern = 0;

@@ -1,6 +1,9 @@
-// State of the stress-strain module that other subsystems ask about.
+// State of the stress-strain module that other subsystems ask about, and the one
+// reset of the whole stress-strain engine.
 #pragma once
 
 extern int Varnok_Ergebnisse[3];  // [0] 1 after the module produced its pages (results to print)
 
-void Varnok_Zustand_zuruecksetzen();  // no results
+// No results, and the engine emptied: material table, section model, strain plane,
+// so a design in a list and a tool run never see each other's left-overs.
+void Varnok_Zustand_zuruecksetzen();
