@@ -431,6 +431,8 @@ int System_rechnen() {
 }
 
 int System_berechnen_und_anzeigen() {
+  // Analysis, evaluation and list find the loads of each member through the index.
+  const Stablasten_Index Index;
   Wort_LaFa = englisch ? "LC  " : "LaFa";
   Wort_LaKo = englisch ? "LC-C" : "LaKo";
   if (!fileProt) {

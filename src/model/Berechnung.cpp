@@ -35,6 +35,7 @@
 #include "results/Auswertestand.h"
 
 int Ergebnisdatei_aktuell = 0;
+int Eingabe_vor_Rechnung_sichern = 1;
 std::vector<std::string> Ergebnisauswahl;
 int Ergebnisauswahl_gewaehlt = 0;
 void (*Ergebnisauswahl_zeigen)() = nullptr;
@@ -168,7 +169,8 @@ int Berechnung_starten(int) {
   Ergebnisdatei_Name = Abgeleiteter_Name(Eingabedatei_Name, "_erg.txt");
 
   // Results must belong to an input that is on disk: a failed write stops the command.
-  if (!Eingabedatei_schreiben(fileEin, 1, ListeAlle, Eingabedatei_Name)) return 0;
+  if (Eingabe_vor_Rechnung_sichern && !Eingabedatei_schreiben(fileEin, 1, ListeAlle, Eingabedatei_Name))
+    return 0;
   if (!Ergebnisdatei_oeffnen()) return 0;
   Lastelemente_lesen();
   Eingabe_drucken(fileErg, Titel1);

@@ -17,7 +17,8 @@ namespace {
 
 struct Fehlerfall {
   const char *Fixture;
-  const char *Meldung;  // part of a message or of a listed faulty line
+  int Ergebnis;         // exit code of the calculation command
+  const char *Meldung;  // part of a message or of a listed faulty line; null for none
 };
 
 class Eingabefehler : public Modelltest, public ::testing::WithParamInterface<Fehlerfall> {
@@ -66,19 +67,22 @@ class Eingabefehler : public Modelltest, public ::testing::WithParamInterface<Fe
 TEST_P(Eingabefehler, RechnenMeldetStattAbzustuerzen) {
   const fs::path Eingabe = Ordner / GetParam().Fixture;
   fs::copy_file(Testdaten(GetParam().Fixture), Eingabe);
-  EXPECT_EQ(Rechnen_ohne_Fenster(Eingabe.string(), 0), Rechenlauf_abgewiesen);
+  EXPECT_EQ(Rechnen_ohne_Fenster(Eingabe.string(), 0), GetParam().Ergebnis);
   Kopflose_Dienste().nach_stderr = false;
-  EXPECT_TRUE(gemeldet(GetParam().Meldung)) << GetParam().Meldung;
-  EXPECT_FALSE(fs::exists(Ordner / (Eingabe.stem().string() + "_erg.txt")));
+  if (GetParam().Meldung) {
+    EXPECT_TRUE(gemeldet(GetParam().Meldung)) << GetParam().Meldung;
+  }
+  EXPECT_EQ(fs::exists(Ordner / (Eingabe.stem().string() + "_erg.txt")),
+            GetParam().Ergebnis != Rechenlauf_abgewiesen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Eingabefehler,
                          ::testing::Values(
-                             // Member 66667 of two nodes: its section rows exceed the model limit,
-                             // the member table is not made, and block STAM wrote into it.
-                             Fehlerfall{"fehler_stabnummer_gross.txt", "  Stäbe "},
+                             // Member 66667 of two nodes: its member table once failed, and block
+                             // STAM wrote into it. The members without nodes take no part.
+                             Fehlerfall{"fehler_stabnummer_gross.txt", Rechenlauf_fertig, nullptr},
                              // A node mass code whose letters also name a member mass ("KSRY"
                              // holds "SRY"): node 3 was written into the member masses.
-                             Fehlerfall{"fehler_masse_stabziel.txt", "??: KSRY"}));
+                             Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_abgewiesen, "??: KSRY"}));
 
 }  // namespace
