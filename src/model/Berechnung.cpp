@@ -79,6 +79,7 @@ void Ergebnisauswahl_bilden();
 }  // namespace
 
 int Berechnung_starten(int) {
+  Laufmeldungen_loeschen();
   Status_ok = 0;
   Ergebnisse_vorhanden = 0;
   Bild_neu_rechnen = 1;
