@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "model/Dateien.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellgeometrie.h"
 #include "model/Para.h"
@@ -39,7 +41,7 @@ void Meldung_einmal(const std::string &Text) {
     ListeMeldung.push_back(Text);
 }
 
-bool Fortschritt_zeigen() { return iLastzugModus == 0 && job_Berechnung != 4; }
+bool Fortschritt_zeigen() { return iLastzugModus == 0 && job_Berechnung != Job_Knicken; }
 
 void Fortschritt(const std::string &Text) {
   if (Fortschritt_zeigen()) Statustext_setzen(3, Text);
@@ -85,6 +87,74 @@ void Band_protokollieren() {
   }
 }
 
+// The system as solved (restraints built in) and its right-hand sides, kept for the
+// residual check; the elimination overwrites both.
+struct Systemkopie {
+  std::vector<double> Werte;
+  std::vector<double *> Zeilen;
+  std::vector<std::vector<double>> Rechts;
+};
+
+bool System_kopieren(Systemkopie &c) {
+  try {
+    const std::size_t Spalten = static_cast<std::size_t>(nBand) + 1;
+    c.Werte.resize((static_cast<std::size_t>(nFrGr) + 1) * Spalten);
+    c.Zeilen.resize(static_cast<std::size_t>(nFrGr) + 1);
+    for (int i = 1; i <= nFrGr; ++i) {
+      c.Zeilen[i] = c.Werte.data() + i * Spalten;
+      std::copy(GesStMatrix[i], GesStMatrix[i] + Spalten, c.Zeilen[i]);
+    }
+    c.Rechts.assign(static_cast<std::size_t>(nLaFa) + 1, {});
+    for (int m = 1; m <= nLaFa; ++m) c.Rechts[m].assign(LastVektoren[m], LastVektoren[m] + nFrGr + 1);
+    return true;
+  } catch (const std::bad_alloc &) {
+    c = Systemkopie();
+    Protokoll("Restfehler nicht geprüft: kein Speicher für die Kopie des Gleichungssystems\n");
+    return false;
+  }
+}
+
+std::string Fallname(int m) {
+  if (m >= 1 && m < static_cast<int>(LaFaName.size()) && !LaFaName[m].empty()) return LaFaName[m];
+  return std::to_string(m);
+}
+
+// "3.2e-6": one decimal, the exponent without leading zeros.
+std::string Restfehler_Text(double r) {
+  if (!std::isfinite(r)) return "nicht endlich";
+  if (r == 0) return "0";
+  int e = static_cast<int>(std::floor(std::log10(r)));
+  double m = r / std::pow(10.0, e);
+  if (std::round(m * 10) >= 100) m /= 10, ++e;
+  return Text_formatiert("%.1fe%i", m, e);
+}
+
+// ||K u - f|| / ||f|| of every case against the kept system; above the bound, or not
+// finite, a warning names the case, so no failed solve passes as a result.
+void Restfehler_pruefen(const Systemkopie &c) {
+  if (c.Zeilen.empty()) return;
+  std::vector<double> q(static_cast<std::size_t>(nFrGr) + 1);
+  for (int m = 1; m <= nLaFa; ++m) {
+    Bandmatrix_mal_Vektor(nFrGr, nBand, const_cast<double **>(c.Zeilen.data()), LastVektoren[m], q.data());
+    double Rest = 0, Last = 0;
+    for (int i = 1; i <= nFrGr; ++i) {
+      const double d = q[i] - c.Rechts[m][i];
+      Rest += d * d;
+      Last += c.Rechts[m][i] * c.Rechts[m][i];
+    }
+    const double r = Last > 0 ? std::sqrt(Rest / Last) : std::sqrt(Rest);
+    const std::string Fall = Fallname(m);
+    Protokoll(Text_formatiert("Restfehler Fall %s: %.3e\n", Fall.c_str(), r));
+    if (std::isfinite(r) && r <= Restfehler_Grenze) continue;
+    const std::string Anfang = "Gleichungssystem schlecht konditioniert: Fall " + Fall + ",";
+    // Iterations solve again: one warning per case and run.
+    if (std::any_of(ListeMeldung.begin(), ListeMeldung.end(),
+                    [&](const std::string &z) { return z.rfind(Anfang, 0) == 0; }))
+      continue;
+    ListeMeldung.push_back(Anfang + " Restfehler " + Restfehler_Text(r));
+  }
+}
+
 }  // namespace
 
 int Freiheitsgrad_Knoten(int i, char Richtung[3]) {
@@ -124,7 +194,7 @@ void Up_ReSei() {
       if (LastFall[j] != i) continue;
       const int t = LastTyp[j], n = LastOrt[j];
       const double w = LastWert1[j];
-      if (t >= 1 && t <= 6) {
+      if (Lasttyp_Knoten(t)) {
         const int f = Knoten_FrGr(n);
         if (f < 1) {
           // Loads and displacements of a node without degrees of freedom would land on
@@ -133,11 +203,11 @@ void Up_ReSei() {
               Text_formatiert("Last am Knoten %i ohne Freiheitsgrade übergangen (Lastfall %i)", n, i));
           continue;
         }
-        if (t <= 3)
-          LastVektoren[i][f + t - 1] += w;
+        if (t <= Lasttyp_Knotenlast3)
+          LastVektoren[i][f + t - Lasttyp_Knotenlast1] += w;
         else
-          LagerVerschiebung[i][f + t - 4] += w;
-      } else if (t == 54) {
+          LagerVerschiebung[i][f + t - Lasttyp_Verschiebung1] += w;
+      } else if (t == Lasttyp_Kopplungslast) {
         const int c = std::abs(n);
         if (c < 1 || c > nLink) continue;
         const int fI = Knoten_FrGr(KoppelKnotI[c]), fJ = Knoten_FrGr(KoppelKnotJ[c]);
@@ -159,8 +229,9 @@ void Up_ReSei() {
       }
     }
     Stablasten_einbauen(i);
-    const int col = (job_Berechnung == 2 || (job_Berechnung == 4 && Knick_Verfahren == 3)) ? SpaltenIndex[0]
-                                                                                           : SpaltenIndex[i];
+    const int col = (job_Berechnung == Job_ThII || (job_Berechnung == Job_Knicken && Knick_Verfahren == 3))
+                        ? SpaltenIndex[0]
+                        : SpaltenIndex[i];
     Ergebnisspalte_speichern(col);
   }
 }
@@ -213,6 +284,8 @@ int Gleichungssystem_loesen() {
     Abbruch = Text;
     return false;
   };
+  Systemkopie Kopie;
+  System_kopieren(Kopie);
   const bool zeigen = Fortschritt_zeigen();
   auto letzte = std::chrono::steady_clock::now() - std::chrono::seconds(1);
   auto Anzeige = [&](int i) {
@@ -247,11 +320,12 @@ int Gleichungssystem_loesen() {
     for (int m = 1; m <= nLaFa; ++m) std::fill(LastVektoren[m] + 1, LastVektoren[m] + nZeilenBand + 1, 0.0);
     ListeMeldung.push_back("Das System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
     Meldung_zeigen(
-        4, "Fehler",
+        Meldung_Fehler, "Fehler",
         Abbruch + "\nDas System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
     Fortschritt("Gleichungssystem nicht lösbar");
     return 1;
   }
+  Restfehler_pruefen(Kopie);
   for (int m = 1; m <= nLaFa; ++m)
     for (int g = 1; g <= nFrGr; ++g)
       if (LagerVerschiebung[m][g] != 0) LastVektoren[m][g] = LagerVerschiebung[m][g];

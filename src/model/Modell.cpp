@@ -157,7 +157,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       double p = 1.0;
       bool gut = true;
       if (n < 2) {
-        if (Aus) Meldung_zeigen(1, "Achtung", "Anzahl der Schleifendurchläufe nicht definiert");
+        if (Aus) Meldung_zeigen(Meldung_Warnung, "Achtung", "Anzahl der Schleifendurchläufe nicht definiert");
       } else {
         p = Tok_T(n);
         if (!std::isfinite(p) || p > Schleifen_max) {
@@ -579,7 +579,8 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   const int Fehler = Liste_gehen(
       Liste, [&] { return Zeile_verteilen(Block, Modus); }, &Aus, Name);
   Blockfehler_Zeilen = Fehler;
-  if (Fehler > 0) Meldung_zeigen(1, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
+  if (Fehler > 0)
+    Meldung_zeigen(Meldung_Warnung, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
   if (Aus != Liste) Liste = Aus;  // faulty lines carry their marks into the editor
   if (Fehler > 0 || nur_Leerzeilen(Liste)) return 0;
   return 1;
@@ -611,7 +612,12 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     }
   }
 
-  if (Knoten_anlegen()) Block_auswerten(1, Platz_KNOT);
+  // Every loop over the nodes or members trusts the count to match the tables: a table
+  // that could not be made leaves a count of 0, never one without arrays.
+  if (Knoten_anlegen())
+    Block_auswerten(1, Platz_KNOT);
+  else if (!bKnotenAngelegt)
+    nKnot = 0;
   if (Block_vorhanden[Platz_KNOT]) {
     Variable_setzen("nknot", nKnot);
   } else {
@@ -619,7 +625,14 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     Bericht += "   Knoten\n";
   }
   // Faulty member lines leave a member table that no calculation may use.
-  if (Staebe_anlegen() && Block_auswerten(2, Platz_STAB) > 0) {
+  if (Staebe_anlegen()) {
+    if (Block_auswerten(2, Platz_STAB) > 0) {
+      ++Fehler;
+      Bericht += "  Stäbe \n";
+    }
+  } else if (nStab > 0) {
+    nStab = 0;
+    Variable_setzen("nstab", nStab);
     ++Fehler;
     Bericht += "  Stäbe \n";
   }
@@ -638,7 +651,17 @@ int Modell_aufbauen() {
   Bloecke_ausstehend.clear();
   nLast = 0;
   Lastdateien_oeffnen();  // no loads of an earlier build survive a model without load block
+  Anlegen_abgewiesen.clear();
+  // A table the memory does not hold stops the build: nothing may be read into it.
+  auto abgewiesen = [] {
+    if (Anlegen_abgewiesen.empty()) return false;
+    ListeMeldung.push_back(Anlegen_abgewiesen);
+    Meldung_zeigen(Meldung_Warnung, "Achtung", Anlegen_abgewiesen);
+    Eingabe_vollstaendig = 0;
+    return true;
+  };
   Knoten_Staebe_aufbauen(Bericht, j);
+  if (abgewiesen()) return j + 1;
 
   nLager = Blockeintraege_zaehlen(ListeAUFL, 2);
   if (nLager > Modell_Eintraege_max) {
@@ -766,7 +789,7 @@ int Modell_aufbauen() {
   Block_vorhanden[Platz_DRUV] = 0;
   if (Blockeintraege_zaehlen(ListeDRUV, 13) > 0) {
     if (Block_auswerten(17, Platz_DRUV) > 0) ++j, Bericht += "  Stabeinteilung V \n";
-  } else if (job_Berechnung == 6) {
+  } else if (job_Berechnung == Job_Einflusslinien) {
     Zeile = "LF";
     Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
     DRUV_lesen();
@@ -774,11 +797,11 @@ int Modell_aufbauen() {
 
   auto F = [](int Slot) { return Block_vorhanden[Slot] ? 1 : 0; };
   if (j > 0) {
-    Meldung_zeigen(1, "Achtung", Bericht);
+    Meldung_zeigen(Meldung_Warnung, "Achtung", Bericht);
     Eingabe_vollstaendig = 0;
   } else {
     if (Knotentext)
-      Meldung_zeigen(1, "Achtung",
+      Meldung_zeigen(Meldung_Warnung, "Achtung",
                      "Greifen an einem Knoten nur Fachwerkstäbe an,\ndann ist dieser Knoten einzuspannen!\n");
     Eingabe_vollstaendig = (F(Platz_STAB) + F(Platz_FEDE)) * F(Platz_KNOT) *
                            (F(Platz_AUFL) + F(Platz_FEDE) + F(Platz_BETT)) * F(Platz_STAM) *
@@ -789,6 +812,7 @@ int Modell_aufbauen() {
   Querschnitte_sortieren();
   // The element table follows the load block at once, so every model in hand has its loads.
   Lastelemente_lesen();
+  if (abgewiesen()) return j + 1;
   return j;
 }
 

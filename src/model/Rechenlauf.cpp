@@ -45,7 +45,10 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   // A freshly read input starts with the picture choice of an opened file.
   Bilder_neu = 1;
 
+  // The input on disk is the input calculated: the run leaves the user's file as it is.
+  Eingabe_vor_Rechnung_sichern = 0;
   Berechnung_starten(0);
+  Eingabe_vor_Rechnung_sichern = 1;
   for (const std::string &z : ListeMeldung) std::fprintf(stderr, "%s\n", z.c_str());
   // The command opens the result list only for an input it accepted.
   const bool Liste_geschrieben = fileErg != nullptr;
