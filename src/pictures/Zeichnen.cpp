@@ -410,7 +410,8 @@ void Blattraender_zuruecksetzen() {
 
 int Auswahleintrag_des_Falls(int Fall) {
   const int n = static_cast<int>(Ergebnisauswahl.size());
-  if (job_Berechnung == Job_Einflusslinien && !ohne_Ergebnisse()) return EL_Groesse >= 1 && EL_Groesse < n ? EL_Groesse : -1;
+  if (job_Berechnung == Job_Einflusslinien && !ohne_Ergebnisse())
+    return EL_Groesse >= 1 && EL_Groesse < n ? EL_Groesse : -1;
   if (Fall == Grenzlinienfall) {
     for (int i = n - 1; i >= 1; --i)
       if (Ergebnisauswahl[i] == "Max/Min") return i;
