@@ -240,7 +240,7 @@ int Exzentrizitaet_lesen() {
 int STAB_lesen() {
   int n = Tok_n();
   const std::string &t1 = Tok_S(1);
-  if (enthaelt(Zeile, "SCREEN")) {
+  if (enthaelt(Eingabezeile_aktuell, "SCREEN")) {
     ScreenFaktor = Tok_T(2);
     return 1;
   }
@@ -248,9 +248,9 @@ int STAB_lesen() {
   if (enthaelt(t1, "MARK")) return Mark_Zeile();
   if (enthaelt(t1, "WINKEL")) return Winkel_Zeile();
   std::string Schritt;
-  if (enthaelt(Zeile, ">>")) {
+  if (enthaelt(Eingabezeile_aktuell, ">>")) {
     std::string Vorn;
-    if (!String_teilen(Zeile, ">>", Vorn, Schritt)) return 0;
+    if (!String_teilen(Eingabezeile_aktuell, ">>", Vorn, Schritt)) return 0;
     int k = 1;
     while (k <= n && !enthaelt(Tok_S(k), ">>")) ++k;
     n = k - 1;
@@ -268,7 +268,7 @@ int STAB_lesen() {
   if (n >= 2 && enthaelt(Tok_S(n - 1), "WI")) Winkel = Tok_T(n), n -= 2;
   if (n >= 1 && enthaelt(Tok_S(n), "RING")) Ring = true, --n;
 
-  if (enthaelt(Zeile, "ROLLE")) return Rollen_Zeile();
+  if (enthaelt(Eingabezeile_aktuell, "ROLLE")) return Rollen_Zeile();
   if (t1 == "R4" || t1 == "RR" || t1 == "IR") return Block_ausstehend("STAB " + t1), 1;
   if (enthaelt(t1, "DREH")) return Dreh_Zeile();
   if (n < 1) return 0;
