@@ -113,10 +113,15 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
   std::vector<std::string> Verworfen;
   std::vector<std::string> &Ziel = Aus ? *Aus : Verworfen;
   auto ablegen = [&](const std::string &s) { (offen ? Gruppe : Ziel).push_back(s); };
-  auto markieren = [&](const std::string &s) {
+  // The message names the reason beside the line: the tokenizer's, or the range the
+  // parser refused.
+  auto markieren = [&](const std::string &s, const char *eigener_Grund = nullptr) {
     ++Fehler;
     const std::string m = "??: " + s;
-    if (Aus) ListeMeldung.push_back(std::string(Name) + " " + m);
+    const std::string Grund = eigener_Grund           ? std::string(eigener_Grund)
+                              : !Zeilenfehler.empty() ? Zeilenfehler
+                                                      : Bereichsfehler;
+    if (Aus) ListeMeldung.push_back(std::string(Name) + " " + m + (Grund.empty() ? "" : "  ->  " + Grund));
     ablegen(m);
   };
   auto Gruppe_abgeben = [&] {
@@ -128,6 +133,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
     if (!Aus) Verworfen.clear();
     const std::string Text = ohne_Marke(Liste[i]);
     Zeilenfehler.clear();
+    Bereichsfehler.clear();
     const int skip = Zeile_ueberspringen(Tiefe, Text, Eingabezeile_aktuell);
     if (skip) {
       // An assignment that did not evaluate is a faulty line, not a stop of the program.
@@ -162,7 +168,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       if (gut)
         ablegen(Text);
       else
-        markieren(Text);
+        markieren(Text, "Anzahl der Schleifendurchläufe nicht zulässig");
       Durchlaeufe = p < 1.0 ? 1 : static_cast<int>(p);
       offen = true;
       Start = i + 1;
@@ -170,7 +176,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
     }
     if (enthaelt(Eingabezeile_aktuell, "E-LOOP")) {
       if (!offen) {
-        markieren(Text);  // no group to close
+        markieren(Text, "E-LOOP ohne B-LOOP");
         continue;
       }
       if (--Durchlaeufe > 0) {

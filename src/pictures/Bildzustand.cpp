@@ -29,6 +29,20 @@ double Nullgrenze[4] = {1e-6, 1e-6, 1e-6, 1e-6};
 int Bildspalten = 0;
 int Bild_eingefuegt = 0;
 int Textfeld_ein = 0;
+int Gelenke_wie_Eingabe = 0;
+int pFenster = 0;
+double Zeichenfaktor_aktuell = 1.0;
+char EL_Zeichen = ' ';
+double EMS_t[Bild_Rechteck_Anzahl] = {};
+double EMS_f1[Bild_Rechteck_Anzahl] = {};
+double EMS_f2[Bild_Rechteck_Anzahl] = {};
+int Bild_Grenzlinie[Bild_Rechteck_Anzahl] = {};
+int Bild_aktuell = 0;
+int Bild_Groesse[Bildgroessen] = {};
+
+std::string Groessencode_Text(int Code) {
+  return {static_cast<char>((Code >> 8) & 0xFF), static_cast<char>(Code & 0xFF)};
+}
 int Zeichenlauf = 0;
 int Bild_Lauf = 0;
 int EL_Schritt = 0;
@@ -65,6 +79,7 @@ void Bildvorgaben_setzen() {
   Darstellung = 0x7fff;
   Bit_setzen(-7, &Darstellung);
   Bildspalten = 0;
+  Gelenke_wie_Eingabe = 0;
 }
 
 void Bildzustand_zuruecksetzen() {
@@ -86,6 +101,15 @@ void Bildzustand_zuruecksetzen() {
   Lastbild_Massstab = 1.0;
   Lastbild_gemerkt = Lastbild_angefordert = 0;
   Bild_eingefuegt = Textfeld_ein = 0;
+  pFenster = 0;
+  Zeichenfaktor_aktuell = 1.0;
+  EL_Zeichen = ' ';
+  std::fill(std::begin(EMS_t), std::end(EMS_t), 0.0);
+  std::fill(std::begin(EMS_f1), std::end(EMS_f1), 0.0);
+  std::fill(std::begin(EMS_f2), std::end(EMS_f2), 0.0);
+  std::fill(std::begin(Bild_Grenzlinie), std::end(Bild_Grenzlinie), 0);
+  std::fill(std::begin(Bild_Groesse), std::end(Bild_Groesse), 0);
+  Bild_aktuell = 0;
   Zeichenlauf = 0;
   EL_Schritt = 0;
   Kurvenpunkte = 0;

@@ -50,6 +50,10 @@ extern double Nullgrenze[4];      // label thresholds: [0] picture in hand, [1] 
 extern int Bildspalten;           // fixed layout: > 0 columns, < 0 minus the rows, 0 automatic
 extern int Bild_eingefuegt;       // a picture file is inserted into the sheet
 extern int Textfeld_ein;          // the text field of the input is switched on
+extern int
+    Gelenke_wie_Eingabe;  // moment hinges: 0 as entered, 1 one node hinge where at most one end is rigid
+extern int pFenster;      // sheet option "Systembild mit Lasten"
+extern double Zeichenfaktor_aktuell;  // drawing factor of the kind of picture mode 2
 
 // Run counters: result sheets since the program start, and since the last program defaults.
 extern int Zeichenlauf;
@@ -64,6 +68,7 @@ extern int t_Werte, q_Werte, m_Werte;
 extern int EL_Schritt;
 extern int EL_Groesse;  // 1 moving load V, 2 moving moment, 3 moving load H or moment T
 extern double EL_Maximum, EL_Minimum;
+extern char EL_Zeichen;  // letter of the influence-line quantity
 
 // Rewritten for every page.
 extern std::string Wort_LaFa;  // "LaFa", English "LC  "
@@ -87,6 +92,22 @@ extern Rechteck Bild_Rechteck[Bild_Rechteck_Anzahl];  // sheet rectangles [whole
 // picture's mark, -1 while no picture is drawn in the slot. The mouse looks up the
 // pictures by it, so every slot is cleared before a page is drawn.
 extern int EMS_Marke[Bild_Rechteck_Anzahl];
+// Further records of each drawn picture, by the same slot: node 1's picture point on the
+// sheet (EMS_t x, EMS_f1 y), the value scale, whether it shows an envelope.
+extern double EMS_t[Bild_Rechteck_Anzahl];
+extern double EMS_f1[Bild_Rechteck_Anzahl];
+extern double EMS_f2[Bild_Rechteck_Anzahl];
+extern int Bild_Grenzlinie[Bild_Rechteck_Anzahl];
+extern int Bild_aktuell;  // the case drawn last (mode 2: the picture quantity)
+// Two-character value code of each picture quantity 0..11, the first character in the
+// high byte ('N ' = 0x4E20).
+constexpr int Bildgroessen = 12;
+extern int Bild_Groesse[Bildgroessen];
+constexpr int Groessencode(char a, char b) {
+  return (static_cast<unsigned char>(a) << 8) | static_cast<unsigned char>(b);
+}
+// The code as its two characters.
+std::string Groessencode_Text(int Code);
 // Every slot of EMS_Marke to -1.
 void Bildmarken_loeschen();
 

@@ -28,6 +28,9 @@
 #include "model/Stabtabelle.h"
 #include "model/Staebe.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Bildarten.h"
+#include "pictures/Bildschleife.h"
+#include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Seitenmodus.h"
@@ -46,7 +49,6 @@ Seitenrechner Rechner[Seitenarten] = {};
 
 // A model with more members shows only the system picture after a calculation.
 constexpr int Stabgrenze_Zustandsbilder = 50;
-constexpr int Grenzlinienfall = 999;
 
 void Woerter_setzen() {
   Wort_LaFa = englisch ? "LC  " : "LaFa";
@@ -229,6 +231,7 @@ void Modus2_planen(int T, int B) {
 
 void Ergebnisblatt_vorbereiten() {
   Blattplan = Ergebnisblatt_Plan();
+  Bildverlaeufe_loeschen();
   Blattplan.vorbereitet = 1;
   MasseKnot_Max = Knotenmasse_max();
   if (fileProt) {
@@ -237,6 +240,8 @@ void Ergebnisblatt_vorbereiten() {
   }
   Textfeld_Bild = Textfeld_vorhanden && Textfeld_ein > 0 ? 1 : 0;
   Schriftart = "MS LineDraw";
+  // An input without a file keeps the title of its structure type.
+  if (!Eingabedatei_Name.empty()) Fenstertitel_setzen(Ergebnisblatt_Titel());
   if (ohne_Ergebnisse()) Dyn_Lasten = 0;
   int an = 0;
   for (int k = Bildart_System; k <= Bildart_Knotenkraefte; ++k) an += Bild_ein[k] != 0;
@@ -269,6 +274,7 @@ void Ergebnisblatt_vorbereiten() {
     ++Bild_Lauf;
   }
   if (!ohne_Ergebnisse()) std::copy(std::begin(Bild_ein), std::end(Bild_ein), Bild_ein_Kopie);
+  Bildverlaeufe_berechnen();
 }
 
 // Cell of the text field or an inserted picture, framed when picture borders are on.
@@ -333,8 +339,7 @@ void Ergebnisblatt_zeichnen(Zeichenflaeche &dc) {
     R.unten = static_cast<int>(VP_y[2]);
     R.oben = static_cast<int>(VP_y[2] + VP_Hoehe[2]);
   }
-  // The system picture and the result pictures draw themselves into their cells
-  // (Blattzellen) once the picture routines are in the program.
+  Ergebnisbilder_zeichnen(dc);
   Blattraender_zuruecksetzen();
 }
 
@@ -443,4 +448,5 @@ void Zeichnen_zuruecksetzen() {
   Zeitschritt_Fehler.clear();
   Blattraster_aktuell = Blattraster();
   Blattzellen = Zellverteilung();
+  Bildverlaeufe_loeschen();
 }

@@ -38,6 +38,8 @@
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/MainFrm.h"
 #include "shell/cOrvoView.h"
+#include "stressstrain/Materialbibliothek.h"
+#include "stressstrain/Varnok_Querschnitt.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 bool Liste_vorhanden(int Platz) { return Platz >= 0 && Platz < Blockplaetze && Block_vorhanden[Platz] != 0; }
@@ -271,6 +273,8 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     // Back from the tool pages to the result sheet; the module keeps no results.
     Varnok_Ergebnisse[0] = 0;
     Seiten_Modus = 0;
+    Materialkatalog_anlegen(1, 0, 1.0, 1.0);
+    Varnok_Felder_anlegen(1);
   });
   B(Bef_Modul_Eingaben, fehlt);
   B(Bef_Modul_Ergebnisse, Liste(1),

@@ -144,7 +144,8 @@ TEST_F(Ansicht, EveryPictureMarkIsClearedBeforeAPage) {
   laden("eingabe_orvo.txt");
   for (int i : {0, 50, 51, 500, 1000}) EMS_Marke[i] = 3;
   Anforderungen_bearbeiten();
-  for (int i : {0, 50, 51, 500, 1000}) EXPECT_EQ(EMS_Marke[i], -1) << i;
+  // A slot holds its own number only when this page drew a picture into it.
+  for (int i : {0, 50, 51, 500, 1000}) EXPECT_TRUE(EMS_Marke[i] == -1 || EMS_Marke[i] == i) << i;
 }
 
 TEST_F(Ansicht, ModelessWindowsOpenInOrderAndCloseTogether) {
