@@ -43,10 +43,12 @@ void Rahmen_schreiben(const fs::path &Datei, int Felder, int Geschosse) {
   for (int j = 0; j < Geschosse; ++j) {
     for (int i = 0; i < nx; ++i) f << ++m << "  " << j * nx + i + 1 << "  " << (j + 1) * nx + i + 1 << "\n";
     const int erster = m + 1;
-    for (int i = 0; i < Felder; ++i) f << ++m << "  " << (j + 1) * nx + i + 1 << "  " << (j + 1) * nx + i + 2 << "\n";
+    for (int i = 0; i < Felder; ++i)
+      f << ++m << "  " << (j + 1) * nx + i + 1 << "  " << (j + 1) * nx + i + 2 << "\n";
     Riegel.emplace_back(erster, m);
   }
-  f << "  \nAUFL\nS  1.." << nx << "\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  40 60\nSTAQ\nRQ1\n  \nLAFA  g\n";
+  f << "  \nAUFL\nS  1.." << nx
+    << "\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  40 60\nSTAQ\nRQ1\n  \nLAFA  g\n";
   for (const auto &[a, b] : Riegel) f << "GZ  25.0  " << a << ".." << b << "\n";
   f << "LAFA  w\n";
   for (int j = 0; j < Geschosse; ++j) f << "KH  10.0  " << (j + 1) * nx + 1 << "\n";
@@ -102,7 +104,9 @@ int main(int argc, char **argv) {
     }
     const double FG = 3.0 * (Felder + 1) * Geschosse, Staebe = Geschosse * (2.0 * Felder + 1);
     char Exponent[16] = "";
-    if (FG_vorher > 0) std::snprintf(Exponent, sizeof Exponent, "%.2f", std::log(best.Summe / Summe_vorher) / std::log(FG / FG_vorher));
+    if (FG_vorher > 0)
+      std::snprintf(Exponent, sizeof Exponent, "%.2f",
+                    std::log(best.Summe / Summe_vorher) / std::log(FG / FG_vorher));
     std::printf("%-10s %8.0f %8.0f %9.3f %9.3f %9.3f %9.3f %9.3f %9s %9.3f\n", Name.c_str(), FG, Staebe,
                 best.Schritt[Schritt_Lesen], best.Schritt[Schritt_Analyse], best.Schritt[Schritt_Auswertung],
                 best.Schritt[Schritt_Liste], best.Summe, Exponent, best.Uhrzeit);
