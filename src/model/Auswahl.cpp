@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "model/Zerleger.h"
 
@@ -70,20 +71,45 @@ bool Bereich_lesen(const std::string &Text, int &Erster, int &Letzter, int &Schr
   return Bereich;
 }
 
-bool Nr_in_Auswahl(const std::string &Auswahl, int Nr) {
+namespace {
+
+bool alle_gewaehlt(const std::string &Auswahl) {
   std::string Gross = Auswahl;
   Links_trimmen(Gross);
   Gross_schreiben(Gross);
-  if (enthaelt(Gross, "ALLE")) return true;
-  // Words are split here and not in the shared token buffers, which the caller may be reading.
+  return enthaelt(Gross, "ALLE");
+}
+
+// Words are split here and not in the shared token buffers, which the caller may be reading.
+std::vector<std::string> Auswahlwoerter(const std::string &T) {
+  std::vector<std::string> Woerter;
   size_t i = 0;
-  const std::string &T = Auswahl;
   while (i < T.size()) {
     while (i < T.size() && (T[i] == ' ' || T[i] == '\n' || T[i] == '\r' || T[i] == '\t')) ++i;
     if (i >= T.size()) break;
     size_t a = i;
     while (i < T.size() && !(T[i] == ' ' || T[i] == '\n' || T[i] == '\r' || T[i] == '\t')) ++i;
-    std::string Wort = T.substr(a, i - a);
+    Woerter.push_back(T.substr(a, i - a));
+  }
+  return Woerter;
+}
+
+}  // namespace
+
+std::string Auswahl_pruefen(const std::string &Auswahl) {
+  if (alle_gewaehlt(Auswahl)) return {};
+  for (const std::string &Wort : Auswahlwoerter(Auswahl)) {
+    if (Wort[0] == '-') break;
+    int e = 0, l = 0, s = 0;
+    Bereich_lesen(Wort, e, l, s);
+    if (!Bereichsfehler.empty()) return Bereichsfehler;
+  }
+  return {};
+}
+
+bool Nr_in_Auswahl(const std::string &Auswahl, int Nr) {
+  if (alle_gewaehlt(Auswahl)) return true;
+  for (const std::string &Wort : Auswahlwoerter(Auswahl)) {
     if (Wort[0] == '-') return false;
     int e = 0, l = 0, s = 0;
     Bereich_lesen(Wort, e, l, s);

@@ -22,6 +22,9 @@ bool Bereich_lesen(const std::string &Text, int &Erster, int &Letzter, int &Schr
 // with "-" ends the list. Counting runs upward from first, so a descending word
 // ('9..3') selects nothing.
 bool Nr_in_Auswahl(const std::string &Auswahl, int Nr);
+// "" when every word of the selection can be read; else the message of the first
+// refused word ("Bereich nicht zulässig: 1..2000000"), also left in Bereichsfehler.
+std::string Auswahl_pruefen(const std::string &Auswahl);
 bool Nr_in_Auswahl_begrenzt(int Nr, int Untergrenze, int Obergrenze, const std::string &Auswahl);
 
 // Resets the selection reader's state (tests, new input).

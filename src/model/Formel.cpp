@@ -351,7 +351,7 @@ class Auswerter {
   }
 };
 
-// Short operators become plain assignments: x++ -> x=x+1, x*=e -> x=x*(e).
+// Short operators become plain assignments: x++ -> x=x+1, x*=e -> x=x*e.
 void Kurzoperator_umschreiben(std::string &A) {
   static const char *const Ops[] = {"++", "--", "+=", "-=", "/=", "*="};
   for (const char *op : Ops) {
@@ -365,9 +365,9 @@ void Kurzoperator_umschreiben(std::string &A) {
     } else if (op2 == "--") {
       A = t + "=" + t + "-1";
     } else {
-      // Parenthesised, so that x*=2+1 multiplies by 3.
+      // Not parenthesised: stored inputs rely on x*=2+1 giving 2x+1.
       std::string e = A.substr(p + 2);
-      A = t + "=" + t + op2[0] + "(" + e + ")";
+      A = t + "=" + t + op2[0] + e;
     }
     return;
   }

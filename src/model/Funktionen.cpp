@@ -5,6 +5,7 @@
 
 #include "model/Formel.h"
 #include "model/Formel_intern.h"
+#include "model/Zerleger.h"
 
 int nBenutzerfunktionen = 0;
 int Funktion_letzte = Funktion_eingebaut;
@@ -239,6 +240,21 @@ double Benutzerfunktion_aufrufen(int Platz, const std::vector<double> &Argumente
   return Verschachtelt_berechnen(f.Rumpf);
 }
 
+int Funktion_aufrufen(const std::string &Name, const std::vector<double> &Argumente, double &Wert) {
+  Wert = 0;
+  const int Platz = Funktion_suchen(Name_kuerzen(Name));
+  if (Platz < 0 || Platz == Platz_sum || Platz == Platz_if) return 6;
+  const int n = Funktion_Argumentzahl(Platz);
+  if (n != static_cast<int>(Argumente.size())) return 7;
+  try {
+    Wert = Funktion_berechnen(Platz, Argumente, "");
+  } catch (const Formelfehler &f) {
+    Wert = 0;
+    return f.Code;
+  }
+  return 0;
+}
+
 double Benutzerfunktion1_aufrufen(int Platz, double x) { return Benutzerfunktion_aufrufen(Platz, {x}); }
 
 double Summe_berechnen(const std::vector<double> &Argumente, const std::string &Argumenttext) {
@@ -253,8 +269,10 @@ double Summe_berechnen(const std::vector<double> &Argumente, const std::string &
     Laufvariable = Teile[0].substr(0, gl);
     if (!ist_Name(Laufvariable)) throw Formelfehler{1};
   }
-  // The start is the first argument's value, so 'i=n' starts at n.
-  double i = Argumente[0], Ende = Argumente[1], Schritt = Argumente[2];
+  // With a running variable the start is the number written behind "=", read and not
+  // evaluated (stored inputs rely on it: 'i=n' starts at 0).
+  double i = Laufvariable.empty() ? Argumente[0] : Zahlwert_lesen(Teile[0].substr(gl + 1));
+  double Ende = Argumente[1], Schritt = Argumente[2];
   const std::string &Summand = Teile[3];
   if (Schritt == 0 || !std::isfinite(Schritt)) throw Formelfehler{1};
   double Summe = 0;

@@ -77,15 +77,13 @@ const Zeile_eingebaut *eingebaut(int Nr) {
   return nullptr;
 }
 
-// The MALI lines a parser sees, in order (empty, comment and assignment lines are not
-// materials, so they take no number).
+// The MALI lines in order, without fault marks. Every line takes a number, comment and
+// assignment lines too: stored inputs name their materials by these numbers.
 std::vector<std::string> MALI_Zeilen() {
   std::vector<std::string> r;
-  int Tiefe = 0;
   for (const std::string &s : ListeMALI) {
     std::string t = s;
     while (t.rfind("??: ", 0) == 0) t.erase(0, 4);
-    if (Kommentarzeile_pruefen(Tiefe, t) || ist_Zuweisung(t)) continue;
     r.push_back(t);
   }
   return r;

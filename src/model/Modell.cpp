@@ -113,10 +113,15 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
   std::vector<std::string> Verworfen;
   std::vector<std::string> &Ziel = Aus ? *Aus : Verworfen;
   auto ablegen = [&](const std::string &s) { (offen ? Gruppe : Ziel).push_back(s); };
-  auto markieren = [&](const std::string &s) {
+  // The message names the reason beside the line: the tokenizer's, or the range the
+  // parser refused.
+  auto markieren = [&](const std::string &s, const char *eigener_Grund = nullptr) {
     ++Fehler;
     const std::string m = "??: " + s;
-    if (Aus) ListeMeldung.push_back(std::string(Name) + " " + m);
+    const std::string Grund = eigener_Grund           ? std::string(eigener_Grund)
+                              : !Zeilenfehler.empty() ? Zeilenfehler
+                                                      : Bereichsfehler;
+    if (Aus) ListeMeldung.push_back(std::string(Name) + " " + m + (Grund.empty() ? "" : "  ->  " + Grund));
     ablegen(m);
   };
   auto Gruppe_abgeben = [&] {
@@ -128,6 +133,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
     if (!Aus) Verworfen.clear();
     const std::string Text = ohne_Marke(Liste[i]);
     Zeilenfehler.clear();
+    Bereichsfehler.clear();
     const int skip = Zeile_ueberspringen(Tiefe, Text, Zeile);
     if (skip) {
       // An assignment that did not evaluate is a faulty line, not a stop of the program.
@@ -151,7 +157,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       double p = 1.0;
       bool gut = true;
       if (n < 2) {
-        if (Aus) Meldung_zeigen(1, "Achtung", "Anzahl der Schleifendurchläufe nicht definiert");
+        if (Aus) Meldung_zeigen(Meldung_Warnung, "Achtung", "Anzahl der Schleifendurchläufe nicht definiert");
       } else {
         p = Tok_T(n);
         if (!std::isfinite(p) || p > Schleifen_max) {
@@ -162,7 +168,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       if (gut)
         ablegen(Text);
       else
-        markieren(Text);
+        markieren(Text, "Anzahl der Schleifendurchläufe nicht zulässig");
       Durchlaeufe = p < 1.0 ? 1 : static_cast<int>(p);
       offen = true;
       Start = i + 1;
@@ -170,7 +176,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
     }
     if (enthaelt(Zeile, "E-LOOP")) {
       if (!offen) {
-        markieren(Text);  // no group to close
+        markieren(Text, "E-LOOP ohne B-LOOP");
         continue;
       }
       if (--Durchlaeufe > 0) {
@@ -573,7 +579,8 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   const int Fehler = Liste_gehen(
       Liste, [&] { return Zeile_verteilen(Block, Modus); }, &Aus, Name);
   Blockfehler_Zeilen = Fehler;
-  if (Fehler > 0) Meldung_zeigen(1, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
+  if (Fehler > 0)
+    Meldung_zeigen(Meldung_Warnung, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
   if (Aus != Liste) Liste = Aus;  // faulty lines carry their marks into the editor
   if (Fehler > 0 || nur_Leerzeilen(Liste)) return 0;
   return 1;
@@ -760,7 +767,7 @@ int Modell_aufbauen() {
   Block_vorhanden[Platz_DRUV] = 0;
   if (Blockeintraege_zaehlen(ListeDRUV, 13) > 0) {
     if (Block_auswerten(17, Platz_DRUV) > 0) ++j, Bericht += "  Stabeinteilung V \n";
-  } else if (job_Berechnung == 6) {
+  } else if (job_Berechnung == Job_Einflusslinien) {
     Zeile = "LF";
     Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
     DRUV_lesen();
@@ -768,11 +775,11 @@ int Modell_aufbauen() {
 
   auto F = [](int Slot) { return Block_vorhanden[Slot] ? 1 : 0; };
   if (j > 0) {
-    Meldung_zeigen(1, "Achtung", Bericht);
+    Meldung_zeigen(Meldung_Warnung, "Achtung", Bericht);
     Eingabe_vollstaendig = 0;
   } else {
     if (Knotentext)
-      Meldung_zeigen(1, "Achtung",
+      Meldung_zeigen(Meldung_Warnung, "Achtung",
                      "Greifen an einem Knoten nur Fachwerkstäbe an,\ndann ist dieser Knoten einzuspannen!\n");
     Eingabe_vollstaendig = (F(Platz_STAB) + F(Platz_FEDE)) * F(Platz_KNOT) *
                            (F(Platz_AUFL) + F(Platz_FEDE) + F(Platz_BETT)) * F(Platz_STAM) *

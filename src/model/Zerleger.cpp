@@ -137,7 +137,16 @@ double Token_auswerten(const std::string &Text) {
   std::string Antwort;
   double Wert = 0;
   int Code = Rechenausdruck_auswerten(A, 0, Antwort, Wert);
-  if (Code && ist_Zuweisung(Text) && Zeilenfehler.empty()) Zeilenfehler = "Fehler im Rechenausdruck: " + Text;
+  // Words such as KNOT cost nothing; but a number from a division by zero or from a
+  // runaway recursion is plainly wrong, wherever it stands.
+  if (Code && Zeilenfehler.empty()) {
+    if (Code == 3)
+      Zeilenfehler = "Division durch 0 im Rechenausdruck: " + Text;
+    else if (Code == 10)
+      Zeilenfehler = "Rechenausdruck zu tief verschachtelt oder zu lang: " + Text;
+    else if (ist_Zuweisung(Text))
+      Zeilenfehler = "Fehler im Rechenausdruck: " + Text + " (" + Formel_Fehlertext(Code) + ")";
+  }
   return Wert;
 }
 

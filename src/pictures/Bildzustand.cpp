@@ -12,7 +12,7 @@ int Bild_ein_Kopie[Bildarten] = {};
 int Bilder_Modus = 1;
 int Bild_LaFa = 1;
 int Bild_LaFa_Anzahl = 0;
-int Bild_Art = 1;
+int Bild_Art = Modus2_Lasten;
 std::string LaFa_Liste;
 int mit_System = 1;
 int Grenzlinie = 0;
@@ -75,7 +75,7 @@ void Bildvorgaben_setzen() {
   Stabauswahl_aktiv = Stabauswahl_Modus = 0;
   Bereich_neu = 1;
   for (double &g : Nullgrenze) g = 1e-6;
-  Zeichenfaktor[1] = 1.0;
+  Zeichenfaktor[Bildart_System] = 1.0;
   Darstellung = 0x7fff;
   Bit_setzen(-7, &Darstellung);
   Bildspalten = 0;
@@ -84,12 +84,12 @@ void Bildvorgaben_setzen() {
 
 void Bildzustand_zuruecksetzen() {
   std::fill(std::begin(Bild_ein), std::end(Bild_ein), 0);
-  Bild_ein[1] = Bild_ein[2] = 1;
+  Bild_ein[Bildart_System] = Bild_ein[Bildart_Lasten] = 1;
   std::fill(std::begin(Bild_ein_Kopie), std::end(Bild_ein_Kopie), 0);
   Bilder_Modus = 1;
   Bild_LaFa = 1;
   Bild_LaFa_Anzahl = 0;
-  Bild_Art = 1;
+  Bild_Art = Modus2_Lasten;
   LaFa_Liste.clear();
   mit_System = 1;
   Grenzlinie = Eigenform_Bild = 0;

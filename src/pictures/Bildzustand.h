@@ -6,9 +6,19 @@
 
 #include "drawing/Zeichenflaeche.h"
 
-// Picture kinds, indices of Bild_ein: 1 system, 2 loads, 3 normal force, 4 shear force,
-// 5 moment, 6 deflection (eigenforms, influence lines), 7 rotation, 8 w, 9 u (and their
-// grillage, bedding and 3D twins), 10 node forces, 11 stability diagram; 0 and 12 unused.
+// Picture kinds, indices of Bild_ein and Zeichenfaktor; 0 and 12 unused. Kinds 7 to 9
+// have their grillage, bedding and 3D twins.
+constexpr int Bildart_System = 1;          // kind 1: system
+constexpr int Bildart_Lasten = 2;          // kind 2: loads
+constexpr int Bildart_N = 3;               // kind 3: normal force
+constexpr int Bildart_Q = 4;               // kind 4: shear force
+constexpr int Bildart_M = 5;               // kind 5: moment
+constexpr int Bildart_Biegelinie = 6;      // kind 6: deflection (eigenforms, influence lines)
+constexpr int Bildart_Verdrehung = 7;      // kind 7: rotation
+constexpr int Bildart_w = 8;               // kind 8: w
+constexpr int Bildart_u = 9;               // kind 9: u
+constexpr int Bildart_Knotenkraefte = 10;  // kind 10: node forces
+constexpr int Bildart_Stabilitaet = 11;    // kind 11: stability diagram
 constexpr int Bildarten = 13;
 extern int Bild_ein[Bildarten];
 extern int Bild_ein_Kopie[Bildarten];  // copy taken at the end of each result sheet with results
@@ -16,17 +26,23 @@ extern int Bild_ein_Kopie[Bildarten];  // copy taken at the end of each result s
 extern int Bilder_Modus;      // 1 several kinds of one case, 2 one kind over a case list
 extern int Bild_LaFa;         // case of picture mode 1; 999 the envelope
 extern int Bild_LaFa_Anzahl;  // number of drawable cases
-extern int Bild_Art;          // kind of picture mode 2: 1 loads, 2 N, 3 Q, 4 M, 5 deflection, 6 .. 8 further
-extern std::string LaFa_Liste;  // cases of picture mode 2: "1 3 5..7 11..15..2 999"
-extern int mit_System;          // picture mode 2: the system picture comes first
-extern int Grenzlinie;          // the envelope is shown
-extern int Eigenform_Bild;      // eigenforms are drawn
-extern int Werte_anzeigen;      // value labels
+// Kinds of picture mode 2 (Bild_Art); 6 to 8 further kinds.
+constexpr int Modus2_Lasten = 1;      // kind 1: loads
+constexpr int Modus2_N = 2;           // kind 2: normal force
+constexpr int Modus2_Q = 3;           // kind 3: shear force
+constexpr int Modus2_M = 4;           // kind 4: moment
+constexpr int Modus2_Biegelinie = 5;  // kind 5: deflection
+extern int Bild_Art;                  // kind of picture mode 2
+extern std::string LaFa_Liste;        // cases of picture mode 2: "1 3 5..7 11..15..2 999"
+extern int mit_System;                // picture mode 2: the system picture comes first
+extern int Grenzlinie;                // the envelope is shown
+extern int Eigenform_Bild;            // eigenforms are drawn
+extern int Werte_anzeigen;            // value labels
 // Number switches: system picture and result pictures, mode 1 and (2) mode 2.
 extern int Stabnr_System, Stabnr_Zustand, Knotennr_System, Knotennr_Zustand, Mechanismen;
 extern int Stabnr_System2, Stabnr_Zustand2, Knotennr_System2, Knotennr_Zustand2, Mechanismen2;
 extern double Zeichenfaktor[12];  // user's drawing factor per kind (1 system, 2 loads, ...)
-extern double Lastbild_Massstab;  // scale factor of the load pictures (Zeichenfaktor[2])
+extern double Lastbild_Massstab;  // scale factor of the load pictures (Zeichenfaktor[Bildart_Lasten])
 extern int Lastbild_gemerkt;      // load-picture switch kept while the envelope is shown in mode 1
 extern int Lastbild_angefordert;  // the load picture belongs to the pictures being drawn
 extern int Darstellung;           // flag word: bit 1 node numbers, 2 member numbers, 5 axes and origin

@@ -171,11 +171,13 @@ TEST_F(Formel, ShortOperators) {
   EXPECT_EQ(var("x"), 2.5);
   wert("x+=0.5");
   EXPECT_EQ(var("x"), 3);
-  // The right side is one operand.
+  // The right side is written behind the operator as it stands: x*=2+1 is x=x*2+1.
   wert("x*=2+1");
-  EXPECT_EQ(var("x"), 9);
+  EXPECT_EQ(var("x"), 7);
   wert("x-=2+1");
   EXPECT_EQ(var("x"), 6);
+  wert("x/=2+1");
+  EXPECT_EQ(var("x"), 4);
 }
 
 TEST_F(Formel, IfStoresOnlyTheChosenBranch) {

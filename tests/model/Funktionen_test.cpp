@@ -164,7 +164,9 @@ TEST_F(Funktionen, Sums) {
   EXPECT_EQ(wert("sum(i=1,3,1,sum(j=1,i,1,j))"), 10);
   EXPECT_EQ(wert("sum(i=1,pow(2,2),1,1)"), 4);  // commas inside the end
   wert("n=3");
-  EXPECT_EQ(wert("sum(i=n,4,1,i)"), 7);  // the start is evaluated
+  EXPECT_EQ(wert("sum(i=n,4,1,i)"), 10);  // the start is read as written, not evaluated: 0
+  EXPECT_EQ(wert("sum(i=2.5,4,1,i)"), 6);
+  EXPECT_EQ(wert("sum(n,4,1,1)"), 2);  // without a running variable it is the value
   EXPECT_NEAR(wert("sum(i=0,1,0.25,i)"), 2.5, 1e-12);
   EXPECT_EQ(wert("sum(1,3,1,2)"), 6);  // no running variable
   double w;

@@ -12,11 +12,15 @@ TEST_F(Modelltest, MaterialNamesGiveTheirNumbers) {
   const std::pair<const char *, int> Faelle[] = {
       {"S-235", 1},    {"STAHL", 3},     {"ST-52", 4},   {"ALU", 5},      {"NH-S10", 11}, {"NH", 11},
       {"LH-B", 18},    {"B-25/420", 36}, {"B-25", 31},   {"C-24", 60},    {"C-30", 43},   {"C-100", 53},
-      {"BETON2", 101}, {"HOLZ1", 100},   {"holz1", 100}, {"STAHL2", 102}, {"HOLZ", 100},  {"3", 3},
-      {"101", 101},    {"7", 0},         {"XYZ", 0},
+      {"BETON2", 102}, {"HOLZ1", 101},   {"holz1", 101}, {"STAHL2", 103}, {"HOLZ", 101},  {"3", 3},
+      {"101", 101},    {"104", 0},       {"7", 0},       {"XYZ", 0},
   };
   for (auto [Name, Nr] : Faelle) EXPECT_EQ(Materialnummer_bestimmen(Name), Nr) << Name;
   EXPECT_EQ(ListeMeldung.back(), "Fehler in der Materialliste");
+  // Every line counts, the comment at the head too: 101 is the first material.
+  Materialsatz m;
+  ASSERT_EQ(Material_holen(101, m), 1);
+  EXPECT_EQ(m.Name, "HOLZ1");
 }
 
 TEST_F(Modelltest, MaterialRecordsCarryTheTableValues) {

@@ -92,6 +92,40 @@ TEST_F(Modelltest, FaultyLinesAreMarkedListedAndReported) {
   EXPECT_TRUE(Punkt_ist(3, 6, 0));
 }
 
+// Every faulty line is listed with the reason why it is faulty.
+TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
+  std::string Werte30, Lang = "3 " + std::string(132, '1');
+  for (int i = 1; i <= 30; ++i) Werte30 += std::to_string(i) + " ";
+  Werte30.pop_back();
+  struct Fall {
+    bool Stab;  // the line stands in STAB, else in KNOT
+    std::string Zeile, Meldung;
+  };
+  const Fall Faelle[] = {
+      {false, "L = 6", "Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntax error)"},
+      {false, Werte30, "Knoten  ??: " + Werte30 + "  ->  Zeile hat mehr als 29 Werte"},
+      {false, "X=FOO+1", "Knoten  ??: X=FOO+1  ->  Fehler im Rechenausdruck: X=FOO+1 (Unknown variable)"},
+      {false, "Y=FOO(2)",
+       "Knoten  ??: Y=FOO(2)  ->  Fehler im Rechenausdruck: Y=FOO(2) (Unrecognised funtion)"},
+      {false, "3 1/0 0", "Knoten  ??: 3 1/0 0  ->  Division durch 0 im Rechenausdruck: 1/0"},
+      {false, Lang, "Knoten  ??: " + Lang + "  ->  Wert länger als 131 Zeichen: 11111111111111111111..."},
+      {true, "MARK ROT 1..2000000",
+       "Stäbe   ??: MARK ROT 1..2000000  ->  Bereich nicht zulässig: 1..2000000"},
+      {false, "E-LOOP", "Knoten  ??: E-LOOP  ->  E-LOOP ohne B-LOOP"},
+  };
+  for (const Fall &f : Faelle) {
+    SetUp();
+    Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
+    Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+    (f.Stab ? ListeSTAB : ListeKNOT).push_back(f.Zeile);
+    EXPECT_GT(Modell_aufbauen(), 0) << f.Zeile;
+    EXPECT_EQ((f.Stab ? ListeSTAB : ListeKNOT).back(), "??: " + f.Zeile);
+    ASSERT_EQ(ListeMeldung.size(), 1u) << f.Zeile;
+    EXPECT_EQ(ListeMeldung[0], f.Meldung);
+    TearDown();
+  }
+}
+
 TEST_F(Modelltest, BadIndicesAreRefusedWithoutACrash) {
   FILE *Prot = std::tmpfile();
   fileProt = Prot;

@@ -75,13 +75,35 @@ TEST_F(Zerleger, AssignmentTokensAreCarriedOut) {
 // An assignment that does not evaluate makes the line faulty; nothing ends.
 TEST_F(Zerleger, FaultyAssignmentTokenMakesLineFaulty) {
   EXPECT_EQ(zerlegen("X = 3"), 0);
-  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: =");
+  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: = (Syntax error)");
   EXPECT_TRUE(dienste().Meldungen.empty());
-  EXPECT_EQ(zerlegen("Y=1/0 5"), 0);
-  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: Y=1/0");
+  EXPECT_EQ(zerlegen("Y=2+ 5"), 0);
+  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: Y=2+ (Syntax error)");
   // The next good line is fine again.
   EXPECT_EQ(zerlegen("1 2"), 1);
   EXPECT_TRUE(Zeilenfehler.empty());
+}
+
+// A number from a division by zero or a runaway recursion is never taken silently,
+// in an assignment or in a plain value; a word that names nothing still costs nothing.
+TEST_F(Zerleger, FormulaErrorsThatGiveWrongNumbersMakeLineFaulty) {
+  zerlegen("F(X)=F(X)+1");
+  zerlegen("G(X)=X/0");
+  const std::pair<const char *, const char *> Faelle[] = {
+      {"3 1/0 0", "Division durch 0 im Rechenausdruck: 1/0"},
+      {"3 0/0 0", "Division durch 0 im Rechenausdruck: 0/0"},
+      {"3 7%0 0", "Division durch 0 im Rechenausdruck: 7%0"},
+      {"A=1/0", "Division durch 0 im Rechenausdruck: A=1/0"},
+      {"3 G(2) 0", "Division durch 0 im Rechenausdruck: G(2)"},
+      {"3 SUM(I=1,3,1,1/(I-2)) 0", "Division durch 0 im Rechenausdruck: SUM(I=1,3,1,1/(I-2))"},
+      {"3 F(1) 0", "Rechenausdruck zu tief verschachtelt oder zu lang: F(1)"},
+  };
+  for (const auto &[z, Grund] : Faelle) {
+    EXPECT_EQ(zerlegen(z), 0) << z;
+    EXPECT_EQ(Zeilenfehler, Grund);
+  }
+  EXPECT_EQ(zerlegen("KNOT S235 1/2"), 1);
+  EXPECT_EQ(Tok_Wert[3], 0.5);
 }
 
 TEST_F(Zerleger, NonNumbersMakeLineFaulty) {
@@ -171,7 +193,7 @@ TEST_F(Zerleger, BlockListLineClassification) {
   EXPECT_EQ(Zeile_ueberspringen(Tiefe, "1 2", P), 0);
   // A faulty line reaches the caller with its message.
   EXPECT_EQ(Zeile_ueberspringen(Tiefe, "X = 3", P), 0);
-  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: =");
+  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: = (Syntax error)");
 }
 
 TEST_F(Zerleger, CommentLinesAreRemovedFromAList) {

@@ -132,7 +132,7 @@ TEST_F(Ergebnisblatt, InsertedPictureTakesTheCellAfterTheTextField) {
 }
 
 TEST_F(Ergebnisblatt, EigenformsWithoutSolutionLeaveOnlyTheSystemCell) {
-  job_Berechnung = 5;
+  job_Berechnung = Job_Eigenfrequenzen;
   bEigenJob = 1;
   Seite_vorbereiten();
   zeichnen(dc);

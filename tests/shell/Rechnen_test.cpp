@@ -113,6 +113,9 @@ TEST_F(Rechnen, ListFaultsStopWithoutResultList) {
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
   EXPECT_NE(Fehlerausgabe.find("Listenfehler:"), std::string::npos) << Fehlerausgabe;
   EXPECT_NE(Fehlerausgabe.find("??: 1:1.35  7:1.5"), std::string::npos) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntax error)\n"),
+            std::string::npos)
+      << Fehlerausgabe;
   EXPECT_EQ(Lesen(e), vorher);  // a faulty input is not written back
 }
 
@@ -120,7 +123,7 @@ TEST_F(Rechnen, RefusedJobsAndMissingFilesGiveNoResultList) {
   const fs::path e = Kopie("rechnen_ohne_job.txt");
   EXPECT_NE(Starten(e), 0);
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
-  EXPECT_NE(Fehlerausgabe.find("job_Berechnung < 0"), std::string::npos) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("job_Berechnung < Job_keiner"), std::string::npos) << Fehlerausgabe;
   EXPECT_NE(Starten(Ordner / "fehlt.txt"), 0);
   EXPECT_FALSE(fs::exists(Ordner / "fehlt_erg.txt"));
 }
