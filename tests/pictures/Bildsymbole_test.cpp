@@ -68,7 +68,7 @@ TEST_P(Lagersymbole, LinesCirclesAndHatchingAngle) {
   StabLaenge[1] = StabLaenge[2] = 40;
   GelenkLi[2] = 8;  // the beam is hinged at the support node: the column governs
   if (f.Stab == 0) StabLaenge[1] = StabLaenge[2] = 0;  // no member of positive length
-  if (f.Stab == 2) StabLaenge[1] = 0;  // the hinged beam is the only member left
+  if (f.Stab == 2) StabLaenge[1] = 0;                  // the hinged beam is the only member left
   Lager(f.Code, 1);
   if (f.Typ == 'F' || f.Typ == 'S')
     Lager_zeichnen_3D(dc, F, 1, Tabelle_Lager, 100, 100, 0, 0);
@@ -81,26 +81,27 @@ TEST_P(Lagersymbole, LinesCirclesAndHatchingAngle) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Lagersymbole,
-    ::testing::Values(
-        // Plane frame: hatching across the column (member 90 degrees: hatching at 0).
-        Lagerfall{"EinspannungStuetze", 'O', 7, 1, 5, 0, 0},
-        // Only a beam to the right, hinged there: the hatching still turns to it (-90).
-        Lagerfall{"EinspannungGelenkstab", 'O', 7, 2, 5, 0, -90},
-        // No member of positive length: 90 - 90 = 0.
-        Lagerfall{"EinspannungOhneStab", 'O', 7, 0, 5, 0, 0}, Lagerfall{"VM", 'O', 6, 1, 6, 0, 0},
-        Lagerfall{"HM", 'O', 5, 1, 6, 0, 90}, Lagerfall{"NurM", 'O', 4, 1, 8, 0, 0},
-        Lagerfall{"Gelenk", 'O', 3, 1, 3, 0, -999}, Lagerfall{"Rolle", 'O', 2, 1, 4, 0, 0},
-        Lagerfall{"NurH", 'O', 1, 1, 4, 0, 90}, Lagerfall{"Frei", 'O', 0, 1, 0, 0, -999},
-        // Grillage: V two circles, X a vertical line, Y a horizontal one.
-        Lagerfall{"RostV", 'R', 2, 1, 0, 2, -999}, Lagerfall{"RostX", 'R', 1, 1, 1, 0, 90},
-        Lagerfall{"RostY", 'R', 4, 1, 1, 0, 0},
-        // 3D truss: three solid bars with a circle at each far end.
-        Lagerfall{"FachwerkXYZ", 'F', 7, 1, 3, 3, -999},
-        // 3D frame fully fixed: three bars with two half ticks each.
-        Lagerfall{"RahmenVoll", 'S', 63, 1, 9, 0, -999}),
-    [](const auto &i) { return std::string(i.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Tabelle, Lagersymbole,
+                         ::testing::Values(
+                             // Plane frame: hatching across the column (member 90 degrees: hatching at 0).
+                             Lagerfall{"EinspannungStuetze", 'O', 7, 1, 5, 0, 0},
+                             // Only a beam to the right, hinged there: the hatching still turns to it (-90).
+                             Lagerfall{"EinspannungGelenkstab", 'O', 7, 2, 5, 0, -90},
+                             // No member of positive length: 90 - 90 = 0.
+                             Lagerfall{"EinspannungOhneStab", 'O', 7, 0, 5, 0, 0},
+                             Lagerfall{"VM", 'O', 6, 1, 6, 0, 0}, Lagerfall{"HM", 'O', 5, 1, 6, 0, 90},
+                             Lagerfall{"NurM", 'O', 4, 1, 8, 0, 0},
+                             Lagerfall{"Gelenk", 'O', 3, 1, 3, 0, -999},
+                             Lagerfall{"Rolle", 'O', 2, 1, 4, 0, 0}, Lagerfall{"NurH", 'O', 1, 1, 4, 0, 90},
+                             Lagerfall{"Frei", 'O', 0, 1, 0, 0, -999},
+                             // Grillage: V two circles, X a vertical line, Y a horizontal one.
+                             Lagerfall{"RostV", 'R', 2, 1, 0, 2, -999},
+                             Lagerfall{"RostX", 'R', 1, 1, 1, 0, 90}, Lagerfall{"RostY", 'R', 4, 1, 1, 0, 0},
+                             // 3D truss: three solid bars with a circle at each far end.
+                             Lagerfall{"FachwerkXYZ", 'F', 7, 1, 3, 3, -999},
+                             // 3D frame fully fixed: three bars with two half ticks each.
+                             Lagerfall{"RahmenVoll", 'S', 63, 1, 9, 0, -999}),
+                         [](const auto &i) { return std::string(i.param.Name); });
 
 TEST_F(Bildsymbole, SupportRowsOutsideTheTableDrawNothing) {
   Typ('O');
@@ -208,7 +209,7 @@ TEST_F(Bildsymbole, MassDiscRadiusAndFloor) {
   Knotenmassen_zeichnen(dc, 3, 1.0, F, Farbe_Gruen, 30, 10);  // no mass: nothing
   const auto T = dc.der_Art(Aufrufart::Torte);
   ASSERT_EQ(T.size(), 2u);
-  EXPECT_EQ(T[0]->Rahmen, (Rechteck{86, 114, 114, 86}));    // radius 1.4 mm
+  EXPECT_EQ(T[0]->Rahmen, (Rechteck{86, 114, 114, 86}));   // radius 1.4 mm
   EXPECT_EQ(T[1]->Rahmen, (Rechteck{184, 116, 216, 84}));  // 0.8 x 2 mm
   EXPECT_EQ(T[0]->Fuellpinsel.Farbe, Farbe_Gruen);
 }

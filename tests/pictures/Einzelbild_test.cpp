@@ -140,7 +140,8 @@ TEST_F(Bildlauf, DoublingTheDrawingFactorDoublesTheOffsets) {
     Seite();
     const int y0 = Bildpunkt(0, 0).y;
     int a = 0;
-    for (const auto &l : Diagrammlinien(Farbe_Blau)) a = std::max({a, std::abs(l[1] - y0), std::abs(l[3] - y0)});
+    for (const auto &l : Diagrammlinien(Farbe_Blau))
+      a = std::max({a, std::abs(l[1] - y0), std::abs(l[3] - y0)});
     return a;
   };
   const int einfach = Ausschlag();
