@@ -254,6 +254,7 @@ TEST_F(Grosse_Modelle, CountBeyondMemoryRefusedWithItsMessage) {
   EXPECT_EQ(Starten(e), 1) << Fehlerausgabe;
   EXPECT_NE(Fehlerausgabe.find("Zu viele Stäbe: 130000000"), std::string::npos) << Fehlerausgabe;
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
+}
 
 // The result sheet as a PDF beside the result list; nothing but a message and exit code 3
 // when the file cannot be written, and no PDF without results.
