@@ -10,6 +10,7 @@
 #include "analysis/Systemrechnung.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Blocklisten.h"
@@ -129,8 +130,11 @@ int Berechnung_starten(int) {
     return 0;
   if (!Ergebnisdatei_oeffnen()) return 0;
   Lastelemente_lesen();
-  Eingabe_drucken(fileErg, Titel1);
-  std::fflush(fileErg);
+  {
+    const Laufzeit_messen Messung(Schritt_Liste);
+    Eingabe_drucken(fileErg, Titel1);
+    std::fflush(fileErg);
+  }
   if (neu_benannt) Eingabe_geladen = 1;
 
   Ergebnisdatei_aktuell = 1;
