@@ -16,6 +16,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Kodierung.h"
+#include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Blocklisten.h"
@@ -125,6 +126,7 @@ int Ergebnisdatei_abschliessen() {
 }  // namespace
 
 int Berechnung_starten(int) {
+  Laufmeldungen_loeschen();
   Status_ok = 0;
   Ergebnisse_vorhanden = 0;
   Bild_neu_rechnen = 1;
@@ -173,8 +175,11 @@ int Berechnung_starten(int) {
     return 0;
   if (!Ergebnisdatei_oeffnen()) return 0;
   Lastelemente_lesen();
-  Eingabe_drucken(fileErg, Titel1);
-  std::fflush(fileErg);
+  {
+    const Laufzeit_messen Messung(Schritt_Liste);
+    Eingabe_drucken(fileErg, Titel1);
+    std::fflush(fileErg);
+  }
   if (neu_benannt) Eingabe_geladen = 1;
 
   Ergebnisdatei_aktuell = 1;

@@ -232,6 +232,7 @@ void Dateien_zuruecksetzen() {
   fileProt = Arbeitsdatei_oeffnen(Protokoll_Name, "w+");
   Datei_schliessen(&fileLast);
   Blocklisten_loeschen(1);
+  Laufmeldungen_loeschen();
   Ergebnisse_vorhanden = 0;
   EMS_Modus = RQ_Modus = 0;
   job_Berechnung = Job_keiner;

@@ -7,6 +7,7 @@
 
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Berechnung.h"
@@ -22,6 +23,8 @@
 namespace fs = std::filesystem;
 
 int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
+  // What no step below claims is reading the input and building the model.
+  const Laufzeit_messen Messung(Schritt_Lesen);
   Fensterdienste_setzen(nullptr);
   Kopflose_Dienste().nach_stderr = true;
   LetztesBsp_Ordner_setzen(Arbeitsordner());

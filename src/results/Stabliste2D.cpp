@@ -9,6 +9,7 @@
 
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Laufzeiten.h"
 #include "model/Auswahl.h"
 #include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
@@ -167,7 +168,10 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     if (!StabAufpunkte || StabAufpunkte[m] <= 0) continue;
     int n = 0;
     std::vector<int> Arten;
-    Aufpunkte_bestimmen(m, StabAufpunkte[m], n, PunktX, Arten);
+    {
+      const Laufzeit_messen Messung(Schritt_Auswertung);
+      Aufpunkte_bestimmen(m, StabAufpunkte[m], n, PunktX, Arten);
+    }
     if (StabArt && (StabArt[m] == 1 || StabArt[m] == 3)) n = std::min(n, 1);
     auto Art_von = [&](int i) { return i >= 1 && i < static_cast<int>(Arten.size()) ? Arten[i] : 0; };
 
@@ -184,8 +188,10 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
 
     // Internal forces of the load cases at the points, then the combinations from them.
     if (Modus == 1) {
+      const Laufzeit_messen Messung(Schritt_Auswertung);
       if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Stab2D_auswerten(Iterationsspalte, m, n);
     } else {
+      const Laufzeit_messen Messung(Schritt_Auswertung);
       for (int c = 1; c <= nLaFa && c <= Spalten; ++c) Stab2D_auswerten(c, m, n);
       LaKo_Punkte_bilden(n, 0);
     }

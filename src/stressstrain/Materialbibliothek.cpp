@@ -32,9 +32,10 @@ void Varnok_Materialeintrag::leeren(int n) {
 
 namespace {
 
-// Entry Nr of the table, grown when Nr is the next free number.
+// Entry Nr of the table, grown when Nr is the next free number; entry 0 ("NULL",
+// no material) is never rewritten.
 Varnok_Materialeintrag *Eintrag_neu(int Nr, const std::string &Name, int nStuecke) {
-  if (Nr < 0 || Nr > nVarnok_Material + 1) return nullptr;
+  if (Nr < 1 || Nr > nVarnok_Material + 1) return nullptr;
   if (Nr == nVarnok_Material + 1) {
     Varnok_Material.resize(Nr + 1);
     nVarnok_Material = Nr;
@@ -463,7 +464,8 @@ int Materiallinie_lesen() {
   e->E = E;
   int Grad_vorher = 1;
   for (int i = 1; i <= m; ++i) {
-    if (!fileEin || !Zeile_lesen(fileEin, fileProt, 1, " ,", Tok_Wert, Tok_Text, Tok_Art, Zeile)) {
+    if (!fileEin ||
+        !Zeile_lesen(fileEin, fileProt, 1, " ,", Tok_Wert, Tok_Text, Tok_Art, Eingabezeile_aktuell)) {
       ++nEingabeFehler;
       return 0;
     }

@@ -78,9 +78,10 @@ TEST_P(Eingabefehler, RechnenMeldetStattAbzustuerzen) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Eingabefehler,
                          ::testing::Values(
-                             // Member 66667 of two nodes: its member table once failed, and block
-                             // STAM wrote into it. The members without nodes take no part.
-                             Fehlerfall{"fehler_stabnummer_gross.txt", Rechenlauf_fertig, nullptr},
+                             // Member 130000000 of two nodes: the member table would not fit in
+                             // memory, it is not made, and block STAM once wrote into it.
+                             Fehlerfall{"fehler_stabnummer_gross.txt", Rechenlauf_abgewiesen,
+                                        "Zu viele Stäbe: 130000000"},
                              // A node mass code whose letters also name a member mass ("KSRY"
                              // holds "SRY"): node 3 was written into the member masses.
                              Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_abgewiesen, "??: KSRY"}));
