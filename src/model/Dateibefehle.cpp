@@ -24,6 +24,7 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
+#include "model/Programmzustand.h"
 #include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
@@ -87,7 +88,7 @@ std::string Letzte_Eingabe() {
 int neu() {
   Eingabe_geladen = 0;
   Dateien_zuruecksetzen();
-  Vorgaben_setzen();
+  Eingabezustand_zuruecksetzen();
   Startaufgabe_ausfuehren();
 
   // Without a folder of a previous input the new file goes into the current folder.
@@ -120,8 +121,7 @@ void Titel_nachfuehren() {
 // Gives up the model in hand and reads the file named in Eingabedatei_Name.
 void einlesen() {
   Dateien_zuruecksetzen();
-  Vorgaben_setzen();
-  Modell_zuruecksetzen();
+  Eingabezustand_zuruecksetzen();
   Eingabe_Ordner = Ordner_von(Eingabedatei_Name);
   Bilder_neu = 1;
   Eingabe_geladen = 1;
@@ -187,9 +187,8 @@ int sichern_unter() {
 int wieder_laden() {
   Bilder_neu = 1;
   Dateien_zuruecksetzen();
-  Modell_zuruecksetzen();
+  Eingabezustand_zuruecksetzen();
   Eingabe_Ordner = Ordner_von(Eingabedatei_Name);
-  Vorgaben_setzen();
   if (lesbar(Eingabedatei_Name)) {
     Eingabe_geladen = 1;
     if (Eingabedatei_lesen() == 0) Eingabe_geladen = Status_ok = 0;
