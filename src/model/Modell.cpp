@@ -616,7 +616,12 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     }
   }
 
-  if (Knoten_anlegen()) Block_auswerten(1, Platz_KNOT);
+  // Every loop over the nodes or members trusts the count to match the tables: a table
+  // that could not be made leaves a count of 0, never one without arrays.
+  if (Knoten_anlegen())
+    Block_auswerten(1, Platz_KNOT);
+  else if (!bKnotenAngelegt)
+    nKnot = 0;
   if (Block_vorhanden[Platz_KNOT]) {
     Variable_setzen("nknot", nKnot);
   } else {
@@ -624,7 +629,14 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     Bericht += "   Knoten\n";
   }
   // Faulty member lines leave a member table that no calculation may use.
-  if (Staebe_anlegen() && Block_auswerten(2, Platz_STAB) > 0) {
+  if (Staebe_anlegen()) {
+    if (Block_auswerten(2, Platz_STAB) > 0) {
+      ++Fehler;
+      Bericht += "  Stäbe \n";
+    }
+  } else if (nStab > 0) {
+    nStab = 0;
+    Variable_setzen("nstab", nStab);
     ++Fehler;
     Bericht += "  Stäbe \n";
   }

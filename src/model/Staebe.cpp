@@ -300,7 +300,7 @@ int STAM_lesen() {
   const int Nr = Materialnummer_bestimmen(t1);
   if (Nr == 0) return 0;
   if (n == 1) {
-    for (int m = 1; m <= nStab; ++m) StabMaterial[m] = Nr;
+    for (int m = 1; Stab_gueltig(m); ++m) StabMaterial[m] = Nr;
     return 1;
   }
   for (int k = 2; k <= n; ++k) {
