@@ -16,7 +16,6 @@
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
-#include "model/Dateien.h"
 #include "model/Dreiecktabelle.h"
 #include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
@@ -65,7 +64,6 @@ void Programmzustand_zuruecksetzen() {
   Analyseeinstellungen_zuruecksetzen();
   Zeitverlauf_zuruecksetzen();
 
-  Arbeitsdateien_zuruecksetzen();
   Dateibefehle_zuruecksetzen();
   Startaufgabe_zuruecksetzen();
   Eingabe_zuruecksetzen();

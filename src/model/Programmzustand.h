@@ -8,5 +8,7 @@
 void Eingabezustand_zuruecksetzen();
 
 // The whole program state as at start: the input state above and every other owner
-// (files, analysis, results, pictures, page, tools). Tests start from it.
+// (file commands, analysis, results, pictures, page, tools). The work files stay open
+// with their names: they belong to the process (Arbeitsdateien_zuruecksetzen).
+// Tests start from it.
 void Programmzustand_zuruecksetzen();

@@ -34,6 +34,7 @@ class Fenstertest : public Kopflos {
 
   static void Zuruecksetzen() {
     Programmzustand_zuruecksetzen();
+    Arbeitsdateien_zuruecksetzen();
     Strukturtyp_zuruecksetzen();
     Startaufgabe_Fensterseite() = {};
     Ansicht_Dienste() = {};
