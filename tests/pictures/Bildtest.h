@@ -16,6 +16,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
+#include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
