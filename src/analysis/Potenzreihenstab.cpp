@@ -43,13 +43,13 @@ void Index_aufbauen() {
   Index_Anfang.assign(static_cast<std::size_t>(std::max(nStab, 0)) + 2, 0);
   Index_Elemente.clear();
   for (int j = 1; j <= nLast; ++j)
-    if (LastTyp[j] > Lasttyp_Verschiebung3 && LastOrt[j] >= 1 && LastOrt[j] <= nStab)
+    if (std::abs(LastTyp[j]) > Lasttyp_Verschiebung3 && LastOrt[j] >= 1 && LastOrt[j] <= nStab)
       ++Index_Anfang[LastOrt[j] + 1];
   for (int m = 1; m <= nStab + 1; ++m) Index_Anfang[m] += Index_Anfang[m - 1];
   Index_Elemente.resize(static_cast<std::size_t>(Index_Anfang[nStab + 1]));
   std::vector<int> frei(Index_Anfang.begin(), Index_Anfang.end());
   for (int j = 1; j <= nLast; ++j)
-    if (LastTyp[j] > Lasttyp_Verschiebung3 && LastOrt[j] >= 1 && LastOrt[j] <= nStab)
+    if (std::abs(LastTyp[j]) > Lasttyp_Verschiebung3 && LastOrt[j] >= 1 && LastOrt[j] <= nStab)
       Index_Elemente[frei[LastOrt[j]]++] = j;
 }
 
@@ -428,9 +428,12 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
   Torsion_Bettung_setzen(m);
   const double l = StabLaenge[m];
   auto lasten = [&](auto &&wirken) {
+    // The 3D frame marks the loads of the member's x-y plane by a negative type.
+    const int Vorzeichen = isRAHM && Stabebene == 2 ? -1 : 1;
     auto element = [&](int j) {
-      if (LastFall[j] == LaFa && LastOrt[j] == m && LastTyp[j] > Lasttyp_Verschiebung3)
-        wirken(LastTyp[j], LastWert1[j], LastWert2[j], LastWert3[j], LastWert4[j]);
+      const int Typ = Vorzeichen * LastTyp[j];
+      if (LastFall[j] == LaFa && LastOrt[j] == m && Typ > Lasttyp_Verschiebung3)
+        wirken(Typ, LastWert1[j], LastWert2[j], LastWert3[j], LastWert4[j]);
     };
     if (Index_Tiefe > 0 && m + 1 < static_cast<int>(Index_Anfang.size())) {
       for (int k = Index_Anfang[m]; k < Index_Anfang[m + 1]; ++k) element(Index_Elemente[k]);

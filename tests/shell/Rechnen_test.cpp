@@ -165,3 +165,13 @@ TEST_F(Rechnen, GrillageResultsInEnglish) {
       << t;
   EXPECT_TRUE(hat_Zeile(t, "                    P                                              10.00")) << t;
 }
+
+TEST_F(Rechnen, SpatialFrameIsCalculatedAndSaysItsListsFollow) {
+  const fs::path e = Kopie("rechnen_rahmen3d.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  ASSERT_TRUE(fs::exists(Ergebnis(e))) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "Räumlicher Rahmen für die Berechnung ohne Fenster")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "Die Ergebnislisten des 3D Stabwerks folgen in einem späteren Programmstand."))
+      << t;
+}
