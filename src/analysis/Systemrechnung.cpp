@@ -21,6 +21,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
@@ -432,6 +433,8 @@ int System_rechnen() {
 }
 
 int System_berechnen_und_anzeigen() {
+  // Analysis, evaluation and list find the loads of each member through the index.
+  const Stablasten_Index Index;
   Wort_LaFa = englisch ? "LC  " : "LaFa";
   Wort_LaKo = englisch ? "LC-C" : "LaKo";
   if (!fileProt) {
@@ -442,7 +445,10 @@ int System_berechnen_und_anzeigen() {
   Scroll_x = Scroll_y = 0;
   Ergebnisse_vorhanden = 0;
   int ok;
-  ok = isRAHM ? System_rechnen_3D() : System_rechnen();
+  ok = [] {
+    const Laufzeit_messen Messung(Schritt_Analyse);
+    return isRAHM ? System_rechnen_3D() : System_rechnen();
+  }();
   if (!ok) {
     // No results of a refused or stopped job are shown or listed.
     Ergebnisse_vorhanden = 0;
@@ -453,7 +459,10 @@ int System_berechnen_und_anzeigen() {
   Seiten_Modus = 0;
   RQ_Modus = 0;
   if (nLaKo > 0) LaKo_Ergebnisse_loeschen();
-  if (fileErg) Ergebnisliste_drucken();
+  if (fileErg) {
+    const Laufzeit_messen Messung(Schritt_Liste);
+    Ergebnisliste_drucken();
+  }
   Bild_LaFa_Anzahl = nLaFa + nLaKo;
   if (job_Berechnung == Job_ThII) Bild_LaFa_Anzahl = nIter, nMaMi = 0;
   if (bEigenformen) Bild_LaFa_Anzahl = nEigen, nMaMi = 0;
