@@ -287,3 +287,17 @@ TEST_F(Rechnen, ResultPagesAsPdf) {
   EXPECT_NE(Starten(ohne, "--seiten '" + pdf.string() + "x'"), 0);
   EXPECT_FALSE(fs::exists(Ordner / "Seiten.pdfx"));
 }
+
+TEST_F(Rechnen, UnknownOptionOrMissingValueIsRefusedWithTheUsage) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  for (const char *Zusatz : {"--seiten", "--bogus", "--seiten-nicht"}) {
+    EXPECT_EQ(Starten(e, Zusatz), 2) << Zusatz;
+    EXPECT_NE(Fehlerausgabe.find("Aufruf: tramino"), std::string::npos) << Zusatz;
+    EXPECT_FALSE(fs::exists(Ergebnis(e))) << Zusatz << ": nothing computed";
+  }
+  const fs::path Aus = Ordner / "hilfe.txt";
+  const int r =
+      std::system(("'" + std::string(TRAMINO_PROGRAMM) + "' --help >'" + Aus.string() + "' 2>&1").c_str());
+  EXPECT_EQ(WIFEXITED(r) ? WEXITSTATUS(r) : -1, 0);
+  EXPECT_EQ(Lesen(Aus).rfind("Aufruf: tramino", 0), 0u);
+}
