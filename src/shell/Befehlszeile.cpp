@@ -11,9 +11,13 @@ struct Fensteroption {
   bool mit_Wert;
 };
 constexpr Fensteroption Fensteroptionen[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
-    {"display", true}, {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"style", true},
+    {"stylesheet", true},      {"reverse", false},
+    {"widgetcount", false},
 };
 
 // The window-system option an argument names ("-style", "--style", "-style=fusion"), or null.
@@ -94,8 +98,10 @@ Aufruf Befehlszeile_lesen(const std::vector<std::string> &Argumente) {
   }
   if (!a.Fehler.empty() || a.Hilfe) return a;
   if (a.rechnen) {
-    if (!Dateien.empty()) a.Fehler = "überzähliges Argument " + Dateien.front();
-    else if (!a.Fenstersystem.empty()) a.Fehler = a.Fenstersystem.front() + " gilt nur im Fenster";
+    if (!Dateien.empty())
+      a.Fehler = "überzähliges Argument " + Dateien.front();
+    else if (!a.Fenstersystem.empty())
+      a.Fehler = a.Fenstersystem.front() + " gilt nur im Fenster";
     return a;
   }
   for (const Programmoption *o : gesetzt)
@@ -103,8 +109,10 @@ Aufruf Befehlszeile_lesen(const std::vector<std::string> &Argumente) {
       a.Fehler = std::string(o->Name) + " gilt nur mit --rechnen";
       return a;
     }
-  if (Dateien.size() > 1) a.Fehler = "überzähliges Argument " + Dateien[1];
-  else if (!Dateien.empty()) a.Datei = Dateien.front();
+  if (Dateien.size() > 1)
+    a.Fehler = "überzähliges Argument " + Dateien[1];
+  else if (!Dateien.empty())
+    a.Datei = Dateien.front();
   return a;
 }
 
