@@ -169,6 +169,16 @@ TEST_F(Rechnen, GrillageResultsInEnglish) {
   EXPECT_TRUE(hat_Zeile(t, "                    P                                              10.00")) << t;
 }
 
+TEST_F(Rechnen, SpatialFrameIsCalculatedAndSaysItsListsFollow) {
+  const fs::path e = Kopie("rechnen_rahmen3d.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  ASSERT_TRUE(fs::exists(Ergebnis(e))) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "Räumlicher Rahmen für die Berechnung ohne Fenster")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "Die Ergebnislisten des 3D Stabwerks folgen in einem späteren Programmstand."))
+      << t;
+}
+
 // A cantilever frame (column 4 m, arm 6 m) and a simply supported beam of 6 m made of two
 // members, loads given in the order of members 4, 2, 3. Case g, q = 10 kN/m on the arm and
 // the beam: column N = -60 kN, M = -q·6²/2 = -180 kNm; beam reactions 30 kN, mid-span
