@@ -1,6 +1,8 @@
 // Program start: the window program, or the calculation command without a window.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -58,6 +60,11 @@ int main(int argc, char **argv) {
   QApplication app(n, Qt_Argumente.data());
   std::setlocale(LC_NUMERIC, "C");  // the engine reads and writes numbers with a decimal point
   QApplication::setApplicationName("Tramino");
+  // Qt's own buttons and dialogs speak German ("Ja", "Nein", "Suchen in"), as the program does.
+  QTranslator Qt_Deutsch;
+  if (Qt_Deutsch.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&Qt_Deutsch);
 
   CCOrvoApp theApp;
   LetztesBsp_Ordner_setzen(Arbeitsordner());  // recent inputs live in the work folder
