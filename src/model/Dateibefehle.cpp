@@ -24,6 +24,7 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
+#include "model/Programmzustand.h"
 #include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
@@ -87,7 +88,7 @@ std::string Letzte_Eingabe() {
 int neu() {
   Eingabe_geladen = 0;
   Dateien_zuruecksetzen();
-  Vorgaben_setzen();
+  Eingabezustand_zuruecksetzen();
   Startaufgabe_ausfuehren();
 
   // Without a folder of a previous input the new file goes into the current folder.
@@ -120,8 +121,7 @@ void Titel_nachfuehren() {
 // Gives up the model in hand and reads the file named in Eingabedatei_Name.
 void einlesen() {
   Dateien_zuruecksetzen();
-  Vorgaben_setzen();
-  Modell_zuruecksetzen();
+  Eingabezustand_zuruecksetzen();
   Eingabe_Ordner = Ordner_von(Eingabedatei_Name);
   Bilder_neu = 1;
   Eingabe_geladen = 1;
@@ -155,7 +155,7 @@ int oeffnen() {
   if (!Eingabe_pruefen(Name)) return Eingabe_geladen;
   Eingabedatei_Name = Name;
   einlesen();
-  LetztesBsp_eintragen(0, Eingabedatei_Name);
+  if (Eingabe_geladen) LetztesBsp_eintragen(0, Eingabedatei_Name);  // only what was read
   return Eingabe_geladen;
 }
 
@@ -187,9 +187,8 @@ int sichern_unter() {
 int wieder_laden() {
   Bilder_neu = 1;
   Dateien_zuruecksetzen();
-  Modell_zuruecksetzen();
+  Eingabezustand_zuruecksetzen();
   Eingabe_Ordner = Ordner_von(Eingabedatei_Name);
-  Vorgaben_setzen();
   if (lesbar(Eingabedatei_Name)) {
     Eingabe_geladen = 1;
     if (Eingabedatei_lesen() == 0) Eingabe_geladen = Status_ok = 0;
@@ -250,15 +249,17 @@ bool Beispiel_Menuetext(int n, std::string &Text, bool &waehlbar) {
 }
 
 int Beispiel_oeffnen(int n) {
-  LetztesBsp_eintragen(n, std::string());
-  const std::string Name = Letzte_Eingabe();
-  if (Name.empty()) return 0;
+  std::string Name;
+  if (!LetztesBsp_Zeile(n, Name) || Name.empty()) return 0;
   if (!lesbar(Name)) {
     Meldung_zeigen(Meldung_Warnung, "Zugriffsfehler", Name);
     return 0;
   }
+  // A file the reader will not take leaves the model in hand and the list as they are.
+  if (!Eingabe_pruefen(Name)) return 0;
   Eingabedatei_Name = Name;
   Dateibefehl_ausfuehren(Datei_wieder_laden);
+  if (Eingabe_geladen) LetztesBsp_eintragen(n, std::string());  // moves the entry to the top
   Seiten_Modus = 0;
   return 1;
 }

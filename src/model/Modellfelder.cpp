@@ -92,6 +92,15 @@ int Vorgaben_setzen() {
   Knick_Verfahren = 1;
   Fehlerschranke = 1e-6;
   job_Berechnung = Job_keiner;
+  // The options of one input must not carry over into the next.
+  Opt2Text.clear();
+  Optionen_Liste1.clear();
+  Optionen_Liste2.clear();
+  Optionen_Liste3.clear();
+  torsionsweich = N_Verformung_unterdrueckt = mit_Schubverformung = mit_Stabausfall = 0;
+  iSteifigkeitsModus = bStabFaktoren = 0;
+  SteifigkeitsDivisor = 1.1;
+  iEliOrt = 0;
   Parameter_Schritt = -1;
   Protokoll_Vorgaben_setzen();
   Lastzug_Vorgaben_setzen();

@@ -17,6 +17,7 @@
 #include "model/Eingabedatei.h"
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
+#include "model/Programmzustand.h"
 #include "results/Auswertestand.h"
 #include "results/Sprache.h"
 
@@ -34,10 +35,9 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   std::error_code ec;
   const fs::path Pfad = fs::absolute(fs::path(Datei), ec);
   Dateien_zuruecksetzen();
-  Modell_zuruecksetzen();
+  Eingabezustand_zuruecksetzen();
   Eingabedatei_Name = ec ? Datei : Pfad.string();
   Eingabe_Ordner = fs::path(Eingabedatei_Name).parent_path().string();
-  Vorgaben_setzen();
   englisch = Englisch ? 1 : 0;
   // The calculation command builds the model itself: reading without the build reports
   // each fault once.

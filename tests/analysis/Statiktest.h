@@ -21,6 +21,7 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
+#include "model/Programmzustand.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "support/Testumgebung.h"
@@ -73,15 +74,7 @@ class Statiktest : public Kopflos {
     Kopflos::TearDown();
   }
   static void Zuruecksetzen() {
-    Rechenstand_zuruecksetzen();
-    Modell_zuruecksetzen();
-    Vorgaben_setzen();
-    Para_zuruecksetzen();
-    Analyseeinstellungen_zuruecksetzen();
-    Strukturtyp_zuruecksetzen();
-    Dreiecke_zuruecksetzen();
-    Blocklisten_zuruecksetzen();
-    Zeitverlauf_zuruecksetzen();
+    Programmzustand_zuruecksetzen();
     nDrei = 0;
   }
 

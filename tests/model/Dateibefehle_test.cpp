@@ -325,3 +325,35 @@ TEST_F(Dateibefehle, ProgramInitialisationNamesWorkFilesAndTakesLastInput) {
   EXPECT_NE(Inhalt(Arbeit / Eingabekopie_Datei).find("KNOT"), std::string::npos);
   EXPECT_FALSE(fs::exists(Ordner / Eingabekopie_Datei));
 }
+
+// What one input sets must not reach the next one opened: the options of its PARA block
+// and the formula variables of its lines.
+TEST_F(Dateibefehle, NextInputStartsWithoutTheOptionsAndVariablesOfTheLast) {
+  std::string A = "ORVO\nmit Schubverformung\nAufgabe\nKNOT\n";
+  for (int i = 1; i <= 100; ++i) A += "v" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  A += "1  0.  0.\n2  4.  0.\nSTAB\n1  1 2\nPARA\n    job0 1 0 0 5 0, 0 30 0\n"
+       "    opt1 1 2 2.500000 1, 1 1 1\n    opt2 1:1.5\n    opt3 1\n    opt4 ALLE\n    opt5 1\nENDE\n";
+  oeffnen(Datei("a.txt", A));
+  ASSERT_EQ(mit_Schubverformung, 1);
+  ASSERT_NE(Optionen_Liste2.find("ALLE"), std::string::npos);
+
+  const fs::path b =
+      Datei("b.txt", "ORVO\nohne Optionen\nAufgabe\nKNOT\nw=2.8\n1  0.  0.\n2  w  0.\nSTAB\n1  1 2\nENDE\n");
+  oeffnen(b);
+  EXPECT_EQ(nKnot, 2);
+  EXPECT_DOUBLE_EQ(xKnot[2], 2.8);
+  for (const std::string &z : ListeKNOT) EXPECT_EQ(z.find("??"), std::string::npos) << z;
+  EXPECT_EQ(mit_Schubverformung, 0);
+  EXPECT_EQ(N_Verformung_unterdrueckt, 0);
+  EXPECT_EQ(torsionsweich, 0);
+  EXPECT_EQ(mit_Stabausfall, 0);
+  EXPECT_EQ(iSteifigkeitsModus, 0);
+  EXPECT_EQ(bStabFaktoren, 0);
+  EXPECT_DOUBLE_EQ(SteifigkeitsDivisor, 1.1);
+  EXPECT_TRUE(Opt2Text.empty() && Optionen_Liste1.empty() && Optionen_Liste2.empty() &&
+              Optionen_Liste3.empty());
+  // B is written back, as before every calculation, with the options it computes with.
+  EXPECT_EQ(Dateibefehl_ausfuehren(Datei_sichern), 1);
+  EXPECT_NE(Inhalt(b).find("opt1 0 0 1.100000 0, 0 0 0"), std::string::npos) << Inhalt(b);
+  EXPECT_NE(Inhalt(b).find("opt4  \n"), std::string::npos);
+}

@@ -13,6 +13,7 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
+#include "model/Programmzustand.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
@@ -22,18 +23,10 @@ class Modelltest : public Kopflos {
  protected:
   void SetUp() override {
     Kopflos::SetUp();
-    Formelsprache_zuruecksetzen();
-    Zerleger_zuruecksetzen();
-    Auswahl_zuruecksetzen();
-    Modell_zuruecksetzen();
-    Blocklisten_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Vorgaben_setzen();
-    for (int &b : Block_vorhanden) b = 0;
+    Programmzustand_zuruecksetzen();
   }
   void TearDown() override {
-    Modell_zuruecksetzen();
-    Vorgaben_setzen();
+    Programmzustand_zuruecksetzen();
     Kopflos::TearDown();
   }
   // Puts the lines into a block list and marks the block present, as the reader does.

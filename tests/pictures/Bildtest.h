@@ -23,6 +23,7 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
+#include "model/Programmzustand.h"
 #include "model/Stabtabelle.h"
 #include "model/Staebe.h"
 #include "pictures/Bildzustand.h"
@@ -45,26 +46,7 @@ class Bildtest : public Kopflos {
     Alles_zuruecksetzen();
     Kopflos::TearDown();
   }
-  static void Alles_zuruecksetzen() {
-    Modell_zuruecksetzen();
-    Blocklisten_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Para_zuruecksetzen();
-    Vorgaben_setzen();
-    for (int &b : Block_vorhanden) b = 0;
-    Seitenzustand_zuruecksetzen();
-    Zeichenschicht_zuruecksetzen();
-    Seitenmodus_zuruecksetzen();
-    Bildzustand_zuruecksetzen();
-    Zeichnen_zuruecksetzen();
-    Werkzeugseiten_zuruecksetzen();
-    Rechenstand_zuruecksetzen();
-    Auswertestand_zuruecksetzen();
-    Zeitverlauf_zuruecksetzen();
-    Ergebnisdatei_zuruecksetzen();
-    Blatt_Titel.clear();
-    Aufgaben_Text.clear();
-  }
+  static void Alles_zuruecksetzen() { Programmzustand_zuruecksetzen(); }
   // Nodes 1..n at the given points; the KNOT block counts as present.
   static void Knoten(const std::vector<std::array<double, 3>> &p) {
     nKnot = static_cast<int>(p.size());

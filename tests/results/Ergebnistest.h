@@ -23,12 +23,7 @@ class Ergebnistest : public Modelltest {
     Ergebnisse_zuruecksetzen();
     Modelltest::TearDown();
   }
-  static void Ergebnisse_zuruecksetzen() {
-    Protokoll_zuruecksetzen();
-    MaxMin_zuruecksetzen();
-    Auswertestand_zuruecksetzen();
-    englisch = 0;
-  }
+  static void Ergebnisse_zuruecksetzen() { Programmzustand_zuruecksetzen(); }
   // Nodes and members from block lines with their lengths; fails the test on a faulty line.
   void Stabwerk(std::vector<std::string> Knoten, std::vector<std::string> Staebe) {
     Rahmen_bauen(std::move(Knoten), std::move(Staebe));

@@ -14,6 +14,7 @@
 #include "model/Eingabedatei.h"
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
+#include "model/Programmzustand.h"
 #include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
@@ -32,20 +33,11 @@ class Fenstertest : public Kopflos {
   std::filesystem::path Ordner;  // this test's folder; TEMP is Ordner/temp
 
   static void Zuruecksetzen() {
-    Modell_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Vorgaben_setzen();
-    Strukturtyp_zuruecksetzen();
-    Seitenmodus_zuruecksetzen();
-    Startaufgabe_zuruecksetzen();
-    Startaufgabe_Fensterseite() = {};
-    Anforderungen_zuruecksetzen();
-    Dateibefehle_zuruecksetzen();
+    Programmzustand_zuruecksetzen();
     Arbeitsdateien_zuruecksetzen();
-    Auswertestand_zuruecksetzen();
+    Strukturtyp_zuruecksetzen();
+    Startaufgabe_Fensterseite() = {};
     Ansicht_Dienste() = {};
-    Seitenzustand_zuruecksetzen();
-    Bildfenster_zuruecksetzen();
     Druck_Auswahl = 0;
     englisch = 0;
     Startwahl = 0;

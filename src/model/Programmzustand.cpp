@@ -1,0 +1,105 @@
+// One reset of the program state, calling the reset of every owner.
+#include "model/Programmzustand.h"
+
+#include "analysis/Analyseeinstellungen.h"
+#include "analysis/Potenzreihenstab.h"
+#include "analysis/Rechenstand.h"
+#include "analysis/Systemrechnung.h"
+#include "drawing/Bildfenster.h"
+#include "drawing/Projektion.h"
+#include "drawing/Seitenrahmen.h"
+#include "drawing/Seitenzustand.h"
+#include "drawing/Zeichenvorgaben.h"
+#include "drawing/Zeitkurve.h"
+#include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Zufall.h"
+#include "model/Auswahl.h"
+#include "model/Blocklisten.h"
+#include "model/Dateibefehle.h"
+#include "model/Dreiecktabelle.h"
+#include "model/Dynamikzeilen.h"
+#include "model/Eingabedatei.h"
+#include "model/Ergebnisdatei.h"
+#include "model/Formel.h"
+#include "model/Knotenformen3D.h"
+#include "model/Modell.h"
+#include "model/Modellfelder.h"
+#include "model/Para.h"
+#include "model/Profiltabellen.h"
+#include "model/Startaufgabe.h"
+#include "model/Strukturtyp.h"
+#include "model/Zerleger.h"
+#include "pictures/Anforderungen.h"
+#include "pictures/Bildzustand.h"
+#include "pictures/Seitenmodus.h"
+#include "pictures/Teilsystem.h"
+#include "pictures/Zeichnen.h"
+#include "results/Auswertestand.h"
+#include "results/Fallspalten.h"
+#include "results/Listen2D.h"
+#include "results/MaxMin.h"
+#include "results/Protokollwahl.h"
+#include "results/Sprache.h"
+#include "stressstrain/Dehnungsebene.h"
+#include "stressstrain/Materialbibliothek.h"
+#include "stressstrain/Varnok_Querschnitt.h"
+#include "stressstrain/Varnok_Zustand.h"
+
+void Eingabezustand_zuruecksetzen() {
+  Modell_zuruecksetzen();  // with the node, support, section and load parsers
+  Zerleger_zuruecksetzen();
+  Auswahl_zuruecksetzen();
+  Formelsprache_zuruecksetzen();
+  Dreiecke_zuruecksetzen();
+  Hilfsknoten_zuruecksetzen();
+  Vorgaben_setzen();
+}
+
+void Programmzustand_zuruecksetzen() {
+  // Analysis arrays first: they were sized from the model counts.
+  Rechenstand_zuruecksetzen();
+  Systemrechnung_zuruecksetzen();
+  Potenzreihenstab_zuruecksetzen();
+  Reihenwarnung_zuruecksetzen();
+  Analyseeinstellungen_zuruecksetzen();
+  Zeitverlauf_zuruecksetzen();
+
+  Dateibefehle_zuruecksetzen();
+  Startaufgabe_zuruecksetzen();
+  Eingabe_zuruecksetzen();
+  Blocklisten_zuruecksetzen();
+  Para_zuruecksetzen();
+  Dynamikzeilen_zuruecksetzen();
+  Profiltabellen_zuruecksetzen();
+  Strukturtyp_zuruecksetzen();
+  Eingabezustand_zuruecksetzen();
+
+  Auswertestand_zuruecksetzen();
+  Ergebnisdatei_zuruecksetzen();
+  Protokoll_zuruecksetzen();
+  MaxMin_zuruecksetzen();
+  MaMi_Meldung_zuruecksetzen();
+  Fallspalten_zuruecksetzen();
+  Bemessungshinweis_zuruecksetzen();
+  englisch = 0;
+
+  Seitenzustand_zuruecksetzen();
+  Zeichenschicht_zuruecksetzen();
+  Blatt_zuruecksetzen();
+  Ansicht_zuruecksetzen();
+  Bildfenster_zuruecksetzen();
+  Kurvenpuffer_zuruecksetzen();
+  Seitenmodus_zuruecksetzen();
+  Bildzustand_zuruecksetzen();
+  Zeichnen_zuruecksetzen();
+  Blattraender_zuruecksetzen();
+  Werkzeugseiten_zuruecksetzen();
+  Anforderungen_zuruecksetzen();
+  Teilsystem_zuruecksetzen();
+
+  Varnok_Zustand_zuruecksetzen();
+  Varnok_Querschnitt_zuruecksetzen();
+  Dehnungsebene_zuruecksetzen();
+  Materialbibliothek_zuruecksetzen();
+  Zufall_zuruecksetzen();
+}
