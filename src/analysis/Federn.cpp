@@ -145,9 +145,8 @@ void Koppelelement_einbauen(int k, double E[7][7]) {
 
 int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
   if (k < 1 || k > nLink || static_cast<size_t>(k) >= KoppelDatei.size()) return 0;
-  std::filesystem::path Pfad = KoppelDatei[k];
-  if (Pfad.is_relative() && !Eingabedatei_Name.empty())
-    Pfad = std::filesystem::path(Eingabedatei_Name).parent_path() / Pfad;
+  // The path was found beside the input when the LINK line was read.
+  const std::filesystem::path Pfad = KoppelDatei[k];
   // The same data-only reader as the LINK line: numbers, no formulas, row count checked.
   std::vector<std::vector<double>> Zeilen;
   std::string Fehler;
