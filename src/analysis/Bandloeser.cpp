@@ -21,6 +21,7 @@
 #include "model/Dateien.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellgeometrie.h"
 #include "model/Para.h"
@@ -39,7 +40,7 @@ void Meldung_einmal(const std::string &Text) {
     ListeMeldung.push_back(Text);
 }
 
-bool Fortschritt_zeigen() { return iLastzugModus == 0 && job_Berechnung != 4; }
+bool Fortschritt_zeigen() { return iLastzugModus == 0 && job_Berechnung != Job_Knicken; }
 
 void Fortschritt(const std::string &Text) {
   if (Fortschritt_zeigen()) Statustext_setzen(3, Text);
@@ -124,7 +125,7 @@ void Up_ReSei() {
       if (LastFall[j] != i) continue;
       const int t = LastTyp[j], n = LastOrt[j];
       const double w = LastWert1[j];
-      if (t >= 1 && t <= 6) {
+      if (Lasttyp_Knoten(t)) {
         const int f = Knoten_FrGr(n);
         if (f < 1) {
           // Loads and displacements of a node without degrees of freedom would land on
@@ -133,11 +134,11 @@ void Up_ReSei() {
               Text_formatiert("Last am Knoten %i ohne Freiheitsgrade übergangen (Lastfall %i)", n, i));
           continue;
         }
-        if (t <= 3)
-          LastVektoren[i][f + t - 1] += w;
+        if (t <= Lasttyp_Knotenlast3)
+          LastVektoren[i][f + t - Lasttyp_Knotenlast1] += w;
         else
-          LagerVerschiebung[i][f + t - 4] += w;
-      } else if (t == 54) {
+          LagerVerschiebung[i][f + t - Lasttyp_Verschiebung1] += w;
+      } else if (t == Lasttyp_Kopplungslast) {
         const int c = std::abs(n);
         if (c < 1 || c > nLink) continue;
         const int fI = Knoten_FrGr(KoppelKnotI[c]), fJ = Knoten_FrGr(KoppelKnotJ[c]);
@@ -159,8 +160,9 @@ void Up_ReSei() {
       }
     }
     Stablasten_einbauen(i);
-    const int col = (job_Berechnung == 2 || (job_Berechnung == 4 && Knick_Verfahren == 3)) ? SpaltenIndex[0]
-                                                                                           : SpaltenIndex[i];
+    const int col = (job_Berechnung == Job_ThII || (job_Berechnung == Job_Knicken && Knick_Verfahren == 3))
+                        ? SpaltenIndex[0]
+                        : SpaltenIndex[i];
     Ergebnisspalte_speichern(col);
   }
 }
@@ -247,7 +249,7 @@ int Gleichungssystem_loesen() {
     for (int m = 1; m <= nLaFa; ++m) std::fill(LastVektoren[m] + 1, LastVektoren[m] + nZeilenBand + 1, 0.0);
     ListeMeldung.push_back("Das System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
     Meldung_zeigen(
-        4, "Fehler",
+        Meldung_Fehler, "Fehler",
         Abbruch + "\nDas System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
     Fortschritt("Gleichungssystem nicht lösbar");
     return 1;

@@ -151,7 +151,8 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
   std::vector<std::vector<double>> Zeilen;
   std::string Fehler;
   if (KoppelDatei[k].empty() || !Koppeldatei_Werte_lesen(Pfad, nFG_Knoten, Zeilen, Fehler)) {
-    Meldung_zeigen(1, "", Fehler.empty() ? "Die Koppel-Datei kann nicht geöffnet werden" : Fehler);
+    Meldung_zeigen(Meldung_Warnung, "",
+                   Fehler.empty() ? "Die Koppel-Datei kann nicht geöffnet werden" : Fehler);
     return 0;
   }
   const int g = Erster_FrGr(KoppelKnotI[k]);
@@ -164,7 +165,7 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
     const int n = nFG_Knoten - r + 1;
     const std::vector<double> &Z = Zeilen[r - 1];
     const int Anzahl = static_cast<int>(Z.size());
-    if (Anzahl != n) Meldung_zeigen(1, "", "Warnung: Link_Datei prüfen");
+    if (Anzahl != n) Meldung_zeigen(Meldung_Warnung, "", "Warnung: Link_Datei prüfen");
     for (int i = 1; i <= n; ++i) {
       const double v = i <= Anzahl ? Z[i - 1] : 0.0;
       if (Flag == 0) {

@@ -130,7 +130,7 @@ void Optionen_uebernehmen(const Optionen_Zustand &z) {
   Optionen_Liste3 = z.Liste3;
   iSteifigkeitsModus = z.Modus;
   // The results shown so far no longer belong to the options.
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   Ergebnisse_vorhanden = 0;
 }
 
@@ -142,7 +142,7 @@ void OptionenRost_laden(OptionenRost_Zustand &z) {
 
 void OptionenRost_uebernehmen(const OptionenRost_Zustand &z) {
   Schubliste_setzen(z.Schubverformung, z.Liste2);
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   Ergebnisse_vorhanden = 0;
 }
 

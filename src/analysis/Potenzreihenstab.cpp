@@ -15,6 +15,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
@@ -42,12 +43,14 @@ void Index_aufbauen() {
   Index_Anfang.assign(static_cast<std::size_t>(std::max(nStab, 0)) + 2, 0);
   Index_Elemente.clear();
   for (int j = 1; j <= nLast; ++j)
-    if (LastTyp[j] > 6 && LastOrt[j] >= 1 && LastOrt[j] <= nStab) ++Index_Anfang[LastOrt[j] + 1];
+    if (LastTyp[j] > Lasttyp_Verschiebung3 && LastOrt[j] >= 1 && LastOrt[j] <= nStab)
+      ++Index_Anfang[LastOrt[j] + 1];
   for (int m = 1; m <= nStab + 1; ++m) Index_Anfang[m] += Index_Anfang[m - 1];
   Index_Elemente.resize(static_cast<std::size_t>(Index_Anfang[nStab + 1]));
   std::vector<int> frei(Index_Anfang.begin(), Index_Anfang.end());
   for (int j = 1; j <= nLast; ++j)
-    if (LastTyp[j] > 6 && LastOrt[j] >= 1 && LastOrt[j] <= nStab) Index_Elemente[frei[LastOrt[j]]++] = j;
+    if (LastTyp[j] > Lasttyp_Verschiebung3 && LastOrt[j] >= 1 && LastOrt[j] <= nStab)
+      Index_Elemente[frei[LastOrt[j]]++] = j;
 }
 
 // Kinds 1..3 carry no bending; a member without bending stiffness behaves the same.
@@ -80,7 +83,7 @@ void Reihenbereich_pruefen(int m, double xi) {
   if (Text.empty() || m == Reihenwarnung_Stab || Reihenwarnung_gezeigt) return;
   Reihenwarnung_Stab = m;
   Reihenwarnung_gezeigt = 1;
-  Meldung_zeigen(1, "Achtung", Text);
+  Meldung_zeigen(Meldung_Warnung, "Achtung", Text);
 }
 
 }  // namespace
@@ -235,7 +238,7 @@ int Stabsteifigkeit_Reihe(int Ebene, int m, double K[7][7]) {
   // String rule: a bar without bending, or a member whose normal force acts only by its
   // deviation forces, takes N as the string term N/L instead of inside the series.
   const bool Seil =
-      Stabart_ohne_Biegung(Art) || ((job_Berechnung >= 2 && job_Berechnung <= 4) &&
+      Stabart_ohne_Biegung(Art) || ((job_Berechnung >= Job_ThII && job_Berechnung <= Job_Knicken) &&
                                     (bAbtriebskraefte || (iZugversteifung != 0 && StabNII[m] > 0)));
   const double N_gesichert = StabNII[m];
   const int Iter_gesichert = bIterJob;
@@ -426,7 +429,7 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
   const double l = StabLaenge[m];
   auto lasten = [&](auto &&wirken) {
     auto element = [&](int j) {
-      if (LastFall[j] == LaFa && LastOrt[j] == m && LastTyp[j] > 6)
+      if (LastFall[j] == LaFa && LastOrt[j] == m && LastTyp[j] > Lasttyp_Verschiebung3)
         wirken(LastTyp[j], LastWert1[j], LastWert2[j], LastWert3[j], LastWert4[j]);
     };
     if (Index_Tiefe > 0 && m + 1 < static_cast<int>(Index_Anfang.size())) {
@@ -453,25 +456,25 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
     };
     auto ax1 = [&](double wert, int p, double von) { ax(1, wert, p, von); };
     switch (typ) {
-      case 8:
+      case Lasttyp_Gleichlast_axial:
         ax(1, w1, 0, 0);
         break;
-      case 10:
+      case Lasttyp_Trapezlast_axial:
         linear(ax1, w1, w2);
         break;
-      case 12:
+      case Lasttyp_Teillast_axial:
         teilweise(ax1, w1, w2, w3, w4);
         break;
-      case 14:
+      case Lasttyp_Einzellast_axial:
         ax(3, w1, 0, w3);
         break;
-      case 16:
+      case Lasttyp_Zwang_Dehnung:
         ax(2, w1, 0, w3);
         break;
-      case 20:
+      case Lasttyp_Punktzwang_N:
         ax(4, w1, 0, w3);
         break;
-      case 27: {
+      case Lasttyp_Laengenaenderung: {
         const double t = Reihenstab.t != 0 ? Reihenstab.t : 1e-9;
         ax(2, -w1 / t, 0, w3);
         break;
@@ -483,7 +486,7 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
   Stabdaten_setzen(m);
   if (ohne_Biegung()) {
     lasten([&](int typ, double w1, double, double, double) {
-      if (typ != 18) return;
+      if (typ != Lasttyp_Vorverformung) return;
       Zustand_B[7] = w1;
       L[4] += w1 * StabNII[m] * l;
     });
@@ -497,46 +500,46 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
     auto q2 = [&](double wert, int p, double von) { q(2, wert, p, von); };
     auto q3 = [&](double wert, int p, double von) { q(3, wert, p, von); };
     switch (typ) {
-      case 7:
+      case Lasttyp_Gleichlast_quer:
         q(1, w1, 0, 0);
         break;
-      case 9:
+      case Lasttyp_Trapezlast_quer:
         linear(q1, w1, w2);
         break;
-      case 11:
+      case Lasttyp_Teillast_quer:
         teilweise(q1, w1, w2, w3, w4);
         break;
-      case 13:
+      case Lasttyp_Einzellast_quer:
         q(10, w1, 0, w3);
         break;
-      case 15:
+      case Lasttyp_Einzelmoment:
         q(9, -w1, 0, w3);
         break;
-      case 17:
+      case Lasttyp_Zwang_Kruemmung:
         linear(q3, w1, w2);
         break;
-      case 18:
+      case Lasttyp_Vorverformung:
         Zustand_B[7] = w1;
         q(6, w1, 1, w3);
         break;
-      case 19:
+      case Lasttyp_Vorkruemmung:
         Zustand_B[8] = w1;
         q(6, 4 * w1 / l, 1, w3);
         q(6, -8 * w1 / (l * l), 2, w3);
         break;
-      case 21:
+      case Lasttyp_Punktzwang_Q:
         q(7, w1, 0, w3);
         break;
-      case 22:
+      case Lasttyp_Punktzwang_M:
         q(8, w1, 0, w3);
         break;
-      case 24:
+      case Lasttyp_Momentengleichlast:
         q(2, -w1, 0, 0);
         break;
-      case 25:
+      case Lasttyp_Momententrapezlast:
         linear(q2, -w1, -w2);
         break;
-      case 26:
+      case Lasttyp_Momententeillast:
         teilweise(q2, -w1, -w2, w3, w4);
         break;
       default:

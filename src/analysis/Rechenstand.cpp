@@ -143,11 +143,11 @@ void Felder_der_Analyse_freigeben() {
 
 int Spaltenzahl_bestimmen() {
   switch (job_Berechnung) {
-    case 2:
+    case Job_ThII:
       return nIter > 0 ? nIter : 1;
-    case 3:
-    case 4:
-    case 5:
+    case Job_ThII_Lastfaelle:
+    case Job_Knicken:
+    case Job_Eigenfrequenzen:
       return 101;
     default:
       return nLaFa + nLaKo;
@@ -173,7 +173,7 @@ int Ergebnisfelder_anlegen() {
   // size that cannot be requested with a message instead of ending the program.
   if (!Groesse_zulaessig(nZeilenBand, nBand) || !Groesse_zulaessig(nSpalten, nZeilenBand) ||
       !Groesse_zulaessig(nSpalten, nDof) || nSpalten < 0) {
-    Meldung_zeigen(4, "Fehler",
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
                    "Das Gleichungssystem ist zu groß: " + std::to_string(nFrGr) +
                        " Gleichungen, Bandbreite " + std::to_string(nBand));
     nSpalten = 0;

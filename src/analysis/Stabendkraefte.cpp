@@ -14,6 +14,7 @@
 #include "model/Dreiecktabelle.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Modellgeometrie.h"
@@ -59,10 +60,10 @@ void Knotenlasten_eintragen(int c) {
     if (LastFall[j] != c) continue;
     const int t = LastTyp[j], n = LastOrt[j];
     const double w = LastWert1[j] * phi;
-    if (t >= 1 && t <= 3) {
+    if (t >= Lasttyp_Knotenlast1 && t <= Lasttyp_Knotenlast3) {
       // A load on a node without degrees of freedom never reached the solution.
       if (FrGr_von(n) > 0) KnotKraft(t)[n][c] += w;
-    } else if (t == 54 && isORVO) {
+    } else if (t == Lasttyp_Kopplungslast && isORVO) {
       const int k = std::abs(n);
       if (k < 1 || k > nLink || !KoppelKnotI) continue;
       const int I = KoppelKnotI[k], J = KoppelKnotJ[k];
@@ -162,8 +163,8 @@ void Stabendkraefte_berechnen(int r, int c) {
       const int m = LastOrt[j];
       if (LastFall[j] != r || !Stab_gueltig(m) || StabAusgefallen[m] != 0) continue;
       double d = 0;
-      if (LastTyp[j] == 16) d = -LastWert1[j] * StabEA[m];
-      if (LastTyp[j] == 27) d = LastWert1[j];
+      if (LastTyp[j] == Lasttyp_Zwang_Dehnung) d = -LastWert1[j] * StabEA[m];
+      if (LastTyp[j] == Lasttyp_Laengenaenderung) d = LastWert1[j];
       StabEndN[m][1] += d;
       StabEndN[m][2] += d;
     }

@@ -16,6 +16,7 @@
 #include "model/Dreiecktabelle.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
@@ -169,7 +170,8 @@ void Dreieck_addieren(int t) {
 }
 
 int Steifigkeitsmatrix_aufstellen() {
-  if (iLastzugModus == 0 && job_Berechnung != 4) Statustext_setzen(3, "Steifigkeitsmatrix aufstellen");
+  if (iLastzugModus == 0 && job_Berechnung != Job_Knicken)
+    Statustext_setzen(3, "Steifigkeitsmatrix aufstellen");
   // The 3D frame has an assembly of its own.
   if (isRAHM || !GesStMatrix) return 0;
   Matrix_nullen(GesStMatrix, nZeilenBand, nBand);
@@ -225,13 +227,15 @@ void Stablasten_einbauen(int i) {
   if (isFAWE) {
     for (int j = 1; j <= nLast; ++j) {
       const int t = LastTyp[j], m = LastOrt[j];
-      if (LastFall[j] != i || (t != 16 && t != 27) || !Stab_gueltig(m)) continue;
+      if (LastFall[j] != i || (t != Lasttyp_Zwang_Dehnung && t != Lasttyp_Laengenaenderung) ||
+          !Stab_gueltig(m))
+        continue;
       Stabgeometrie_holen(m);
       const double L = LAktuell;
       if (!(L > 0) || KnotLiAktuell * KnotReAktuell < 1) continue;
       const double e[3] = {dxAktuell / L, dyAktuell / L, dzAktuell / L};
       const double w = LastWert1[j];
-      const double f = t == 16 ? w * EAAktuell : -w;
+      const double f = t == Lasttyp_Zwang_Dehnung ? w * EAAktuell : -w;
       const int a = KnotFrGr[KnotLiAktuell], b = KnotFrGr[KnotReAktuell];
       if (a < 1 || b < 1) continue;
       for (int k = 0; k < 3; ++k) {
@@ -245,8 +249,7 @@ void Stablasten_einbauen(int i) {
   // Only members that carry a member load of this case have fixed-end forces.
   std::vector<char> belastet(static_cast<size_t>(nStab) + 1, 0);
   for (int j = 1; j <= nLast; ++j)
-    if (LastFall[j] == i && LastTyp[j] > 6 && LastTyp[j] != 54 && Stab_gueltig(LastOrt[j]))
-      belastet[LastOrt[j]] = 1;
+    if (LastFall[j] == i && Lasttyp_Stab(LastTyp[j]) && Stab_gueltig(LastOrt[j])) belastet[LastOrt[j]] = 1;
   for (int m = 1; m <= nStab; ++m) {
     if (!belastet[m] || StabKnotLi[m] == 0 || StabKnotRe[m] == 0) continue;
     Stabgeometrie_holen(m);

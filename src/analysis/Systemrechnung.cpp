@@ -78,7 +78,7 @@ void Fehler_listen(const std::string &Text) {
 // A job this program does not compute yet: refused with a message, never a crash.
 int Spaeter(const char *Was) {
   const std::string Text = std::string(Was) + " werden in diesem Programmstand noch nicht berechnet.";
-  Meldung_zeigen(2, "Hinweis:", Text);
+  Meldung_zeigen(Meldung_Information, "Hinweis:", Text);
   ListeMeldung.push_back(Text);
   return 0;
 }
@@ -167,14 +167,14 @@ void Bildvorgaben_nach_Rechnung() {
   Stabnr_System = Knotennr_System = 1;
   Stabnr_Zustand = Knotennr_Zustand = 0;
   mit_System = 1;
-  Bild_Art = bEigenJob ? 5 : 4;
+  Bild_Art = bEigenJob ? Modus2_Biegelinie : Modus2_M;
   Stabnr_System2 = 1, Stabnr_Zustand2 = 0, Knotennr_System2 = 1, Knotennr_Zustand2 = 0;
   LaFa_Liste = Text_formatiert(nMaMi > 1 ? "1..%-5i 999" : "1..%-5i", Bild_LaFa_Anzahl);
-  Bild_ein[11] = 0;
-  for (int k = 2; k <= 6; ++k) Bild_ein[k] = 1, Zeichenfaktor[k] = 1.0;
-  if (isFAWE) Bild_ein[4] = Bild_ein[5] = 0;
-  if (isRAHM) Bild_ein[7] = Bild_ein[8] = Bild_ein[9] = 1;
-  Bild_ein[1] = 1;
+  Bild_ein[Bildart_Stabilitaet] = 0;
+  for (int k = Bildart_Lasten; k <= Bildart_Biegelinie; ++k) Bild_ein[k] = 1, Zeichenfaktor[k] = 1.0;
+  if (isFAWE) Bild_ein[Bildart_Q] = Bild_ein[Bildart_M] = 0;
+  if (isRAHM) Bild_ein[Bildart_Verdrehung] = Bild_ein[Bildart_w] = Bild_ein[Bildart_u] = 1;
+  Bild_ein[Bildart_System] = 1;
   for (int k = 0; k <= 12; ++k) Bild_ein_Kopie[k] = Bild_ein[k];
   Bilder_neu = 0;
 }
@@ -266,7 +266,7 @@ int LaFaListe_auswerten() {
     const std::string Text =
         "Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall (z. B. \"1:1.35 2:1.5\").\n"
         "Die Berechnung wird nicht ausgeführt.";
-    Meldung_zeigen(4, "Fehler", Text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
     ListeMeldung.push_back("Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall");
     return 0;
   }
@@ -310,9 +310,9 @@ int thII_rechnen() {
 
 int System_rechnen() {
   if (fileProt) std::fflush(fileProt);
-  if (job_Berechnung == 0) {
+  if (job_Berechnung == Job_keiner) {
     // The job is refused; the program and the user's input stay.
-    Meldung_zeigen(1, "Datenfehler", "prüfen Sie die Daten und\nstarten Sie das Programm neu");
+    Meldung_zeigen(Meldung_Warnung, "Datenfehler", "prüfen Sie die Daten und\nstarten Sie das Programm neu");
     return 0;
   }
   Bild_neu_rechnen = 1;
@@ -328,24 +328,25 @@ int System_rechnen() {
   if (isFAWE) mit_Schubverformung = N_Verformung_unterdrueckt = 0;
   IterationAktuell = 1;
   Reihenwarnung_zuruecksetzen();
-  if (job_Berechnung < 1 || job_Berechnung > 6) {
-    Meldung_zeigen(1, "Datenfehler", Text_formatiert("Rechenauftrag %i unbekannt", job_Berechnung));
+  if (job_Berechnung < Job_ThI || job_Berechnung > Job_Einflusslinien) {
+    Meldung_zeigen(Meldung_Warnung, "Datenfehler",
+                   Text_formatiert("Rechenauftrag %i unbekannt", job_Berechnung));
     return 0;
   }
   if (fileProt) std::fprintf(fileProt, "System_rechnen, job_Berechnung=%i\n", job_Berechnung);
   switch (job_Berechnung) {
-    case 4:
+    case Job_Knicken:
       return Spaeter("Verzweigungslasten (Knicken)");
-    case 5:
+    case Job_Eigenfrequenzen:
       return Spaeter("Eigenfrequenzen und Dynamik");
-    case 6:
+    case Job_Einflusslinien:
       return Spaeter("Einflusslinien");
     default:
       break;
   }
-  if (job_Berechnung == 2 && bTHIII) return Spaeter("Berechnungen nach Theorie III. Ordnung");
+  if (job_Berechnung == Job_ThII && bTHIII) return Spaeter("Berechnungen nach Theorie III. Ordnung");
   if (nStab < 1 || !bStaebeAngelegt) {
-    Meldung_zeigen(4, "Fehler", "Das System hat keine Stäbe: es gibt nichts zu berechnen.");
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Das System hat keine Stäbe: es gibt nichts zu berechnen.");
     return 0;
   }
 
@@ -355,24 +356,25 @@ int System_rechnen() {
   // Mass terms of the member belong to the eigenfrequency job only.
   OmegaAktuell = 0;
   switch (job_Berechnung) {
-    case 1:
+    case Job_ThI:
       bIterJob = 0;
       nIter = nEigen = 0;
       break;
-    case 2:
+    case Job_ThII:
       nLaFa = 1, nLaKo = 0, nMaMi = 0;
       bIterJob = 1;
       nIter = nEigen = nIter_Vorgabe;
       break;
-    case 3:
+    case Job_ThII_Lastfaelle:
       bIterJob = 1;
       nEigen = 0;
       break;
     default:
       break;
   }
-  if (job_Berechnung == 2 && nIter < 1) {
-    Meldung_zeigen(4, "Fehler", "Theorie II. Ordnung: die Zahl der Iterationen muss mindestens 1 sein.");
+  if (job_Berechnung == Job_ThII && nIter < 1) {
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   "Theorie II. Ordnung: die Zahl der Iterationen muss mindestens 1 sein.");
     return 0;
   }
   nFaelleGerechnet = nLaFa + nLaKo;
@@ -384,7 +386,7 @@ int System_rechnen() {
   if (nLaFa + nLaKo > nSpalten) {
     // Job 3 keeps a fixed number of result columns.
     Meldung_zeigen(
-        4, "Fehler",
+        Meldung_Fehler, "Fehler",
         Text_formatiert("Zu viele Lastfälle und Kombinationen für diesen Rechenauftrag: %i (höchstens %i)",
                         nLaFa + nLaKo, nSpalten));
     return 0;
@@ -394,7 +396,7 @@ int System_rechnen() {
 
   int ok = 1;
   switch (job_Berechnung) {
-    case 1:
+    case Job_ThI:
       if (mit_Stabausfall) {
         nLaFa = 1, nLaKo = 0, nMaMi = 0;
         ok = LaFaListe_auswerten() && Stabausfall_iterieren() >= 0;
@@ -402,7 +404,7 @@ int System_rechnen() {
         ok = thI_rechnen() >= 0;
       }
       break;
-    case 2:
+    case Job_ThII:
       bIterJob = 1;
       if (!LaFaListe_auswerten()) {
         ok = 0;
@@ -416,7 +418,7 @@ int System_rechnen() {
       for (int m = 1; m <= nStab; ++m) StabNII[m] = 0, StabEps[m] = 0;
       ok = ThII_iterieren();
       break;
-    case 3:
+    case Job_ThII_Lastfaelle:
       bIterJob = 1;
       ok = thII_rechnen();
       break;
@@ -455,18 +457,18 @@ int System_berechnen_und_anzeigen() {
   if (nLaKo > 0) LaKo_Ergebnisse_loeschen();
   if (fileErg) Ergebnisliste_drucken();
   Bild_LaFa_Anzahl = nLaFa + nLaKo;
-  if (job_Berechnung == 2) Bild_LaFa_Anzahl = nIter, nMaMi = 0;
+  if (job_Berechnung == Job_ThII) Bild_LaFa_Anzahl = nIter, nMaMi = 0;
   if (bEigenformen) Bild_LaFa_Anzahl = nEigen, nMaMi = 0;
   Ergebnisse_vorhanden = 2;
   if (fileErg) std::fflush(fileErg);
   if (Bilder_neu) Bildvorgaben_nach_Rechnung();
   maxWert1 = Normalkraft_max();
-  if (maxWert1 <= 1e-12 && !isFAWE && job_Berechnung == 1 && !Dyn_Lasten) Bild_ein[3] = 0;
+  if (maxWert1 <= 1e-12 && !isFAWE && job_Berechnung == Job_ThI && !Dyn_Lasten) Bild_ein[Bildart_N] = 0;
   if (Rechenlauf_Nr == 0) {
-    Zeichenfaktor[6] = 1;
-    for (int k = 7; k <= 11; ++k) Bild_ein[k] = 0, Zeichenfaktor[k] = 1;
-    Zeichenfaktor[9] = 1;
-    Bild_ein[10] = 0;
+    Zeichenfaktor[Bildart_Biegelinie] = 1;
+    for (int k = Bildart_Verdrehung; k <= Bildart_Stabilitaet; ++k) Bild_ein[k] = 0, Zeichenfaktor[k] = 1;
+    Zeichenfaktor[Bildart_u] = 1;
+    Bild_ein[Bildart_Knotenkraefte] = 0;
     Werte_anzeigen = 2;
   }
   for (Rechteck &r : Bild_Rechteck) r = Rechteck{};

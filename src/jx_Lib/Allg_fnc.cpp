@@ -20,7 +20,7 @@ namespace {
 template <class T>
 T *Block_anfordern(long long n, const char *text) {
   if (!Groesse_zulaessig(n)) {
-    Meldung_zeigen(4, "Fehler", text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", text);
     return nullptr;
   }
   T *p = new (std::nothrow) T[static_cast<size_t>(n + 1)]();
@@ -31,7 +31,7 @@ T *Block_anfordern(long long n, const char *text) {
 template <class T>
 T **Tabelle_anlegen(int rows, int cols, const char *text) {
   if (!Groesse_zulaessig(rows, cols)) {
-    Meldung_zeigen(4, "Fehler", text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", text);
     return nullptr;
   }
   T **m = new (std::nothrow) T *[static_cast<size_t>(rows) + 1]();
@@ -73,7 +73,7 @@ double *Vektor_anlegen(int n) {
 
 int *IntVektor_anlegen(int n) {
   if (!Groesse_zulaessig(n)) {
-    Meldung_zeigen(4, "Fehler", "Speicheranforderung für Vektor nicht möglich");
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Speicheranforderung für Vektor nicht möglich");
     return nullptr;
   }
   int *p = new (std::nothrow) int[static_cast<size_t>(n) + 1]();
@@ -87,7 +87,7 @@ int *IntVektor_anlegen(int n) {
 double ***Feld3D_anlegen(int a, int b, int c) {
   const char *text = "Speicheranforderung für matrix abgewiesen";
   if (!Groesse_zulaessig(a, b) || !Groesse_zulaessig(static_cast<long long>(a + 1) * (b + 1) - 1, c)) {
-    Meldung_zeigen(4, "Fehler", text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", text);
     return nullptr;
   }
   double ***f = new (std::nothrow) double **[static_cast<size_t>(a) + 1]();

@@ -51,15 +51,17 @@ Fensterdienste &Fensterdienste_aktuell() {
 }
 
 int KopfloseDienste::Meldung(int Art, const std::string &Titel, const std::string &Text) {
-  if (Art != 1 && Art != 2 && Art != 3 && Art != 4 && Art != 9) return 0;
+  if (Art != Meldung_Warnung && Art != Meldung_Information && Art != Meldung_Frage && Art != Meldung_Fehler &&
+      Art != Meldung_Fatal)
+    return 0;
   Meldungen.push_back({Art, Titel, Text});
   if (nach_stderr) std::fprintf(stderr, "%s%s%s\n", Titel.c_str(), Titel.empty() ? "" : ": ", Text.c_str());
-  if (Art == 3) return Antwort_Frage;
-  if (Art == 9) return Antwort_Fatal;
+  if (Art == Meldung_Frage) return Antwort_Frage;
+  if (Art == Meldung_Fatal) return Antwort_Fatal;
   return 0;
 }
 
-void KopfloseDienste::Meldung_einfach(const std::string &Text) { Meldung(2, "", Text); }
+void KopfloseDienste::Meldung_einfach(const std::string &Text) { Meldung(Meldung_Information, "", Text); }
 
 void KopfloseDienste::Statustext(int Feld, const std::string &Text) {
   if (Feld < 0) return;
@@ -75,8 +77,8 @@ bool KopfloseDienste::Text_in_Zwischenablage(const std::string &Text) {
 int Meldung_zeigen(int Art, const std::string &Titel, const std::string &Text) {
   const int job = job_Berechnung;
   const int Antwort = Fensterdienste_aktuell().Meldung(Art, Titel, Text);
-  if (Art == 3) return Antwort ? 1 : 0;
-  if (Art == 9 && Antwort) return 1;  // no: the caller goes on
+  if (Art == Meldung_Frage) return Antwort ? 1 : 0;
+  if (Art == Meldung_Fatal && Antwort) return 1;  // no: the caller goes on
   job_Berechnung = job;
   return 0;
 }

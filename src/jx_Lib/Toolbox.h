@@ -11,6 +11,7 @@
 
 // Message kinds of Meldung_zeigen.
 enum Meldungsart {
+  Meldung_schlicht = 0,  // the plain box of Meldung_einfach: text only
   Meldung_Warnung = 1,
   Meldung_Information = 2,
   Meldung_Frage = 3,

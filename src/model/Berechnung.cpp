@@ -62,7 +62,7 @@ bool Bloecke_fehlen() {
 
 // Job 3 keeps its result columns for at most Faelle_max_fest cases.
 bool zu_viele_Faelle() {
-  if (job_Berechnung != 3) return false;
+  if (job_Berechnung != Job_ThII_Lastfaelle) return false;
   const int Faelle = bLFGP ? nStab + 2 : nLaFa + nLaKo;
   if (Faelle <= Faelle_max_fest) return false;
   char Text[200];
@@ -82,11 +82,11 @@ int Berechnung_starten(int) {
   Status_ok = 0;
   Ergebnisse_vorhanden = 0;
   Bild_neu_rechnen = 1;
-  if (job_Berechnung <= 0) {
-    Meldung_zeigen(Meldung_Warnung, "Achtung", "job_Berechnung < 0");
+  if (job_Berechnung <= Job_keiner) {
+    Meldung_zeigen(Meldung_Warnung, "Achtung", "job_Berechnung < Job_keiner");
     return 0;
   }
-  if (job_Berechnung != 6) iEliGroesse = 0;
+  if (job_Berechnung != Job_Einflusslinien) iEliGroesse = 0;
 
   nLaKo = nLaFa = 0;
   if (Modell_aufbauen() != 0) {
@@ -95,7 +95,7 @@ int Berechnung_starten(int) {
     return 0;
   }
   if (Bloecke_fehlen()) return 0;
-  if (job_Berechnung != 5 && !Dyn_Lasten && nLastZeilen <= 0) {
+  if (job_Berechnung != Job_Eigenfrequenzen && !Dyn_Lasten && nLastZeilen <= 0) {
     Meldung_zeigen(Meldung_Warnung, "Achtung", "Lasten prüfen");
     return 0;
   }
@@ -144,7 +144,7 @@ int Berechnung_starten(int) {
 }
 
 int Einflusslinie_starten() {
-  job_Berechnung = 6;
+  job_Berechnung = Job_Einflusslinien;
   Block_vorhanden[Platz_LAFA] = 1;
   if (ListeLAFA.size() < 2) {
     ListeLAFA.push_back("LAFA 1");
@@ -180,7 +180,7 @@ void Ergebnisauswahl_bilden() {
     std::snprintf(t, sizeof t, Format, i, s.c_str());
     Ergebnisauswahl.push_back(t);
   };
-  if (job_Berechnung < 4 || !Ergebnisse) {
+  if (job_Berechnung < Job_Knicken || !Ergebnisse) {
     if (Bilder_Modus == 2) {
       Ergebnisauswahl = {"[SG] --> [LF]", "Lasten"};
       if (Ergebnisse) {
@@ -204,7 +204,7 @@ void Ergebnisauswahl_bilden() {
       } else {
         Ergebnisauswahl.push_back("qFeld");
       }
-    } else if (job_Berechnung == 2) {
+    } else if (job_Berechnung == Job_ThII) {
       Ergebnisauswahl = {"[LF] --> [SG]", bTHIII ? "1.Laststufe TH.III.O." : "TH.I.O."};
       for (int i = 2; i <= nIter; ++i) dazu(bTHIII ? "%i.Laststufe TH.III.O." : "%i.Iteration TH.II.O.", i);
     } else {
@@ -215,11 +215,11 @@ void Ergebnisauswahl_bilden() {
       if (nMaMi != 0 && Ergebnisse) Ergebnisauswahl.push_back("Max/Min");
     }
   }
-  if ((job_Berechnung == 4 || job_Berechnung == 5) && Ergebnisse) {
+  if ((job_Berechnung == Job_Knicken || job_Berechnung == Job_Eigenfrequenzen) && Ergebnisse) {
     Ergebnisauswahl.push_back("Eigenformen:");
     for (int i = 1; i <= nEigen; ++i) dazu(" %3i. Eigenform ", i);
   }
-  if (job_Berechnung == 6 && Ergebnisse) {
+  if (job_Berechnung == Job_Einflusslinien && Ergebnisse) {
     Ergebnisauswahl.insert(Ergebnisauswahl.end(),
                            {"Wanderlast:", "  V=1", "  M=1", isROST ? "  T=1" : "  H=1"});
     EL_Schritt = 0;

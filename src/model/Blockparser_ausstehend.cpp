@@ -5,7 +5,5 @@
 #include "model/Lastblock_Zusatz.h"
 #include "model/Modell.h"
 
-int KNOT3D_lesen() { return Block_ausstehend("KNOT (räumlich)"), 1; }
-
 // Load codes of the 3D frame: seen, not read yet.
 int Lastcodes_3D_schreiben(Lastzeile &) { return Block_ausstehend("LAFA (3D Stabwerk)"), 1; }

@@ -61,13 +61,13 @@ bool Eingabe_pruefen(const std::string &Pfad) {
   Textdatei t;
   std::string Grund;
   if (!Textdatei_lesen(Pfad, t, &Grund)) {
-    Meldung_zeigen(4, "Fehler", "Dateizugriff fehlgeschlagen\n" + Grund);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Dateizugriff fehlgeschlagen\n" + Grund);
     return false;
   }
   const std::string z = t.Zeilen.empty() ? std::string() : t.Zeilen[0];
   for (const char *Typ : {"FAWE", "RAHM", "ORVO", "ROST"})
     if (z.find(Typ) != std::string::npos) return true;
-  Meldung_zeigen(4, "Fehler",
+  Meldung_zeigen(Meldung_Fehler, "Fehler",
                  "Kein Strukturtyp in Zeile 1 (ORVO, ROST, FAWE oder RAHM):\n" + Pfad +
                      "\nDie Datei wurde nicht gelesen.");
   return false;
@@ -95,7 +95,7 @@ int neu() {
   const std::string Ordner = Eingabe_Ordner.empty() ? fs::current_path(ec).string() : Eingabe_Ordner;
   const std::string Name = (fs::path(Ordner) / Neue_Eingabe_Datei).string();
   if (fs::exists(Name, ec) &&
-      Meldung_zeigen(3, "Achtung",
+      Meldung_zeigen(Meldung_Frage, "Achtung",
                      "Die Datei\n" + Name + "\nexistiert bereits. Soll sie überschrieben werden?") != 1) {
     // The new input stays unnamed and unsaved; "Sichern unter" or the calculation names it.
     Eingabedatei_Name.clear();
@@ -135,7 +135,7 @@ int oeffnen() {
     Name = Letzte_Eingabe();
     if (Name.empty()) {
       iSpeicherStatus = 0;
-      Meldung_zeigen(1, "Zugriffsfehler:",
+      Meldung_zeigen(Meldung_Warnung, "Zugriffsfehler:",
                      "Die Datei  'letztesBsp.txt'   existiert nicht\n"
                      "Wählen Sie mit dem Menü 'Tragwerk' ein neues System \n"
                      "oder öffnen Sie ein existierendes Beispiel");
@@ -196,7 +196,7 @@ int wieder_laden() {
     Titel_nachfuehren();
   } else {
     Eingabe_geladen = Status_ok = 0;
-    Meldung_zeigen(1, "Zugriffsfehler", Eingabedatei_Name);
+    Meldung_zeigen(Meldung_Warnung, "Zugriffsfehler", Eingabedatei_Name);
   }
   return Eingabe_geladen;
 }
@@ -207,7 +207,7 @@ int Dateibefehl_ausfuehren(int Modus) {
   const Seitensperre Sperre;
   KnotEbeneModus = 0;
   KnotEbeneWert = 0.0;
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   switch (Modus) {
     case Datei_neu:
       return neu();
@@ -234,7 +234,7 @@ void Dateien_zuruecksetzen() {
   Blocklisten_loeschen(1);
   Ergebnisse_vorhanden = 0;
   EMS_Modus = RQ_Modus = 0;
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   Eigenform_Bild = 0;
   bEigenJob = 0;
   iLastzugModus = 0;
@@ -253,7 +253,7 @@ int Beispiel_oeffnen(int n) {
   const std::string Name = Letzte_Eingabe();
   if (Name.empty()) return 0;
   if (!lesbar(Name)) {
-    Meldung_zeigen(1, "Zugriffsfehler", Name);
+    Meldung_zeigen(Meldung_Warnung, "Zugriffsfehler", Name);
     return 0;
   }
   Eingabedatei_Name = Name;

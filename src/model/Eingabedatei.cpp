@@ -135,14 +135,14 @@ std::string Eingabename_normalisieren(const std::string &Name) {
 int Eingabedatei_einlesen() {
   nLaFa = 0;
   nLaKo = 0;
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
 
   Eingabedatei_Name = Eingabename_normalisieren(Eingabedatei_Name);
   Datei_schliessen(&fileEin);  // the input is read by name, read-only
   Textdatei Format;
   std::string Grund;
   if (!Textdatei_lesen(Eingabedatei_Name, Format, &Grund)) {
-    Meldung_zeigen(4, "Fehler", "Dateizugriff fehlgeschlagen\n" + Grund);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Dateizugriff fehlgeschlagen\n" + Grund);
     return 0;
   }
   Zeilenliste Zeilen = std::move(Format.Zeilen);
@@ -158,7 +158,7 @@ int Eingabedatei_einlesen() {
   if (!isFAWE && !isRAHM && !isORVO && !isROST) {
     isORVO = 1;
     ListeMeldung.push_back("Kein Strukturtyp in Zeile 1: " + Anfang(Zeile1));
-    Meldung_zeigen(4, "Fehler",
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
                    "Kein Strukturtyp in Zeile 1 (ORVO, ROST, FAWE oder RAHM):\n" + Eingabedatei_Name +
                        "\nDie Datei wurde nicht gelesen.");
     return 0;
@@ -227,7 +227,7 @@ int Eingabedatei_einlesen() {
     if (Hinweise.size() > 10) Text += "...\n";
     Text += "Die Zeilen bleiben ungekürzt in der Datei.";
     ListeMeldung.insert(ListeMeldung.end(), Hinweise.begin(), Hinweise.end());
-    Meldung_zeigen(1, "Achtung", Text);
+    Meldung_zeigen(Meldung_Warnung, "Achtung", Text);
   }
   return 1;
 }
@@ -306,7 +306,7 @@ int Eingabedatei_schreiben(FILE *&Datei, int neu_aufbauen, Zeilenliste &Liste, c
 
   std::string Grund;
   if (!Textdatei_schreiben(Pfad, Datei_neu, &Grund)) {
-    Meldung_zeigen(4, "Fehler", "Dateizugriff fehlgeschlagen\n" + Grund);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Dateizugriff fehlgeschlagen\n" + Grund);
     return 0;
   }
   if (Eingabe) {
@@ -314,7 +314,7 @@ int Eingabedatei_schreiben(FILE *&Datei, int neu_aufbauen, Zeilenliste &Liste, c
     Eingabe_Format = std::move(Datei_neu);
   }
   if (umgestellt)
-    Meldung_zeigen(1, "Achtung",
+    Meldung_zeigen(Meldung_Warnung, "Achtung",
                    "Der Text enthält Zeichen, die es in Windows-1252 nicht gibt;\n" + Pfad +
                        "\nwurde deshalb als UTF-8 gespeichert.");
   return 1;

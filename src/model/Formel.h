@@ -56,6 +56,9 @@ extern double PAR0_Wert;
 // has the form of one but names a built-in function, 0 when it is no definition.
 int Benutzerfunktion_definieren(const std::string &Ausdruck);
 extern int nBenutzerfunktionen;
+// Calls the built-in or user function of that name with the values themselves (no text
+// round trip). Returns 0 and the value, or the error code (6 unknown name, 7 wrong argument count).
+int Funktion_aufrufen(const std::string &Name, const std::vector<double> &Argumente, double &Wert);
 extern int Funktion_letzte;             // last used slot of the function table
 constexpr int Funktion_eingebaut = 37;  // last built-in slot
 

@@ -240,6 +240,21 @@ double Benutzerfunktion_aufrufen(int Platz, const std::vector<double> &Argumente
   return Verschachtelt_berechnen(f.Rumpf);
 }
 
+int Funktion_aufrufen(const std::string &Name, const std::vector<double> &Argumente, double &Wert) {
+  Wert = 0;
+  const int Platz = Funktion_suchen(Name_kuerzen(Name));
+  if (Platz < 0 || Platz == Platz_sum || Platz == Platz_if) return 6;
+  const int n = Funktion_Argumentzahl(Platz);
+  if (n != static_cast<int>(Argumente.size())) return 7;
+  try {
+    Wert = Funktion_berechnen(Platz, Argumente, "");
+  } catch (const Formelfehler &f) {
+    Wert = 0;
+    return f.Code;
+  }
+  return 0;
+}
+
 double Benutzerfunktion1_aufrufen(int Platz, double x) { return Benutzerfunktion_aufrufen(Platz, {x}); }
 
 double Summe_berechnen(const std::vector<double> &Argumente, const std::string &Argumenttext) {

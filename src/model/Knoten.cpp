@@ -11,6 +11,7 @@
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
+#include "model/Knotenformen3D.h"
 #include "model/Knotentabelle.h"
 #include "model/Modell.h"
 #include "model/Modellgeometrie.h"
@@ -25,6 +26,7 @@ void Knotenparser_zuruecksetzen() {
   KnotEbeneWert = 0.0;
   ListeKnotBezug.clear();
   nKnotBezug = 0;
+  Hilfsknoten_zuruecksetzen();
 }
 
 namespace {

@@ -218,7 +218,7 @@ int Koppeldatei_Zeile() {
   std::vector<std::vector<double>> Zeilen;
   std::string Fehler;
   if (!Koppeldatei_Werte_lesen(Pfad, isRAHM ? 6 : 3, Zeilen, Fehler)) {
-    Meldung_zeigen(1, "Kopplungen", Fehler);
+    Meldung_zeigen(Meldung_Warnung, "Kopplungen", Fehler);
     return 0;
   }
   const int c = ++iKoppel;
@@ -375,7 +375,7 @@ int AUFL_lesen() {
         "Die verschiedenen Lagerdefinitionen für den Knoten %i\nwurden zusammengefasst, prüfen Sie das "
         "Ergebnis!",
         k);
-    Meldung_zeigen(1, "Hinweis", Text);
+    Meldung_zeigen(Meldung_Warnung, "Hinweis", Text);
     break;
   }
   return 1;

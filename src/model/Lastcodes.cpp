@@ -168,7 +168,7 @@ int Knotencode_schreiben(const Lastzeile &z, int k, double v) {
   }
   if (Slot < 4 || Slot > 6) return -1;
   if (!Lagerfessel(k, 1 << (Slot - 4))) {
-    Meldung_zeigen(1, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
+    Meldung_zeigen(Meldung_Warnung, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
     return 0;
   }
   return Knotenlast(Slot, k, v);
@@ -209,7 +209,7 @@ bool Polygonlast(int Slot, int m, const Stabgeometrie &g, const Polygon &P) {
     const double a = ((aufwaerts ? lo : hi) - t0) / p;
     const double Laenge = (hi - lo) / std::fabs(p);
     const double qa = q_bei(aufwaerts ? lo : hi), qe = q_bei(aufwaerts ? hi : lo);
-    Streckenpaar(11, Hoehe ? H : V, g, m, qa, qe, a, Laenge);
+    Streckenpaar(Lasttyp_Teillast_quer, Hoehe ? H : V, g, m, qa, qe, a, Laenge);
   }
   return true;
 }
@@ -232,13 +232,15 @@ bool Lage_last(int Slot, int m, const Stabgeometrie &g, std::vector<int> &belegt
   const double a = (u - t0) / p;
   switch (Slot) {
     case 50:
-      Element(13, m, v * g.s, 0, a), Element(14, m, v * g.c, 0, a), Einzel(v);
+      Element(Lasttyp_Einzellast_quer, m, v * g.s, 0, a), Element(Lasttyp_Einzellast_axial, m, v * g.c, 0, a),
+          Einzel(v);
       break;
     case 51:
-      Element(13, m, v * g.c, 0, a), Element(14, m, -v * g.s, 0, a);
+      Element(Lasttyp_Einzellast_quer, m, v * g.c, 0, a),
+          Element(Lasttyp_Einzellast_axial, m, -v * g.s, 0, a);
       break;
     default:
-      Element(15, m, v, 0, a);
+      Element(Lasttyp_Einzelmoment, m, v, 0, a);
       break;
   }
   return true;
@@ -265,12 +267,12 @@ void Einzelkraefte_setzen(int m, const Stabgeometrie &g, Einzelkraefte &E) {
     if (E.verbraucht[k]) continue;
     const double F = E.P.q[k], x = E.P.t[k];
     if (std::fabs(x - xa) <= 0.001 || std::fabs(x - xb) <= 0.001) {
-      Element(2, std::fabs(x - xa) <= 0.001 ? g.A : g.B, F);
+      Element(Lasttyp_Knotenlast2, std::fabs(x - xa) <= 0.001 ? g.A : g.B, F);
       E.verbraucht[k] = 1;
     } else if (x > std::min(xa, xb) && x < std::max(xa, xb)) {
       const double a = (x - xa) / g.c;
-      Element(13, m, F * g.c, 0, a);
-      Element(14, m, -F * g.s, 0, a);
+      Element(Lasttyp_Einzellast_quer, m, F * g.c, 0, a);
+      Element(Lasttyp_Einzellast_axial, m, -F * g.s, 0, a);
     }
   }
 }
@@ -287,17 +289,19 @@ bool Einzellast(int Slot, int m, const Stabgeometrie &g) {
   switch (r) {
     case H:
       if (!(std::fabs(g.s) > 0)) return false;
-      Element(13, m, F * g.s, 0, a / std::fabs(g.s)), Element(14, m, F * g.c, 0, a / std::fabs(g.s));
+      Element(Lasttyp_Einzellast_quer, m, F * g.s, 0, a / std::fabs(g.s)),
+          Element(Lasttyp_Einzellast_axial, m, F * g.c, 0, a / std::fabs(g.s));
       break;
     case V:
       if (!(std::fabs(g.c) > 0)) return false;
-      Element(13, m, F * g.c, 0, a / std::fabs(g.c)), Element(14, m, -F * g.s, 0, a / std::fabs(g.c));
+      Element(Lasttyp_Einzellast_quer, m, F * g.c, 0, a / std::fabs(g.c)),
+          Element(Lasttyp_Einzellast_axial, m, -F * g.s, 0, a / std::fabs(g.c));
       break;
     case Z:
-      Element(13, m, F, 0, a);
+      Element(Lasttyp_Einzellast_quer, m, F, 0, a);
       break;
     case X:
-      Element(14, m, F, 0, a);
+      Element(Lasttyp_Einzellast_axial, m, F, 0, a);
       break;
   }
   return true;
@@ -310,9 +314,9 @@ bool Dachlast(int Slot, int m, const Stabgeometrie &g) {
   double a = Tok_T(4), c = Tok_T(5);
   if (!Teilstrecke(r, g, a, c)) return false;
   Strecke(q1), Strecke(q2);
-  if (a > 0) Streckenpaar(11, r, g, m, 0, q1, 0, a);
-  if (c > 0) Streckenpaar(11, r, g, m, q1, q2, a, c);
-  if (g.L - a - c > 1e-6) Streckenpaar(11, r, g, m, q2, 0, a + c, g.L - a - c);
+  if (a > 0) Streckenpaar(Lasttyp_Teillast_quer, r, g, m, 0, q1, 0, a);
+  if (c > 0) Streckenpaar(Lasttyp_Teillast_quer, r, g, m, q1, q2, a, c);
+  if (g.L - a - c > 1e-6) Streckenpaar(Lasttyp_Teillast_quer, r, g, m, q2, 0, a + c, g.L - a - c);
   return true;
 }
 
@@ -325,7 +329,7 @@ bool Laengenlast(int m, const Stabgeometrie &g, double v, char Richtung_, bool G
     q = gw * v;
   }
   if (isROST) {
-    Element(9, m, q, q, 0, g.L);
+    Element(Lasttyp_Trapezlast_quer, m, q, q, 0, g.L);
     Strecke(q);
     return true;
   }
@@ -336,8 +340,8 @@ bool Laengenlast(int m, const Stabgeometrie &g, double v, char Richtung_, bool G
     senk = q * g.s, axial = q * g.c;
   else
     return false;
-  Element(11, m, senk, senk, 0, g.L);
-  Element(12, m, axial, axial, 0, g.L);
+  Element(Lasttyp_Teillast_quer, m, senk, senk, 0, g.L);
+  Element(Lasttyp_Teillast_axial, m, axial, axial, 0, g.L);
   Strecke(senk), Strecke(axial);
   return true;
 }
@@ -355,7 +359,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
   if (Slot == 54) {
     // The load acts on the two nodes of a coupling read before.
     if (k > iKoppel) return false;
-    Element(54, -k, v);
+    Element(Lasttyp_Kopplungslast, -k, v);
     return true;
   }
   Stabgeometrie g;
@@ -370,19 +374,19 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
   if (Slot <= 10) {
     double senk, axial;
     Komponenten(static_cast<Richtung>(Slot - 7), g, v, senk, axial);
-    Element(7, m, senk), Element(8, m, axial);
+    Element(Lasttyp_Gleichlast_quer, m, senk), Element(Lasttyp_Gleichlast_axial, m, axial);
     Strecke(v);
     return true;
   }
   if (Slot <= 14) {
-    Streckenpaar(9, static_cast<Richtung>(Slot - 11), g, m, Tok_T(2), Tok_T(3), 0, 0);
+    Streckenpaar(Lasttyp_Trapezlast_quer, static_cast<Richtung>(Slot - 11), g, m, Tok_T(2), Tok_T(3), 0, 0);
     Strecke(Tok_T(2)), Strecke(Tok_T(3));
     return true;
   }
   if (Slot <= 18) {
     double a = Tok_T(4), c = Tok_T(5);
     if (!Teilstrecke(static_cast<Richtung>(Slot - 15), g, a, c)) return false;
-    Streckenpaar(11, static_cast<Richtung>(Slot - 15), g, m, Tok_T(2), Tok_T(3), a, c);
+    Streckenpaar(Lasttyp_Teillast_quer, static_cast<Richtung>(Slot - 15), g, m, Tok_T(2), Tok_T(3), a, c);
     Strecke(Tok_T(2)), Strecke(Tok_T(3));
     return true;
   }
@@ -391,28 +395,28 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
     case 23: {
       const double a = beginnt_mit(Tok_S(3), "M") ? g.L / 2 : Tok_T(3);
       Einzel(v);
-      Element(15, m, v, 0, a);
+      Element(Lasttyp_Einzelmoment, m, v, 0, a);
       return true;
     }
     case 24:
-      Element(16, m, v);
+      Element(Lasttyp_Zwang_Dehnung, m, v);
       return true;
     case 25:
-      Element(17, m, v, v);
+      Element(Lasttyp_Zwang_Kruemmung, m, v, v);
       return true;
     case 26:
-      Element(18, m, v);
+      Element(Lasttyp_Vorverformung, m, v);
       return true;
     case 27: {
       if (!enthaelt(Tok_S(2), "L/")) {
-        Element(19, m, v);
+        Element(Lasttyp_Vorkruemmung, m, v);
         return true;
       }
       std::string Text = Tok_S(2), Antwort;
       Text[Text.find('L')] = '1';
       double f = 0;
       if (Rechenausdruck_auswerten(Text, 0, Antwort, f) != 0 || !std::isfinite(f)) return false;
-      Element(19, m, g.L * f);
+      Element(Lasttyp_Vorkruemmung, m, g.L * f);
       return true;
     }
     case 28:
@@ -430,28 +434,28 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
     case 34:
     case 35:
     case 36:
-      Element(20 + Slot - 34, m, v, 0, Tok_T(3));
+      Element(Lasttyp_Punktzwang_N - 34, m, v, 0, Tok_T(3));
       return true;
     case 37:
-      Element(24, m, v, v), Strecke(v);
+      Element(Lasttyp_Momentengleichlast, m, v, v), Strecke(v);
       return true;
     case 38:
-      Element(25, m, Tok_T(2), Tok_T(3)), Strecke(Tok_T(2)), Strecke(Tok_T(3));
+      Element(Lasttyp_Momententrapezlast, m, Tok_T(2), Tok_T(3)), Strecke(Tok_T(2)), Strecke(Tok_T(3));
       return true;
     case 39:
-      Element(26, m, Tok_T(2), Tok_T(3), Tok_T(4), Tok_T(5));
+      Element(Lasttyp_Momententeillast, m, Tok_T(2), Tok_T(3), Tok_T(4), Tok_T(5));
       Strecke(Tok_T(2)), Strecke(Tok_T(3));
       return true;
     case 40: {
       const double m1 = Tok_T(2), m2 = Tok_T(3), a = Tok_T(4), c = Tok_T(5);
       Strecke(m1), Strecke(m2);
-      if (a > 0) Element(26, m, 0, m1, 0, a);
-      if (c > 0) Element(26, m, m1, m2, a, c);
-      if (a + c < g.L) Element(26, m, m2, 0, a + c, g.L - a - c);
+      if (a > 0) Element(Lasttyp_Momententeillast, m, 0, m1, 0, a);
+      if (c > 0) Element(Lasttyp_Momententeillast, m, m1, m2, a, c);
+      if (a + c < g.L) Element(Lasttyp_Momententeillast, m, m2, 0, a + c, g.L - a - c);
       return true;
     }
     case 41:
-      Element(27, m, v);
+      Element(Lasttyp_Laengenaenderung, m, v);
       return true;
     case 42:
       return Laengenlast(m, g, Tok_T(3), isROST ? 'V' : z.Richtung, true);
@@ -465,7 +469,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
     case 49: {
       double p1, p2;
       Windbeiwerte_berechnen(m, Slot == 48 ? 1.0 : -1.0, v, 0.0, p1, p2);
-      Element(11, m, p1, p2, 0, g.L);
+      Element(Lasttyp_Teillast_quer, m, p1, p2, 0, g.L);
       return true;
     }
     case 50:
@@ -495,19 +499,19 @@ bool Fachwerk_schreiben(Lastzeile &z, int k) {
   }
   switch (Slot) {
     case 7:
-      Endknoten(1, v * std::sqrt(g.dy * g.dy + g.dz * g.dz) / 2), Strecke(v);
+      Endknoten(Lasttyp_Knotenlast1, v * std::sqrt(g.dy * g.dy + g.dz * g.dz) / 2), Strecke(v);
       return true;
     case 8:
-      Endknoten(2, v * std::sqrt(g.dx * g.dx + g.dz * g.dz) / 2), Strecke(v);
+      Endknoten(Lasttyp_Knotenlast2, v * std::sqrt(g.dx * g.dx + g.dz * g.dz) / 2), Strecke(v);
       return true;
     case 9:
-      Endknoten(3, v * std::sqrt(g.dx * g.dx + g.dy * g.dy) / 2), Strecke(v);
+      Endknoten(Lasttyp_Knotenlast3, v * std::sqrt(g.dx * g.dx + g.dy * g.dy) / 2), Strecke(v);
       return true;
     case 24:
-      Element(16, k, v);
+      Element(Lasttyp_Zwang_Dehnung, k, v);
       return true;
     case 41:
-      Element(27, k, v);
+      Element(Lasttyp_Laengenaenderung, k, v);
       return true;
     case 42: {
       const int r = z.Richtung == 'X' ? 1 : z.Richtung == 'Y' ? 2 : z.Richtung == 'Z' ? 3 : 0;

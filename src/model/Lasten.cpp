@@ -274,7 +274,7 @@ int Lastzeile_lesen() {
   Elemente_voll = false;
   const int gut = isRAHM ? Lastcodes_3D_schreiben(z) : Lastcodes_schreiben(z);
   if (Elemente_voll) {
-    Meldung_zeigen(1, "Lasten",
+    Meldung_zeigen(Meldung_Warnung, "Lasten",
                    Format("Mehr als %i Lastelemente: die Lasten sind zu umfangreich", Lastelemente_max));
     return 0;
   }

@@ -158,7 +158,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       double p = 1.0;
       bool gut = true;
       if (n < 2) {
-        if (Aus) Meldung_zeigen(1, "Achtung", "Anzahl der Schleifendurchläufe nicht definiert");
+        if (Aus) Meldung_zeigen(Meldung_Warnung, "Achtung", "Anzahl der Schleifendurchläufe nicht definiert");
       } else {
         p = Tok_T(n);
         if (!std::isfinite(p) || p > Schleifen_max) {
@@ -580,7 +580,8 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   const int Fehler = Liste_gehen(
       Liste, [&] { return Zeile_verteilen(Block, Modus); }, &Aus, Name);
   Blockfehler_Zeilen = Fehler;
-  if (Fehler > 0) Meldung_zeigen(1, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
+  if (Fehler > 0)
+    Meldung_zeigen(Meldung_Warnung, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
   if (Aus != Liste) Liste = Aus;  // faulty lines carry their marks into the editor
   if (Fehler > 0 || nur_Leerzeilen(Liste)) return 0;
   return 1;
@@ -767,7 +768,7 @@ int Modell_aufbauen() {
   Block_vorhanden[Platz_DRUV] = 0;
   if (Blockeintraege_zaehlen(ListeDRUV, 13) > 0) {
     if (Block_auswerten(17, Platz_DRUV) > 0) ++j, Bericht += "  Stabeinteilung V \n";
-  } else if (job_Berechnung == 6) {
+  } else if (job_Berechnung == Job_Einflusslinien) {
     Zeile = "LF";
     Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
     DRUV_lesen();
@@ -775,11 +776,11 @@ int Modell_aufbauen() {
 
   auto F = [](int Slot) { return Block_vorhanden[Slot] ? 1 : 0; };
   if (j > 0) {
-    Meldung_zeigen(1, "Achtung", Bericht);
+    Meldung_zeigen(Meldung_Warnung, "Achtung", Bericht);
     Eingabe_vollstaendig = 0;
   } else {
     if (Knotentext)
-      Meldung_zeigen(1, "Achtung",
+      Meldung_zeigen(Meldung_Warnung, "Achtung",
                      "Greifen an einem Knoten nur Fachwerkstäbe an,\ndann ist dieser Knoten einzuspannen!\n");
     Eingabe_vollstaendig = (F(Platz_STAB) + F(Platz_FEDE)) * F(Platz_KNOT) *
                            (F(Platz_AUFL) + F(Platz_FEDE) + F(Platz_BETT)) * F(Platz_STAM) *

@@ -66,7 +66,7 @@ int Vorgaben_setzen() {
   bAbtriebskraefte = 0;
   Knick_Verfahren = 1;
   Fehlerschranke = 1e-6;
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   Parameter_Schritt = -1;
   Protokoll_Vorgaben_setzen();
   Lastzug_Vorgaben_setzen();

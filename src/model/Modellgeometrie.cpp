@@ -14,6 +14,7 @@
 #include "model/Knoten.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
@@ -168,12 +169,13 @@ int Ringlasten_erzeugen() {
     const double z = 0.5 * (zKnot[StabKnotLi[i]] + zKnot[StabKnotRe[i]]);
     const double q = R != 0.0 ? z / R : 2.0;
     if (q < -1.0 || q > 1.0) continue;  // no angle: the node lies off the sphere
-    Lastelement_schreiben(nLaFa, 16, i, 0.01 * std::acos(q) / 3.14159265358979323846, 0, 0, 0);
+    Lastelement_schreiben(nLaFa, Lasttyp_Zwang_Dehnung, i, 0.01 * std::acos(q) / 3.14159265358979323846, 0, 0,
+                          0);
   }
   return 0;
 }
 
 int Fehler_beenden(const std::string &Text) {
-  Meldung_zeigen(4, "Schwerer Fehler", Text);
+  Meldung_zeigen(Meldung_Fehler, "Schwerer Fehler", Text);
   return 0;
 }

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-int job_Berechnung = 0;
+int job_Berechnung = Job_keiner;
 int ThII_Methode = 0;
 int iAusgabeTHII = 0;
 int nIter_Vorgabe = 5;

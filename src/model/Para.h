@@ -4,8 +4,16 @@
 #include <string>
 #include <vector>
 
-extern int job_Berechnung;   // job code: 0 none, 1 first order, 2/3 second order, 4 buckling, 5 dynamics, 6
-                             // influence lines
+// Job codes of job_Berechnung.
+constexpr int Job_keiner = 0;           // job code 0: no job
+constexpr int Job_ThI = 1;              // job code 1: first order, member failure, dynamic load cases
+constexpr int Job_ThII = 2;             // job code 2: iterative second order (third order with bTHIII)
+constexpr int Job_ThII_Lastfaelle = 3;  // job code 3: second order, normal forces from listed cases
+constexpr int Job_Knicken = 4;          // job code 4: buckling
+constexpr int Job_Eigenfrequenzen = 5;  // job code 5: eigenfrequencies
+constexpr int Job_Einflusslinien = 6;   // job code 6: influence lines
+
+extern int job_Berechnung;   // job code, Job_keiner .. Job_Einflusslinien
 extern int ThII_Methode;     // second-order method: 0 iterative, 1 approximate
 extern int iAusgabeTHII;     // which iteration columns the second-order lists print
 extern int nIter_Vorgabe;    // number of second-order iterations

@@ -42,6 +42,8 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
     return Rechenlauf_abgewiesen;
   }
   Eingabe_geladen = 1;
+  // A freshly read input starts with the picture choice of an opened file.
+  Bilder_neu = 1;
 
   Berechnung_starten(0);
   for (const std::string &z : ListeMeldung) std::fprintf(stderr, "%s\n", z.c_str());

@@ -8,6 +8,7 @@ enum Rechenlauf_Ergebnis {
   Rechenlauf_fertig = 0,        // the result list "..._erg.txt" holds the input echo and the results
   Rechenlauf_abgewiesen = 1,    // unreadable input, list faults or a refused job: no result list
   Rechenlauf_ohne_Analyse = 2,  // the input echo is written, the job's analysis is not in this program
+  Rechenlauf_ohne_Seiten = 3,   // results written, the result pages (--seiten) not
 };
 
 // Reads the input, runs the job its PARA block names and writes the result list beside

@@ -157,7 +157,7 @@ void Stab_Vorgaben_setzen() {
     QuerMinusZ[i] = 0;
     BettungQ[i] = BettungYY[i] = 0.0;
     StabAufpunkte[i] = 11;
-    StabAufpunkteEL[i] = job_Berechnung == 6 ? 11 : 0;
+    StabAufpunkteEL[i] = job_Berechnung == Job_Einflusslinien ? 11 : 0;
     StabDruck[i] = 8;
   }
 }

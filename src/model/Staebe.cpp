@@ -16,6 +16,7 @@
 #include "model/Knotentabelle.h"
 #include "model/Material.h"
 #include "model/Modell.h"
+#include "model/Stabgeneratoren.h"
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
 
@@ -258,8 +259,7 @@ int STAB_lesen() {
     n = k - 1;
     if (n >= 1) Token_auswerten(Tok_Text[n]);
   }
-  // The generators of cones, towers and profile meshes are not in this program yet.
-  if (enthaelt(t1, "KEGEL")) return Block_ausstehend("STAB KEGEL"), 1;
+  if (enthaelt(t1, "KEGEL")) return Kegelstaebe_lesen();
   if (enthaelt(t1, "EX-")) return Exzentrizitaet_lesen();
 
   int Bezug = 0;
@@ -271,7 +271,9 @@ int STAB_lesen() {
   if (n >= 1 && enthaelt(Tok_S(n), "RING")) Ring = true, --n;
 
   if (enthaelt(Zeile, "ROLLE")) return Rollen_Zeile();
-  if (t1 == "R4" || t1 == "RR" || t1 == "IR") return Block_ausstehend("STAB " + t1), 1;
+  if (t1 == "R4") return R4_lesen();
+  if (t1 == "RR") return RR_lesen();
+  if (t1 == "IR") return IR_lesen();
   if (enthaelt(t1, "DREH")) return Dreh_Zeile();
   if (n < 1) return 0;
   return Stabzeile(n, Bezug, Winkel, Ring, Schritt);

@@ -36,7 +36,7 @@ int Startaufgabe_ausfuehren() {
     Parameter_Schritt = -1;
     Blocklisten_loeschen(1);
     if (w.Balken_erzeugen(iStartAufgabe)) {
-      Meldung_zeigen(1, "Hinweis:",
+      Meldung_zeigen(Meldung_Warnung, "Hinweis:",
                      "Im Hauptmenü können Sie das System ändern u. ergänzen.\n"
                      "Sichern Sie die Daten in einem geeigneten Verzeichnis.");
       Ansicht_erneuern();

@@ -12,7 +12,7 @@ int Bild_ein_Kopie[Bildarten] = {};
 int Bilder_Modus = 1;
 int Bild_LaFa = 1;
 int Bild_LaFa_Anzahl = 0;
-int Bild_Art = 1;
+int Bild_Art = Modus2_Lasten;
 std::string LaFa_Liste;
 int mit_System = 1;
 int Grenzlinie = 0;
@@ -29,6 +29,20 @@ double Nullgrenze[4] = {1e-6, 1e-6, 1e-6, 1e-6};
 int Bildspalten = 0;
 int Bild_eingefuegt = 0;
 int Textfeld_ein = 0;
+int Gelenke_wie_Eingabe = 0;
+int pFenster = 0;
+double Zeichenfaktor_aktuell = 1.0;
+char EL_Zeichen = ' ';
+double EMS_t[Bild_Rechteck_Anzahl] = {};
+double EMS_f1[Bild_Rechteck_Anzahl] = {};
+double EMS_f2[Bild_Rechteck_Anzahl] = {};
+int Bild_Grenzlinie[Bild_Rechteck_Anzahl] = {};
+int Bild_aktuell = 0;
+int Bild_Groesse[Bildgroessen] = {};
+
+std::string Groessencode_Text(int Code) {
+  return {static_cast<char>((Code >> 8) & 0xFF), static_cast<char>(Code & 0xFF)};
+}
 int Zeichenlauf = 0;
 int Bild_Lauf = 0;
 int EL_Schritt = 0;
@@ -61,20 +75,21 @@ void Bildvorgaben_setzen() {
   Stabauswahl_aktiv = Stabauswahl_Modus = 0;
   Bereich_neu = 1;
   for (double &g : Nullgrenze) g = 1e-6;
-  Zeichenfaktor[1] = 1.0;
+  Zeichenfaktor[Bildart_System] = 1.0;
   Darstellung = 0x7fff;
   Bit_setzen(-7, &Darstellung);
   Bildspalten = 0;
+  Gelenke_wie_Eingabe = 0;
 }
 
 void Bildzustand_zuruecksetzen() {
   std::fill(std::begin(Bild_ein), std::end(Bild_ein), 0);
-  Bild_ein[1] = Bild_ein[2] = 1;
+  Bild_ein[Bildart_System] = Bild_ein[Bildart_Lasten] = 1;
   std::fill(std::begin(Bild_ein_Kopie), std::end(Bild_ein_Kopie), 0);
   Bilder_Modus = 1;
   Bild_LaFa = 1;
   Bild_LaFa_Anzahl = 0;
-  Bild_Art = 1;
+  Bild_Art = Modus2_Lasten;
   LaFa_Liste.clear();
   mit_System = 1;
   Grenzlinie = Eigenform_Bild = 0;
@@ -86,6 +101,15 @@ void Bildzustand_zuruecksetzen() {
   Lastbild_Massstab = 1.0;
   Lastbild_gemerkt = Lastbild_angefordert = 0;
   Bild_eingefuegt = Textfeld_ein = 0;
+  pFenster = 0;
+  Zeichenfaktor_aktuell = 1.0;
+  EL_Zeichen = ' ';
+  std::fill(std::begin(EMS_t), std::end(EMS_t), 0.0);
+  std::fill(std::begin(EMS_f1), std::end(EMS_f1), 0.0);
+  std::fill(std::begin(EMS_f2), std::end(EMS_f2), 0.0);
+  std::fill(std::begin(Bild_Grenzlinie), std::end(Bild_Grenzlinie), 0);
+  std::fill(std::begin(Bild_Groesse), std::end(Bild_Groesse), 0);
+  Bild_aktuell = 0;
   Zeichenlauf = 0;
   EL_Schritt = 0;
   Kurvenpunkte = 0;

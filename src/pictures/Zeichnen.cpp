@@ -28,6 +28,9 @@
 #include "model/Stabtabelle.h"
 #include "model/Staebe.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Bildarten.h"
+#include "pictures/Bildschleife.h"
+#include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Seitenmodus.h"
@@ -46,7 +49,6 @@ Seitenrechner Rechner[Seitenarten] = {};
 
 // A model with more members shows only the system picture after a calculation.
 constexpr int Stabgrenze_Zustandsbilder = 50;
-constexpr int Grenzlinienfall = 999;
 
 void Woerter_setzen() {
   Wort_LaFa = englisch ? "LC  " : "LaFa";
@@ -96,21 +98,21 @@ void Zeitschritt_vorbereiten() {
 void Bildschalter_setzen() {
   const bool ohne = ohne_Ergebnisse();
   if (ohne && Bilder_Modus == 2) {
-    Bild_Art = 1;
-    job_Berechnung = 0;
+    Bild_Art = Modus2_Lasten;
+    job_Berechnung = Job_keiner;
   }
   if (ohne && Bilder_Modus != 2) {
-    job_Berechnung = 0;
+    job_Berechnung = Job_keiner;
     Bilder_Modus = 1;
     if (Zeichenlauf == 0) {
-      Bild_ein[1] = 1;
-      if (Block_vorhanden[Platz_LAFA] || Block_vorhanden[Platz_LORD]) Bild_ein[2] = 1;
+      Bild_ein[Bildart_System] = 1;
+      if (Block_vorhanden[Platz_LAFA] || Block_vorhanden[Platz_LORD]) Bild_ein[Bildart_Lasten] = 1;
     }
     Stablaengen_berechnen();
-    Bilder_aus(3, 11);
+    Bilder_aus(Bildart_N, Bildart_Stabilitaet);
     Bild_LaFa_Anzahl = nLaFa + nLaKo;
   }
-  if (!(job_Berechnung == 6 && !ohne)) {
+  if (!(job_Berechnung == Job_Einflusslinien && !ohne)) {
     EL_Schritt = 0;
     EL_Maximum = -1e99;
     EL_Minimum = 1e99;
@@ -121,39 +123,39 @@ void Bildschalter_setzen() {
     Bild_LaFa = 1;
     Eigenform_Bild = 0;
     bEigenJob = 0;
-    Bild_ein[1] = Bild_ein[2] = 1;
-    Bilder_aus(3, 11);
+    Bild_ein[Bildart_System] = Bild_ein[Bildart_Lasten] = 1;
+    Bilder_aus(Bildart_N, Bildart_Stabilitaet);
     Knotennr_System = Stabnr_System = 1;
     Werte_anzeigen = 2;
     char p[32];
     std::snprintf(p, sizeof p, "1..%-5i", Bild_LaFa_Anzahl);
     LaFa_Liste = p;
-    Bild_Art = 1;
+    Bild_Art = Modus2_Lasten;
     mit_System = 1;
     Knotennr_System2 = Stabnr_System2 = 1;
   }
-  if (Zeichenfaktor[2] == 0) Zeichenfaktor[2] = 1.0;
-  Lastbild_Massstab = Zeichenfaktor[2];
-  if (job_Berechnung == 6) {
+  if (Zeichenfaktor[Bildart_Lasten] == 0) Zeichenfaktor[Bildart_Lasten] = 1.0;
+  Lastbild_Massstab = Zeichenfaktor[Bildart_Lasten];
+  if (job_Berechnung == Job_Einflusslinien) {
     if (EL_Groesse < 1 || EL_Groesse > 3) EL_Groesse = 1;
     Stabauswahl_Modus = 0;
     Bilder_Modus = 1;
     Bild_LaFa = 1;
     Eigenform_Bild = bEigenJob = 0;
-    Bilder_aus(2, 11);
-    Bild_ein[6] = 1;
+    Bilder_aus(Bildart_Lasten, Bildart_Stabilitaet);
+    Bild_ein[Bildart_Biegelinie] = 1;
     Knotennr_System = Stabnr_System = 1;
   }
-  Bild_ein[11] = 0;
-  const bool Laststufen = job_Berechnung == 4 && Knick_Verfahren >= 2;
+  Bild_ein[Bildart_Stabilitaet] = 0;
+  const bool Laststufen = job_Berechnung == Job_Knicken && Knick_Verfahren >= 2;
   if (!ohne && Bild_Lauf == 0 && Laststufen) {
     Stabauswahl_Modus = 0;
     Bilder_Modus = 1;
     Bild_LaFa = 1;
     bEigenJob = 0;
     Eigenform_Bild = 1;
-    Bilder_aus(2, 10);
-    Bild_ein[11] = 1;
+    Bilder_aus(Bildart_Lasten, Bildart_Knotenkraefte);
+    Bild_ein[Bildart_Stabilitaet] = 1;
     Knotennr_System = Stabnr_System = 1;
     ++Zeichenlauf;
     ++Bild_Lauf;
@@ -161,10 +163,10 @@ void Bildschalter_setzen() {
   Eigenform_Bild = 0;
   if (Bild_neu_rechnen) {
     if (nStab > Stabgrenze_Zustandsbilder) {
-      Bilder_aus(1, 10);
-      Bild_ein[1] = 1;
+      Bilder_aus(Bildart_System, Bildart_Knotenkraefte);
+      Bild_ein[Bildart_System] = 1;
     } else {
-      Bild_ein[6] = 1;
+      Bild_ein[Bildart_Biegelinie] = 1;
       Bild_LaFa = 1;
     }
     Grenzlinie = 0;
@@ -172,11 +174,11 @@ void Bildschalter_setzen() {
   Eigenform_Bild = (bEigenJob || bKnickJob) && !Laststufen ? 1 : 0;
   if (Bild_neu_rechnen) {
     if (Eigenform_Bild) {
-      Bild_ein[6] = 1;
+      Bild_ein[Bildart_Biegelinie] = 1;
       Bild_LaFa = 1;
     }
     // The last iteration; a run without iterations keeps the case.
-    if (job_Berechnung == 2 && nEigen >= 1) Bild_LaFa = nEigen;
+    if (job_Berechnung == Job_ThII && nEigen >= 1) Bild_LaFa = nEigen;
   }
   if (ohne && Bild_LaFa > nLaFa + nLaKo) Bild_LaFa = 1;
   Bild_neu_rechnen = 0;
@@ -185,45 +187,51 @@ void Bildschalter_setzen() {
 // Eigenforms show the deflection (and loads) alone.
 void Eigenformregel() {
   if (!Eigenform_Bild) return;
-  Bild_ein[4] = Bild_ein[5] = 0;
-  Bilder_aus(7, 11);
+  Bild_ein[Bildart_Q] = Bild_ein[Bildart_M] = 0;
+  Bilder_aus(Bildart_Verdrehung, Bildart_Stabilitaet);
   Grenzlinie = 0;
-  if (job_Berechnung == 5) Bild_ein[3] = 0;
+  if (job_Berechnung == Job_Eigenfrequenzen) Bild_ein[Bildart_N] = 0;
 }
 
 void Modus1_planen(int T, int B) {
-  const int Fall = job_Berechnung == 4 && Knick_Verfahren == 0 ? 1 : Bild_LaFa;
+  const int Fall = job_Berechnung == Job_Knicken && Knick_Verfahren == 0 ? 1 : Bild_LaFa;
   if (Fall == Grenzlinienfall) {
-    if (Lastbild_gemerkt == 0) Lastbild_gemerkt = Bild_ein[2];
-    Bild_ein[2] = 0;
+    if (Lastbild_gemerkt == 0) Lastbild_gemerkt = Bild_ein[Bildart_Lasten];
+    Bild_ein[Bildart_Lasten] = 0;
   } else if (Lastbild_gemerkt) {
-    Bild_ein[2] = Lastbild_gemerkt;
+    Bild_ein[Bildart_Lasten] = Lastbild_gemerkt;
     Lastbild_gemerkt = 0;
   }
   Eigenformregel();
-  if (job_Berechnung == 4 && Knick_Verfahren >= 2) Bild_ein[11] = 1;
-  if ((isORVO || isROST || isRAHM) && job_Berechnung == 1 && !Dyn_Lasten && maxWert1 <= 1e-12)
-    Bild_ein[3] = 0;
+  if (job_Berechnung == Job_Knicken && Knick_Verfahren >= 2) Bild_ein[Bildart_Stabilitaet] = 1;
+  if ((isORVO || isROST || isRAHM) && job_Berechnung == Job_ThI && !Dyn_Lasten && maxWert1 <= 1e-12)
+    Bild_ein[Bildart_N] = 0;
   Blattplan.Fall = Fall;
-  Blattplan.System = Bild_ein[1] != 0;
-  static const int Folge[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-  static const int Folge_Rahmen[] = {2, 3, 4, 5, 7, 8, 9, 6, 10, 11};
+  Blattplan.System = Bild_ein[Bildart_System] != 0;
+  static const int Folge[] = {Bildart_Lasten,        Bildart_N,          Bildart_Q, Bildart_M,
+                              Bildart_Biegelinie,    Bildart_Verdrehung, Bildart_w, Bildart_u,
+                              Bildart_Knotenkraefte, Bildart_Stabilitaet};
+  static const int Folge_Rahmen[] = {Bildart_Lasten,        Bildart_N,          Bildart_Q, Bildart_M,
+                                     Bildart_Verdrehung,    Bildart_w,          Bildart_u, Bildart_Biegelinie,
+                                     Bildart_Knotenkraefte, Bildart_Stabilitaet};
   int n = 0;
-  for (int k = 1; k <= 11; ++k) n += Bild_ein[k] != 0;
+  for (int k = Bildart_System; k <= Bildart_Stabilitaet; ++k) n += Bild_ein[k] != 0;
   for (int k : isRAHM ? Folge_Rahmen : Folge)
     if (Bild_ein[k]) Blattplan.Bilder.push_back(k);
   Blattplan.Bildzahl = n + T + B;
 }
 
 void Modus2_planen(int T, int B) {
-  if ((job_Berechnung == 4 || job_Berechnung == 5) && Knick_Verfahren < 2) Bild_Art = 5;
-  Blattplan.Bilder = Fallliste(LaFa_Liste, Bild_LaFa_Anzahl, !ohne_Ergebnisse() && Bild_Art != 1);
+  if ((job_Berechnung == Job_Knicken || job_Berechnung == Job_Eigenfrequenzen) && Knick_Verfahren < 2)
+    Bild_Art = Modus2_Biegelinie;
+  Blattplan.Bilder = Fallliste(LaFa_Liste, Bild_LaFa_Anzahl, !ohne_Ergebnisse() && Bild_Art != Modus2_Lasten);
   Blattplan.System = mit_System != 0;
   Blattplan.Bildzahl = static_cast<int>(Blattplan.Bilder.size()) + Blattplan.System + T + B;
 }
 
 void Ergebnisblatt_vorbereiten() {
   Blattplan = Ergebnisblatt_Plan();
+  Bildverlaeufe_loeschen();
   Blattplan.vorbereitet = 1;
   MasseKnot_Max = Knotenmasse_max();
   if (fileProt) {
@@ -234,7 +242,7 @@ void Ergebnisblatt_vorbereiten() {
   Schriftart = "MS LineDraw";
   if (ohne_Ergebnisse()) Dyn_Lasten = 0;
   int an = 0;
-  for (int k = 1; k <= 10; ++k) an += Bild_ein[k] != 0;
+  for (int k = Bildart_System; k <= Bildart_Knotenkraefte; ++k) an += Bild_ein[k] != 0;
   if (Bilder_Modus == 1 && Textfeld_Bild + Bild_eingefuegt + an == 0) {
     Blattplan.nur_Rahmen = 1;
     return;
@@ -264,6 +272,7 @@ void Ergebnisblatt_vorbereiten() {
     ++Bild_Lauf;
   }
   if (!ohne_Ergebnisse()) std::copy(std::begin(Bild_ein), std::end(Bild_ein), Bild_ein_Kopie);
+  Bildverlaeufe_berechnen();
 }
 
 // Cell of the text field or an inserted picture, framed when picture borders are on.
@@ -328,8 +337,7 @@ void Ergebnisblatt_zeichnen(Zeichenflaeche &dc) {
     R.unten = static_cast<int>(VP_y[2]);
     R.oben = static_cast<int>(VP_y[2] + VP_Hoehe[2]);
   }
-  // The system picture and the result pictures draw themselves into their cells
-  // (Blattzellen) once the picture routines are in the program.
+  Ergebnisbilder_zeichnen(dc);
   Blattraender_zuruecksetzen();
 }
 
@@ -438,4 +446,5 @@ void Zeichnen_zuruecksetzen() {
   Zeitschritt_Fehler.clear();
   Blattraster_aktuell = Blattraster();
   Blattzellen = Zellverteilung();
+  Bildverlaeufe_loeschen();
 }

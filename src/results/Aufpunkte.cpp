@@ -9,6 +9,7 @@
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Knotentabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
 #include "model/Modellfelder.h"
@@ -221,8 +222,8 @@ int Aufpunkte_bestimmen(int m, int n, int &Anzahl, double *x, std::vector<int> &
     double p = LastWert3[j];
     if (p < 0) p = 0;
     if (p > L) p = L;
-    if (t <= 10 || (t >= 16 && t <= 19)) continue;
-    if (t == 11 || t == 12) {
+    if (t <= Lasttyp_Trapezlast_axial || (t >= Lasttyp_Zwang_Dehnung && t <= Lasttyp_Vorkruemmung)) continue;
+    if (t == Lasttyp_Teillast_quer || t == Lasttyp_Teillast_axial) {
       if (p > 0) setzen(p, Punkt_Teilung);
       if (p + LastWert4[j] < L) setzen(p + LastWert4[j], Punkt_Teilung);
     } else {

@@ -13,6 +13,7 @@
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
@@ -126,10 +127,10 @@ void Faktorzeilen_drucken(FILE *f, const Kopftexte &t) {
 // The job lines: job 1 in the list language, the others in German.
 void Jobzeilen_drucken(FILE *f, const Kopftexte &t) {
   switch (job_Berechnung) {
-    case 1:
+    case Job_ThI:
       std::fputs(t.Job1, f);
       break;
-    case 2:
+    case Job_ThII:
       std::fputs(bTHIII ? "Rechnung nach Th.III.Ordng. mit iterativer Anpassung der Geometrie\n"
                         : "Rechnung nach Th.II. Ordnung mit Iteration der N_II-Kräfte\n",
                  f);
@@ -139,7 +140,7 @@ void Jobzeilen_drucken(FILE *f, const Kopftexte &t) {
       Optionszeilen_drucken(f, 1);
       Optionszeilen_drucken(f, 2);
       break;
-    case 3:
+    case Job_ThII_Lastfaelle:
       std::fputs("Näherungsrechnung nach Th.II.Ordng., dabei werden die N_II_Kräfte nach\n", f);
       std::fputs("Th.I.Ordng. aus der folgenden LF-Kombination ermittelt:\n", f);
       std::fprintf(f, "(LF:Gamma ...) %s\n", Opt2Text.c_str());
@@ -147,17 +148,17 @@ void Jobzeilen_drucken(FILE *f, const Kopftexte &t) {
       Optionszeilen_drucken(f, 1);
       Optionszeilen_drucken(f, 2);
       break;
-    case 4:
+    case Job_Knicken:
       std::fputs("Berechnung der Verzweigungslast für die Lastfall-Kombination:\n", f);
       std::fprintf(f, "   (LF:Gamma ...): %s\n", Opt2Text.c_str());
       std::fputs("mit folgenden Optionen:\n", f);
       Optionszeilen_drucken(f, 1);
       Optionszeilen_drucken(f, 2);
       break;
-    case 5:
+    case Job_Eigenfrequenzen:
       std::fputs("Berechnung der Eigenfrequenzen, mit folgenden Optionen:\n", f);
       break;
-    case 6:
+    case Job_Einflusslinien:
       std::fputs("Berechnung der Einfluss-Linie nach Th.I.O. mit folgenden Optionen:\n", f);
       break;
     default:
@@ -196,9 +197,9 @@ void Kopf_drucken(FILE *f, const Kopftexte &t) {
       std::fputs(t.torsion, f);
   }
   if (mit_Stabausfall) {
-    std::fputs(job_Berechnung == 4 || job_Berechnung == 5 ? t.Ausfall_Eigen
-               : job_Berechnung == 6                      ? t.Ausfall_Eli
-                                                          : t.Ausfall,
+    std::fputs(job_Berechnung == Job_Knicken || job_Berechnung == Job_Eigenfrequenzen ? t.Ausfall_Eigen
+               : job_Berechnung == Job_Einflusslinien                                 ? t.Ausfall_Eli
+                                                                                      : t.Ausfall,
                f);
     std::fprintf(f, t.Kollektiv, Opt2Text.c_str());
   }
@@ -275,7 +276,7 @@ void Knicklaengen_Hinweis_drucken(FILE *f) {
 }
 
 void Stabilitaetshinweis_drucken(FILE *f, int Schalter, double minN) {
-  if (!f || job_Berechnung != 1 || !Schalter || !(minN < -0.01) || isROST) return;
+  if (!f || job_Berechnung != Job_ThI || !Schalter || !(minN < -0.01) || isROST) return;
   std::fprintf(f,
                englisch ? "Stability checks for N < 0 have to be done individually!    min-N =%7.1lf\n"
                         : "Stabilitätsnachweise für N < 0 sind individuell zu führen!  min-N =%7.1lf\n",
@@ -301,7 +302,10 @@ void Stabschalter_lesen() {
 }
 
 void Einflusslast_ansetzen() {
-  static const int Typen[12] = {20, 21, 22, 14, 13, 15, 4, 5, 6, 1, 2, 3};
+  static const int Typen[12] = {Lasttyp_Punktzwang_N,     Lasttyp_Punktzwang_Q,    Lasttyp_Punktzwang_M,
+                                Lasttyp_Einzellast_axial, Lasttyp_Einzellast_quer, Lasttyp_Einzelmoment,
+                                Lasttyp_Verschiebung1,    Lasttyp_Verschiebung2,   Lasttyp_Verschiebung3,
+                                Lasttyp_Knotenlast1,      Lasttyp_Knotenlast2,     Lasttyp_Knotenlast3};
   if (!LastFall || nLast < 1) {
     nLast = 1;
     Lastelemente_anlegen();
@@ -318,8 +322,8 @@ void Einflusslast_ansetzen() {
 }
 
 int Ergebnisspalten_Anzahl() {
-  if (job_Berechnung == 2) return nIter;
-  if (job_Berechnung == 4 || job_Berechnung == 5) return nEigen;
+  if (job_Berechnung == Job_ThII) return nIter;
+  if (job_Berechnung == Job_Knicken || job_Berechnung == Job_Eigenfrequenzen) return nEigen;
   return nLaFa + nLaKo;
 }
 
@@ -333,8 +337,8 @@ int Ergebnisliste_drucken() {
   Wartecursor Warten;
   MaMi_Auswahl_lesen();
   MaMi_Meldung_zuruecksetzen();
-  if (job_Berechnung == 6) Einflusslast_ansetzen();
-  if (job_Berechnung != 2) iAusgabeTHII = 1;
+  if (job_Berechnung == Job_Einflusslinien) Einflusslast_ansetzen();
+  if (job_Berechnung != Job_ThII) iAusgabeTHII = 1;
   if (!ListeMeldung.empty()) {
     Trennlinie_drucken(fileErg, 74, '=');
     std::fputs("Fehlerliste:\n", fileErg);

@@ -12,6 +12,7 @@
 #include "jx_Lib/Feldpruefung.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
@@ -64,14 +65,15 @@ double Knotenverschiebung(int c, int n, int k) {
 }  // namespace
 
 std::string Fallbezeichnung_holen(int Spalte) {
-  if (job_Berechnung == 5 || (job_Berechnung == 4 && Knick_Verfahren <= 1)) return Text("%i. EF ", Spalte);
-  if (job_Berechnung == 2) {
+  if (job_Berechnung == Job_Eigenfrequenzen || (job_Berechnung == Job_Knicken && Knick_Verfahren <= 1))
+    return Text("%i. EF ", Spalte);
+  if (job_Berechnung == Job_ThII) {
     if (bTHIII) return "      ";
     if (Spalte == 1) return "Th. I.";
     if (Spalte == nEigen) return "Th.II.";
     return Text("It.%2i", Spalte);
   }
-  if (job_Berechnung == 6) return " ";
+  if (job_Berechnung == Job_Einflusslinien) return " ";
   if (bLFGP) {
     if (Spalte == 1) return "g";
     if (Spalte == nStab + 2) return "voll";
@@ -153,7 +155,7 @@ void Koppelfederkraft_berechnen(int l, int c, double &F1, double &F2, double &F3
 
   // A prestressed coupling of the frame carries the force of its prestressed spring.
   for (int e = 1; isORVO && e <= nLast && LastTyp; ++e) {
-    if (LastTyp[e] != 54 || LastFall[e] != c || std::abs(LastOrt[e]) != l) continue;
+    if (LastTyp[e] != Lasttyp_Kopplungslast || LastFall[e] != c || std::abs(LastOrt[e]) != l) continue;
     const double P = LastWert1[e];
     if (KoppelArt && KoppelArt[l] == 3) {
       F3 = KoppelWerte[l][3] * (u[6] - u[3]) + P;

@@ -28,7 +28,7 @@
 #include "results/Protokollwahl.h"
 #include "results/Sprache.h"
 
-int THII_Modus() { return job_Berechnung == 3 ? 2 : bIterJob; }
+int THII_Modus() { return job_Berechnung == Job_ThII_Lastfaelle ? 2 : bIterJob; }
 
 namespace {
 
@@ -84,7 +84,8 @@ void Knotenverformungen_drucken(FILE *f) {
   const int Bit4 = Bit_testen(4, Protokoll_Ergebnisse), Bit5 = Bit_testen(5, Protokoll_Ergebnisse);
   if (!Bit4 && !Bit5) return;
   const int Modus = THII_Modus();
-  const bool Eigenformen = job_Berechnung == 5 || (job_Berechnung == 4 && Knick_Verfahren <= 1);
+  const bool Eigenformen =
+      job_Berechnung == Job_Eigenfrequenzen || (job_Berechnung == Job_Knicken && Knick_Verfahren <= 1);
   const bool Spektrum = Spektrum_Ersatzlasten == 2;
 
   Bild_LaFa_Anzahl = nLaFa + nLaKo;
@@ -96,9 +97,10 @@ void Knotenverformungen_drucken(FILE *f) {
   // Plane frames and grillages alike: the iterations and the spectrum forces are kept apart
   // from the solved vectors; displacements of load cases in mm and mm/m, eigenforms and
   // equivalent forces as they are.
-  double **const Quelle = job_Berechnung == 2 || Spektrum ? Verschiebungen : LastVektoren;
+  double **const Quelle = job_Berechnung == Job_ThII || Spektrum ? Verschiebungen : LastVektoren;
   const bool Verformungen =
-      !Eigenformen && !Spektrum && (job_Berechnung <= 3 || (job_Berechnung == 4 && Knick_Verfahren == 3));
+      !Eigenformen && !Spektrum &&
+      (job_Berechnung <= Job_ThII_Lastfaelle || (job_Berechnung == Job_Knicken && Knick_Verfahren == 3));
   const double Faktor = Verformungen ? 1000.0 : 1.0;
   const bool Kombinationen = Bit5 && Modus != 1 && nLaKo > 0;
   double groesste = 0;  // largest load-case displacement of this list, m
@@ -162,7 +164,7 @@ void Knotenverformungen_drucken(FILE *f) {
 
 void Lagerkraefte_drucken(FILE *f) {
   if (!f) return;
-  if (nLager + nFeder == 0 || job_Berechnung >= 4) return;
+  if (nLager + nFeder == 0 || job_Berechnung >= Job_Knicken) return;
   const int Modus = THII_Modus();
   const int L1 = Bit_testen(1, Protokoll_Ergebnisse);
   const int L2 = nLaKo > 0 ? Bit_testen(2, Protokoll_Ergebnisse) : 0;
@@ -198,7 +200,7 @@ void Lagerkraefte_drucken(FILE *f) {
   }
 
   int Erste = 1, Letzte = 1;
-  const bool kompakt = Anzahl == 1 && job_Berechnung == 1 && !L3;
+  const bool kompakt = Anzahl == 1 && job_Berechnung == Job_ThI && !L3;
   if (kompakt) {
     std::fputs(Text("            Knoten  LaFa .................................................\n",
                     "            Node    LC   .................................................\n"),

@@ -135,31 +135,32 @@ void Ergebnisliste_2D_drucken(FILE *f) {
   const int Modus = THII_Modus();
   const int job = job_Berechnung;
   const int Bit4 = Bit_testen(4, Protokoll_Ergebnisse);
-  const int Bit5 = (job == 1 || job == 3) ? Bit_testen(5, Protokoll_Ergebnisse) : 0;
+  const int Bit5 = (job == Job_ThI || job == Job_ThII_Lastfaelle) ? Bit_testen(5, Protokoll_Ergebnisse) : 0;
   Bemessungshinweis_zuruecksetzen();
 
   Optionskopf_drucken(f);
 
-  if (job == 4 || job == 5) {
-    if (job == 4 && Knick_Verfahren > 1) return;  // the load-step methods have no buckling-length table
+  if (job == Job_Knicken || job == Job_Eigenfrequenzen) {
+    if (job == Job_Knicken && Knick_Verfahren > 1)
+      return;  // the load-step methods have no buckling-length table
     // A failed solution says so, for buckling as for the eigenfrequencies.
     if (Knick_gefunden[0] == 0) {
       std::fputs("Eigenwertberechnung fehlgeschlagen!\n", f);
       std::fflush(f);
       return;
     }
-    if (job == 4)
+    if (job == Job_Knicken)
       Knicklaengen_drucken(f);
     else
       Eigenfrequenzen_drucken(f);
   }
-  if (job == 6) {
+  if (job == Job_Einflusslinien) {
     Einflusslinien2D_drucken(f);
     return;
   }
 
   // Heading of the node deformations.
-  if ((job == 4 || job == 5) && Bit4) {
+  if ((job == Job_Knicken || job == Job_Eigenfrequenzen) && Bit4) {
     std::fputs("Knotenverformungen\n", f);
     std::fputs("Knoten   Eigenform         u (re)          v (unt)        phi (li)\n", f);
   } else if (Bit4 || Bit5) {
@@ -174,12 +175,12 @@ void Ergebnisliste_2D_drucken(FILE *f) {
                         : "Knoten   Fall             w [mm]         phix [mm/m]     phiy [mm/m]\n",
                  f);
     }
-    if (job == 2) Trennlinie_drucken(f, 74, '-');
+    if (job == Job_ThII) Trennlinie_drucken(f, 74, '-');
   }
   Knotenverformungen_drucken(f);
 
   if (Spektrum_Ersatzlasten) Spektrumlasten_drucken(f);
-  if (job == 4 || job == 5) {
+  if (job == Job_Knicken || job == Job_Eigenfrequenzen) {
     std::fflush(f);
     return;
   }

@@ -168,10 +168,11 @@ void MaMi_Auswahl_lesen() {
     if (enthaelt(s, "LAGE")) Bit_setzen(3, &MaMi_Auswahl);
     if (enthaelt(s, "ALLE")) MaMi_Auswahl = 7;
   }
-  if (job_Berechnung == 2) Bit_setzen(1, &MaMi_Auswahl);
+  if (job_Berechnung == Job_ThII) Bit_setzen(1, &MaMi_Auswahl);
   if (Zeilen && !Gruppe) MaMi_Auswahl = 7;
   if (bLFGP) MaMi_Auswahl = 7;
-  if (MaMi_Auswahl == 0 && nLaFa + nLaKo == 1 && (job_Berechnung == 1 || job_Berechnung == 3))
+  if (MaMi_Auswahl == 0 && nLaFa + nLaKo == 1 &&
+      (job_Berechnung == Job_ThI || job_Berechnung == Job_ThII_Lastfaelle))
     MaMi_Auswahl = 3;
 }
 

@@ -73,7 +73,8 @@ void Stab2D_auswerten(int c, int m, int n) {
   n = std::clamp(n, 0, Aufpunkte_max);
   for (double **P : {PunktN, PunktVz, PunktMy, PunktU, PunktW, PunktVV})
     for (int k = 1; k <= n; ++k) P[k][c] = 0;
-  const bool Iterationen = job_Berechnung == 2 || (job_Berechnung == 4 && Knick_Verfahren == 3);
+  const bool Iterationen =
+      job_Berechnung == Job_ThII || (job_Berechnung == Job_Knicken && Knick_Verfahren == 3);
   double **Quelle = Iterationen ? Verschiebungen : LastVektoren;
   if (!Quelle || c > nSpalten) return;
 
@@ -129,19 +130,19 @@ void Stab2D_auswerten(int c, int m, int n) {
   // Second-order normal force and the load column.
   int l = c;
   const auto Mittel = [&] { return ErgNLi && ErgNRe ? (ErgNLi[m][c] + ErgNRe[m][c]) / 2 : 0.0; };
-  if (job_Berechnung == 2) {
+  if (job_Berechnung == Job_ThII) {
     if (c > nIter) {
       StabNII[m] = 0;
     } else {
       l = 1;
       StabNII[m] = bTHIII == 1 || c == 1 ? 0.0 : Mittel();
     }
-  } else if (job_Berechnung == 4 && Knick_Verfahren == 3) {
+  } else if (job_Berechnung == Job_Knicken && Knick_Verfahren == 3) {
     StabNII[m] = Mittel();
   } else if (!bIterJob) {
     StabNII[m] = 0;
   }
-  if (bIterJob && job_Berechnung != 2 && bTHIII == 2) StabNII[m] = 0;
+  if (bIterJob && job_Berechnung != Job_ThII && bTHIII == 2) StabNII[m] = 0;
 
   {
     std::optional<Laenge_fuer_Auswertung> Ersatz;
@@ -162,7 +163,7 @@ void Stab2D_auswerten(int c, int m, int n) {
   Maximum(maxWert2, PunktVz, n, c);
   Maximum(maxWert3, PunktMy, n, c);
   Maximum(maxVerformung, PunktU, n, c);
-  if (job_Berechnung != 4 && !bTHIII) Maximum(maxWLi, PunktW, n, c);
+  if (job_Berechnung != Job_Knicken && !bTHIII) Maximum(maxWLi, PunktW, n, c);
   Maximum(maxWert6, PunktVV, n, c);
   maxWert7 = std::max(maxWert7, BettungQ ? std::fabs(BettungQ[m]) : 0.0);
   maxWert8 = std::max(maxWert8, BettungX ? std::fabs(BettungX[m]) : 0.0);

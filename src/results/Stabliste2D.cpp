@@ -10,6 +10,7 @@
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Auswahl.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
 #include "model/Para.h"
@@ -186,7 +187,8 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     const double dL = DrusWertLi ? DrusWertLi[m] : 0, dR = DrusWertRe ? DrusWertRe[m] : 0;
     int Lasten_links = 0, Lasten_rechts = 0;
     for (int e = 1; e <= nLast && LastOrt && LastTyp && LastWert3; ++e) {
-      if (LastOrt[e] != m || LastTyp[e] < 13 || LastTyp[e] > 15) continue;
+      if (LastOrt[e] != m || LastTyp[e] < Lasttyp_Einzellast_quer || LastTyp[e] > Lasttyp_Einzelmoment)
+        continue;
       const double p = LastWert3[e];
       if (p <= dL) ++Lasten_links;
       if (p >= L - dR) ++Lasten_rechts;
@@ -207,7 +209,7 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
       if (R > 0) P = R;
       R = 0;
       if (P > 1 && Modus != 1) {
-        if (b1 && job_Berechnung != 6)
+        if (b1 && job_Berechnung != Job_Einflusslinien)
           std::fputs(Text("        LaFa .............................................................\n",
                           "        LC   .............................................................\n"),
                      f);
@@ -250,7 +252,8 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
 
       // Envelope of the point.
       MaMi_Feld Rz = {};
-      const bool ein_Fall = nLaFa + nLaKo == 1 && (job_Berechnung == 1 || job_Berechnung == 3);
+      const bool ein_Fall =
+          nLaFa + nLaKo == 1 && (job_Berechnung == Job_ThI || job_Berechnung == Job_ThII_Lastfaelle);
       if (Modus == 1 || ein_Fall) {
         const int c = Modus == 1 ? Iterationsspalte : 1;
         if (c >= 1 && c <= Spalten)

@@ -35,15 +35,15 @@ double Bettungswert(int Art, int m, double v) {
 // combinations formed at the points in jobs 1 and 3.
 void Spalten_auswerten(int m, int n, int Spalte, int Spalten) {
   int von = 1, bis = nLaFa;
-  if (job_Berechnung == 2) von = bis = Spalte;
-  if (job_Berechnung == 4 || job_Berechnung == 5) bis = nEigen;
+  if (job_Berechnung == Job_ThII) von = bis = Spalte;
+  if (job_Berechnung == Job_Knicken || job_Berechnung == Job_Eigenfrequenzen) bis = nEigen;
   bis = std::min(bis, Spalten);
   for (int c = std::max(von, 1); c <= bis; ++c) {
     Stab2D_auswerten(c, m, n);
     for (int k = 1; k <= n; ++k) PunktU[k][c] *= 1000, PunktW[k][c] *= 1000, PunktVV[k][c] *= 1000;
   }
-  if (job_Berechnung == 1 || job_Berechnung == 3) LaKo_Punkte_bilden(n, 0);
-  if (job_Berechnung == 4 && Knick_Verfahren != 3 && Spalte >= 1 && Spalte <= Spalten)
+  if (job_Berechnung == Job_ThI || job_Berechnung == Job_ThII_Lastfaelle) LaKo_Punkte_bilden(n, 0);
+  if (job_Berechnung == Job_Knicken && Knick_Verfahren != 3 && Spalte >= 1 && Spalte <= Spalten)
     for (int k = 1; k <= n; ++k) PunktN[k][Spalte] = StabNII ? StabNII[m] : 0.0;
 }
 
@@ -103,7 +103,7 @@ int Stabverlauf2D_berechnen(int m, int Art, int Huelle, int Spalte, double Masss
                    w = Spalte_da ? PunktW[k][Spalte] : 0, phi = Spalte_da ? PunktVV[k][Spalte] : 0;
       const double D1 = isROST ? w * sn : u * cs + w * sn;
       const double D2 = isROST ? -w * cs : u * sn - w * cs;
-      if (Art == Verlauf_Biegelinie && job_Berechnung != 6) {
+      if (Art == Verlauf_Biegelinie && job_Berechnung != Job_Einflusslinien) {
         V.xs[k] = x * cs + x0 + D1 * Massstab;
         V.ys[k] = x * sn + y0 + D2 * Massstab;
         V.Werte[k] = std::sqrt(D1 * D1 + D2 * D2);
@@ -128,7 +128,7 @@ int Stabverlauf2D_berechnen(int m, int Art, int Huelle, int Spalte, double Masss
     }
     V.xs[n + 1] = x1, V.ys[n + 1] = y1, V.Stellen[n + 1] = n >= 1 ? PunktX[n] : 0;
     V.xs[n + 2] = x0, V.ys[n + 2] = y0;
-    V.Anzahl = Art == Verlauf_Biegelinie && job_Berechnung != 6 ? n : n + 1;
+    V.Anzahl = Art == Verlauf_Biegelinie && job_Berechnung != Job_Einflusslinien ? n : n + 1;
     return 1;
   }
 

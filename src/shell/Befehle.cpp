@@ -31,12 +31,15 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Seitenmodus.h"
 #include "results/Auswertestand.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
 #include "shell/Dateimenue.h"
 #include "shell/DlgFileRW.h"
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/MainFrm.h"
 #include "shell/cOrvoView.h"
+#include "stressstrain/Materialbibliothek.h"
+#include "stressstrain/Varnok_Querschnitt.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 bool Liste_vorhanden(int Platz) { return Platz >= 0 && Platz < Blockplaetze && Block_vorhanden[Platz] != 0; }
@@ -141,33 +144,34 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
 
   // ---- Datei: new, open, save, save as and the recent inputs are the file menu's ----
   B(
-      32948, [] { Metafile_sichern = 1; }, [] { return Ansicht_Dienste().Seite_exportieren != nullptr; });
-  B(32968, [] { Zwischenablage_kopieren = 1; });
+      Bef_Bild_Metafile, [] { Metafile_sichern = 1; },
+      [] { return Ansicht_Dienste().Seite_exportieren != nullptr; });
+  B(Bef_Bild_Zwischenablage, [] { Zwischenablage_kopieren = 1; });
   // The print commands hand a selection to the view's next pass, which runs the print job.
   const Regel Druckauftrag = [] { return Ansicht_Dienste().Drucken != nullptr; };
   B(
-      32931, [] { Druckauswahl_Dialog_zeigen(pHauptrahmen); }, Druckauftrag);
-  B(57607, fehlt);  // print the drawing
+      Bef_Drucken_Auswahl, [] { Druckauswahl_Dialog_zeigen(pHauptrahmen); }, Druckauftrag);
+  B(Bef_Drucken, fehlt);  // print the drawing
   B(
-      32820, [] { Drucken(2); },
+      Bef_Drucken_Ergebnisse, [] { Drucken(2); },
       [=] { return Druckauftrag() && (Ergebnisse_vorhanden != 0 || Seiten_Modus == 2); });
   B(
-      32819, [] { Drucken(3); }, [=] { return Druckauftrag() && RQ_Modus == 0; });
+      Bef_Drucken_Eingabeliste, [] { Drucken(3); }, [=] { return Druckauftrag() && RQ_Modus == 0; });
   B(
-      32929, [] { Drucken(4); }, [=] { return Druckauftrag() && Liste_Anhang_voll != 0; });
-  B(57609, fehlt);  // print preview
-  B(57606, fehlt);  // printer set-up
+      Bef_Drucken_Anhang, [] { Drucken(4); }, [=] { return Druckauftrag() && Liste_Anhang_voll != 0; });
+  B(Bef_Seitenansicht, fehlt);       // print preview
+  B(Bef_Druckereinrichtung, fehlt);  // printer set-up
 
   // ---- Bearbeiten: undo and cut do nothing and stay disabled ------------------
-  B(57643, fehlt);
-  B(57635, fehlt);
-  B(57634, fehlt);  // copy a marked rectangle: with the view's rubber band
-  B(57637, fehlt);  // insert the clipboard picture: with the inserted picture of the sheet
+  B(Bef_Rueckgaengig, fehlt);
+  B(Bef_Ausschneiden, fehlt);
+  B(Bef_Kopieren, fehlt);   // copy a marked rectangle: with the view's rubber band
+  B(Bef_Einfuegen, fehlt);  // insert the clipboard picture: with the inserted picture of the sheet
 
   // ---- ? -------------------------------------------------------------------------
-  B(32821, Eingabehinweise);
+  B(Bef_Eingabehinweise, Eingabehinweise);
   B(
-      32903,
+      Bef_Tipp_Liste,
       [] {
         if (Tipp_Liste != 0) Tipp_zeigen = 1;
       },
@@ -175,13 +179,17 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
 
   // ---- structure types ------------------------------------------------------------
   B(
-      32870, [] { Strukturtyp_waehlen(isORVO, "Tramino  - 2D Stabwerk"); }, {}, [] { return isORVO != 0; });
+      Bef_Typ_Stabwerk2D, [] { Strukturtyp_waehlen(isORVO, "Tramino  - 2D Stabwerk"); }, {},
+      [] { return isORVO != 0; });
   B(
-      32871, [] { Strukturtyp_waehlen(isROST, "Tramino - 2D Trägerrost"); }, {}, [] { return isROST != 0; });
+      Bef_Typ_Traegerrost, [] { Strukturtyp_waehlen(isROST, "Tramino - 2D Trägerrost"); }, {},
+      [] { return isROST != 0; });
   B(
-      32872, [] { Strukturtyp_waehlen(isFAWE, "Tramino - 3D Fachwerk"); }, {}, [] { return isFAWE != 0; });
+      Bef_Typ_Fachwerk3D, [] { Strukturtyp_waehlen(isFAWE, "Tramino - 3D Fachwerk"); }, {},
+      [] { return isFAWE != 0; });
   B(
-      32891, [] { Strukturtyp_waehlen(isRAHM, "Tramino - 3D Stabwerk"); }, {}, [] { return isRAHM != 0; });
+      Bef_Typ_Stabwerk3D, [] { Strukturtyp_waehlen(isRAHM, "Tramino - 3D Stabwerk"); }, {},
+      [] { return isRAHM != 0; });
 
   // ---- input commands: they open the block editor; menu item and button share the rules
   auto Eingabe = [&](std::initializer_list<int> ids, Regel aktiv, int Platz) {
@@ -189,84 +197,89 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   };
   const Regel immer, Knoten = hat(Platz_KNOT), Staebe = hat(Platz_STAB);
   const Regel Stab_kein_Fachwerk = [] { return !isFAWE && Liste_vorhanden(Platz_STAB); };
-  Eingabe({32789, 32842}, immer, Platz_KNOT);
-  Eingabe({32794, 32843}, Knoten, Platz_STAB);
-  Eingabe({32790, 32844}, Knoten, Platz_AUFL);
-  Eingabe({32796, 32876}, Knoten, Platz_FEDE);
-  Eingabe({32801}, Stab_kein_Fachwerk, Platz_BETT);
-  Eingabe({32795}, Stab_kein_Fachwerk, Platz_MECH);
-  Eingabe({32847}, Staebe, Platz_MECH);
-  Eingabe({32802}, Knoten, Platz_LINK);
-  Eingabe({32797, 32848}, Staebe, Platz_MALI);
-  Eingabe({32908, 32907}, Staebe, Platz_STAM);
-  Eingabe({32799, 32845}, Staebe, Platz_QULI);
-  B(32841, fehlt, [] { return false; });
-  B(32865, fehlt);
+  Eingabe({Bef_System_Knoten, Bef_Eingabe_Knoten}, immer, Platz_KNOT);
+  Eingabe({Bef_System_Stab_Indizes, Bef_Eingabe_Staebe}, Knoten, Platz_STAB);
+  Eingabe({Bef_System_starre_Lager, Bef_Eingabe_Lager}, Knoten, Platz_AUFL);
+  Eingabe({Bef_System_Federn, Bef_Eingabe_Federn}, Knoten, Platz_FEDE);
+  Eingabe({Bef_System_Bettung}, Stab_kein_Fachwerk, Platz_BETT);
+  Eingabe({Bef_System_Gelenke}, Stab_kein_Fachwerk, Platz_MECH);
+  Eingabe({Bef_Eingabe_Gelenke}, Staebe, Platz_MECH);
+  Eingabe({Bef_System_Link_Knoten}, Knoten, Platz_LINK);
+  Eingabe({Bef_System_Material_Liste, Bef_Eingabe_Materialien}, Staebe, Platz_MALI);
+  Eingabe({Bef_System_Stabmaterialien, Bef_Eingabe_Stabmaterialien}, Staebe, Platz_STAM);
+  Eingabe({Bef_System_Querschnitte, Bef_Eingabe_Querschnitte}, Staebe, Platz_QULI);
+  B(Bef_System_Struktur, fehlt, [] { return false; });
+  B(Bef_System_Bemassung, fehlt);
   // The load command's update also says whether a calculation may start.
   B(
-      32822, fehlt,
+      Bef_Lasten_Lastfaelle, fehlt,
       [] {
         Eingabe_vollstaendig = Vollstaendigkeit();
         return Liste_vorhanden(Platz_KNOT);
       },
       [] { return Liste_vorhanden(Platz_LAFA) && !Liste_vorhanden(Platz_LORD); });
   B(
-      32824, fehlt, [] { return nLaFa > 0; }, hat(Platz_MAMI));
+      Bef_Lasten_MaxMin, fehlt, [] { return nLaFa > 0; }, hat(Platz_MAMI));
   B(
-      32840, fehlt,
+      Bef_Lasten_gp_Lastfaelle, fehlt,
       [] { return !bLFGP && !isFAWE && (Liste_vorhanden(Platz_STAB) || Liste_vorhanden(Platz_LINK)); },
       hat(Platz_LORD));
-  B(32846, fehlt, hat(Platz_KNOT), hat(Platz_LAFA));
+  B(Bef_Eingabe_Lasten, fehlt, hat(Platz_KNOT), hat(Platz_LAFA));
 
   // ---- Dynamik: input and tools ----------------------------------------------------
-  B(32938, fehlt, [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden(); });
-  B(32990, fehlt, hat(Platz_MASS));
-  B(32992, [] {
+  B(Bef_Eingabe_Massen, fehlt, [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden(); });
+  B(Bef_Spektralwerte, fehlt, hat(Platz_MASS));
+  B(Bef_Dyn_Hinweise, [] {
     Meldung_zeigen(
         Meldung_Warnung, "Hinweise",
         "Im Menü <Lasten ...> ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben\n\n"
         "Im Menü <Dynamik>Dyn.Erregung>Dyn.Daten> sind bei Bedarf weitere Dynamik-Daten einzugeben");
   });
-  B(32947, fehlt,
+  B(Bef_Dyn_Dateneingabe, fehlt,
     [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
-  B(32911, fehlt);  // single-mass oscillator
+  B(Bef_Einmassenschwinger, fehlt);  // single-mass oscillator
 
   // ---- Protokolle --------------------------------------------------------------------
-  B(32922, fehlt, Stabwerk_vorhanden);
-  B(32961, fehlt, Stabwerk_vorhanden);
-  B(32918, fehlt);  // protocol dialog
-  B(32880, fehlt, {}, [] { return false; });
+  B(Bef_Aufpunkte_Protokolle, fehlt, Stabwerk_vorhanden);
+  B(Bef_Aufpunkte, fehlt, Stabwerk_vorhanden);
+  B(Bef_Dialog_Protokoll, fehlt);  // protocol dialog
+  B(Bef_Protokoll, fehlt, {}, [] { return false; });
   // The lists open in the list window at the view's next pass.
   const Regel Listenfenster = [] { return Werkzeug_da(Werkzeugart::Liste); };
-  B(32833, Liste(8), Listenfenster);
-  B(32894, Liste(1), [=] { return Listenfenster() && Ergebnisse_vorhanden != 0; });
-  B(32849, Liste(1), [=] { return Listenfenster() && Eingabe_geladen != 0; });
+  B(Bef_Eingabeliste_zeigen, Liste(8), Listenfenster);
+  B(Bef_Ergebnisliste_Protokolle, Liste(1), [=] { return Listenfenster() && Ergebnisse_vorhanden != 0; });
+  B(Bef_Ergebnisliste, Liste(1), [=] { return Listenfenster() && Eingabe_geladen != 0; });
   const auto Fehlerliste = [] {
     Fehlerliste_zeigen = 1;
     Liste_Art = 2;
   };
-  B(32859, Fehlerliste, Listenfenster);
-  B(32860, Fehlerliste, [=] { return Listenfenster() && !ListeMeldung.empty(); });
-  B(32937, Liste(7), [=] { return Listenfenster() && Liste_Anhang_voll != 0; });
-  B(32936, Anhang_loeschen, [] { return Liste_Anhang_voll != 0; });
-  B(32994, fehlt, {}, [] { return Raster != 0; });  // with the blank-page dialog
+  B(Bef_Fehlerliste_Protokolle, Fehlerliste, Listenfenster);
+  B(Bef_Fehlerliste, Fehlerliste, [=] { return Listenfenster() && !ListeMeldung.empty(); });
+  B(Bef_Anhang_zeigen, Liste(7), [=] { return Listenfenster() && Liste_Anhang_voll != 0; });
+  B(Bef_Anhang_loeschen, Anhang_loeschen, [] { return Liste_Anhang_voll != 0; });
+  B(Bef_Raster, fehlt, {}, [] { return Raster != 0; });  // with the blank-page dialog
 
   // ---- Extras and the module toolbar -------------------------------------------------
   const Regel Rechner = [] { return Werkzeug_da(Werkzeugart::Rechner); };
   B(
-      32791, [] { Rechner_zeigen = 1; }, Rechner);
+      Bef_Extras_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(
-      32906, [] { Rechner_zeigen = 1; }, Rechner);
-  B(32984, Liste(9), Listenfenster);
-  for (int id : {32793, 32987, 32965, 32966, 32949, 32993, 32998, 33001, 33002, 33003}) B(id, fehlt);
-  B(32974, [] {
+      Bef_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
+  B(Bef_Profiltabellen, Liste(9), Listenfenster);
+  for (int id : {Bef_Bi_drill_St, Bef_Stahlbeton, Bef_Varnok_Zustand1, Bef_Varnok_Zustand2, Bef_Aussteifung,
+                 Bef_Leerseiten, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
+    B(id, fehlt);
+  B(Bef_Modul_zurueck, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
     Varnok_Ergebnisse[0] = 0;
     Seiten_Modus = 0;
+    Materialkatalog_anlegen(1, 0, 1.0, 1.0);
+    Varnok_Felder_anlegen(1);
   });
-  B(32977, fehlt);
-  B(32975, Liste(1), [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
-  B(32976, fehlt);
+  B(Bef_Modul_Eingaben, fehlt);
+  B(Bef_Modul_Ergebnisse, Liste(1),
+    [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
+  B(Bef_Modul_Blatteinteilung, fehlt);
 
   // ---- Statik and Dynamik analyses -----------------------------------------------------
   Berechnungsbefehle_eintragen(t);

@@ -21,6 +21,7 @@
 #include "pictures/Seitenmodus.h"
 #include "results/Auswertestand.h"
 #include "shell/Befehle.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/DlgFileRW.h"
 #include "shell/MainFrm.h"
 
@@ -43,7 +44,7 @@ bool Eingabe_gesichert() {
 }
 
 void abgebrochen() {
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
   Ergebnisse_vorhanden = 0;
 }
 
@@ -69,7 +70,7 @@ void Befehl_ThI() {
   Ergebnisse_vorhanden = bTHIII = Dyn_Lasten = Vorkruemmung_moeglich = 0;
   Bild_LaFa = 1;
   if (Rechnung_pruefen() == 1) {
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     Rechnung_starten(0);
   }
 }
@@ -80,7 +81,7 @@ void Befehl_ThII() {
   Bild_LaFa = 1;
   Vorkruemmung_moeglich = 1;
   if (Eingabe_gesichert() && Optionen_gewaehlt<CThIIDlg>()) {
-    job_Berechnung = ThII_Methode + 2;
+    job_Berechnung = Job_ThII + ThII_Methode;  // method 1 is job 3
     Rechnung_starten(0);
   }
   Graphik_aus = 0;
@@ -93,7 +94,7 @@ void Befehl_ThIII() {
   if (Rechnung_pruefen() != 1) return;
   CThIIIDlg d(pHauptrahmen);
   if (d.DoModal() != 1) return;
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   Rechnung_starten(0);
 }
 
@@ -103,7 +104,7 @@ void Befehl_Knicken() {
   Graphik_aus = 1;
   Vorkruemmung_moeglich = 1;
   if (Eingabe_gesichert() && Optionen_gewaehlt<CKnicken>()) {
-    job_Berechnung = 4;
+    job_Berechnung = Job_Knicken;
     Rechnung_starten(0);
   }
   // Also after a refusal: the pictures must not stay switched off.
@@ -127,17 +128,19 @@ void Berechnungsbefehle_eintragen(std::vector<Befehlseintrag> &t) {
     t.push_back({id, std::move(Aktion), std::move(aktiv), {}});
   };
   const auto Staebe_kein_Rost = [] { return Stabwerk_vorhanden() && !isROST; };
-  B(32816, Befehl_ThI, [] { return Liste_vorhanden(Platz_KNOT); });
-  B(32835, Befehl_ThII, Staebe_kein_Rost);
-  B(32877, Befehl_ThIII, [] { return Stabwerk_vorhanden() && !isROST && !isFAWE; });
-  B(32836, Befehl_Knicken, Staebe_kein_Rost);
+  B(Bef_ThI, Befehl_ThI, [] { return Liste_vorhanden(Platz_KNOT); });
+  B(Bef_ThII, Befehl_ThII, Staebe_kein_Rost);
+  B(Bef_ThIII, Befehl_ThIII, [] { return Stabwerk_vorhanden() && !isROST && !isFAWE; });
+  B(Bef_Knicken, Befehl_Knicken, Staebe_kein_Rost);
   // Eigenfrequencies, equivalent loads and dynamic excitation ask their options in the
   // dynamics dialog; F7 in the perspective and animation window.
-  B(32910, fehlt, [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
-  B(32988, fehlt, [] { return Liste_vorhanden(Platz_SPEK); });
-  B(32943, fehlt,
+  B(Bef_Eigenfrequenzen, fehlt, [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
+  B(Bef_Spektrum_Ersatzkraefte, fehlt, [] { return Liste_vorhanden(Platz_SPEK); });
+  B(Bef_Dyn_Berechnung, fehlt,
     [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS) && dynamischer_Lastfall(); });
-  B(32838, Befehl_Einflusslinie, [] { return Liste_vorhanden(Platz_STAB) && !isFAWE && !isRAHM; });
-  B(32900, fehlt, [] { return Ergebnisse_vorhanden != 0 && job_Berechnung == 6; });
-  B(32851, Befehl_Optionen);
+  B(Bef_Einflusslinie_aufstellen, Befehl_Einflusslinie,
+    [] { return Liste_vorhanden(Platz_STAB) && !isFAWE && !isRAHM; });
+  B(Bef_Einflusslinie_auswerten, fehlt,
+    [] { return Ergebnisse_vorhanden != 0 && job_Berechnung == Job_Einflusslinien; });
+  B(Bef_Optionen, Befehl_Optionen);
 }

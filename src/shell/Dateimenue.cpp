@@ -7,6 +7,7 @@
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "pictures/Seitenmodus.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/MainFrm.h"
 
 namespace {
@@ -29,18 +30,18 @@ void Werkzeugseiten_aus() { Seiten_Modus = EMS_Modus = RQ_Modus = 0; }
 }  // namespace
 
 void Dateibefehle_eintragen(CMainFrame &f) {
-  f.Befehl_setzen(32809, [] {
+  f.Befehl_setzen(Bef_Neu, [] {
     Werkzeugseiten_aus();
     Dateibefehl_ausfuehren(Datei_neu);
   });
-  f.Befehl_setzen(32807, [] {
+  f.Befehl_setzen(Bef_Oeffnen, [] {
     Werkzeugseiten_aus();
     Dateibefehl_ausfuehren(Datei_oeffnen);
   });
   f.Befehl_setzen(
-      32810, [] { Dateibefehl_ausfuehren(Datei_sichern); }, [] { return Eingabe_geladen != 0; });
+      Bef_Sichern, [] { Dateibefehl_ausfuehren(Datei_sichern); }, [] { return Eingabe_geladen != 0; });
   f.Befehl_setzen(
-      32805, [] { Dateibefehl_ausfuehren(Datei_sichern_unter); },
+      Bef_Sichern_unter, [] { Dateibefehl_ausfuehren(Datei_sichern_unter); },
       [] { return Block_vorhanden[Platz_KNOT] != 0; });
   for (int i = 0; i < 10; ++i)
     f.Befehl_setzen(

@@ -20,6 +20,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Seitenmodus.h"
 #include "shell/Befehle.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/Statusleiste.h"
 #include "shell/Symbole.h"
 #include "shell/cOrvo.h"
@@ -32,96 +33,99 @@ namespace {
 // Prompt (status bar) and tooltip of the commands, separated by a line feed.
 const std::map<int, const char *> &Hinweise() {
   static const std::map<int, const char *> h = {
-      {32809, "Neues System bearbeiten\nNeu"},
-      {32807, "\nÖffnen"},
-      {32810, "\nSichern"},
-      {57607, "Druckt die Graphik\nGraphik drucken (Ergebnisse drucken:  Datei>Drucken)"},
-      {57609, "Zeigt ganze Seiten an.\nSeitenansicht"},
-      {57606, "Ändert den Drucker und die Druckoptionen.\nDruckereinrichtung"},
-      {57643, "Macht die letzte Aktion rückgängig.\nRückgängig"},
-      {57635, "Entfernt die Markierung und überträgt sie in die Zwischenablage.\nAusschneiden"},
-      {57634, "Kopiert die Markierung und überträgt sie in die Zwischenablage.\nwählen --> kopieren"},
-      {57637, "Zwischenablage einfügen ein/aus \nEinfügen ein/aus"},
-      {57664, "Zeigt Programminformationen und Versionsnummer an.\nInfo"},
-      {57665, "Beendet das Programm.\nBeenden"},
-      {59392, "Blendet die Hauptleiste ein oder aus.\nHauptleiste ein/aus"},
-      {59393, "Blendet die Statusleiste ein oder aus.\nStatusleiste ein/aus"},
-      {57653, "Teilt die Ansicht in zwei Ausschnitte oder fügt sie wieder zusammen.\nTeilen"},
-      {32821, "Erklärungen und Hinweise\nErläuterungen"},
-      {32903, "Zeigt (falls vorhanden) eine Hinweisliste für ein Beispiel"},
-      {32842, "Eingabe der Knotenkoordinaten\nKnoten"},
-      {32843, "Eingabe der Knotenanbindungen der Stäbe\nStäbe"},
-      {32844, "Eiingabe der Lagerfesselungen\nLager"},
-      {32876, "Dehn- und Drehfedern\nDehn- und Drehfedern"},
-      {32847, "Eingabe der Mechanismen (Gelenke)\nGelenke"},
-      {32907, "Stab-Materialien\nStab-Materialien"},
-      {32845, "Querschnitte\nQuerschnitte"},
-      {32846, "Eingabe der Lastfälle und Lastfallkombinationen\nLasten, Lastfälle, LF-Kombinationen"},
-      {32922, "Aufpunkte eingeben\nAufpunkte eingeben"},
-      {32961, "\nAufpunkte"},
-      {32880, "\nProtokoll"},
-      {32849, "Bildschirmanzeige der Ergebnisliste\nErgebnisliste"},
-      {32860, "Fehlerliste\nFehlerliste"},
-      {32906, "Tramino-Rechner\nTramino-Rechner"},
-      {32974, "zurück\nzurück"},
-      {32977, "Eingaben\nEingaben"},
-      {32975, "Ergebnisse\nErgebnisse"},
-      {32976, "Blatteinteilung\nBlatteinteilung"},
-      {32864, "Blatteinteilung\nBlatteinteilung"},
-      {32973, "Bild aus einer Datei  ..."},
-      {32853, "Bilder für einen bestimmten Lastfall anzeigen\nein LF, mehrere SchnGr"},
-      {32854,
+      {Bef_Neu, "Neues System bearbeiten\nNeu"},
+      {Bef_Oeffnen, "\nÖffnen"},
+      {Bef_Sichern, "\nSichern"},
+      {Bef_Drucken, "Druckt die Graphik\nGraphik drucken (Ergebnisse drucken:  Datei>Drucken)"},
+      {Bef_Seitenansicht, "Zeigt ganze Seiten an.\nSeitenansicht"},
+      {Bef_Druckereinrichtung, "Ändert den Drucker und die Druckoptionen.\nDruckereinrichtung"},
+      {Bef_Rueckgaengig, "Macht die letzte Aktion rückgängig.\nRückgängig"},
+      {Bef_Ausschneiden, "Entfernt die Markierung und überträgt sie in die Zwischenablage.\nAusschneiden"},
+      {Bef_Kopieren, "Kopiert die Markierung und überträgt sie in die Zwischenablage.\nwählen --> kopieren"},
+      {Bef_Einfuegen, "Zwischenablage einfügen ein/aus \nEinfügen ein/aus"},
+      {Bef_Info, "Zeigt Programminformationen und Versionsnummer an.\nInfo"},
+      {Bef_Beenden, "Beendet das Programm.\nBeenden"},
+      {Bef_Hauptleiste, "Blendet die Hauptleiste ein oder aus.\nHauptleiste ein/aus"},
+      {Bef_Statusleiste, "Blendet die Statusleiste ein oder aus.\nStatusleiste ein/aus"},
+      {Bef_Teilen, "Teilt die Ansicht in zwei Ausschnitte oder fügt sie wieder zusammen.\nTeilen"},
+      {Bef_Eingabehinweise, "Erklärungen und Hinweise\nErläuterungen"},
+      {Bef_Tipp_Liste, "Zeigt (falls vorhanden) eine Hinweisliste für ein Beispiel"},
+      {Bef_Eingabe_Knoten, "Eingabe der Knotenkoordinaten\nKnoten"},
+      {Bef_Eingabe_Staebe, "Eingabe der Knotenanbindungen der Stäbe\nStäbe"},
+      {Bef_Eingabe_Lager, "Eiingabe der Lagerfesselungen\nLager"},
+      {Bef_Eingabe_Federn, "Dehn- und Drehfedern\nDehn- und Drehfedern"},
+      {Bef_Eingabe_Gelenke, "Eingabe der Mechanismen (Gelenke)\nGelenke"},
+      {Bef_Eingabe_Stabmaterialien, "Stab-Materialien\nStab-Materialien"},
+      {Bef_Eingabe_Querschnitte, "Querschnitte\nQuerschnitte"},
+      {Bef_Eingabe_Lasten,
+       "Eingabe der Lastfälle und Lastfallkombinationen\nLasten, Lastfälle, LF-Kombinationen"},
+      {Bef_Aufpunkte_Protokolle, "Aufpunkte eingeben\nAufpunkte eingeben"},
+      {Bef_Aufpunkte, "\nAufpunkte"},
+      {Bef_Protokoll, "\nProtokoll"},
+      {Bef_Ergebnisliste, "Bildschirmanzeige der Ergebnisliste\nErgebnisliste"},
+      {Bef_Fehlerliste, "Fehlerliste\nFehlerliste"},
+      {Bef_Rechner, "Tramino-Rechner\nTramino-Rechner"},
+      {Bef_Modul_zurueck, "zurück\nzurück"},
+      {Bef_Modul_Eingaben, "Eingaben\nEingaben"},
+      {Bef_Modul_Ergebnisse, "Ergebnisse\nErgebnisse"},
+      {Bef_Modul_Blatteinteilung, "Blatteinteilung\nBlatteinteilung"},
+      {Bef_Blatteinteilung_Leiste, "Blatteinteilung\nBlatteinteilung"},
+      {Bef_Bild_einfuegen, "Bild aus einer Datei  ..."},
+      {Bef_ein_LaFa, "Bilder für einen bestimmten Lastfall anzeigen\nein LF, mehrere SchnGr"},
+      {Bef_eine_Schnittgroesse,
        "Bilder einer statischen Größe für mehrere Lastfälle anzeigen\neine statische Größe, mehrere LF"},
-      {32782, "nächsten Lastfall oder nächste Schnittgröße anzeigen\nnächster LF od. nächste Schngr."},
-      {32783, "vorhergehenden Lastfall oder Schnittgröße anzeigen\nvorherg. LF od. Schngr."},
-      {32786, "Bild wird eine Stufe (11.1%) größer gezeichnet\nBild größer"},
-      {32787, "Bild wird eine Stufe (11,1%) kleiner gezeichnet\nBild kleiner"},
-      {32788, "Bild neu\nBild neu (Originalgröße + Alles + Extras verlassen)"},
-      {32857, "Vergrößerung eines Bildausschnitts\nZoombox"},
-      {32899, "Hochformat, Querformat\nHochformat, Querformat"},
-      {32862, "Graphik ein/aus\nGraphik ein/aus"},
-      {32944, "Zeit plus\nZeit plus"},
-      {32945, "Zeit minus\nZeit minus"},
-      {32946, "Zeit ++\nZeit ++"},
-      {32967, "Ein- und auschalten  des Vollbildes (fullscreen)\nVollbild ein/aus"},
-      {32855, "Ein- und auschalten  des Vollbildes (fullscreen)\nVollbild ein/aus"},
-      {32858, "Knotenschnittbild\nKnotenschnittbild"},
-      {32953, "Animation\nAnimation"},
-      {32892, "Bilder löschen\nBilder löschen"},
-      {32963, "\nalle Bilder zeigen"},
-      {32883, "System ein/aus\nSystem ein/aus"},
-      {32884, "Lasten ein/aus\nLasten ein/aus"},
-      {32904, ".., Qz, My\n.., Qz, My"},
-      {32885, "N-Li.  ein/aus\nN-Li.  ein/aus"},
-      {32887, "Qz-Li.  ein/aus\nQz-Li.  ein/aus"},
-      {32881, "My-Li.  ein/aus\nMyLi.  ein/aus"},
-      {32890, "Bi-Li.  ein/aus\nBi-Li.  ein/aus"},
-      {32905, ".., Qy, Mz\n.., Qy, Mz"},
-      {32888, "Mt-Li.  ein/aus\nMt-Li.  ein/aus"},
-      {32889, "Qy-Li.  ein/aus\nQy-Li.  ein/aus"},
-      {32886, "Mz-Li.  ein/aus\nMz-Li.  ein/aus"},
-      {32901, "Textfeld ein/aus\nTextfeld ein/aus"},
-      {32895, "Zeichenfaktor ++\nZeichenfaktor ++"},
-      {32896, "Zeichenfaktor --\nZeichenfaktor --"},
-      {32897, "Zeichenfaktor=1.0\nZeichenfaktor=1.0"},
-      {32893, "Umschaltung: ein LF, eine SG\nUmschaltung: ein LF eine SG"},
-      {32923, "Stabfarben\nStabfarben"},
-      {32954, "zrot++\nzrot++"},
-      {32955, "zrot--\nzrot--"},
-      {32956, "yrot++\nyrot++"},
-      {32957, "yrot--\nyrot--"},
-      {32958, "xrot++\nxrot++"},
-      {32959, "xrot--\nxrot++"},
-      {32878, "Ursprungszustand\nUrsprungszustand"},
-      {32873, "xy-Ebene\nxy-Ebene"},
-      {32874, "xz-Ebene\nxz-Ebene"},
-      {32875, "yz-Ebene\nyz-Ebene"},
+      {Bef_Bild_plus,
+       "nächsten Lastfall oder nächste Schnittgröße anzeigen\nnächster LF od. nächste Schngr."},
+      {Bef_Bild_minus, "vorhergehenden Lastfall oder Schnittgröße anzeigen\nvorherg. LF od. Schngr."},
+      {Bef_Bild_groesser, "Bild wird eine Stufe (11.1%) größer gezeichnet\nBild größer"},
+      {Bef_Bild_kleiner, "Bild wird eine Stufe (11,1%) kleiner gezeichnet\nBild kleiner"},
+      {Bef_Bild_neu, "Bild neu\nBild neu (Originalgröße + Alles + Extras verlassen)"},
+      {Bef_Zoombox, "Vergrößerung eines Bildausschnitts\nZoombox"},
+      {Bef_Hoch_Querformat, "Hochformat, Querformat\nHochformat, Querformat"},
+      {Bef_Graphik_ein_aus, "Graphik ein/aus\nGraphik ein/aus"},
+      {Bef_Zeit_plus, "Zeit plus\nZeit plus"},
+      {Bef_Zeit_minus, "Zeit minus\nZeit minus"},
+      {Bef_Zeit_plusplus, "Zeit ++\nZeit ++"},
+      {Bef_Vollbild2, "Ein- und auschalten  des Vollbildes (fullscreen)\nVollbild ein/aus"},
+      {Bef_Vollbild, "Ein- und auschalten  des Vollbildes (fullscreen)\nVollbild ein/aus"},
+      {Bef_Knotenschnittbild, "Knotenschnittbild\nKnotenschnittbild"},
+      {Bef_Animation, "Animation\nAnimation"},
+      {Bef_Bilder_loeschen, "Bilder löschen\nBilder löschen"},
+      {Bef_alle_Bilder, "\nalle Bilder zeigen"},
+      {Bef_System_ein_aus, "System ein/aus\nSystem ein/aus"},
+      {Bef_Lasten_ein_aus, "Lasten ein/aus\nLasten ein/aus"},
+      {Bef_Qz_My, ".., Qz, My\n.., Qz, My"},
+      {Bef_N_Linie, "N-Li.  ein/aus\nN-Li.  ein/aus"},
+      {Bef_Qz_Linie, "Qz-Li.  ein/aus\nQz-Li.  ein/aus"},
+      {Bef_My_Linie, "My-Li.  ein/aus\nMyLi.  ein/aus"},
+      {Bef_Biegelinie, "Bi-Li.  ein/aus\nBi-Li.  ein/aus"},
+      {Bef_Qy_Mz, ".., Qy, Mz\n.., Qy, Mz"},
+      {Bef_Mt_Linie, "Mt-Li.  ein/aus\nMt-Li.  ein/aus"},
+      {Bef_Qy_Linie, "Qy-Li.  ein/aus\nQy-Li.  ein/aus"},
+      {Bef_Mz_Linie, "Mz-Li.  ein/aus\nMz-Li.  ein/aus"},
+      {Bef_Textfeld_ein_aus, "Textfeld ein/aus\nTextfeld ein/aus"},
+      {Bef_Zeichenfaktor_plus, "Zeichenfaktor ++\nZeichenfaktor ++"},
+      {Bef_Zeichenfaktor_minus, "Zeichenfaktor --\nZeichenfaktor --"},
+      {Bef_Zeichenfaktor_eins, "Zeichenfaktor=1.0\nZeichenfaktor=1.0"},
+      {Bef_Umschaltung_LaFa_SG, "Umschaltung: ein LF, eine SG\nUmschaltung: ein LF eine SG"},
+      {Bef_Stabfarben, "Stabfarben\nStabfarben"},
+      {Bef_zrot_plus, "zrot++\nzrot++"},
+      {Bef_zrot_minus, "zrot--\nzrot--"},
+      {Bef_yrot_plus, "yrot++\nyrot++"},
+      {Bef_yrot_minus, "yrot--\nyrot--"},
+      {Bef_xrot_plus, "xrot++\nxrot++"},
+      {Bef_xrot_minus, "xrot--\nxrot++"},
+      {Bef_Ursprungszustand, "Ursprungszustand\nUrsprungszustand"},
+      {Bef_xy_Ebene, "xy-Ebene\nxy-Ebene"},
+      {Bef_xz_Ebene, "xz-Ebene\nxz-Ebene"},
+      {Bef_yz_Ebene, "yz-Ebene\nyz-Ebene"},
   };
   return h;
 }
 
 // Identifiers of the recent-inputs items "..1" to "10".
-constexpr int Beispiel_ids[10] = {32913, 32917, 32914, 32915, 32916, 32924, 32925, 32926, 32927, 32928};
+constexpr int Beispiel_ids[10] = {Bef_Beispiel1, Bef_Beispiel2, Bef_Beispiel3, Bef_Beispiel4, Bef_Beispiel5,
+                                  Bef_Beispiel6, Bef_Beispiel7, Bef_Beispiel8, Bef_Beispiel9, Bef_Beispiel10};
 
 QString qs(const char *t) { return QString::fromUtf8(t); }
 }  // namespace
@@ -145,18 +149,90 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent) {
 
   Menue_anlegen();
 
-  m_wndToolBar = Leiste(
-      "Hauptleiste", "Hauptleiste", 32,
-      {32809, 32807, 32810, 57607, 0, 57609, 32821, 0,     32842, 32843, 32844, 32876, 32847, 32907, 32845,
-       32846, 0,     32860, 32906, 0, 32857, 32786, 32788, 32787, 32864, 32899, 0,     32961, 32880, 32849,
-       32853, 32854, 32782, 32783, 0, 32944, 32945, 32946, 57634, 57637, 32862, 32967, 57635, 0,     32855});
-  m_wndToolBar3D = Leiste("Leiste3D", "3D Darstellung", 24,
-                          {32954, 32955, 32956, 32957, 32958, 32959, 0, 32878, 0, 32873, 32874, 32875});
-  m_wndToolBarBilder = Leiste(
-      "LeisteBilder", "Bilder", 24,
-      {32858, 32953, 0,     32892, 32963, 32883, 32884, 0, 32904, 32885, 32887, 32881, 0,     32890, 32932,
-       0,     32905, 32888, 32889, 32886, 0,     32901, 0, 32895, 32896, 32897, 0,     32893, 0,     32923});
-  m_wndToolBarModul = Leiste("LeisteModul", "Modul", 24, {32974, 32977, 32975, 32976});
+  m_wndToolBar = Leiste("Hauptleiste", "Hauptleiste", 32,
+                        {Bef_Neu,
+                         Bef_Oeffnen,
+                         Bef_Sichern,
+                         Bef_Drucken,
+                         0,
+                         Bef_Seitenansicht,
+                         Bef_Eingabehinweise,
+                         0,
+                         Bef_Eingabe_Knoten,
+                         Bef_Eingabe_Staebe,
+                         Bef_Eingabe_Lager,
+                         Bef_Eingabe_Federn,
+                         Bef_Eingabe_Gelenke,
+                         Bef_Eingabe_Stabmaterialien,
+                         Bef_Eingabe_Querschnitte,
+                         Bef_Eingabe_Lasten,
+                         0,
+                         Bef_Fehlerliste,
+                         Bef_Rechner,
+                         0,
+                         Bef_Zoombox,
+                         Bef_Bild_groesser,
+                         Bef_Bild_neu,
+                         Bef_Bild_kleiner,
+                         Bef_Blatteinteilung_Leiste,
+                         Bef_Hoch_Querformat,
+                         0,
+                         Bef_Aufpunkte,
+                         Bef_Protokoll,
+                         Bef_Ergebnisliste,
+                         Bef_ein_LaFa,
+                         Bef_eine_Schnittgroesse,
+                         Bef_Bild_plus,
+                         Bef_Bild_minus,
+                         0,
+                         Bef_Zeit_plus,
+                         Bef_Zeit_minus,
+                         Bef_Zeit_plusplus,
+                         Bef_Kopieren,
+                         Bef_Einfuegen,
+                         Bef_Graphik_ein_aus,
+                         Bef_Vollbild2,
+                         Bef_Ausschneiden,
+                         0,
+                         Bef_Vollbild});
+  m_wndToolBar3D =
+      Leiste("Leiste3D", "3D Darstellung", 24,
+             {Bef_zrot_plus, Bef_zrot_minus, Bef_yrot_plus, Bef_yrot_minus, Bef_xrot_plus, Bef_xrot_minus, 0,
+              Bef_Ursprungszustand, 0, Bef_xy_Ebene, Bef_xz_Ebene, Bef_yz_Ebene});
+  m_wndToolBarBilder = Leiste("LeisteBilder", "Bilder", 24,
+                              {Bef_Knotenschnittbild,
+                               Bef_Animation,
+                               0,
+                               Bef_Bilder_loeschen,
+                               Bef_alle_Bilder,
+                               Bef_System_ein_aus,
+                               Bef_Lasten_ein_aus,
+                               0,
+                               Bef_Qz_My,
+                               Bef_N_Linie,
+                               Bef_Qz_Linie,
+                               Bef_My_Linie,
+                               0,
+                               Bef_Biegelinie,
+                               Bef_Eigenform,
+                               0,
+                               Bef_Qy_Mz,
+                               Bef_Mt_Linie,
+                               Bef_Qy_Linie,
+                               Bef_Mz_Linie,
+                               0,
+                               Bef_Textfeld_ein_aus,
+                               0,
+                               Bef_Zeichenfaktor_plus,
+                               Bef_Zeichenfaktor_minus,
+                               Bef_Zeichenfaktor_eins,
+                               0,
+                               Bef_Umschaltung_LaFa_SG,
+                               0,
+                               Bef_Stabfarben});
+  m_wndToolBarModul =
+      Leiste("LeisteModul", "Modul", 24,
+             {Bef_Modul_zurueck, Bef_Modul_Eingaben, Bef_Modul_Ergebnisse, Bef_Modul_Blatteinteilung});
   addToolBar(Qt::TopToolBarArea, m_wndToolBar);
   addToolBar(Qt::LeftToolBarArea, m_wndToolBarBilder);
   addToolBar(Qt::RightToolBarArea, m_wndToolBar3D);
@@ -175,37 +251,37 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent) {
 
   // Commands of the frame itself: the bars, the split and the end.
   Befehl_setzen(
-      59392, [this] { m_wndToolBar->setVisible(m_wndToolBar->isHidden()); }, {},
+      Bef_Hauptleiste, [this] { m_wndToolBar->setVisible(m_wndToolBar->isHidden()); }, {},
       [this] { return !m_wndToolBar->isHidden(); });
   Befehl_setzen(
-      32869, [this] { m_wndToolBar3D->setVisible(m_wndToolBar3D->isHidden()); }, {},
+      Bef_Leiste_3D, [this] { m_wndToolBar3D->setVisible(m_wndToolBar3D->isHidden()); }, {},
       [this] { return !m_wndToolBar3D->isHidden(); });
   Befehl_setzen(
-      32882, [this] { m_wndToolBarBilder->setVisible(m_wndToolBarBilder->isHidden()); }, {},
+      Bef_Leiste_Bilder, [this] { m_wndToolBarBilder->setVisible(m_wndToolBarBilder->isHidden()); }, {},
       [this] { return !m_wndToolBarBilder->isHidden(); });
   Befehl_setzen(
-      59393, [this] { statusBar()->setVisible(statusBar()->isHidden()); }, {},
+      Bef_Statusleiste, [this] { statusBar()->setVisible(statusBar()->isHidden()); }, {},
       [this] { return !statusBar()->isHidden(); });
-  Befehl_setzen(57653, [this] { Teilen(); });
-  Befehl_setzen(57665, [this] { close(); });
-  Befehl_setzen(57664, [this] { OnAppAbout(this); });
+  Befehl_setzen(Bef_Teilen, [this] { Teilen(); });
+  Befehl_setzen(Bef_Beenden, [this] { close(); });
+  Befehl_setzen(Bef_Info, [this] { OnAppAbout(this); });
 
   // Accelerators; a disabled command ignores its key.
   const std::pair<QKeySequence, int> Tasten[] = {
-      {QKeySequence("Ctrl+P"), 57607},
-      {QKeySequence("Ctrl+S"), 32810},
-      {QKeySequence("Alt+Backspace"), 57643},
-      {QKeySequence("Shift+Del"), 57635},
-      {QKeySequence("F1"), 32816},
-      {QKeySequence("F2"), 32835},
-      {QKeySequence("F4"), 32836},
-      {QKeySequence("F5"), 32910},
-      {QKeySequence("F6"), 32838},
-      {QKeySequence("F7"), 32900},
-      {QKeySequence("Ctrl+Ins"), 57634},
-      {QKeySequence("Shift+Ins"), 57637},
-      {QKeySequence("Ctrl+X"), 57635},
-      {QKeySequence("Ctrl+Z"), 57643},
+      {QKeySequence("Ctrl+P"), Bef_Drucken},
+      {QKeySequence("Ctrl+S"), Bef_Sichern},
+      {QKeySequence("Alt+Backspace"), Bef_Rueckgaengig},
+      {QKeySequence("Shift+Del"), Bef_Ausschneiden},
+      {QKeySequence("F1"), Bef_ThI},
+      {QKeySequence("F2"), Bef_ThII},
+      {QKeySequence("F4"), Bef_Knicken},
+      {QKeySequence("F5"), Bef_Eigenfrequenzen},
+      {QKeySequence("F6"), Bef_Einflusslinie_aufstellen},
+      {QKeySequence("F7"), Bef_Einflusslinie_auswerten},
+      {QKeySequence("Ctrl+Ins"), Bef_Kopieren},
+      {QKeySequence("Shift+Ins"), Bef_Einfuegen},
+      {QKeySequence("Ctrl+X"), Bef_Ausschneiden},
+      {QKeySequence("Ctrl+Z"), Bef_Rueckgaengig},
   };
   for (const auto &[Taste, id] : Tasten) {
     auto *k = new QShortcut(Taste, this);
@@ -309,169 +385,169 @@ void CMainFrame::Menue_anlegen() {
 
   QMenu *m = mb->addMenu("&Datei");
   m->setObjectName("Datei");
-  Eintrag(m, 32809, "Neu");
-  Eintrag(m, 32807, "Öffnen.");
-  Eintrag(m, 32810, "Sichern\tStrg+S");
-  Eintrag(m, 32805, "Sichern &unter...");
+  Eintrag(m, Bef_Neu, "Neu");
+  Eintrag(m, Bef_Oeffnen, "Öffnen.");
+  Eintrag(m, Bef_Sichern, "Sichern\tStrg+S");
+  Eintrag(m, Bef_Sichern_unter, "Sichern &unter...");
   m->addSeparator();
   QMenu *u = m->addMenu("Bild Sichern");
-  Eintrag(u, 32948, "als Meta-File");
-  Eintrag(u, 32968, "in Zwischenablage");
+  Eintrag(u, Bef_Bild_Metafile, "als Meta-File");
+  Eintrag(u, Bef_Bild_Zwischenablage, "in Zwischenablage");
   u = m->addMenu("&Drucken...");
-  Eintrag(u, 32931, "Auswahl");
-  Eintrag(u, 57607, "&Zeichnung \tStrg+P");
-  Eintrag(u, 32820, "Ergebnisse");
-  Eintrag(u, 32819, "Eingabeliste");
-  Eintrag(u, 32929, "Liste Anhang");
-  Eintrag(m, 57609, "Sei&tenansicht");
-  Eintrag(m, 57606, "Drucker&einrichtung...");
+  Eintrag(u, Bef_Drucken_Auswahl, "Auswahl");
+  Eintrag(u, Bef_Drucken, "&Zeichnung \tStrg+P");
+  Eintrag(u, Bef_Drucken_Ergebnisse, "Ergebnisse");
+  Eintrag(u, Bef_Drucken_Eingabeliste, "Eingabeliste");
+  Eintrag(u, Bef_Drucken_Anhang, "Liste Anhang");
+  Eintrag(m, Bef_Seitenansicht, "Sei&tenansicht");
+  Eintrag(m, Bef_Druckereinrichtung, "Drucker&einrichtung...");
   m->addSeparator();
   u = m->addMenu("Beispiele");
   u->setObjectName("Beispiele");
   for (int i = 0; i < 10; ++i)
     Eintrag(u, Beispiel_ids[i], i < 9 ? QString("..%1").arg(i + 1) : QString("10"));
   m->addSeparator();
-  Eintrag(m, 57665, "&Beenden");
+  Eintrag(m, Bef_Beenden, "&Beenden");
 
   m = mb->addMenu("&Bearbeiten");
   m->setObjectName("Bearbeiten");
-  Eintrag(m, 57643, "&Rückgängig\tStrg+Z");
+  Eintrag(m, Bef_Rueckgaengig, "&Rückgängig\tStrg+Z");
   m->addSeparator();
-  Eintrag(m, 57635, "&Ausschneiden\tStrg+X");
-  Eintrag(m, 57634, "&Kopieren\tStrg+C");
-  Eintrag(m, 57637, "E&infügen\tStrg+V");
+  Eintrag(m, Bef_Ausschneiden, "&Ausschneiden\tStrg+X");
+  Eintrag(m, Bef_Kopieren, "&Kopieren\tStrg+C");
+  Eintrag(m, Bef_Einfuegen, "E&infügen\tStrg+V");
   m->menuAction()->setEnabled(false);  // grayed: reached through the toolbar and the keys
 
   m = mb->addMenu("&Ansicht");
   m->setObjectName("Ansicht");
   u = m->addMenu("Symbolleisten");
-  Eintrag(u, 59392, "&Hauptleiste");
-  Eintrag(u, 32869, "&3D Darstellg.");
-  Eintrag(u, 32882, "Bilder M, N, Q");
-  Eintrag(m, 59393, "S&tatusleiste");
-  Eintrag(m, 57653, "Tei&len");
+  Eintrag(u, Bef_Hauptleiste, "&Hauptleiste");
+  Eintrag(u, Bef_Leiste_3D, "&3D Darstellg.");
+  Eintrag(u, Bef_Leiste_Bilder, "Bilder M, N, Q");
+  Eintrag(m, Bef_Statusleiste, "S&tatusleiste");
+  Eintrag(m, Bef_Teilen, "Tei&len");
 
   m = mb->addMenu("&?");
   m->setObjectName("Hilfe");
-  Eintrag(m, 57664, "Inf&o über Tramino");
-  Eintrag(m, 32821, "Eingabehinweise");
-  Eintrag(m, 32903, "Tipp-Liste");
+  Eintrag(m, Bef_Info, "Inf&o über Tramino");
+  Eintrag(m, Bef_Eingabehinweise, "Eingabehinweise");
+  Eintrag(m, Bef_Tipp_Liste, "Tipp-Liste");
 
   m = mb->addMenu(" ");
   m->setObjectName("Strukturtyp");
-  Eintrag(m, 32870, "2D-Stabwerk");
-  Eintrag(m, 32871, "2D-Trägerrost");
-  Eintrag(m, 32872, "3D Fachwerk");
-  Eintrag(m, 32891, "3D-Stabwerk");
+  Eintrag(m, Bef_Typ_Stabwerk2D, "2D-Stabwerk");
+  Eintrag(m, Bef_Typ_Traegerrost, "2D-Trägerrost");
+  Eintrag(m, Bef_Typ_Fachwerk3D, "3D Fachwerk");
+  Eintrag(m, Bef_Typ_Stabwerk3D, "3D-Stabwerk");
   m->menuAction()->setEnabled(false);
 
   m = mb->addMenu("System");
   m->setObjectName("System");
-  Eintrag(m, 32789, "Knoten");
-  Eintrag(m, 32794, "Stab-Indizes");
-  Eintrag(m, 32790, "starre Lager");
-  Eintrag(m, 32796, "Federn");
-  Eintrag(m, 32801, "Bettung");
-  Eintrag(m, 32795, "Gelenke");
-  Eintrag(m, 32802, "Link_Knoten  i:j");
+  Eintrag(m, Bef_System_Knoten, "Knoten");
+  Eintrag(m, Bef_System_Stab_Indizes, "Stab-Indizes");
+  Eintrag(m, Bef_System_starre_Lager, "starre Lager");
+  Eintrag(m, Bef_System_Federn, "Federn");
+  Eintrag(m, Bef_System_Bettung, "Bettung");
+  Eintrag(m, Bef_System_Gelenke, "Gelenke");
+  Eintrag(m, Bef_System_Link_Knoten, "Link_Knoten  i:j");
   m->addSeparator();
-  Eintrag(m, 32797, "Material-Liste");
-  Eintrag(m, 32908, "Stab-Materialien");
-  Eintrag(m, 32799, "Querschnitte");
+  Eintrag(m, Bef_System_Material_Liste, "Material-Liste");
+  Eintrag(m, Bef_System_Stabmaterialien, "Stab-Materialien");
+  Eintrag(m, Bef_System_Querschnitte, "Querschnitte");
   m->addSeparator();
-  Eintrag(m, 32841, "Struktur");
-  Eintrag(m, 32865, "Bemaßung");
+  Eintrag(m, Bef_System_Struktur, "Struktur");
+  Eintrag(m, Bef_System_Bemassung, "Bemaßung");
 
   m = mb->addMenu("Lasten");
   m->setObjectName("Lasten");
-  Eintrag(m, 32822, "Lastfälle");
-  Eintrag(m, 32824, "MaxMin-Bildung");
-  Eintrag(m, 32840, "gp_Lastfälle");
+  Eintrag(m, Bef_Lasten_Lastfaelle, "Lastfälle");
+  Eintrag(m, Bef_Lasten_MaxMin, "MaxMin-Bildung");
+  Eintrag(m, Bef_Lasten_gp_Lastfaelle, "gp_Lastfälle");
 
   Trenner(65535);
 
   m = mb->addMenu("    Statik    ");
   m->setObjectName("Statik");
-  Eintrag(m, 32816, "Th. I.   Ordnung        F1");
-  Eintrag(m, 32835, "Th. II.  Ordnung        F2");
-  Eintrag(m, 32877, "Test nicht nutzen Th. III. Ordnung    ");
-  Eintrag(m, 32836, "Verzweigungslast      F4");
+  Eintrag(m, Bef_ThI, "Th. I.   Ordnung        F1");
+  Eintrag(m, Bef_ThII, "Th. II.  Ordnung        F2");
+  Eintrag(m, Bef_ThIII, "Test nicht nutzen Th. III. Ordnung    ");
+  Eintrag(m, Bef_Knicken, "Verzweigungslast      F4");
   u = m->addMenu("Einflußlinie");
-  Eintrag(u, 32838, "aufstellen     F6");
-  Eintrag(u, 32900, "auswerten    F7");
+  Eintrag(u, Bef_Einflusslinie_aufstellen, "aufstellen     F6");
+  Eintrag(u, Bef_Einflusslinie_auswerten, "auswerten    F7");
   m->addSeparator();
-  Eintrag(m, 32851, "Optionen");
+  Eintrag(m, Bef_Optionen, "Optionen");
 
   m = mb->addMenu(" Dynamik ");
   m->setObjectName("Dynamik");
-  Eintrag(m, 32938, "Eingabe der Massen");
-  Eintrag(m, 32910, "Eigenfrequenzen        F5");
+  Eintrag(m, Bef_Eingabe_Massen, "Eingabe der Massen");
+  Eintrag(m, Bef_Eigenfrequenzen, "Eigenfrequenzen        F5");
   u = m->addMenu("AntwortSpektrenVerfahren");
-  Eintrag(u, 32990, "Spektralwerte eingeben");
-  Eintrag(u, 32988, "Ersatzkräfte bestimmen");
+  Eintrag(u, Bef_Spektralwerte, "Spektralwerte eingeben");
+  Eintrag(u, Bef_Spektrum_Ersatzkraefte, "Ersatzkräfte bestimmen");
   u = m->addMenu("Dyn.Erregung");
-  Eintrag(u, 32992, "Hinweise");
-  Eintrag(u, 32947, "Dateneingabe");
-  Eintrag(u, 32943, "Berechnung");
+  Eintrag(u, Bef_Dyn_Hinweise, "Hinweise");
+  Eintrag(u, Bef_Dyn_Dateneingabe, "Dateneingabe");
+  Eintrag(u, Bef_Dyn_Berechnung, "Berechnung");
   m->addSeparator();
-  Eintrag(m, 32911, "Linearer Einmassenschwinger");
+  Eintrag(m, Bef_Einmassenschwinger, "Linearer Einmassenschwinger");
 
   m = mb->addMenu("Extras");
   m->setObjectName("Extras");
-  Eintrag(m, 32791, "Tramino-Rechner");
+  Eintrag(m, Bef_Extras_Rechner, "Tramino-Rechner");
   u = m->addMenu("Stahlbau");
-  Eintrag(u, 32984, "Profiltabellen");
-  Eintrag(u, 32793, "Bi_drill_St");
-  Eintrag(m, 32987, "Stahlbeton-Nachweise");
+  Eintrag(u, Bef_Profiltabellen, "Profiltabellen");
+  Eintrag(u, Bef_Bi_drill_St, "Bi_drill_St");
+  Eintrag(m, Bef_Stahlbeton, "Stahlbeton-Nachweise");
   u = m->addMenu("Varnok");
-  Eintrag(u, 32965, "Zustand  I");
-  Eintrag(u, 32966, "Zustand  II");
-  Eintrag(m, 32949, "Aussteifung");
-  Eintrag(m, 32993, "Leerseiten");
-  Eintrag(m, 32998, "Seil");
+  Eintrag(u, Bef_Varnok_Zustand1, "Zustand  I");
+  Eintrag(u, Bef_Varnok_Zustand2, "Zustand  II");
+  Eintrag(m, Bef_Aussteifung, "Aussteifung");
+  Eintrag(m, Bef_Leerseiten, "Leerseiten");
+  Eintrag(m, Bef_Seil, "Seil");
   u = m->addMenu("Gleichungen lösen");
-  Eintrag(u, 33001, "Eigenwerte");
-  Eintrag(u, 33002, "lineares Glchgs. Syst.");
-  Eintrag(u, 33003, "Gleichungen");
+  Eintrag(u, Bef_Eigenwerte, "Eigenwerte");
+  Eintrag(u, Bef_lineares_System, "lineares Glchgs. Syst.");
+  Eintrag(u, Bef_Gleichungen, "Gleichungen");
 
-  Trenner(32996);
+  Trenner(Bef_Trenner_Extras);
 
   m = mb->addMenu("Protokolle");
   m->setObjectName("Protokolle");
-  Eintrag(m, 32922, "Aufpunkte");
-  Eintrag(m, 32918, "Dialog Protokoll");
+  Eintrag(m, Bef_Aufpunkte_Protokolle, "Aufpunkte");
+  Eintrag(m, Bef_Dialog_Protokoll, "Dialog Protokoll");
   m->addSeparator();
-  Eintrag(m, 32833, "Eingabeliste zeigen");
-  Eintrag(m, 32894, "Ergebnisliste     \"");
-  Eintrag(m, 32859, "Fehlerliste        \"");
+  Eintrag(m, Bef_Eingabeliste_zeigen, "Eingabeliste zeigen");
+  Eintrag(m, Bef_Ergebnisliste_Protokolle, "Ergebnisliste     \"");
+  Eintrag(m, Bef_Fehlerliste_Protokolle, "Fehlerliste        \"");
   m->addSeparator();
-  Eintrag(m, 32937, "Liste Anhang zeigen");
-  Eintrag(m, 32936, "Liste Anhang löschen");
+  Eintrag(m, Bef_Anhang_zeigen, "Liste Anhang zeigen");
+  Eintrag(m, Bef_Anhang_loeschen, "Liste Anhang löschen");
   m->addSeparator();
-  Eintrag(m, 32994, "Raster hinterlegen");
+  Eintrag(m, Bef_Raster, "Raster hinterlegen");
 
   m = mb->addMenu("Bilder");
   m->setObjectName("Bilder");
-  Eintrag(m, 32817, "Blatteinteilung");
-  Eintrag(m, 32856, "Textfeld");
-  Eintrag(m, 32997, "Textfeld löschen");
-  Eintrag(m, 32973, "Bild einfügen/entfernen");
+  Eintrag(m, Bef_Blatteinteilung, "Blatteinteilung");
+  Eintrag(m, Bef_Textfeld, "Textfeld");
+  Eintrag(m, Bef_Textfeld_loeschen, "Textfeld löschen");
+  Eintrag(m, Bef_Bild_einfuegen, "Bild einfügen/entfernen");
   m->addSeparator();
-  Eintrag(m, 32774, "Bilder / LaFa");
-  Eintrag(m, 32779, "Bilder / Schngr.");
-  Eintrag(m, 32782, "Bild_plus");
-  Eintrag(m, 32783, "Bild_minus");
+  Eintrag(m, Bef_Bilder_LaFa, "Bilder / LaFa");
+  Eintrag(m, Bef_Bilder_Schnittgroessen, "Bilder / Schngr.");
+  Eintrag(m, Bef_Bild_plus, "Bild_plus");
+  Eintrag(m, Bef_Bild_minus, "Bild_minus");
 
   Trenner(65535);
 
   m = mb->addMenu("  ");
   m->setObjectName("Ausgabe");
   u = m->addMenu("Ausdruck");
-  Eintrag(u, 32829, "Schnittgrößen");
-  Eintrag(u, 32828, "Verformungen");
+  Eintrag(u, Bef_Schnittgroessen, "Schnittgrößen");
+  Eintrag(u, Bef_Verformungen, "Verformungen");
   u = m->addMenu("Zeichnung");
-  Eintrag(u, 32784, "Blatteinteilung");
-  Eintrag(u, 32785, "Randeinteilung");
+  Eintrag(u, Bef_Blatteinteilung_Menue, "Blatteinteilung");
+  Eintrag(u, Bef_Randeinteilung, "Randeinteilung");
 
   for (QMenu *x : mb->findChildren<QMenu *>())
     connect(x, &QMenu::aboutToShow, this, &CMainFrame::Befehle_aktualisieren);

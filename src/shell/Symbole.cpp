@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include "shell/Befehlsnummern.h"
+
 namespace {
 const QColor Tinte(40, 40, 40);
 const QColor Blau(30, 80, 200);
@@ -119,11 +121,11 @@ struct Maler {
 void zeichnen(int id, Maler &m) {
   QPainter &p = m.p;
   switch (id) {
-    case 32809:  // new
+    case Bef_Neu:  // new
       m.seite();
       m.punkt(24, 8, 4, QColor(250, 200, 0));
       break;
-    case 32807: {  // open
+    case Bef_Oeffnen: {  // open
       m.stift(Tinte, 1.3);
       p.setBrush(QColor(240, 200, 90));
       p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(11, 9), QPointF(13, 12), QPointF(27, 12),
@@ -132,40 +134,40 @@ void zeichnen(int id, Maler &m) {
       p.drawPolygon(QPolygonF({QPointF(3, 26), QPointF(8, 16), QPointF(31, 16), QPointF(27, 26)}));
       break;
     }
-    case 32810:  // save
+    case Bef_Sichern:  // save
       m.rechteck(5, 5, 22, 22, Tinte, Blau);
       m.rechteck(10, 5, 12, 8, Tinte, Papier);
       m.rechteck(9, 17, 14, 10, Tinte, QColor(220, 220, 220));
       break;
-    case 57607:  // print
+    case Bef_Drucken:  // print
       m.rechteck(9, 4, 14, 10, Tinte, Papier);
       m.rechteck(4, 13, 24, 10, Tinte, QColor(190, 190, 190));
       m.rechteck(9, 20, 14, 8, Tinte, Papier);
       m.punkt(24, 16, 1.3, Gruen);
       break;
-    case 57609:  // print preview
+    case Bef_Seitenansicht:  // print preview
       m.seite(4, 3, 18, 24);
       m.lupe(19, 18, 6);
       break;
-    case 32821:  // explanations
+    case Bef_Eingabehinweise:  // explanations
       m.kreis(16, 16, 12, Blau, QColor(225, 235, 255));
       m.text("?", Blau);
       break;
-    case 32842:  // nodes
+    case Bef_Eingabe_Knoten:  // nodes
       for (auto [x, y] : {std::pair{7, 24}, {7, 8}, {25, 8}, {25, 24}, {16, 8}})
         m.kreis(x, y, 2.6, Tinte, Gelb);
       break;
-    case 32843:  // members
+    case Bef_Eingabe_Staebe:  // members
       m.stift(Blau, 2.6);
       p.drawPolyline(QPolygonF({QPointF(7, 24), QPointF(7, 8), QPointF(25, 8), QPointF(25, 24)}));
       for (auto [x, y] : {std::pair{7, 24}, {7, 8}, {25, 8}, {25, 24}}) m.punkt(x, y, 2.4, Tinte);
       break;
-    case 32844:  // supports
+    case Bef_Eingabe_Lager:  // supports
       m.linie(4, 12, 28, 12, Blau, 2.6);
       m.lager(9, 12);
       m.lager(24, 12);
       break;
-    case 32876: {  // springs
+    case Bef_Eingabe_Federn: {  // springs
       m.stift(Tinte, 1.6);
       p.setBrush(Qt::NoBrush);
       QPolygonF z;
@@ -176,15 +178,15 @@ void zeichnen(int id, Maler &m) {
       m.linie(8, 29, 24, 29, Tinte, 1.4);
       break;
     }
-    case 32847:  // hinges
+    case Bef_Eingabe_Gelenke:  // hinges
       m.linie(3, 16, 29, 16, Blau, 2.6);
       m.kreis(16, 16, 4, Tinte, Papier);
       break;
-    case 32907:  // member materials
+    case Bef_Eingabe_Stabmaterialien:  // member materials
       m.linie(4, 22, 28, 22, QColor(150, 100, 50), 5);
       m.text("E", Tinte, 0, 18, 16);
       break;
-    case 32845: {  // cross sections
+    case Bef_Eingabe_Querschnitte: {  // cross sections
       m.stift(Tinte, 1.3);
       p.setBrush(QColor(170, 180, 200));
       p.drawPolygon(QPolygonF({QPointF(6, 5), QPointF(26, 5), QPointF(26, 9), QPointF(18, 9), QPointF(18, 23),
@@ -192,21 +194,21 @@ void zeichnen(int id, Maler &m) {
                                QPointF(14, 23), QPointF(14, 9), QPointF(6, 9)}));
       break;
     }
-    case 32846:  // loads
+    case Bef_Eingabe_Lasten:  // loads
       m.linie(3, 24, 29, 24, Blau, 2.6);
       m.pfeile_runter(5, 21);
       break;
-    case 32860:  // error list
+    case Bef_Fehlerliste:  // error list
       m.seite();
       m.text("!", Rot, 8, 22);
       break;
-    case 32906:  // calculator
+    case Bef_Rechner:  // calculator
       m.rechteck(7, 3, 18, 26, Tinte, QColor(200, 200, 200));
       m.rechteck(10, 6, 12, 6, Tinte, QColor(210, 240, 210));
       for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) m.rechteck(10 + 4.5 * c, 15 + 4.5 * r, 3, 3, Tinte, Papier);
       break;
-    case 32857: {  // zoom box
+    case Bef_Zoombox: {  // zoom box
       QPen pen(Tinte, 1.2, Qt::DashLine);
       p.setPen(pen);
       p.setBrush(Qt::NoBrush);
@@ -214,82 +216,82 @@ void zeichnen(int id, Maler &m) {
       m.lupe(16, 16, 6);
       break;
     }
-    case 32786:
+    case Bef_Bild_groesser:
       m.lupe(13, 13, 9);
       m.text("+", Tinte, 1, 24, 16);
       break;
-    case 32787:
+    case Bef_Bild_kleiner:
       m.lupe(13, 13, 9);
       m.text("−", Tinte, 1, 24, 16);
       break;
-    case 32788:
+    case Bef_Bild_neu:
       m.rechteck(4, 6, 24, 20, Tinte, Papier);
       m.text("1:1", Blau, 6, 20, 11);
       break;
-    case 32864:
-    case 32976:  // sheet layout
+    case Bef_Blatteinteilung_Leiste:
+    case Bef_Modul_Blatteinteilung:  // sheet layout
       m.rechteck(5, 3, 22, 26, Tinte, Papier);
       for (double x : {9.0, 17.0})
         for (double y : {7.0, 17.0}) m.rechteck(x, y, 6, 8, Blau, QColor(225, 235, 250));
       break;
-    case 32899:  // portrait / landscape
+    case Bef_Hoch_Querformat:  // portrait / landscape
       m.rechteck(3, 4, 12, 17, Tinte, Papier);
       m.rechteck(12, 16, 17, 12, Tinte, QColor(225, 235, 250));
       break;
-    case 32961:  // evaluation points
+    case Bef_Aufpunkte:  // evaluation points
       m.linie(3, 16, 29, 16, Blau, 2.6);
       for (int i = 0; i < 6; ++i) m.linie(5 + 4.4 * i, 11, 5 + 4.4 * i, 21, Rot, 1.3);
       break;
-    case 32880:  // protocol dialog
+    case Bef_Protokoll:  // protocol dialog
       m.seite();
       m.zeilen(9, 12, 13, 4);
       m.text("P", Rot, 0, 14, 11);
       break;
-    case 32849:
-    case 32975:  // result list
+    case Bef_Ergebnisliste:
+    case Bef_Modul_Ergebnisse:  // result list
       m.seite();
       m.zeilen(9, 11, 13, 5, Blau);
       break;
-    case 32853:  // one case, several kinds
+    case Bef_ein_LaFa:  // one case, several kinds
       m.text("LF", Blau, 2, 16, 13);
       m.text("N Q M", Tinte, 16, 14, 8);
       break;
-    case 32854:  // one kind, several cases
+    case Bef_eine_Schnittgroesse:  // one kind, several cases
       m.text("M", Blau, 2, 16, 13);
       m.text("1 2 3", Tinte, 16, 14, 8);
       break;
-    case 32782:
+    case Bef_Bild_plus:
       m.pfeil(6, 16, 26, 16, Gruen, 3);
       break;
-    case 32783:
+    case Bef_Bild_minus:
       m.pfeil(26, 16, 6, 16, Gruen, 3);
       break;
-    case 32944:
+    case Bef_Zeit_plus:
       m.uhr("+");
       break;
-    case 32945:
+    case Bef_Zeit_minus:
       m.uhr("−");
       break;
-    case 32946:
+    case Bef_Zeit_plusplus:
       m.uhr("++");
       break;
-    case 57634:  // copy
+    case Bef_Kopieren:  // copy
       m.seite(4, 3, 15, 19);
       m.seite(13, 10, 15, 19);
       break;
-    case 57637:  // paste
+    case Bef_Einfuegen:  // paste
       m.rechteck(6, 5, 20, 24, Tinte, QColor(200, 160, 100));
       m.rechteck(12, 3, 8, 5, Tinte, QColor(160, 160, 160));
       m.rechteck(12, 12, 12, 15, Tinte, Papier);
       break;
-    case 57635: {  // cut
+    case Bef_Ausschneiden: {  // cut
       m.kreis(10, 24, 4, Tinte);
       m.kreis(22, 24, 4, Tinte);
       m.linie(12, 21, 22, 4, Tinte, 1.8);
       m.linie(20, 21, 10, 4, Tinte, 1.8);
       break;
     }
-    case 32862: {  // pictures on/off
+    case Bef_Graphik_ein_aus: {  // pictures on/off
       m.rechteck(4, 6, 24, 20, Tinte, Papier);
       m.stift(Blau, 1.8);
       p.setBrush(Qt::NoBrush);
@@ -299,136 +301,136 @@ void zeichnen(int id, Maler &m) {
       m.linie(4, 28, 28, 4, Rot, 1.8);
       break;
     }
-    case 32967:
-    case 32855:  // full screen
+    case Bef_Vollbild2:
+    case Bef_Vollbild:  // full screen
       m.rechteck(5, 7, 22, 18, Tinte, QColor(225, 235, 250));
       m.pfeil(16, 16, 7, 9);
       m.pfeil(16, 16, 25, 23);
       break;
-    case 32974:  // back
+    case Bef_Modul_zurueck:  // back
       m.pfeil(26, 16, 6, 16, Blau, 3);
       break;
-    case 32977:  // inputs of the module
+    case Bef_Modul_Eingaben:  // inputs of the module
       m.seite();
       m.zeilen(9, 12, 13, 4);
       break;
     // picture toolbar
-    case 32858:  // node forces
+    case Bef_Knotenschnittbild:  // node forces
       m.punkt(16, 16, 3, Tinte);
       m.pfeil(16, 16, 28, 16, Rot);
       m.pfeil(16, 16, 16, 4, Rot);
       m.pfeil(16, 16, 6, 26, Blau);
       break;
-    case 32953: {  // animation
+    case Bef_Animation: {  // animation
       m.stift(Tinte, 1.3);
       p.setBrush(Gruen);
       p.drawPolygon(QPolygonF({QPointF(9, 6), QPointF(25, 16), QPointF(9, 26)}));
       break;
     }
-    case 32892:  // clear pictures
+    case Bef_Bilder_loeschen:  // clear pictures
       m.rechteck(4, 6, 24, 20, Tinte, Papier);
       m.linie(8, 10, 24, 22, Rot, 2.4);
       m.linie(24, 10, 8, 22, Rot, 2.4);
       break;
-    case 32963:  // all pictures
+    case Bef_alle_Bilder:  // all pictures
       for (double x : {4.0, 17.0})
         for (double y : {5.0, 17.0}) m.rechteck(x, y, 11, 10, Tinte, QColor(225, 235, 250));
       break;
-    case 32883:
+    case Bef_System_ein_aus:
       m.portal();
       break;
-    case 32884:
+    case Bef_Lasten_ein_aus:
       m.linie(3, 26, 29, 26, Blau, 2.6);
       m.pfeile_runter(4, 23);
       break;
-    case 32904:
+    case Bef_Qz_My:
       m.text("QzMy", Blau);
       break;
-    case 32885:
+    case Bef_N_Linie:
       m.text("N", Blau);
       break;
-    case 32887:
+    case Bef_Qz_Linie:
       m.text("Qz", Blau);
       break;
-    case 32881:
+    case Bef_My_Linie:
       m.text("My", Blau);
       break;
-    case 32890:
-    case 32932: {  // deflection / eigenform
+    case Bef_Biegelinie:
+    case Bef_Eigenform: {  // deflection / eigenform
       m.linie(3, 10, 29, 10, Tinte, 1.4);
       m.stift(Rot, 2.2);
       p.setBrush(Qt::NoBrush);
       QPainterPath k(QPointF(3, 10));
       k.quadTo(QPointF(16, 34), QPointF(29, 10));
       p.drawPath(k);
-      if (id == 32932) m.text("#", Tinte, 0, 14, 11);
+      if (id == Bef_Eigenform) m.text("#", Tinte, 0, 14, 11);
       break;
     }
-    case 32905:
+    case Bef_Qy_Mz:
       m.text("QyMz", Gruen);
       break;
-    case 32888:
+    case Bef_Mt_Linie:
       m.text("Mt", Gruen);
       break;
-    case 32889:
+    case Bef_Qy_Linie:
       m.text("Qy", Gruen);
       break;
-    case 32886:
+    case Bef_Mz_Linie:
       m.text("Mz", Gruen);
       break;
-    case 32901:  // text field
+    case Bef_Textfeld_ein_aus:  // text field
       m.rechteck(4, 6, 24, 20, Tinte, Gelb);
       m.text("T", Tinte, 6, 20, 16);
       break;
-    case 32895:
+    case Bef_Zeichenfaktor_plus:
       m.text("f+", Rot);
       break;
-    case 32896:
+    case Bef_Zeichenfaktor_minus:
       m.text("f−", Rot);
       break;
-    case 32897:
+    case Bef_Zeichenfaktor_eins:
       m.text("f=1", Rot);
       break;
-    case 32893:  // switch picture mode
+    case Bef_Umschaltung_LaFa_SG:  // switch picture mode
       m.pfeil(6, 11, 26, 11, Blau, 1.8);
       m.pfeil(26, 21, 6, 21, Rot, 1.8);
       break;
-    case 32923:  // member colours
+    case Bef_Stabfarben:  // member colours
       m.linie(5, 8, 27, 8, Rot, 3.5);
       m.linie(5, 16, 27, 16, Gruen, 3.5);
       m.linie(5, 24, 27, 24, Blau, 3.5);
       break;
     // 3D toolbar
-    case 32954:
+    case Bef_zrot_plus:
       m.drehung("z", true);
       break;
-    case 32955:
+    case Bef_zrot_minus:
       m.drehung("z", false);
       break;
-    case 32956:
+    case Bef_yrot_plus:
       m.drehung("y", true);
       break;
-    case 32957:
+    case Bef_yrot_minus:
       m.drehung("y", false);
       break;
-    case 32958:
+    case Bef_xrot_plus:
       m.drehung("x", true);
       break;
-    case 32959:
+    case Bef_xrot_minus:
       m.drehung("x", false);
       break;
-    case 32878:  // initial view: the three axes
+    case Bef_Ursprungszustand:  // initial view: the three axes
       m.pfeil(12, 20, 28, 26, Rot);
       m.pfeil(12, 20, 26, 12, Gruen);
       m.pfeil(12, 20, 12, 3, Blau);
       break;
-    case 32873:
+    case Bef_xy_Ebene:
       m.ebene("xy");
       break;
-    case 32874:
+    case Bef_xz_Ebene:
       m.ebene("xz");
       break;
-    case 32875:
+    case Bef_yz_Ebene:
       m.ebene("yz");
       break;
     default:

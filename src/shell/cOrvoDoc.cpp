@@ -8,6 +8,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
+#include "shell/Befehlsnummern.h"
 
 int Werte_Merker = 2;
 
@@ -17,28 +18,28 @@ void Bit_umschalten(int n) { Bit_setzen(Bit_testen(n, Darstellung) ? -n : n, &Da
 
 bool CCOrvoDoc::Befehl(int id) {
   switch (id) {
-    case 32939:
+    case Bef_Knotennummern:
       Bit_umschalten(1);
       break;  // node numbers
-    case 32940:
+    case Bef_Stabnummern:
       Bit_umschalten(2);
       break;  // member numbers
-    case 32941:
+    case Bef_Querschnittsnamen:
       Bit_umschalten(3);
       break;  // cross sections
-    case 32942:
+    case Bef_lokale_Achsen:
       Bit_umschalten(4);
       break;  // local member axes
-    case 32960:
+    case Bef_globales_KoSy:
       Bit_umschalten(5);
       break;  // global coordinate system
-    case 32969:
+    case Bef_Mechanismen:
       Bit_umschalten(6);
       break;  // mechanisms
-    case 32971:
+    case Bef_Meterteilung:
       Bit_umschalten(7);
-      break;     // metre marks
-    case 32970:  // everything off, or everything on but the metre marks
+      break;         // metre marks
+    case Bef_Alles:  // everything off, or everything on but the metre marks
       if (Darstellung != 0) {
         Darstellung = 0;
       } else {
@@ -46,7 +47,7 @@ bool CCOrvoDoc::Befehl(int id) {
         Bit_setzen(-7, &Darstellung);
       }
       break;
-    case 32972:  // value labels
+    case Bef_Werte:  // value labels
       if (Werte_anzeigen != 0) {
         Werte_Merker = Werte_anzeigen;
         Werte_anzeigen = 0;
@@ -67,16 +68,16 @@ QMenu *CCOrvoDoc::Kontextmenue(QWidget *parent) {
     int id;
     const char *Text;
   } Eintraege[] = {
-      {32939, "Knoten-Nrn.    ein/aus"},     {32940, "Stab-Nrn.        ein/aus"},
-      {32941, "Querschn.       ein/aus"},    {32942, "lokale Achsen  ein/aus"},
-      {32960, "globales KoSy  ein/aus"},     {32969, "Mechanismen   ein/aus"},
-      {32971, "Meterteilung    ein/aus"},    {32970, "^ Alles ^         ein/aus"},
-      {32972, "Werte              ein/aus"},
+      {Bef_Knotennummern, "Knoten-Nrn.    ein/aus"},      {Bef_Stabnummern, "Stab-Nrn.        ein/aus"},
+      {Bef_Querschnittsnamen, "Querschn.       ein/aus"}, {Bef_lokale_Achsen, "lokale Achsen  ein/aus"},
+      {Bef_globales_KoSy, "globales KoSy  ein/aus"},      {Bef_Mechanismen, "Mechanismen   ein/aus"},
+      {Bef_Meterteilung, "Meterteilung    ein/aus"},      {Bef_Alles, "^ Alles ^         ein/aus"},
+      {Bef_Werte, "Werte              ein/aus"},
   };
   for (const auto &e : Eintraege) {
     QAction *a = m->addAction(QString::fromUtf8(e.Text));
     a->setObjectName(QString::number(e.id));
-    if (e.id == 32942) a->setEnabled(isRAHM != 0);
+    if (e.id == Bef_lokale_Achsen) a->setEnabled(isRAHM != 0);
     const int id = e.id;
     QObject::connect(a, &QAction::triggered, m, [id] {
       CCOrvoDoc::Befehl(id);

@@ -1,6 +1,7 @@
 // The document: holds no data (model and results are global); its only work is the
 // right-click menu of display toggles that the view shows.
 #pragma once
+#include "shell/Befehlsnummern.h"
 
 class QMenu;
 class QWidget;
@@ -9,7 +10,7 @@ extern int Werte_Merker;  // last non-zero value-label choice, taken back by "We
 
 class CCOrvoDoc {
  public:
-  // Runs a display command of the right-click menu (32939 .. 32972); false for any
+  // Runs a display command of the right-click menu (Bef_Knotennummern .. Bef_Werte); false for any
   // other id. The caller repaints.
   static bool Befehl(int id);
   // The right-click menu; its actions carry the command ids as object names and

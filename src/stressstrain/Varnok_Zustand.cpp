@@ -1,11 +1,17 @@
 // State of the stress-strain module that other subsystems ask about; the engine's reset.
 #include "stressstrain/Varnok_Zustand.h"
 
+#include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Materialbibliothek.h"
+#include "stressstrain/StbQuerschnitt_Uebernahme.h"
+#include "stressstrain/Varnok_Querschnitt.h"
 
 int Varnok_Ergebnisse[3] = {0, 0, 0};
 
 void Varnok_Zustand_zuruecksetzen() {
   Varnok_Ergebnisse[0] = Varnok_Ergebnisse[1] = Varnok_Ergebnisse[2] = 0;
   Materialbibliothek_zuruecksetzen();
+  Varnok_Querschnitt_zuruecksetzen();
+  Dehnungsebene_zuruecksetzen();
+  MKappa_aktiv = 0;
 }

@@ -77,7 +77,7 @@ TEST_F(Statiktest, ResultColumnsFollowTheJob) {
   Aufbauen(T);
   nLaKo = 0;
   const int Erwartet[] = {0, 3, 4, 101, 101, 101, 3};
-  for (int job = 1; job <= 6; ++job) {
+  for (int job = Job_ThI; job <= Job_Einflusslinien; ++job) {
     job_Berechnung = job;
     nIter = 4;
     Freiheitsgrade_numerieren();

@@ -68,7 +68,7 @@ TEST_F(Optionsregeln, OptionsOkForcesSwitchesByStructureType) {
   for (const auto &c : Faelle) {
     Optionen_zuruecksetzen();
     Typ(c.orvo, c.rost, c.fawe, c.rahm);
-    job_Berechnung = 4;
+    job_Berechnung = Job_Knicken;
     Ergebnisse_vorhanden = 2;
     Optionen_Zustand z;
     Optionen_laden(z);
@@ -114,7 +114,7 @@ TEST_F(Optionsregeln, ShearListAllWhenEmptyAndEmptyWhenOff) {
     OptionenRost_laden(r);
     r.Schubverformung = c.Schub;
     r.Liste2 = c.Liste;
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     OptionenRost_uebernehmen(r);
     EXPECT_EQ(Optionen_Liste2, c.erwartet) << "Rost " << c.Liste;
     EXPECT_EQ(mit_Schubverformung, c.Schub);

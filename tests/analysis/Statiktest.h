@@ -144,7 +144,7 @@ class Statiktest : public Kopflos {
 
   // Preparation of a first-order job: member values, numbering, band, arrays, restraints.
   static void Vorbereiten() {
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     IterationAktuell = 1;
     Stabwerte_berechnen();
     for (int m = 1; m <= nStab; ++m) {

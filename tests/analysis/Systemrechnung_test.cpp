@@ -62,7 +62,7 @@ TEST_F(Systemrechnung_test, ZugdiagonaleFaelltAus) {
     EXPECT_EQ(ErgNLi[5][1], 0.0);
     const double H = 10, d = 5, a = 4;
     // Second order (job 3) moves the diagonal force by the sway of the compressed column only.
-    const double tol = job == 1 ? 1e-9 : 1e-3;
+    const double tol = job == Job_ThI ? 1e-9 : 1e-3;
     EXPECT_NEAR(ErgNLi[4][1], H * d / a, tol * H * d / a) << job;
     EXPECT_NEAR(ErgSumme1[1], H, 1e-9) << job;
     EXPECT_NEAR(ErgSumme2[1], 0.0, 1e-9) << job;
@@ -92,7 +92,7 @@ class Kragstuetze : public Systemrechnung_test {
 TEST_F(Kragstuetze, TheorieIIIterativ) {
   const double P = 0.3 * Pkrit();
   Aufbauen_mit(P);
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   nIter_Vorgabe = 25;
   Opt2Text = "1";
   ASSERT_EQ(System_rechnen(), 1);
@@ -106,7 +106,7 @@ TEST_F(Kragstuetze, TheorieIIIterativ) {
 TEST_F(Kragstuetze, TheorieIIMitNormalkraftAusLastfall) {
   const double P = 0.6 * Pkrit();
   Aufbauen_mit(P);
-  job_Berechnung = 3;
+  job_Berechnung = Job_ThII_Lastfaelle;
   Opt2Text = "1";
   ASSERT_EQ(System_rechnen(), 1);
   EXPECT_NEAR(u(3, 1), exakt(P), 1e-4 * exakt(P));
@@ -114,7 +114,7 @@ TEST_F(Kragstuetze, TheorieIIMitNormalkraftAusLastfall) {
 
 TEST_F(Kragstuetze, WenigeIterationenWarnen) {
   Aufbauen_mit(0.6 * Pkrit());
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   nIter_Vorgabe = 2;
   Opt2Text = "1";
   ASSERT_EQ(System_rechnen(), 1);
@@ -129,7 +129,7 @@ TEST_F(Kragstuetze, WenigeIterationenWarnen) {
 
 TEST_F(Kragstuetze, UeberKritischerLastInstabil) {
   Aufbauen_mit(1.5 * Pkrit());
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   nIter_Vorgabe = 5;
   Opt2Text = "1";
   EXPECT_EQ(System_rechnen(), 0);
@@ -150,7 +150,7 @@ TEST_F(Systemrechnung_test, KombinationWieHandsumme) {
   LaFa_anlegen(1);
   LaKoFaktor[1][1] = 1.35;
   LaKoFaktor[2][1] = 1.5;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
   EXPECT_EQ(Ergebnisse_vorhanden, 2);
   const double M = 1.35 * P * L / 4 + 1.5 * q * L * L / 8;
@@ -195,7 +195,7 @@ TEST_F(Systemrechnung_test, LastfallFaktorliste) {
 
 TEST_F(Systemrechnung_test, LeereFaktorlisteWirdAbgelehnt) {
   Aufbauen(Verband());
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   mit_Stabausfall = 1;
   Opt2Text = "";
   EXPECT_EQ(System_rechnen(), 0);
@@ -229,7 +229,7 @@ namespace {
 // leave it a normal force: a settled state ends the member-failure loop.
 TEST_F(Systemrechnung_test, NurNeuAusgefalleneZaehlen) {
   Aufbauen(Verband());
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   mit_Stabausfall = 1;
   Opt2Text = "1";
   ASSERT_EQ(System_rechnen(), 1);

@@ -302,7 +302,7 @@ TEST_F(Matrizen, SingularInverseReportsAndKeepsMatrix) {
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j) EXPECT_EQ(A[i][j], vorher[i][j]);
     ASSERT_EQ(dienste().Meldungen.size(), 1u);
-    EXPECT_EQ(dienste().Meldungen[0].Art, 9);
+    EXPECT_EQ(dienste().Meldungen[0].Art, Meldung_Fatal);
     EXPECT_EQ(dienste().Meldungen[0].Titel, "Fehler Matrix ist singulär !");
     EXPECT_EQ(dienste().Meldungen[0].Text, "Programm beenden?");
   }

@@ -7,18 +7,18 @@
 class Meldungen : public Kopflos {};
 
 TEST_F(Meldungen, KindsAndAnswers) {
-  EXPECT_EQ(Meldung_zeigen(1, "Achtung", "w"), 0);
-  EXPECT_EQ(Meldung_zeigen(2, "Hinweis:", "i"), 0);
-  EXPECT_EQ(Meldung_zeigen(4, "Fehler", "e"), 0);
+  EXPECT_EQ(Meldung_zeigen(Meldung_Warnung, "Achtung", "w"), 0);
+  EXPECT_EQ(Meldung_zeigen(Meldung_Information, "Hinweis:", "i"), 0);
+  EXPECT_EQ(Meldung_zeigen(Meldung_Fehler, "Fehler", "e"), 0);
   dienste().Antwort_Frage = 1;
-  EXPECT_EQ(Meldung_zeigen(3, "", "Ja?"), 1);
+  EXPECT_EQ(Meldung_zeigen(Meldung_Frage, "", "Ja?"), 1);
   dienste().Antwort_Frage = 0;
-  EXPECT_EQ(Meldung_zeigen(3, "", "Nein?"), 0);
+  EXPECT_EQ(Meldung_zeigen(Meldung_Frage, "", "Nein?"), 0);
   // Kind 9 answered No: the caller goes on; Yes: the command stops, nothing ends.
   dienste().Antwort_Fatal = 1;
-  EXPECT_EQ(Meldung_zeigen(9, "Fehler Matrix ist singulär !", "Programm beenden?"), 1);
+  EXPECT_EQ(Meldung_zeigen(Meldung_Fatal, "Fehler Matrix ist singulär !", "Programm beenden?"), 1);
   dienste().Antwort_Fatal = 0;
-  EXPECT_EQ(Meldung_zeigen(9, "Fehler Matrix ist singulär !", "Programm beenden?"), 0);
+  EXPECT_EQ(Meldung_zeigen(Meldung_Fatal, "Fehler Matrix ist singulär !", "Programm beenden?"), 0);
   for (int Art : {0, 5, 6, 7, 8}) EXPECT_EQ(Meldung_zeigen(Art, "x", "unsichtbar"), 0);
   ASSERT_EQ(dienste().Meldungen.size(), 7u);
   EXPECT_EQ(dienste().Meldungen[0].Titel, "Achtung");
@@ -38,11 +38,11 @@ TEST_F(Meldungen, JobCodeIsPutBack) {
   JobDienste d;
   d.nach_stderr = false;
   Fensterdienste_setzen(&d);
-  job_Berechnung = 2;
-  Meldung_zeigen(1, "Achtung", "x");
+  job_Berechnung = Job_ThII;
+  Meldung_zeigen(Meldung_Warnung, "Achtung", "x");
   EXPECT_EQ(job_Berechnung, 2);
   Fensterdienste_setzen(nullptr);
-  job_Berechnung = 0;
+  job_Berechnung = Job_keiner;
 }
 
 TEST_F(Meldungen, StatusPaneAndClipboard) {

@@ -32,7 +32,7 @@ class Ergebnisauswahl_test : public Modelltest {
     ASSERT_EQ(LaFa_anlegen(1), 1);
     LaFaName[1] = "G", LaFaName[2] = "P", LaFaName[3] = "W", LaFaName[4] = "K1";
     Block_vorhanden[Platz_LAFA] = 1;
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
   }
   void TearDown() override {
     Bilder_Modus = 1;
@@ -56,24 +56,24 @@ TEST_F(Ergebnisauswahl_test, CasesAndCombinationsWithTheirNumbers) {
 }
 
 TEST_F(Ergebnisauswahl_test, JobsAndPictureModes) {
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   nIter = 3;
   Ergebnisauswahl_fuellen();
   EXPECT_EQ(Ergebnisauswahl,
             (Liste{"[LF] --> [SG]", "TH.I.O.", "2.Iteration TH.II.O.", "3.Iteration TH.II.O."}));
 
-  job_Berechnung = 5;
+  job_Berechnung = Job_Eigenfrequenzen;
   nEigen = 2;
   Ergebnisse_vorhanden = 2;
   Ergebnisauswahl_fuellen();  // with results the picture-mode entries give way
   EXPECT_EQ(Ergebnisauswahl, (Liste{"Eigenformen:", "   1. Eigenform ", "   2. Eigenform "}));
 
-  job_Berechnung = 6;
+  job_Berechnung = Job_Einflusslinien;
   Ergebnisauswahl_fuellen();
   EXPECT_EQ(Ergebnisauswahl.back(), "  H=1");
   EXPECT_EQ(Ergebnisauswahl[Ergebnisauswahl.size() - 4], "Wanderlast:");
 
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Bilder_Modus = 2;
   Ergebnisauswahl_fuellen();
   EXPECT_EQ(Ergebnisauswahl, (Liste{"[SG] --> [LF]", "Lasten", " N-Li", " Q-Li", " M-Li", "Bi-Li", " p-Li",
@@ -117,7 +117,7 @@ class Rechenbefehl : public Eingabetest {
 TEST_F(Rechenbefehl, NoJobIsRefused) {
   const fs::path p = Laden("rechnen_ohne_job.txt");
   EXPECT_EQ(Berechnung_starten(0), 0);
-  EXPECT_TRUE(Meldung_enthaelt("job_Berechnung < 0"));
+  EXPECT_TRUE(Meldung_enthaelt("job_Berechnung < Job_keiner"));
   EXPECT_FALSE(fs::exists(Ergebnis(p)));
 }
 
@@ -141,7 +141,7 @@ TEST_F(Rechenbefehl, AnInputWithoutLoadsIsRefused) {
 
 TEST_F(Rechenbefehl, TooManyCasesForTheListedCasesJobAreRefused) {
   const fs::path p = Laden("rechnen_rahmen.txt");
-  job_Berechnung = 3;
+  job_Berechnung = Job_ThII_Lastfaelle;
   ListeLAFA.clear();
   for (int i = 1; i <= 101; ++i) {
     ListeLAFA.push_back("LAFA  L" + std::to_string(i));

@@ -394,7 +394,7 @@ TEST_F(Eingabetest, KeywordsDecideWhereLinesGo) {
 }
 
 TEST_F(Eingabetest, FileWithoutParaKeepsTheSettingsButNotTheJob) {
-  job_Berechnung = 4;
+  job_Berechnung = Job_Knicken;
   nIter_Vorgabe = 9;
   Opt2Text = " 1:1.0";
   nLaFa = 3;

@@ -128,15 +128,6 @@ TEST_F(Modelltest, PlaneBlocksGiveTheThirdCoordinate) {
   EXPECT_EQ(KnotEbeneModus, 0);
 }
 
-TEST_F(Modelltest, SpatialLinesOutsidePlaneBlocksWaitForTheirReader) {
-  Raumtyp();
-  Block(ListeKNOT, Platz_KNOT, {"1 0 0 0", "2 1 0 0"});
-  std::string Bericht;
-  int Fehler = 0;
-  Knoten_Staebe_aufbauen(Bericht, Fehler);
-  EXPECT_FALSE(Bloecke_ausstehend.empty());
-}
-
 TEST(Kreise, IntersectionPointsLieOnBothCircles) {
   double ax, ay, bx, by;
   ASSERT_TRUE(Kreise_schneiden(1, 1, 4, 5, 3, 4, ax, ay, bx, by));

@@ -159,7 +159,7 @@ TEST_F(Parablock, MemberListsGoWithTheirSwitches) {
 }
 
 TEST_F(Parablock, BlockIsWrittenInItsFixedFormat) {
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   ThII_Methode = 1;
   iAusgabeTHII = 3;
   nIter_Vorgabe = 7;
@@ -195,7 +195,7 @@ TEST_F(Parablock, BlockIsWrittenInItsFixedFormat) {
 }
 
 TEST_F(Parablock, WrittenBlockReadsBack) {
-  job_Berechnung = 6;
+  job_Berechnung = Job_Einflusslinien;
   nIter_Vorgabe = 11;
   SteifigkeitsDivisor = 2.5;
   mit_Stabausfall = 1;

@@ -16,9 +16,9 @@ std::vector<int> eingeschaltet() {
 TEST_F(Bildschalter, FirstSheetWithoutResultsShowsSystemAndLoads) {
   Rahmen();
   Lastfaelle(2);
-  Bild_ein[5] = 1;
+  Bild_ein[Bildart_M] = 1;
   Bild_LaFa = 2;
-  job_Berechnung = 3;
+  job_Berechnung = Job_ThII_Lastfaelle;
   Seite_vorbereiten();
   EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2}));
   EXPECT_EQ(Bilder_Modus, 1);
@@ -44,8 +44,8 @@ TEST_F(Bildschalter, FirstSheetWithoutResultsShowsSystemAndLoads) {
 TEST_F(Bildschalter, NothingSwitchedOnGivesTheFrameAlone) {
   Rahmen();
   Lastfaelle(1);
-  Bild_ein[1] = Bild_ein[2] = 0;
-  Bild_ein[11] = 1;  // the stability diagram alone does not count
+  Bild_ein[Bildart_System] = Bild_ein[Bildart_Lasten] = 0;
+  Bild_ein[Bildart_Stabilitaet] = 1;  // the stability diagram alone does not count
   Seite_vorbereiten();
   EXPECT_EQ(Blattplan.nur_Rahmen, 1);
   EXPECT_EQ(Zeichenlauf, 0);
@@ -68,10 +68,10 @@ TEST_F(Bildschalter, AfterACalculationTheDeflectionOrTheSystemAlone) {
     Staebe(s);
     Lastfaelle(4);
     Ergebnisse_vorhanden = 2;
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     maxWert1 = 10;
     Bild_Lauf = Zeichenlauf = 3;
-    Bild_ein[5] = 1;
+    Bild_ein[Bildart_M] = 1;
     Bild_LaFa = 3;
     Grenzlinie = 1;
     Bild_neu_rechnen = 1;
@@ -81,9 +81,9 @@ TEST_F(Bildschalter, AfterACalculationTheDeflectionOrTheSystemAlone) {
     EXPECT_EQ(Grenzlinie, 0);
     EXPECT_EQ(Bild_neu_rechnen, 0);
     // The request is one-shot: the next sheet keeps what the user chooses.
-    Bild_ein[5] = 1;
+    Bild_ein[Bildart_M] = 1;
     Seite_vorbereiten();
-    EXPECT_EQ(Bild_ein[5], 1);
+    EXPECT_EQ(Bild_ein[Bildart_M], 1);
   }
 }
 
@@ -91,9 +91,9 @@ TEST_F(Bildschalter, NoNormalForceThenNoNormalForcePicture) {
   Rahmen();
   Lastfaelle(1);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[3] = Bild_ein[4] = 1;
+  Bild_ein[Bildart_N] = Bild_ein[Bildart_Q] = 1;
   maxWert1 = 1e-13;
   Seite_vorbereiten();
   EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2, 4}));
@@ -104,19 +104,19 @@ TEST_F(Bildschalter, EnvelopeHidesTheLoadPictureUntilAnotherCaseIsChosen) {
   Rahmen();
   Lastfaelle(2, 1);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   maxWert1 = 1;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[5] = 1;
+  Bild_ein[Bildart_M] = 1;
   Bild_LaFa = 999;
   Seite_vorbereiten();
-  EXPECT_EQ(Bild_ein[2], 0);
+  EXPECT_EQ(Bild_ein[Bildart_Lasten], 0);
   EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{5}));
   Seite_vorbereiten();  // still the envelope: the kept switch is not overwritten
   EXPECT_EQ(Lastbild_gemerkt, 1);
   Bild_LaFa = 3;
   Seite_vorbereiten();
-  EXPECT_EQ(Bild_ein[2], 1);
+  EXPECT_EQ(Bild_ein[Bildart_Lasten], 1);
   EXPECT_EQ(Lastbild_gemerkt, 0);
   EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{2, 5}));
   EXPECT_EQ(Blattplan.Fall, 3);
@@ -127,8 +127,8 @@ TEST_F(Bildschalter, InfluenceLinesShowTheDeflectionOfCaseOne) {
   Lastfaelle(1);
   Ergebnisse_vorhanden = 2;
   Bild_Lauf = Zeichenlauf = 1;
-  job_Berechnung = 6;
-  Bild_ein[3] = Bild_ein[5] = Bild_ein[9] = 1;
+  job_Berechnung = Job_Einflusslinien;
+  Bild_ein[Bildart_N] = Bild_ein[Bildart_M] = Bild_ein[Bildart_u] = 1;
   Bild_LaFa = 2;
   Bilder_Modus = 2;
   Stabauswahl_Modus = 2;
@@ -141,7 +141,7 @@ TEST_F(Bildschalter, InfluenceLinesShowTheDeflectionOfCaseOne) {
   EXPECT_EQ(Stabauswahl_Modus, 0);
   EXPECT_EQ(EL_Groesse, 1);
   EXPECT_EQ(EL_Maximum, 5);  // kept while influence-line results are shown
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Seite_vorbereiten();
   EXPECT_EQ(EL_Maximum, -1e99);
 }
@@ -150,10 +150,10 @@ TEST_F(Bildschalter, BucklingByLoadStepsShowsTheStabilityDiagram) {
   Rahmen();
   Lastfaelle(1);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 4;
+  job_Berechnung = Job_Knicken;
   Knick_Verfahren = 2;
   bKnickJob = 1;
-  Bild_ein[5] = Bild_ein[6] = 1;
+  Bild_ein[Bildart_M] = Bild_ein[Bildart_Biegelinie] = 1;
   Seite_vorbereiten();
   EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 11}));
   EXPECT_EQ(Eigenform_Bild, 0);
@@ -165,10 +165,10 @@ TEST_F(Bildschalter, EigenformsWithoutSolutionEndAfterTheSystemPicture) {
   Rahmen();
   Lastfaelle(1);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 5;
+  job_Berechnung = Job_Eigenfrequenzen;
   bEigenJob = 1;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[3] = Bild_ein[5] = 1;
+  Bild_ein[Bildart_N] = Bild_ein[Bildart_M] = 1;
   Bild_neu_rechnen = 1;
   Seite_vorbereiten();
   EXPECT_EQ(Eigenform_Bild, 1);
@@ -188,10 +188,10 @@ TEST_F(Bildschalter, CaseListOfPictureModeTwo) {
   Bilder_Modus = 2;
   Bild_Lauf = Zeichenlauf = 1;
   LaFa_Liste = "1 3 5..7 999 12";
-  Bild_Art = 4;
+  Bild_Art = Modus2_M;
   mit_System = 1;
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Seite_vorbereiten();
   EXPECT_EQ(Blattplan.Modus, 2);
   EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{1, 3, 5, 6, 7, 999}));
@@ -200,15 +200,15 @@ TEST_F(Bildschalter, CaseListOfPictureModeTwo) {
   Ergebnisse_vorhanden = 0;
   mit_System = 0;
   Seite_vorbereiten();
-  EXPECT_EQ(Bild_Art, 1);
+  EXPECT_EQ(Bild_Art, Modus2_Lasten);
   EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{1, 3, 5, 6, 7}));
   EXPECT_EQ(Blattplan.Bildzahl, 5);
   // Eigenvalue jobs draw the deflection.
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 5;
+  job_Berechnung = Job_Eigenfrequenzen;
   Knick_Verfahren = 1;
   Seite_vorbereiten();
-  EXPECT_EQ(Bild_Art, 5);
+  EXPECT_EQ(Bild_Art, Modus2_Biegelinie);
 }
 
 TEST_F(Bildschalter, CaseLists) {

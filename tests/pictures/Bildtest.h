@@ -100,11 +100,11 @@ class Bildtest : public Kopflos {
     Rahmen();
     Lastfaelle(1);
     Ergebnisse_vorhanden = 2;
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     maxWert1 = 10;
     Bild_Lauf = Zeichenlauf = 1;
     Bereich_neu = 0;
-    Bild_ein[5] = 1;
+    Bild_ein[Bildart_M] = 1;
     ListeTEXT = {"Hallo Welt"};
     Block_vorhanden[Platz_TEXT] = 1;
     Textfeld_ein = 1;

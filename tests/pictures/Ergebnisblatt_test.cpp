@@ -1,5 +1,5 @@
 // The result sheet of a calculated plane frame on the recording device: page frame,
-// title strip, the text field in its cell, an inserted picture, the empty picture cells,
+// title strip, the text field in its cell, an inserted picture, the picture cells,
 // and picture window 1 as it was found.
 #include "Bildtest.h"
 #include "pictures/Blattraster.h"
@@ -18,6 +18,16 @@ class Ergebnisblatt : public Bildtest {
     const auto b = dc.der_Art(Aufrufart::Textblock);
     return b.size() == 1 ? b[0] : nullptr;
   }
+  // The seven lines of frame and strip and the light-grey borders of the special cells,
+  // drawn before the pictures.
+  std::vector<std::array<int, 4>> Blattlinien() const {
+    std::vector<std::array<int, 4>> r;
+    int i = 0;
+    for (const auto *a : dc.der_Art(Aufrufart::Linie))
+      if (i++ < 7 || a->Zeichenstift.Farbe == Farbe_Grau[1])
+        r.push_back({a->Punkte[0].x, a->Punkte[0].y, a->Punkte[1].x, a->Punkte[1].y});
+    return r;
+  }
   // The lines after the seven of frame and strip.
   static std::vector<std::array<int, 4>> Zellenlinien(const std::vector<std::array<int, 4>> &L) {
     return {L.begin() + 7, L.end()};
@@ -30,7 +40,7 @@ class Ergebnisblatt : public Bildtest {
 
 }  // namespace
 
-TEST_F(Ergebnisblatt, UprightSheetWithTextFieldAndEmptyPictureCells) {
+TEST_F(Ergebnisblatt, UprightSheetWithTextFieldCell) {
   Seite_vorbereiten();
   zeichnen(dc);
   // Extents 6 x 4 m on 185 x 260 mm: 2 columns of 2 rows, cells (185 - 30) / 2 wide and
@@ -47,12 +57,12 @@ TEST_F(Ergebnisblatt, UprightSheetWithTextFieldAndEmptyPictureCells) {
   EXPECT_EQ(Blattzellen.Bilder, (std::vector<Zellplatz>{{1, 2}, {2, 2}}));
 
   // Seven lines of frame and strip, then the light-grey border of the text cell at
-  // (15 + 10, 22 + 260 - 7.5 - 118.75) mm, 77.5 x 118.75 mm; nothing in the other cells.
-  const auto L = Linien();
+  // (15 + 10, 22 + 260 - 7.5 - 118.75) mm, 77.5 x 118.75 mm.
+  const auto L = Blattlinien();
   ASSERT_EQ(L.size(), 11u);
   EXPECT_EQ(Zellenlinien(L), Rahmenlinien(250, 1557, 1025, 2745));
   for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
-    if (a->Zeichenstift.Farbe != Farbe_Schwarz) {
+    if (a->Zeichenstift.Farbe == Farbe_Grau[1]) {
       EXPECT_EQ(a->Zeichenstift, (Stift{Stiftart::Voll, 2, Farbe_Grau[1]}));
     }
   }
@@ -61,9 +71,9 @@ TEST_F(Ergebnisblatt, UprightSheetWithTextFieldAndEmptyPictureCells) {
   EXPECT_EQ(b->Text.find("Hallo Welt"), 0u);
   EXPECT_EQ(b->Rahmen, (Rechteck{270, 2720, 1000, 1570}));  // 2 mm inside the cell
   EXPECT_EQ(b->Textfarbe, Farbe_Schwarz);
-  // The texts are those of the title strip, the footer and the text field only.
+  // The texts of the title strip, the footer and the text field come before the pictures'.
   const auto T = dc.Texte();
-  ASSERT_EQ(T.size(), 5u) << ::testing::PrintToString(T);
+  ASSERT_GE(T.size(), 5u) << ::testing::PrintToString(T);
   EXPECT_EQ(T[0], "Tramino");
   EXPECT_EQ(T[1], "Seite:");
   EXPECT_EQ(T[4], b->Text);
@@ -85,7 +95,7 @@ TEST_F(Ergebnisblatt, MarginsNarrowThePictureAreaForTheSheetOnly) {
   // Area 177 x 254 mm from (20, 26): cells 73.5 x 115.75 mm, the first at (30, 156.75).
   EXPECT_EQ(Skala_Faktor, 73.5);
   EXPECT_EQ(Skala_Versatz, 115.75);
-  const auto L = Linien();
+  const auto L = Blattlinien();
   ASSERT_EQ(L.size(), 11u);
   EXPECT_EQ(Zellenlinien(L), Rahmenlinien(300, 1567, 1035, 2725));
   EXPECT_EQ(VP_x[1], 15);
@@ -103,7 +113,7 @@ TEST_F(Ergebnisblatt, TurnedSheet) {
   EXPECT_EQ(Blattraster_aktuell.Zeilen, 2);
   EXPECT_EQ(Skala_Faktor, 115);
   EXPECT_EQ(Skala_Versatz, 76.25);
-  const auto L = Linien();
+  const auto L = Blattlinien();
   ASSERT_EQ(L.size(), 11u);
   EXPECT_EQ(Zellenlinien(L), Rahmenlinien(190, 1942, 1340, 2705));
 }
@@ -118,11 +128,11 @@ TEST_F(Ergebnisblatt, InsertedPictureTakesTheCellAfterTheTextField) {
   EXPECT_EQ(Blattzellen.System, (Zellplatz{2, 2}));
   // Cell (1, 2): x 25 .. 102.5, y 282 - 2 (7.5 + 230 / 3) = 113.67 .. 190.33 mm.
   EXPECT_EQ(Bild_Rechteck[900], (Rechteck{25, 190, 102, 113}));
-  EXPECT_EQ(Linien().size(), 7u + 4 + 4);
+  EXPECT_EQ(Blattlinien().size(), 7u + 4 + 4);
 }
 
 TEST_F(Ergebnisblatt, EigenformsWithoutSolutionLeaveOnlyTheSystemCell) {
-  job_Berechnung = 5;
+  job_Berechnung = Job_Eigenfrequenzen;
   bEigenJob = 1;
   Seite_vorbereiten();
   zeichnen(dc);

@@ -127,7 +127,8 @@ struct Stand {
   std::vector<int> Marken, Farben, Bloecke, Schalter;
   std::vector<std::string> Listen;
   std::vector<long long> Dateien;
-  int nLaFa_ = 0, job = 0, neu = 0, Lauf = 0, BildLauf = 0, LaFa = 0, Modus = 0, gemerkt = 0, Ergebnisse = 0;
+  int nLaFa_ = 0, job = Job_keiner, neu = 0, Lauf = 0, BildLauf = 0, LaFa = 0, Modus = 0, gemerkt = 0,
+      Ergebnisse = 0;
   double Zeit_ = 0;
   size_t ausstehend = 0;
   bool operator==(const Stand &) const = default;
@@ -185,10 +186,10 @@ TEST_F(Seitenwahl, APaintDrawsOnlyAndDrawsTheSameEachTime) {
   Block_vorhanden[Platz_TEXT] = 1;
   Textfeld_ein = 1;
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   maxWert1 = 5;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[1] = Bild_ein[2] = Bild_ein[5] = 1;
+  Bild_ein[Bildart_System] = Bild_ein[Bildart_Lasten] = Bild_ein[Bildart_M] = 1;
   nFrGr = nZeitSchritte = 12;
   double **V = Matrix_anlegen(1, 12);
   LastVektoren = V;

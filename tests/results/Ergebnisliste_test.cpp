@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Optionskopf, ::testing::ValuesIn(Kopffaelle),
                          [](const auto &i) { return std::string(i.param.Name); });
 
 TEST_F(Listentest, TextsFromTheInputAreNoFormats) {
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   Opt2Text = "1:%s%n%x";
   const auto z = Zeilen_von(Optionskopf_drucken);
   ASSERT_GE(z.size(), 4u);
@@ -198,7 +198,7 @@ TEST_F(Listentest, TextsFromTheInputAreNoFormats) {
 }
 
 TEST_F(Listentest, DriverWritesTheErrorListThenTheHeader) {
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Ergebnisse_vorhanden = 2;
   ListeMeldung = {"??: KNOT 9", "Lasten prüfen"};
   iAusgabeTHII = 2;
@@ -220,7 +220,7 @@ TEST_F(Listentest, DriverWritesTheErrorListThenTheHeader) {
 }
 
 TEST_F(Listentest, DriverRefusesWithoutResultsOrFile) {
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   iAusgabeTHII = 2;
   const auto z = Zeilen_von([](FILE *f) {
     fileErg = f;
@@ -242,7 +242,7 @@ TEST_F(Listentest, DriverRefusesWithoutResultsOrFile) {
 }
 
 TEST_F(Listentest, StabilityNoteOnlyForRealCompressionOutsideGrillages) {
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   EXPECT_TRUE(Zeilen_von([](FILE *f) { Stabilitaetshinweis_drucken(f, 1, -0.005); }).empty());
   EXPECT_TRUE(Zeilen_von([](FILE *f) { Stabilitaetshinweis_drucken(f, 0, -50); }).empty());
   EXPECT_EQ(

@@ -27,7 +27,7 @@ class Spaltentest : public Ergebnistest {
 }  // namespace
 
 TEST_F(Spaltentest, CaseNamesAreCutAndPaddedToSixCharacters) {
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Faelle(3, 1, {"Eigengew", "p", "Schnee\u00e4x", "K1"});
   EXPECT_EQ(Bezeichnungen(4), (std::vector<std::string>{"Eigeng", "p     ", "Schnee", "K1    "}));
   Faelle(2, 0, {"L\u00e4ngs"});
@@ -36,23 +36,23 @@ TEST_F(Spaltentest, CaseNamesAreCutAndPaddedToSixCharacters) {
 }
 
 TEST_F(Spaltentest, IterationsEigenformsAndPatternLoading) {
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   nEigen = 5;
   EXPECT_EQ(Bezeichnungen(5), (std::vector<std::string>{"Th. I.", "It. 2", "It. 3", "It. 4", "Th.II."}));
   bTHIII = 1;
   EXPECT_EQ(Fallbezeichnung_holen(3), "      ");
   bTHIII = 0;
-  job_Berechnung = 5;
+  job_Berechnung = Job_Eigenfrequenzen;
   EXPECT_EQ(Fallbezeichnung_holen(12), "12. EF ");
-  job_Berechnung = 4;
+  job_Berechnung = Job_Knicken;
   Knick_Verfahren = 1;
   EXPECT_EQ(Fallbezeichnung_holen(2), "2. EF ");
   Knick_Verfahren = 3;
   Faelle(1, 0, {"LF1"});
   EXPECT_EQ(Fallbezeichnung_holen(1), "LF1   ");
-  job_Berechnung = 6;
+  job_Berechnung = Job_Einflusslinien;
   EXPECT_EQ(Fallbezeichnung_holen(1), " ");
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Stabwerk({"1 0 0", "2..4 1 0"}, {"1..3 1 2"});
   bLFGP = 1;
   EXPECT_EQ(Bezeichnungen(5), (std::vector<std::string>{"g", "p1", "p2", "p3", "voll"}));
@@ -66,7 +66,7 @@ class Kombinationstest : public Spaltentest {
   void SetUp() override {
     Spaltentest::SetUp();
     Stabwerk({"1 0 0", "2 4 0", "3 8 0"}, {"1..2 1 2"});
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     Faelle(2, 2, {"g", "q", "K1", "K2"});
     LaKoFaktor[1][1] = 1.35;
     LaKoFaktor[2][1] = 1.5;

@@ -195,7 +195,7 @@ TEST_F(Zweifeldtraeger, ResultListAfterTheRunInTheChosenLanguage) {
     T.Lager = {{3, 1}, {2, 2}, {2, 3}};
     T.Lasten = {{1, 7, 1, g}, {1, 7, 2, g}};
     Aufbauen(T);
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     englisch = Sprache;
     fileErg = std::tmpfile();
     fileProt = std::tmpfile();

@@ -36,7 +36,7 @@ class Liste2D : public Listenlauf {
     std::fclose(fileErg);
     fileErg = std::tmpfile();
     job_Berechnung = Job;
-    bIterJob = Job == 4;
+    bIterJob = Job == Job_Knicken;
     Knick_Verfahren = 1;
     Knick_gefunden[0] = gefunden;
     Vektor_freigeben(EigenWerte);

@@ -48,7 +48,7 @@ class Listenlauf : public Ergebnistest {
     ASSERT_TRUE(Bloecke_ausstehend.empty()) << Bloecke_ausstehend.front();
   }
   // Runs the job on the input in hand; the result part of the list as lines.
-  std::vector<std::string> Rechnen(int Job = 1) {
+  std::vector<std::string> Rechnen(int Job = Job_ThI) {
     job_Berechnung = Job;
     if (fileErg) std::fclose(fileErg);
     fileErg = std::tmpfile();

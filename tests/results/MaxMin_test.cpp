@@ -28,7 +28,7 @@ class MaMitest : public Ergebnistest {
       PunktMy[1][c] = Werte[c][2];
       PunktU[1][c] = 0.001 * c;
     }
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
   }
   void TearDown() override {
     Dynamikzeilen_zuruecksetzen();
@@ -154,10 +154,10 @@ TEST_F(MaMitest, SelectionWord) {
   EXPECT_EQ(MaMi_Auswahl, 7);
   Regeln({"VERF // ALLE"});
   EXPECT_EQ(MaMi_Auswahl, 2);
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   Regeln({"VERF"});
   EXPECT_EQ(MaMi_Auswahl, 3);
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Faelle(1, 0);
   Regeln({});
   EXPECT_EQ(MaMi_Auswahl, 3);

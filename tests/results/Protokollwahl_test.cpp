@@ -214,7 +214,7 @@ TEST_F(Protokolltest, CaseListNamesCasesAndCombinations) {
 TEST_F(Protokolltest, HintIsAWarningBox) {
   Protokoll_Hinweis_zeigen();
   ASSERT_EQ(dienste().Meldungen.size(), 1u);
-  EXPECT_EQ(dienste().Meldungen[0].Art, 1);
+  EXPECT_EQ(dienste().Meldungen[0].Art, Meldung_Warnung);
   EXPECT_EQ(dienste().Meldungen[0].Titel, "Hinweis");
   EXPECT_TRUE(Meldung_enthaelt("3.)  Bei Bedarf: mehrfache Wiederholung von 2.) \n"));
 }

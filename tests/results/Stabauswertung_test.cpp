@@ -28,7 +28,7 @@ class Stabtest : public Ergebnistest {
   void SetUp() override {
     Ergebnistest::SetUp();
     Stabwerk({"1 0 0", "2 6 0"}, {"1 1 2"});
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     Faelle(1, 0);
     StabEIy[1] = EI;
     StabEA[1] = EA;
@@ -198,7 +198,7 @@ TEST_F(Stabtest, LoadStepFactorScalesTheLoadsWithoutTouchingThem) {
   // Third order started by first order: column c is a load step with its factor in entry 0.
   const double q = 10;
   Last(7, q, 0, 0, 0);
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   bTHIII = 1;
   nIter = 2;
   nLaststufen = 2;

@@ -18,6 +18,7 @@
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/Dateimenue.h"
 #include "shell/MainFrm.h"
 #include "stressstrain/Varnok_Zustand.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 // New, open, save, save as and the recent inputs: the file menu's own handlers.
 bool Dateimenue(int id) {
-  if (id == 32809 || id == 32807 || id == 32810 || id == 32805) return true;
+  if (id == Bef_Neu || id == Bef_Oeffnen || id == Bef_Sichern || id == Bef_Sichern_unter) return true;
   for (int b : Beispiel_Befehle)
     if (id == b) return true;
   return false;
@@ -63,7 +64,7 @@ TEST_F(Befehle, EveryCommandHasItsMenuItemOrButton) {
     QAction *a = f.Befehl(e.id);
     ASSERT_NE(a, nullptr) << e.id;
     EXPECT_EQ(a->objectName().toInt(), e.id);
-    if (e.id == 32848) continue;  // the material list's second id has neither
+    if (e.id == Bef_Eingabe_Materialien) continue;  // the material list's second id has neither
     bool gefunden = false;
     for (QObject *o : a->associatedObjects())
       gefunden = gefunden || qobject_cast<QMenu *>(o) || qobject_cast<QToolBar *>(o);
@@ -77,12 +78,13 @@ TEST_F(Befehle, EveryCommandHasItsMenuItemOrButton) {
     for (QAction *a : m->findChildren<QAction *>()) {
       bool zahl = false;
       const int id = a->objectName().toInt(&zahl);
-      if (!zahl || id == 57664 || id == 57665) continue;  // the frame's own commands
+      if (!zahl || id == Bef_Info || id == Bef_Beenden) continue;  // the frame's own commands
       if (Dateimenue(id)) continue;
       EXPECT_NE(Befehl_suchen(id), nullptr) << Menue << " " << id;
     }
   }
-  for (int id : {32974, 32977, 32975, 32976}) EXPECT_NE(Befehl_suchen(id), nullptr) << id;
+  for (int id : {Bef_Modul_zurueck, Bef_Modul_Eingaben, Bef_Modul_Ergebnisse, Bef_Modul_Blatteinteilung})
+    EXPECT_NE(Befehl_suchen(id), nullptr) << id;
 }
 
 // Enable rules by structure type and input lists.
@@ -97,51 +99,60 @@ TEST_F(Befehle, RulesFollowStructureTypeAndLists) {
       {"no input",
        &isORVO,
        {},
-       {{32816, false},
-        {32835, false},
-        {32838, false},
-        {32789, true},
-        {32865, true},
-        {32794, false},
-        {32790, false},
-        {32922, false},
-        {32938, false},
-        {32851, true}}},
+       {{Bef_ThI, false},
+        {Bef_ThII, false},
+        {Bef_Einflusslinie_aufstellen, false},
+        {Bef_System_Knoten, true},
+        {Bef_System_Bemassung, true},
+        {Bef_System_Stab_Indizes, false},
+        {Bef_System_starre_Lager, false},
+        {Bef_Aufpunkte_Protokolle, false},
+        {Bef_Eingabe_Massen, false},
+        {Bef_Optionen, true}}},
       {"plane frame",
        &isORVO,
        {Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_LAFA},
-       {{32816, true},
-        {32835, true},
-        {32877, true},
-        {32836, true},
-        {32838, true},
-        {32910, false},
-        {32801, true},
-        {32795, true},
-        {32840, true},
-        {32922, true},
-        {32841, false}}},
+       {{Bef_ThI, true},
+        {Bef_ThII, true},
+        {Bef_ThIII, true},
+        {Bef_Knicken, true},
+        {Bef_Einflusslinie_aufstellen, true},
+        {Bef_Eigenfrequenzen, false},
+        {Bef_System_Bettung, true},
+        {Bef_System_Gelenke, true},
+        {Bef_Lasten_gp_Lastfaelle, true},
+        {Bef_Aufpunkte_Protokolle, true},
+        {Bef_System_Struktur, false}}},
       {"grillage",
        &isROST,
        {Platz_KNOT, Platz_STAB},
-       {{32816, true}, {32835, false}, {32877, false}, {32836, false}, {32838, true}}},
+       {{Bef_ThI, true},
+        {Bef_ThII, false},
+        {Bef_ThIII, false},
+        {Bef_Knicken, false},
+        {Bef_Einflusslinie_aufstellen, true}}},
       {"3D truss",
        &isFAWE,
        {Platz_KNOT, Platz_STAB, Platz_MASS},
-       {{32835, true},
-        {32877, false},
-        {32838, false},
-        {32801, false},
-        {32795, false},
-        {32847, true},
-        {32840, false},
-        {32910, true},
-        {32990, true},
-        {32947, true}}},
+       {{Bef_ThII, true},
+        {Bef_ThIII, false},
+        {Bef_Einflusslinie_aufstellen, false},
+        {Bef_System_Bettung, false},
+        {Bef_System_Gelenke, false},
+        {Bef_Eingabe_Gelenke, true},
+        {Bef_Lasten_gp_Lastfaelle, false},
+        {Bef_Eigenfrequenzen, true},
+        {Bef_Spektralwerte, true},
+        {Bef_Dyn_Dateneingabe, true}}},
       {"3D frame with couplings only",
        &isRAHM,
        {Platz_KNOT, Platz_LINK},
-       {{32835, true}, {32877, true}, {32838, false}, {32847, false}, {32938, true}, {32840, true}}},
+       {{Bef_ThII, true},
+        {Bef_ThIII, true},
+        {Bef_Einflusslinie_aufstellen, false},
+        {Bef_Eingabe_Gelenke, false},
+        {Bef_Eingabe_Massen, true},
+        {Bef_Lasten_gp_Lastfaelle, true}}},
   };
   for (const Fall &c : Faelle) {
     Strukturtyp_zuruecksetzen();
@@ -155,61 +166,61 @@ TEST_F(Befehle, RulesFollowStructureTypeAndLists) {
 TEST_F(Befehle, RulesFollowPageModesResultsAndJobs) {
   // The print job and the list window are there; without them their commands stay off.
   CMainFrame ohne;
-  EXPECT_FALSE(Regel(32931));
-  EXPECT_FALSE(Regel(32833));
+  EXPECT_FALSE(Regel(Bef_Drucken_Auswahl));
+  EXPECT_FALSE(Regel(Bef_Eingabeliste_zeigen));
   Ansicht_Dienste().Drucken = [](int) {};
   Ansicht_Dienste().Fenster_bauen = [](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
     if (a == Werkzeugart::Liste) return std::make_unique<Listenfenster>();
     return nullptr;
   };
   CMainFrame f;
-  EXPECT_TRUE(Regel(32931));
-  EXPECT_TRUE(Regel(32833));
-  EXPECT_FALSE(Regel(32791)) << "no calculator";
+  EXPECT_TRUE(Regel(Bef_Drucken_Auswahl));
+  EXPECT_TRUE(Regel(Bef_Eingabeliste_zeigen));
+  EXPECT_FALSE(Regel(Bef_Extras_Rechner)) << "no calculator";
   isORVO = 1;
   Listen({Platz_KNOT, Platz_STAB, Platz_MASS, Platz_SPEK});
-  EXPECT_FALSE(Regel(32820));
-  EXPECT_FALSE(Regel(32894));
-  EXPECT_TRUE(Regel(32819));
-  EXPECT_FALSE(Regel(32975));
+  EXPECT_FALSE(Regel(Bef_Drucken_Ergebnisse));
+  EXPECT_FALSE(Regel(Bef_Ergebnisliste_Protokolle));
+  EXPECT_TRUE(Regel(Bef_Drucken_Eingabeliste));
+  EXPECT_FALSE(Regel(Bef_Modul_Ergebnisse));
   Seiten_Modus = 2;
-  EXPECT_TRUE(Regel(32820)) << "the module's pages print without analysis results";
-  EXPECT_FALSE(Regel(32975));
+  EXPECT_TRUE(Regel(Bef_Drucken_Ergebnisse)) << "the module's pages print without analysis results";
+  EXPECT_FALSE(Regel(Bef_Modul_Ergebnisse));
   Varnok_Ergebnisse[0] = 1;
-  EXPECT_TRUE(Regel(32975));
+  EXPECT_TRUE(Regel(Bef_Modul_Ergebnisse));
   Seiten_Modus = 0;
   RQ_Modus = 1;
-  EXPECT_FALSE(Regel(32819));
+  EXPECT_FALSE(Regel(Bef_Drucken_Eingabeliste));
   RQ_Modus = 0;
 
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
-  EXPECT_TRUE(Regel(32820));
-  EXPECT_TRUE(Regel(32894));
-  EXPECT_FALSE(Regel(32900)) << "F7 only after influence lines";
-  job_Berechnung = 6;
-  EXPECT_TRUE(Regel(32900));
+  job_Berechnung = Job_ThI;
+  EXPECT_TRUE(Regel(Bef_Drucken_Ergebnisse));
+  EXPECT_TRUE(Regel(Bef_Ergebnisliste_Protokolle));
+  EXPECT_FALSE(Regel(Bef_Einflusslinie_auswerten)) << "F7 only after influence lines";
+  job_Berechnung = Job_Einflusslinien;
+  EXPECT_TRUE(Regel(Bef_Einflusslinie_auswerten));
   Ergebnisse_vorhanden = 0;
-  EXPECT_FALSE(Regel(32900));
+  EXPECT_FALSE(Regel(Bef_Einflusslinie_auswerten));
 
   // Dynamic excitation needs a load case with a dynamic kind.
   Kleines_Modell(4, 3, {"g", "p"}, false);
-  EXPECT_TRUE(Regel(32910));
-  EXPECT_TRUE(Regel(32988));
-  EXPECT_FALSE(Regel(32943));
+  EXPECT_TRUE(Regel(Bef_Eigenfrequenzen));
+  EXPECT_TRUE(Regel(Bef_Spektrum_Ersatzkraefte));
+  EXPECT_FALSE(Regel(Bef_Dyn_Berechnung));
   LaFaDyn[1][2] = 5;
-  EXPECT_TRUE(Regel(32943));
+  EXPECT_TRUE(Regel(Bef_Dyn_Berechnung));
 
-  EXPECT_FALSE(Regel(32860));
+  EXPECT_FALSE(Regel(Bef_Fehlerliste));
   ListeMeldung.push_back("??: x");
-  EXPECT_TRUE(Regel(32860));
-  EXPECT_FALSE(Regel(32903));
+  EXPECT_TRUE(Regel(Bef_Fehlerliste));
+  EXPECT_FALSE(Regel(Bef_Tipp_Liste));
   Tipp_Liste = 1;
-  EXPECT_TRUE(Regel(32903));
+  EXPECT_TRUE(Regel(Bef_Tipp_Liste));
   Tipp_Liste = 0;
-  EXPECT_TRUE(Regel(32824)) << "envelope rules once load cases exist";
+  EXPECT_TRUE(Regel(Bef_Lasten_MaxMin)) << "envelope rules once load cases exist";
   bLFGP = 1;
-  EXPECT_FALSE(Regel(32840));
+  EXPECT_FALSE(Regel(Bef_Lasten_gp_Lastfaelle));
   bLFGP = 0;
 }
 
@@ -229,26 +240,29 @@ TEST_F(Befehle, ListPrintAndPageCommandsRequestTheViewsPass) {
   const struct {
     int id;
     int Art;
-  } Listen_[] = {{32833, 8}, {32894, 1}, {32937, 7}, {32984, 9}};
+  } Listen_[] = {{Bef_Eingabeliste_zeigen, 8},
+                 {Bef_Ergebnisliste_Protokolle, 1},
+                 {Bef_Anhang_zeigen, 7},
+                 {Bef_Profiltabellen, 9}};
   for (const auto &c : Listen_) {
     Liste_zeigen = Liste_Art = 0;
     f.Befehl(c.id)->trigger();
     EXPECT_EQ(Liste_zeigen, 1) << c.id;
     EXPECT_EQ(Liste_Art, c.Art) << c.id;
   }
-  f.Befehl(32860)->trigger();
+  f.Befehl(Bef_Fehlerliste)->trigger();
   EXPECT_EQ(Fehlerliste_zeigen, 1);
   EXPECT_EQ(Liste_Art, 2);
   // Results, input list, appendix: bit 2, 3 or 4 and bit 5; the pass prints and clears.
-  for (int id : {32820, 32819, 32929}) {
+  for (int id : {Bef_Drucken_Ergebnisse, Bef_Drucken_Eingabeliste, Bef_Drucken_Anhang}) {
     f.Befehl(id)->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(Druck_Auswahl, 0) << id;
   }
   EXPECT_EQ(gedruckt, (std::vector<int>{2 + 16, 4 + 16, 8 + 16}));
-  f.Befehl(32968)->trigger();
+  f.Befehl(Bef_Bild_Zwischenablage)->trigger();
   EXPECT_EQ(Zwischenablage_kopieren, 1);
-  EXPECT_FALSE(f.Befehl(32948)->isEnabled()) << "no metafile export in the program";
+  EXPECT_FALSE(f.Befehl(Bef_Bild_Metafile)->isEnabled()) << "no metafile export in the program";
 }
 
 TEST_F(Befehle, CheckMarksAndRulesWithSideEffects) {
@@ -258,17 +272,17 @@ TEST_F(Befehle, CheckMarksAndRulesWithSideEffects) {
   Raster = 1;
   Eingabe_vollstaendig = 0;
   f.Befehle_aktualisieren();
-  EXPECT_TRUE(f.Befehl(32871)->isChecked());
-  EXPECT_FALSE(f.Befehl(32870)->isChecked());
+  EXPECT_TRUE(f.Befehl(Bef_Typ_Traegerrost)->isChecked());
+  EXPECT_FALSE(f.Befehl(Bef_Typ_Stabwerk2D)->isChecked());
   // Check marks show while the block editor is not there to run the command.
-  EXPECT_TRUE(f.Befehl(32789)->isChecked());
-  EXPECT_FALSE(f.Befehl(32789)->isEnabled());
-  EXPECT_TRUE(f.Befehl(32843)->isChecked());
-  EXPECT_FALSE(f.Befehl(32796)->isChecked());
-  EXPECT_FALSE(f.Befehl(32822)->isChecked()) << "loads from load groups";
-  EXPECT_TRUE(f.Befehl(32840)->isChecked());
-  EXPECT_TRUE(f.Befehl(32994)->isChecked());
-  EXPECT_FALSE(f.Befehl(32880)->isChecked());
+  EXPECT_TRUE(f.Befehl(Bef_System_Knoten)->isChecked());
+  EXPECT_FALSE(f.Befehl(Bef_System_Knoten)->isEnabled());
+  EXPECT_TRUE(f.Befehl(Bef_Eingabe_Staebe)->isChecked());
+  EXPECT_FALSE(f.Befehl(Bef_System_Federn)->isChecked());
+  EXPECT_FALSE(f.Befehl(Bef_Lasten_Lastfaelle)->isChecked()) << "loads from load groups";
+  EXPECT_TRUE(f.Befehl(Bef_Lasten_gp_Lastfaelle)->isChecked());
+  EXPECT_TRUE(f.Befehl(Bef_Raster)->isChecked());
+  EXPECT_FALSE(f.Befehl(Bef_Protokoll)->isChecked());
   // The load command's rule says whether a calculation may start: (1+0)*1*(1+0+0)*(1+1).
   EXPECT_EQ(Eingabe_vollstaendig, 2);
   Block_vorhanden[Platz_AUFL] = 0;
@@ -281,7 +295,7 @@ TEST_F(Befehle, RulesRunAgainAfterTheViewRepaints) {
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   isORVO = 1;
-  QAction *a = f.Befehl(32936);
+  QAction *a = f.Befehl(Bef_Anhang_loeschen);
   f.Befehle_aktualisieren();
   EXPECT_FALSE(a->isEnabled());
   // The view paints into its viewport.
@@ -309,18 +323,18 @@ TEST_F(Befehle, AppendixListDeletedAndHintsShown) {
   CMainFrame f;
   Liste_Anhang_voll = 1;
   f.Befehle_aktualisieren();
-  f.Befehl(32936)->trigger();
+  f.Befehl(Bef_Anhang_loeschen)->trigger();
   for (const char *n : {"Tramino_RQ.txt", "Tramino_list.txt"})
     EXPECT_EQ(fs::file_size(Arbeitsdatei(n)), 0u) << n;
   EXPECT_EQ(Liste_Anhang_voll, 0);
   EXPECT_EQ(fileListe, nullptr);
-  EXPECT_FALSE(f.Befehl(32936)->isEnabled());
-  EXPECT_FALSE(f.Befehl(32937)->isEnabled());
-  EXPECT_FALSE(f.Befehl(32929)->isEnabled());
+  EXPECT_FALSE(f.Befehl(Bef_Anhang_loeschen)->isEnabled());
+  EXPECT_FALSE(f.Befehl(Bef_Anhang_zeigen)->isEnabled());
+  EXPECT_FALSE(f.Befehl(Bef_Drucken_Anhang)->isEnabled());
 
-  f.Befehl(32992)->trigger();
+  f.Befehl(Bef_Dyn_Hinweise)->trigger();
   ASSERT_FALSE(dienste().Meldungen.empty());
-  EXPECT_EQ(dienste().Meldungen.back().Art, 1);
+  EXPECT_EQ(dienste().Meldungen.back().Art, Meldung_Warnung);
   EXPECT_EQ(dienste().Meldungen.back().Titel, "Hinweise");
   EXPECT_TRUE(Meldung_enthaelt("ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben"));
 }
@@ -331,7 +345,7 @@ TEST_F(Befehle, ModuleToolbarBackToTheResultSheet) {
   Varnok_Ergebnisse[0] = 1;
   f.Befehle_aktualisieren();
   EXPECT_TRUE(f.m_wndToolBarModul->isVisibleTo(&f));
-  f.Befehl(32974)->trigger();
+  f.Befehl(Bef_Modul_zurueck)->trigger();
   EXPECT_EQ(Seiten_Modus, 0);
   EXPECT_EQ(Varnok_Ergebnisse[0], 0);
   EXPECT_FALSE(f.m_wndToolBarModul->isVisibleTo(&f));
@@ -341,7 +355,7 @@ TEST_F(Befehle, ModuleToolbarBackToTheResultSheet) {
 TEST_F(Befehle, OptionsCommandOpensTheDialog) {
   CMainFrame f;
   isORVO = 1;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Ergebnisse_vorhanden = 2;
   bool gesehen = false;
   QTimer::singleShot(0, [&] {
@@ -351,7 +365,7 @@ TEST_F(Befehle, OptionsCommandOpensTheDialog) {
     Steuerelement<QCheckBox>(d, 1005)->setChecked(true);
     Steuerelement<QPushButton>(d, 1)->click();
   });
-  f.Befehl(32851)->trigger();
+  f.Befehl(Bef_Optionen)->trigger();
   EXPECT_TRUE(gesehen);
   EXPECT_EQ(mit_Schubverformung, 1);
   EXPECT_EQ(Optionen_Liste2, "ALLE");

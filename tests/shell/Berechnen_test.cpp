@@ -12,6 +12,7 @@
 #include "model/Dateien.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
 
@@ -66,19 +67,19 @@ TEST_F(Berechnen, WithoutSavedInputWarnsAndDoesNotRun) {
   Block_vorhanden[Platz_KNOT] = Block_vorhanden[Platz_STAB] = 1;
   CMainFrame f;
   // F1 and F6 check the input as F2 and F4 do: the run writes the input file.
-  for (int id : {32816, 32835, 32836, 32838, 32877}) {
+  for (int id : {Bef_ThI, Bef_ThII, Bef_Knicken, Bef_Einflusslinie_aufstellen, Bef_ThIII}) {
     dienste().Meldungen.clear();
-    job_Berechnung = 0;
+    job_Berechnung = Job_keiner;
     Ergebnisse_vorhanden = 2;
     Graphik_aus = 0;
     EXPECT_TRUE(Befehl(f, id).empty()) << id << ": no dialog";
     ASSERT_EQ(dienste().Meldungen.size(), 1u) << id;
-    EXPECT_EQ(dienste().Meldungen[0].Art, 1);
+    EXPECT_EQ(dienste().Meldungen[0].Art, Meldung_Warnung);
     EXPECT_EQ(dienste().Meldungen[0].Titel, "Achtung");
     EXPECT_EQ(dienste().Meldungen[0].Text, Sichern_Text);
     EXPECT_EQ(job_Berechnung, 0) << id;
     // The influence-line command keeps the results shown so far.
-    EXPECT_EQ(Ergebnisse_vorhanden, id == 32838 ? 2 : 0) << id;
+    EXPECT_EQ(Ergebnisse_vorhanden, id == Bef_Einflusslinie_aufstellen ? 2 : 0) << id;
     EXPECT_EQ(Graphik_aus, 0) << id << ": the pictures stay on";
   }
   EXPECT_FALSE(fs::exists(Ordner / "kragarm_erg.txt"));
@@ -107,10 +108,14 @@ TEST_F(Berechnen, CancelledDialogLeavesNoJob) {
   const struct {
     int id;
     const char *Dialog;
-  } Faelle[] = {{32816, "159"}, {32835, "153"}, {32836, "156"}, {32838, "157"}, {32877, "159"}};
+  } Faelle[] = {{Bef_ThI, "159"},
+                {Bef_ThII, "153"},
+                {Bef_Knicken, "156"},
+                {Bef_Einflusslinie_aufstellen, "157"},
+                {Bef_ThIII, "159"}};
   for (const auto &c : Faelle) {
     dienste().Meldungen.clear();
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     Ergebnisse_vorhanden = 2;
     ThII_Methode = 1;
     EXPECT_EQ(Befehl(f, c.id, {Abbrechen}), std::vector<std::string>{c.Dialog}) << c.id;
@@ -118,7 +123,7 @@ TEST_F(Berechnen, CancelledDialogLeavesNoJob) {
     EXPECT_EQ(Ergebnisse_vorhanden, 0) << c.id;
     EXPECT_EQ(Graphik_aus, 0) << c.id;
     EXPECT_FALSE(fs::exists(Ordner / "kragarm_erg.txt")) << c.id << ": no calculation";
-    if (c.id == 32835) {
+    if (c.id == Bef_ThII) {
       EXPECT_EQ(ThII_Methode, 0) << "cancel puts the iterative method back";
     }
   }
@@ -135,16 +140,16 @@ TEST_F(Berechnen, AcceptedDialogsSetTheJobAndStartTheRun) {
     int job;
   } Faelle[] = {
       // The approximation of second order is job 3.
-      {32835, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }}, {"153"}, 3},
-      {32835, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1021)->click(), OK(d); }}, {"153"}, 2},
-      {32836, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }}, {"156"}, 4},
-      {32838, {OK}, {"157"}, 6},
+      {Bef_ThII, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }}, {"153"}, 3},
+      {Bef_ThII, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1021)->click(), OK(d); }}, {"153"}, 2},
+      {Bef_Knicken, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }}, {"156"}, 4},
+      {Bef_Einflusslinie_aufstellen, {OK}, {"157"}, 6},
       // Third order: the save check first, then its own dialog.
-      {32877, {OK, OK}, {"159", "181"}, 2},
+      {Bef_ThIII, {OK, OK}, {"159", "181"}, 2},
   };
   for (const auto &c : Faelle) {
     dienste().Meldungen.clear();
-    job_Berechnung = 0;
+    job_Berechnung = Job_keiner;
     EXPECT_EQ(Befehl(f, c.id, c.Schritte), c.Dialoge) << c.id;
     EXPECT_EQ(job_Berechnung, c.job) << c.id;
     EXPECT_EQ(Graphik_aus, 0) << c.id;
@@ -152,8 +157,8 @@ TEST_F(Berechnen, AcceptedDialogsSetTheJobAndStartTheRun) {
   }
   EXPECT_EQ(bTHIII, 2) << "third order from second order by default";
   // The third-order command's save check refused: its own dialog never opens.
-  job_Berechnung = 0;
-  EXPECT_EQ(Befehl(f, 32877, {Abbrechen}), std::vector<std::string>{"159"});
+  job_Berechnung = Job_keiner;
+  EXPECT_EQ(Befehl(f, Bef_ThIII, {Abbrechen}), std::vector<std::string>{"159"});
   EXPECT_EQ(job_Berechnung, 0);
 }
 
@@ -161,7 +166,7 @@ TEST_F(Berechnen, FirstOrderRunsAndFillsTheResultSelector) {
   Kragarm_laden();
   CMainFrame f;
   ASSERT_NE(Status_Combo, nullptr);
-  EXPECT_EQ(Befehl(f, 32816, {OK}), std::vector<std::string>{"159"});
+  EXPECT_EQ(Befehl(f, Bef_ThI, {OK}), std::vector<std::string>{"159"});
   EXPECT_EQ(job_Berechnung, 1);
   EXPECT_EQ(Ergebnisse_vorhanden, 2);
   EXPECT_TRUE(fs::exists(Ordner / "kragarm_erg.txt"));

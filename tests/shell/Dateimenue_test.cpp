@@ -10,6 +10,7 @@
 #include "Fenstertest.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Blocklisten.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/MainFrm.h"
 #include "shell/cOrvo.h"
 
@@ -69,7 +70,7 @@ class Dateimenue : public Fenstertest {
   void oeffnen(const fs::path &p) {
     d.abbrechen = false;
     d.Antwort = p;
-    ausfuehren(32807);
+    ausfuehren(Bef_Oeffnen);
   }
   bool gemeldet(const std::string &Teil) const {
     for (const auto &m : d.Meldungen)
@@ -85,10 +86,10 @@ class Dateimenue : public Fenstertest {
 }  // namespace
 
 TEST_F(Dateimenue, OpenSaveSaveAsAndCancelThroughTheMenu) {
-  EXPECT_FALSE(aktiv(32810));  // "Sichern" without an input
-  EXPECT_FALSE(aktiv(32805));  // "Sichern unter" without nodes
-  EXPECT_TRUE(aktiv(32809));
-  EXPECT_TRUE(aktiv(32807));
+  EXPECT_FALSE(aktiv(Bef_Sichern));        // "Sichern" without an input
+  EXPECT_FALSE(aktiv(Bef_Sichern_unter));  // "Sichern unter" without nodes
+  EXPECT_TRUE(aktiv(Bef_Neu));
+  EXPECT_TRUE(aktiv(Bef_Oeffnen));
 
   Seiten_Modus = 2;  // a tool page gives way to the opened input
   const fs::path a = Datei("a.txt", 2);
@@ -96,26 +97,26 @@ TEST_F(Dateimenue, OpenSaveSaveAsAndCancelThroughTheMenu) {
   EXPECT_EQ(nKnot, 2);
   EXPECT_EQ(Seiten_Modus, 0);
   EXPECT_EQ(f->windowTitle().toStdString(), "Tramino 9.6.3 - 2D Stabwerk");
-  EXPECT_TRUE(aktiv(32810));
-  EXPECT_TRUE(aktiv(32805));
+  EXPECT_TRUE(aktiv(Bef_Sichern));
+  EXPECT_TRUE(aktiv(Bef_Sichern_unter));
 
   // Cancelling the dialog keeps the model and its file.
   d.abbrechen = true;
-  ausfuehren(32807);
+  ausfuehren(Bef_Oeffnen);
   EXPECT_EQ(nKnot, 2);
   EXPECT_EQ(Eingabedatei_Name, a.string());
 
   // Save writes the edited lists.
   ListeKNOT.push_back("3  9.  0.");
-  ausfuehren(32810);
+  ausfuehren(Bef_Sichern);
   EXPECT_NE(Inhalt(a).find("3  9.  0."), std::string::npos);
 
   // Save as: cancelled writes nothing; a new name is taken and written.
-  ausfuehren(32805);
+  ausfuehren(Bef_Sichern_unter);
   EXPECT_EQ(Eingabedatei_Name, a.string());
   d.abbrechen = false;
   d.Antwort = Ordner / "b.txt";
-  ausfuehren(32805);
+  ausfuehren(Bef_Sichern_unter);
   EXPECT_EQ(Eingabedatei_Name, (Ordner / "b.txt").string());
   EXPECT_NE(Inhalt(Ordner / "b.txt").find("3  9.  0."), std::string::npos);
 
@@ -125,7 +126,7 @@ TEST_F(Dateimenue, OpenSaveSaveAsAndCancelThroughTheMenu) {
   Eingabe_geladen = 0;
   Dateibefehl_ausfuehren(Datei_sichern);
   EXPECT_EQ(Eingabe_geladen, 0);
-  EXPECT_FALSE(aktiv(32810));
+  EXPECT_FALSE(aktiv(Bef_Sichern));
   EXPECT_TRUE(gemeldet("Dateizugriff fehlgeschlagen"));
 }
 
@@ -159,18 +160,18 @@ TEST_F(Dateimenue, RecentInputsTenNewestFirst) {
 TEST_F(Dateimenue, NewInputRunsTheChooserAndAsksBeforeOverwriting) {
   Startaufgabe_einrichten(*f, [](CStabwerk &s) { s.findChild<QPushButton *>("1075")->click(); });
   Eingabe_Ordner = Ordner.string();
-  ausfuehren(32809);
+  ausfuehren(Bef_Neu);
   EXPECT_EQ(isFAWE, 1);
   EXPECT_EQ(f->windowTitle().toStdString(), "Tramino 9.6.3 - 3D Fachwerk");
   const fs::path n = Ordner / "NeuesBeispiel.txt";
   EXPECT_EQ(Inhalt(n).rfind("FAWE", 0), 0u);
   EXPECT_EQ(Eingabedatei_Name, n.string());
-  EXPECT_TRUE(aktiv(32810));
+  EXPECT_TRUE(aktiv(Bef_Sichern));
 
   std::ofstream(n, std::ios::binary) << "meine Arbeit";
   d.Antwort_Frage = 0;
-  ausfuehren(32809);
+  ausfuehren(Bef_Neu);
   EXPECT_TRUE(gemeldet("existiert bereits"));
   EXPECT_EQ(Inhalt(n), "meine Arbeit");
-  EXPECT_FALSE(aktiv(32810));
+  EXPECT_FALSE(aktiv(Bef_Sichern));
 }

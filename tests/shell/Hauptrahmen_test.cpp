@@ -13,6 +13,7 @@
 #include "Fenstertest.h"
 #include "jx_Lib/ui/QtDienste.h"
 #include "shell/Befehle.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
 #include "shell/cOrvo.h"
@@ -39,21 +40,21 @@ TEST_F(Hauptrahmen, MenuBarAndCommandIds) {
     int id;
     const char *Text;
   } Faelle[] = {
-      {32809, "Neu"},
-      {32810, "Sichern\tStrg+S"},
-      {32913, "..1"},
-      {32928, "10"},
-      {57637, "E&infügen\tStrg+V"},
-      {32882, "Bilder M, N, Q"},
-      {32871, "2D-Trägerrost"},
-      {32802, "Link_Knoten  i:j"},
-      {32816, "Th. I.   Ordnung        F1"},
-      {32900, "auswerten    F7"},
-      {32988, "Ersatzkräfte bestimmen"},
-      {33002, "lineares Glchgs. Syst."},
-      {32894, "Ergebnisliste     \""},
-      {32783, "Bild_minus"},
-      {32785, "Randeinteilung"},
+      {Bef_Neu, "Neu"},
+      {Bef_Sichern, "Sichern\tStrg+S"},
+      {Bef_Beispiel1, "..1"},
+      {Bef_Beispiel10, "10"},
+      {Bef_Einfuegen, "E&infügen\tStrg+V"},
+      {Bef_Leiste_Bilder, "Bilder M, N, Q"},
+      {Bef_Typ_Traegerrost, "2D-Trägerrost"},
+      {Bef_System_Link_Knoten, "Link_Knoten  i:j"},
+      {Bef_ThI, "Th. I.   Ordnung        F1"},
+      {Bef_Einflusslinie_auswerten, "auswerten    F7"},
+      {Bef_Spektrum_Ersatzkraefte, "Ersatzkräfte bestimmen"},
+      {Bef_lineares_System, "lineares Glchgs. Syst."},
+      {Bef_Ergebnisliste_Protokolle, "Ergebnisliste     \""},
+      {Bef_Bild_minus, "Bild_minus"},
+      {Bef_Randeinteilung, "Randeinteilung"},
   };
   for (const auto &c : Faelle) {
     QAction *a = f.findChild<QAction *>(QString::number(c.id));
@@ -61,16 +62,59 @@ TEST_F(Hauptrahmen, MenuBarAndCommandIds) {
     EXPECT_EQ(a->text().toStdString(), c.Text) << c.id;
   }
   // Button order with separators (0); a menu item and its button share one action.
-  EXPECT_EQ(
-      Knoepfe(f.m_wndToolBar),
-      (std::vector<int>{32809, 32807, 32810, 57607, 0,     57609, 32821, 0,     32842, 32843, 32844, 32876,
-                        32847, 32907, 32845, 32846, 0,     32860, 32906, 0,     32857, 32786, 32788, 32787,
-                        32864, 32899, 0,     32961, 32880, 32849, 32853, 32854, 32782, 32783, 0,     32944,
-                        32945, 32946, 57634, 57637, 32862, 32967, 57635, 0,     32855}));
+  EXPECT_EQ(Knoepfe(f.m_wndToolBar), (std::vector<int>{Bef_Neu,
+                                                       Bef_Oeffnen,
+                                                       Bef_Sichern,
+                                                       Bef_Drucken,
+                                                       0,
+                                                       Bef_Seitenansicht,
+                                                       Bef_Eingabehinweise,
+                                                       0,
+                                                       Bef_Eingabe_Knoten,
+                                                       Bef_Eingabe_Staebe,
+                                                       Bef_Eingabe_Lager,
+                                                       Bef_Eingabe_Federn,
+                                                       Bef_Eingabe_Gelenke,
+                                                       Bef_Eingabe_Stabmaterialien,
+                                                       Bef_Eingabe_Querschnitte,
+                                                       Bef_Eingabe_Lasten,
+                                                       0,
+                                                       Bef_Fehlerliste,
+                                                       Bef_Rechner,
+                                                       0,
+                                                       Bef_Zoombox,
+                                                       Bef_Bild_groesser,
+                                                       Bef_Bild_neu,
+                                                       Bef_Bild_kleiner,
+                                                       Bef_Blatteinteilung_Leiste,
+                                                       Bef_Hoch_Querformat,
+                                                       0,
+                                                       Bef_Aufpunkte,
+                                                       Bef_Protokoll,
+                                                       Bef_Ergebnisliste,
+                                                       Bef_ein_LaFa,
+                                                       Bef_eine_Schnittgroesse,
+                                                       Bef_Bild_plus,
+                                                       Bef_Bild_minus,
+                                                       0,
+                                                       Bef_Zeit_plus,
+                                                       Bef_Zeit_minus,
+                                                       Bef_Zeit_plusplus,
+                                                       Bef_Kopieren,
+                                                       Bef_Einfuegen,
+                                                       Bef_Graphik_ein_aus,
+                                                       Bef_Vollbild2,
+                                                       Bef_Ausschneiden,
+                                                       0,
+                                                       Bef_Vollbild}));
   EXPECT_EQ(Knoepfe(f.m_wndToolBar3D),
-            (std::vector<int>{32954, 32955, 32956, 32957, 32958, 32959, 0, 32878, 0, 32873, 32874, 32875}));
+            (std::vector<int>{Bef_zrot_plus, Bef_zrot_minus, Bef_yrot_plus, Bef_yrot_minus, Bef_xrot_plus,
+                              Bef_xrot_minus, 0, Bef_Ursprungszustand, 0, Bef_xy_Ebene, Bef_xz_Ebene,
+                              Bef_yz_Ebene}));
   EXPECT_EQ(Knoepfe(f.m_wndToolBarBilder).size(), 30u);
-  EXPECT_EQ(Knoepfe(f.m_wndToolBarModul), (std::vector<int>{32974, 32977, 32975, 32976}));
+  EXPECT_EQ(Knoepfe(f.m_wndToolBarModul),
+            (std::vector<int>{Bef_Modul_zurueck, Bef_Modul_Eingaben, Bef_Modul_Ergebnisse,
+                              Bef_Modul_Blatteinteilung}));
   EXPECT_EQ(f.m_wndToolBar->iconSize(), QSize(32, 32));
   EXPECT_FALSE(f.m_wndToolBar->actions()[0]->icon().isNull());
   EXPECT_EQ(f.m_wndToolBar->actions()[0]->toolTip().toStdString(), "Neu");
@@ -81,7 +125,9 @@ TEST_F(Hauptrahmen, CommandsWithoutHandlerAreDisabled) {
   CMainFrame f;
   // The frame's own commands and new and open of the file menu; the others follow the
   // command table.
-  const std::set<int> gebaut = {59392, 32869, 32882, 59393, 57653, 57664, 57665, 32809, 32807};
+  const std::set<int> gebaut = {Bef_Hauptleiste,  Bef_Leiste_3D, Bef_Leiste_Bilder,
+                                Bef_Statusleiste, Bef_Teilen,    Bef_Info,
+                                Bef_Beenden,      Bef_Neu,       Bef_Oeffnen};
   int gezaehlt = 0;
   for (QAction *a : f.findChildren<QAction *>()) {
     bool zahl = false;
@@ -95,11 +141,11 @@ TEST_F(Hauptrahmen, CommandsWithoutHandlerAreDisabled) {
   EXPECT_GT(gezaehlt, 150);
   // A disabled command ignores its key, and a handler given later enables it.
   int F1 = 0;
-  QAction *a = f.Befehl(32816);
+  QAction *a = f.Befehl(Bef_ThI);
   a->trigger();
   EXPECT_EQ(F1, 0);
   f.Befehl_setzen(
-      32816, [&] { ++F1; }, [] { return isORVO != 0; });
+      Bef_ThI, [&] { ++F1; }, [] { return isORVO != 0; });
   EXPECT_FALSE(a->isEnabled());
   isORVO = 1;
   f.Befehle_aktualisieren();
@@ -148,7 +194,7 @@ TEST_F(Hauptrahmen, ViewCommandsToggleBarsAndSplit) {
   isORVO = 1;
   CMainFrame f;
   f.show();
-  QAction *haupt = f.Befehl(59392);
+  QAction *haupt = f.Befehl(Bef_Hauptleiste);
   EXPECT_TRUE(haupt->isChecked());
   haupt->trigger();
   EXPECT_FALSE(f.m_wndToolBar->isVisible());
@@ -160,16 +206,16 @@ TEST_F(Hauptrahmen, ViewCommandsToggleBarsAndSplit) {
   f.Befehle_aktualisieren();  // ... until page mode or structure type change
   EXPECT_TRUE(f.m_wndToolBar->isVisible());
 
-  f.Befehl(32869)->trigger();
+  f.Befehl(Bef_Leiste_3D)->trigger();
   EXPECT_FALSE(f.m_wndToolBar3D->isVisible());
-  f.Befehl(59393)->trigger();
+  f.Befehl(Bef_Statusleiste)->trigger();
   EXPECT_FALSE(f.statusBar()->isVisible());
-  f.Befehl(59393)->trigger();
+  f.Befehl(Bef_Statusleiste)->trigger();
   EXPECT_TRUE(f.statusBar()->isVisible());
 
-  f.Befehl(57653)->trigger();
+  f.Befehl(Bef_Teilen)->trigger();
   EXPECT_EQ(f.m_wndSplitter->count(), 2);
-  f.Befehl(57653)->trigger();
+  f.Befehl(Bef_Teilen)->trigger();
   EXPECT_EQ(f.m_wndSplitter->count(), 1);
 }
 

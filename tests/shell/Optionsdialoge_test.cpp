@@ -64,7 +64,7 @@ TEST_F(Optionsdialoge, OptionsOnPlaneFrame) {
   Setzen(&d, 1014, "2 3");
   Setzen(&d, 1015, "");
   Setzen(&d, 1028, "1.35");
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   Ergebnisse_vorhanden = 2;
   Steuerelement<QPushButton>(&d, 1)->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -112,7 +112,7 @@ TEST_F(Optionsdialoge, GrillageOptions) {
   d.open();
   Check(&d, 1005)->setChecked(true);
   Setzen(&d, 1015, "  2  3   5..7");
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   d.accept();
   EXPECT_EQ(mit_Schubverformung, 1);
   EXPECT_EQ(Optionen_Liste2, "2  3   5..7");

@@ -123,7 +123,7 @@ TEST_F(Rechnen, RefusedJobsAndMissingFilesGiveNoResultList) {
   const fs::path e = Kopie("rechnen_ohne_job.txt");
   EXPECT_NE(Starten(e), 0);
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
-  EXPECT_NE(Fehlerausgabe.find("job_Berechnung < 0"), std::string::npos) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("job_Berechnung < Job_keiner"), std::string::npos) << Fehlerausgabe;
   EXPECT_NE(Starten(Ordner / "fehlt.txt"), 0);
   EXPECT_FALSE(fs::exists(Ordner / "fehlt_erg.txt"));
 }

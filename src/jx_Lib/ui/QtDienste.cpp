@@ -67,24 +67,24 @@ std::unique_ptr<QMessageBox> Meldungsbox_bauen(QWidget *Besitzer, int Art, const
   QMessageBox::StandardButtons Knoepfe = QMessageBox::Ok;
   QString Titelzeile = qs(Titel);
   switch (Art) {
-    case 0:
+    case Meldung_schlicht:
       Titelzeile = QApplication::applicationName();
       break;
-    case 1:
+    case Meldung_Warnung:
       Symbol = QMessageBox::Warning;
       break;
-    case 2:
+    case Meldung_Information:
       Symbol = QMessageBox::Information;
       break;
-    case 3:
+    case Meldung_Frage:
       Symbol = QMessageBox::Question;
       Knoepfe = QMessageBox::Yes | QMessageBox::No;
       Titelzeile = QApplication::applicationName();
       break;
-    case 4:
+    case Meldung_Fehler:
       Symbol = QMessageBox::Critical;
       break;
-    case 9:
+    case Meldung_Fatal:
       Symbol = QMessageBox::Critical;
       Knoepfe = QMessageBox::Yes | QMessageBox::No;
       break;
@@ -130,7 +130,7 @@ int QtDienste::Meldung(int Art, const std::string &Titel, const std::string &Tex
 }
 
 void QtDienste::Meldung_einfach(const std::string &Text) {
-  if (auto Box = Meldungsbox_bauen(haupt, 0, "", Text)) Box->exec();
+  if (auto Box = Meldungsbox_bauen(haupt, Meldung_schlicht, "", Text)) Box->exec();
 }
 
 void QtDienste::Statustext(int Feld, const std::string &Text) {

@@ -1,5 +1,5 @@
 // The result sheet of a calculated plane frame through the Qt backend into a PNG:
-// frame and title strip drawn, the text field framed, the picture cells empty.
+// frame and title strip drawn, the text field framed, the structure in the picture cells.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -54,8 +54,8 @@ TEST_F(ErgebnisblattQt, PlaneFrameSheetIntoPng) {
   // The text cell (25 .. 102.5 mm, 155.75 .. 274.5 mm) has its grey border and its text.
   EXPECT_LT(Dunkelstes(bild, 24, 160, 26, 270), 250);
   EXPECT_LT(Dunkelstes(bild, 26, 250, 100, 273), 128);
-  // The three picture cells are empty.
-  EXPECT_EQ(Dunkelstes(bild, 112.5, 155.75, 190, 274.5), 255);
-  EXPECT_EQ(Dunkelstes(bild, 25, 29.5, 102.5, 148.25), 255);
-  EXPECT_EQ(Dunkelstes(bild, 112.5, 29.5, 190, 148.25), 255);
+  // The system, loads and moment cells show the frame.
+  EXPECT_LT(Dunkelstes(bild, 112.5, 155.75, 190, 274.5), 128);
+  EXPECT_LT(Dunkelstes(bild, 25, 29.5, 102.5, 148.25), 128);
+  EXPECT_LT(Dunkelstes(bild, 112.5, 29.5, 190, 148.25), 128);
 }

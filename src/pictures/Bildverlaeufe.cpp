@@ -1,0 +1,102 @@
+// Value runs of the result pictures, computed before the paint.
+#include "pictures/Bildverlaeufe.h"
+
+#include <algorithm>
+
+#include "analysis/Rechenstand.h"
+#include "model/Knotentabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modell.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Bildarten.h"
+#include "pictures/Bildzustand.h"
+#include "pictures/Zeichnen.h"
+#include "results/Auswertestand.h"
+#include "results/Stabverlauf.h"
+
+namespace {
+
+std::vector<Bildverlauf> Verlaeufe;
+
+bool hat_Verlauf(int Art) {
+  return Art == Art_N || Art == Art_Q || Art == Art_M || Art == Art_Biegelinie || Art == Art_phi ||
+         Art == Art_w || Art == Art_u;
+}
+
+Bildlinie Linie_aus(int m, const Stabverlauf &V) {
+  Bildlinie b;
+  const int a = StabKnotLi[m], e = StabKnotRe[m];
+  const double L = StabLaenge[m];
+  const double cs = (xKnot[e] - xKnot[a]) / L, sn = (yKnot[e] - yKnot[a]) / L;
+  const int n = V.Anzahl;
+  b.Anzahl = n;
+  b.ax.resize(n + 1), b.ay.resize(n + 1), b.ox.resize(n + 1), b.oy.resize(n + 1);
+  b.Werte.assign(V.Werte.begin(), V.Werte.begin() + n + 1);
+  b.Stellen.assign(V.Stellen.begin(), V.Stellen.begin() + n + 1);
+  b.Marken.resize(n + 1);
+  for (int k = 0; k <= n; ++k) {
+    b.ax[k] = xKnot[a] + b.Stellen[k] * cs;
+    b.ay[k] = yKnot[a] + b.Stellen[k] * sn;
+    b.ox[k] = V.xs[k] - b.ax[k];
+    b.oy[k] = V.ys[k] - b.ay[k];
+    b.Marken[k] = V.Arten[k] != 0;
+  }
+  return b;
+}
+
+void berechnen(int Art, int Fall) {
+  if (Bildverlauf_holen(Art, Fall)) return;
+  Bildverlauf B;
+  B.Art = Art;
+  B.Fall = Fall;
+  B.Huelle = Fall == Grenzlinienfall && nMaMi > 0;
+  const int nS = std::min(nStab, nStabAngelegt);
+  B.Staebe.resize(nS + 1);
+  Stabverlauf V;
+  for (int m = 1; m <= nS; ++m) {
+    if (!StabGeaendert[m] || StabKnotLi[m] < 1 || StabKnotRe[m] < 1) continue;
+    if (Stabverlauf2D_berechnen(m, Art, B.Huelle, Fall, 1.0, 0.0, 0.0, V) && V.Anzahl > 0)
+      B.Staebe[m] = Linie_aus(m, V);
+  }
+  Verlaeufe.push_back(std::move(B));
+}
+
+}  // namespace
+
+std::vector<int> Bildfaelle(int Fall) {
+  if (Fall != Grenzlinienfall || nMaMi > 0) return {Fall};
+  std::vector<int> f;
+  if (nLaKo > 0)
+    for (int c = nLaFa + 1; c <= nLaFa + nLaKo; ++c) f.push_back(c);
+  else
+    for (int c = 1; c <= nLaFa; ++c) f.push_back(c);
+  return f;
+}
+
+void Bildverlaeufe_berechnen() {
+  Verlaeufe.clear();
+  const Ergebnisblatt_Plan &P = Blattplan;
+  if (!P.vorbereitet || P.nur_Rahmen || P.ohne_Eigenformen || !Ergebnisse_vorhanden) return;
+  if (isFAWE || isRAHM || !bStaebeAngelegt || !StabGeaendert || !StabLaenge || nStab < 1) return;
+  std::vector<std::pair<int, int>> Bilder;  // quantity, case
+  if (P.Modus == 1)
+    for (int k : P.Bilder) Bilder.push_back({Art_der_Bildart(k), P.Fall});
+  else if (P.Modus == 2)
+    for (int c : P.Bilder) Bilder.push_back({Art_der_Bildwahl(Bild_Art), c});
+  const bool Knickpfeile = job_Berechnung == 4 && Knick_Verfahren < 2;
+  for (const auto &[Art, Fall] : Bilder) {
+    if (!hat_Verlauf(Art) || (Art == Art_N && Knickpfeile)) continue;
+    if (Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0) continue;
+    for (int c : Bildfaelle(Fall)) berechnen(Art, c);
+  }
+}
+
+const Bildverlauf *Bildverlauf_holen(int Art, int Fall) {
+  for (const Bildverlauf &B : Verlaeufe)
+    if (B.Art == Art && B.Fall == Fall) return &B;
+  return nullptr;
+}
+
+void Bildverlaeufe_loeschen() { Verlaeufe.clear(); }

@@ -1,0 +1,649 @@
+// One picture of the result sheet.
+#include "pictures/Einzelbild.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "analysis/Rechenstand.h"
+#include "drawing/Bildfenster.h"
+#include "drawing/Linien.h"
+#include "drawing/Projektion.h"
+#include "drawing/Seitenrahmen.h"
+#include "drawing/Seitenzustand.h"
+#include "drawing/Symbole.h"
+#include "drawing/Texte.h"
+#include "drawing/Zeichenvorgaben.h"
+#include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Geometrie.h"
+#include "model/Eingabedatei.h"
+#include "model/Knotentabelle.h"
+#include "model/Lagertabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Material.h"
+#include "model/Modell.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Staebe.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
+#include "pictures/Bildarten.h"
+#include "pictures/Bildsymbole.h"
+#include "pictures/Bildverlaeufe.h"
+#include "pictures/Bildzustand.h"
+#include "pictures/Blattraster.h"
+#include "results/Auswertestand.h"
+#include "results/Protokollwahl.h"
+
+namespace {
+
+constexpr double Grad = 180.0 / M_PI;
+constexpr int Punkte_max = 301;  // points of one member run
+
+bool raeumlich() { return isFAWE || isRAHM; }
+int Knotenzahl() { return bKnotenAngelegt && xKnot && yKnot ? std::min(nKnot, nKnotAngelegt) : 0; }
+int Stabzahl() { return bStaebeAngelegt && StabKnotLi && StabKnotRe ? std::min(nStab, nStabAngelegt) : 0; }
+bool Knoten_da(int k) { return k >= 1 && k <= Knotenzahl(); }
+bool gezeigt(int k) { return KnotBenutzt && Knoten_da(k) && KnotBenutzt[k] != 0; }
+
+// What one picture draws with: windows, extents, scale.
+struct Bild {
+  Zeichenflaeche &dc;
+  int F = 2;  // cell window; F + 1 the fitted model window
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  double s = 1;  // mm per m of the model window
+  int Art = 0;
+  int Fall = 0;
+  double Massstab = 0;
+  bool Mechanismen = false;
+  int Slot = 0;
+};
+
+// Image of node k on the drawing plane (projected for the 3D types), not yet shifted.
+bool Bildpunkt(int k, double &u, double &v) {
+  if (!Knoten_da(k)) return false;
+  if (!raeumlich()) {
+    u = xKnot[k], v = yKnot[k];
+    return true;
+  }
+  if (!zKnot) return false;
+  return Punkt_projizieren(xKnot[k], yKnot[k], zKnot[k], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                           Bezugspunkt[2], Augabstand, 1, Projektion_zentral, u, v) != 0;
+}
+
+// Both ends of member m in the picture (shifted); false when hidden, without two nodes,
+// or seen end-on.
+bool Stabenden(const Bild &B, int m, double &x1, double &y1, double &x2, double &y2) {
+  if (!StabGeaendert || !StabGeaendert[m]) return false;
+  const int a = StabKnotLi[m], e = StabKnotRe[m];
+  if (!Knoten_da(a) || !Knoten_da(e)) return false;
+  if (raeumlich()) {
+    if (!zKnot || Projektionslaenge_berechnen(xKnot[a], yKnot[a], zKnot[a], xKnot[e], yKnot[e], zKnot[e],
+                                              Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2],
+                                              Augabstand, 1, Projektion_zentral, x1, y1, x2, y2) < 0.001)
+      return false;
+  } else {
+    x1 = xKnot[a], y1 = yKnot[a], x2 = xKnot[e], y2 = yKnot[e];
+  }
+  x1 -= B.xMin, x2 -= B.xMin, y1 -= B.yMin, y2 -= B.yMin;
+  return true;
+}
+
+Farbwert Materialfarbe(int m) {
+  Materialsatz Satz;
+  if (!StabMaterial || !Material_holen(StabMaterial[m], Satz)) return Farbe_Schwarz;
+  switch (Satz.Name.empty() ? Satz.Art : Satz.Name[0]) {
+    case 'B':
+    case 'C':
+      return Farbe_Gruen;
+    case 'H':
+      return Farbe_Braun;
+    case 'M':
+      return Farbe_Grau[0];
+    case 'S':
+      return Farbe_Blau;
+    default:
+      return Farbe_Schwarz;
+  }
+}
+
+std::string Querschnittsname(int m) {
+  if (!StabQuer) return "";
+  const int q = StabQuer[m];
+  if (q < 1 || q >= static_cast<int>(QuerName.size())) return "";
+  char t[40];
+  const std::string n = Kurztext(QuerName[q]);
+  std::snprintf(t, sizeof t, QuerMinusZ && q <= nQuerAngelegt && QuerMinusZ[q] ? "%-7s-z" : "%-7s",
+                n.c_str());
+  std::string r = t;
+  r.erase(std::remove(r.begin(), r.end(), ' '), r.end());
+  return r;
+}
+
+double Stabmasse(int m) {
+  double s = 0;
+  for (double *v : {MasseStabX, MasseStabY, MasseStabZ, MasseStabRX, MasseStabRY, MasseStabRZ})
+    if (v) s += v[m];
+  return s;
+}
+
+// Pass 1: member numbers, section names and the marks of distributed masses.
+void Stabtexte(const Bild &B, int Stabnummern) {
+  const double h = Schrift_Hoehe / 100.0 / B.s;
+  for (int m = 1; m <= Stabzahl(); ++m) {
+    double x1, y1, x2, y2;
+    if (!Stabenden(B, m, x1, y1, x2, y2)) continue;
+    const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+    const double a = std::atan2(y2 - y1, x2 - x1), c = std::cos(a), n = std::sin(a);
+    const int Winkel = static_cast<int>(-a * Grad * 10);
+    if (B.Art == Art_Lasten) {
+      if (Stabmasse(m) != 0) {
+        const double v = Schrift_Hoehe * 0.55 / 100 * 2 / B.s * 0.5;
+        const Farbwert alt = B.dc.Textfarbe_setzen(Farbe_Rot);
+        Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + 1.3 * h * n), ym - (v * n - 1.3 * h * c), "~",
+                               2 * Schrift_Hoehe, Winkel, Schriftart);
+        B.dc.Textfarbe_setzen(alt);
+      }
+      continue;
+    }
+    B.dc.Textfarbe_setzen(Materialfarbe(m));
+    if (Stabnummern)
+      Nummer_gedreht_schreiben(B.dc, B.F + 1, xm + (n - 2 * c) / B.s, ym - (c + 2 * n) / B.s, m,
+                               Schrift_Hoehe, Winkel, Schriftart);
+    if (Bit_testen(3, Darstellung) && B.Art == Art_System) {
+      const std::string Name = Querschnittsname(m);
+      const double v = Zeichenzahl(Name) * Schrift_Hoehe * 0.55 / 100 / B.s * 0.5;
+      Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + h * n), ym - (v * n - h * c), Name, Schrift_Hoehe,
+                             Winkel, Schriftart);
+    }
+    B.dc.Textfarbe_setzen(Farbe_Schwarz);
+  }
+}
+
+// Pass 2: the nodes with their numbers (and masses in the loads picture).
+void Knotenbild(const Bild &B, int Knotennummern) {
+  B.dc.Textfarbe_setzen(Farbe_Rot);
+  const bool Staebe = Stabzahl() > 0;
+  for (int k = 1; k <= Knotenzahl(); ++k) {
+    if (Staebe && (!gezeigt(k) || !KnotDefiniert || !KnotDefiniert[k])) continue;
+    double u, v;
+    if (!Bildpunkt(k, u, v)) continue;
+    u -= B.xMin, v -= B.yMin;
+    if (isFAWE)
+      Kreis_offen_zeichnen(B.dc, B.F + 1, Schrift_Faktor[0], Farbe_Schwarz, u, v, -3 * Schrift_Faktor[0]);
+    else
+      Kreisscheibe_zeichnen(B.dc, B.F + 1, Farbe_Schwarz, u, v, -0.5 * Text_Faktor);
+    if (B.Art == Art_Lasten) Knotenmassen_zeichnen(B.dc, k, 1.0, B.F + 1, Farbe_Gruen, u, v);
+    if (!Knotennummern) continue;
+    int Lager = 0, Feder = 0;
+    for (int i = 1; i <= nLager && LagerTab && !Lager; ++i)
+      if (LagerTab[i][2] == k) Lager = i;
+    for (int i = 1; i <= nFeder && FederTab && !Feder; ++i)
+      if (FederTab[i][2] == k) Feder = i;
+    const double dx = (0.6 + (Lager ? 2 : 0) + (Feder ? 2 : 0)) / B.s * Text_Faktor;
+    if (gezeigt(k) || !Staebe) Nummer_schreiben(B.dc, B.F + 1, u + dx, v, k, Schrift_Hoehe, Schriftart);
+  }
+  B.dc.Textfarbe_setzen(Farbe_Schwarz);
+}
+
+// Displacement of node k in the case [m], three components; false without results.
+bool Knotenverschiebung(int k, int Fall, double d[3]) {
+  double **V = job_Berechnung == 2 && !Dyn_Lasten ? Verschiebungen : LastVektoren;
+  if (!V || !KnotFrGr || Fall < 1 || Fall > nSpalten || KnotFrGr[k] < 1) return false;
+  for (int i = 0; i < 3; ++i) d[i] = V[Fall][KnotFrGr[k] + i];
+  return true;
+}
+
+// Normal force of a 3D member in the picture: coloured line, sign pointers, value.
+void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, double y2) {
+  if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+  const double a = std::atan2(y2 - y1, x2 - x1);
+  double N = 0;
+  if (ErgNLi && B.Fall >= 1 && B.Fall <= nSpalten) N = ErgNLi[m][B.Fall];
+  if (job_Berechnung == 4 && Knick_Verfahren < 2 && ErgNLi && ErgNRe && nSpalten >= 2 && EigenWerte)
+    N = (ErgNLi[m][2] + ErgNRe[m][2]) / 2 * EigenWerte[1];
+  const Farbwert f = std::fabs(N) < 0.001 ? Farbe_Schwarz : N > 0 ? Farbe_Blau : Farbe_Rot;
+  if ((isFAWE || job_Berechnung == 4) && std::fabs(N) > 0.001 && Werte_anzeigen) {
+    char t[40];
+    std::snprintf(t, sizeof t, "%5.1lf", std::fabs(N));
+    Text_gedreht_schreiben(B.dc, B.F + 1, (x1 + x2) / 2, (y1 + y2) / 2, t, Schrift_Hoehe,
+                           static_cast<int>(-a * Grad * 10), Schriftart);
+  }
+  Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.35, f, x1, y1, x2, y2);
+  if (std::fabs(N) <= 0.001) return;
+  const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
+  double z = 3 - Zoom / 10;
+  if (L < 2 * z) z = L / 3;
+  const double d = z / 2 / B.s, dx = d * std::cos(a), dy = d * std::sin(a), w = a * Grad;
+  if (N > 0) {
+    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Blau, x1 + dx, y1 + dy, w);
+    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Blau, x2 - dx, y2 - dy, w - 180);
+  } else {
+    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Rot, x1 + 2 * dx, y1 + 2 * dy,
+                           w - 180);
+    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Rot, x2 - 2 * dx, y2 - 2 * dy, w);
+  }
+}
+
+// Pass 3: the members with their colouring, the deformed 3D truss, the 1 m dots, bedding
+// and fibre lines.
+void Stablinien(const Bild &B) {
+  const double w = 0.8 / B.s * Text_Faktor;
+  if (raeumlich() && B.Art == Art_System && Achsenlaenge > 0 && Bit_testen(5, Darstellung)) {
+    double ou, ov;
+    if (Punkt_projizieren(0, 0, 0, Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2], Augabstand, 1,
+                          Projektion_zentral, ou, ov)) {
+      const Farbwert f[3] = {Farbe_Rot, Farbe_Gruen, Farbe_Blau};
+      for (int i = 0; i < 3; ++i) {
+        double u, v;
+        const double L = Achsenlaenge;
+        if (Punkt_projizieren(i == 0 ? L : 0, i == 1 ? L : 0, i == 2 ? L : 0, Projektion, Bezugspunkt[0],
+                              Bezugspunkt[1], Bezugspunkt[2], Augabstand, 1, Projektion_zentral, u, v))
+          Linie_zeichnen(B.dc, B.F + 1, Linie_mit_Pfeil, 0.35, f[i], ou - B.xMin, ov - B.yMin, u - B.xMin,
+                         v - B.yMin);
+      }
+    }
+  }
+  for (int m = 1; m <= Stabzahl(); ++m) {
+    double x1, y1, x2, y2;
+    if (!Stabenden(B, m, x1, y1, x2, y2)) continue;
+    if (x1 == x2 && y1 == y2) continue;
+    const int Art = StabArt ? StabArt[m] : 0;
+    if (B.Art == Art_Biegelinie) {
+      Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.25, Stabnr_System ? Farbe_Grau[0] : Farbe_Hintergrund, x1,
+                     y1, x2, y2);
+      if (isFAWE) {
+        const int a = StabKnotLi[m], e = StabKnotRe[m];
+        double da[3] = {}, de[3] = {};
+        if (!Knotenverschiebung(a, B.Fall, da) || !Knotenverschiebung(e, B.Fall, de)) continue;
+        const double f = B.Massstab * 1000;
+        double p1, q1, p2, q2;
+        if (Projektionslaenge_berechnen(xKnot[a] + f * da[0], yKnot[a] + f * da[1], zKnot[a] + f * da[2],
+                                        xKnot[e] + f * de[0], yKnot[e] + f * de[1], zKnot[e] + f * de[2],
+                                        Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2],
+                                        Augabstand, 1, Projektion_zentral, p1, q1, p2, q2) > 0.001)
+          Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.35, Farbe_Gruen, p1 - B.xMin, q1 - B.yMin, p2 - B.xMin,
+                         q2 - B.yMin);
+        continue;
+      }
+    } else if (B.Art == Art_N && raeumlich()) {
+      Stabnormalkraft(B, m, x1, y1, x2, y2);
+    } else {
+      Farbwert f = Art == 1 ? Farbe_Blau : Art == 2 ? Farbe_Rot : Art == 3 ? Farbe_Violett : Farbe_Schwarz;
+      double Stift = 0.35;
+      const int Farbe = StabFarbe ? StabFarbe[m] : 0;
+      if (Stabfarben == -9997) {
+        if (Farbe != 0) f = Farbe, Stift = 0.55;
+      } else if (Stabfarben != 0 && B.Art == Art_System && (Art < 1 || Art > 3)) {
+        if (Ergebnisse_vorhanden && Stabfarben == -9999) {
+          f = StabBemessen && StabBemessen[m] ? Farbe_Rot : Farbe_Grau[1];
+        } else {
+          f = Farbe_aus_Farbkreis(Farbe, nQuer);
+          Stift = 0.55;
+          if (Stabfarben < 0 && (!StabQuer || -Stabfarben != StabQuer[m])) f = Farbe_Schwarz, Stift = 0.35;
+        }
+      }
+      Linie_zeichnen(B.dc, B.F + 1, Linie_voll, Stift, f, x1, y1, x2, y2);
+      if (Bit_testen(7, Darstellung) && StabLaenge && StabLaenge[m] > 0) {
+        const double L = StabLaenge[m];
+        for (int t = 1; t <= L && t <= 100000; ++t)
+          Kreisscheibe_zeichnen(B.dc, B.F + 1, Farbe_Schwarz, x1 + (x2 - x1) * t / L, y1 + (y2 - y1) * t / L,
+                                -0.4 * Text_Faktor);
+      }
+    }
+    double Bettung = 0;
+    for (double *b : {BettungQ, BettungX, BettungYY, BettungY, BettungXX, BettungZ})
+      if (b) Bettung += std::fabs(b[m]);
+    double p1, q1, p2, q2;
+    if (Bettung > 0 && B.Art == Art_System) {
+      if (Linie_parallel_versetzen(x1, y1, x2, y2, w, p1, q1, p2, q2))
+        Linie_zeichnen(B.dc, B.F + 1, Linie_gestrichelt_2mm, 0.15, Farbe_Braun, p1, q1, p2, q2);
+      if (Linie_parallel_versetzen(x1, y1, x2, y2, 2 * w, p1, q1, p2, q2))
+        Linie_zeichnen(B.dc, B.F + 1, Linie_gestrichelt_2mm, 0.15, Farbe_Braun, p1, q1, p2, q2);
+    } else if (!raeumlich() && (Art < 1 || Art > 3) &&
+               (B.Art == Art_System || B.Art == Art_Lasten || (B.Mechanismen && B.Art != Art_Biegelinie))) {
+      if (Linie_parallel_versetzen(x1, y1, x2, y2, w, p1, q1, p2, q2))
+        Linie_zeichnen(B.dc, B.F + 1, Linie_gestrichelt_2mm, 0.15, Farbe_Blau, p1, q1, p2, q2);
+    }
+    if (job_Berechnung == 6 && iEliGroesse >= 0 && iEliGroesse < 6 && iEliOrt == m) {
+      static const char Ebene[] = "NQMuwj", Sonst[] = "TQMtwj";
+      const char Zeichen = (isORVO ? Ebene : Sonst)[iEliGroesse];
+      const double qx = x1 + EliXL * (x2 - x1), qy = y1 + EliXL * (y2 - y1);
+      Kreisscheibe_zeichnen(B.dc, B.F + 1, Farbe_Gruen, qx, qy, -0.6);
+      Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.15, Farbe_Gruen, qx, qy, qx + 2 / B.s, qy + 4 / B.s);
+      Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.15, Farbe_Gruen, qx + 2 / B.s, qy + 4 / B.s, qx + 6 / B.s,
+                     qy + 4 / B.s);
+      // The phi of the rotation is the Greek letter itself in the mapped font.
+      Text_schreiben(B.dc, B.F + 1, qx + 5 / B.s, qy + 8 / B.s,
+                     Zeichen == 'j' ? "φ" : std::string(1, Zeichen), static_cast<int>(1.4 * Schrift_Hoehe),
+                     Schriftart);
+      EL_Zeichen = Zeichen;
+      if (B.Art >= 0 && B.Art < Bildgroessen) Bild_Groesse[B.Art] = Groessencode(Zeichen, ' ');
+    }
+  }
+}
+
+// Pass 4: supports and springs of the shown nodes.
+void Lagerbild(const Bild &B) {
+  for (int i = 1; i <= nLager && LagerTab; ++i) {
+    if (!gezeigt(LagerTab[i][2])) continue;
+    if (raeumlich())
+      Lager_zeichnen_3D(B.dc, B.F + 1, i, Tabelle_Lager, B.xMax, B.yMax, B.xMin, B.yMin);
+    else
+      Lager_zeichnen(B.dc, Symbol_am_Knoten, i, B.F + 1, B.xMin, B.yMin);
+  }
+  for (int i = 1; i <= nFeder && FederTab; ++i) {
+    if (!gezeigt(FederTab[i][2])) continue;
+    if (raeumlich())
+      Lager_zeichnen_3D(B.dc, B.F + 1, i, Tabelle_Federn, B.xMax, B.yMax, B.xMin, B.yMin);
+    else
+      Federn_zeichnen(B.dc, Symbol_am_Knoten, i, B.F + 1, B.xMin, B.yMin);
+  }
+}
+
+// Zero threshold of the member test by quantity.
+double Nullschwelle(int Art) {
+  if (Art == Art_N || Art == Art_Q || Art == Art_M || Art == Art_Lasten) return 0.001;
+  if (Art == Art_Biegelinie || Art == Art_phi || Art == Art_w || Art == Art_u) return 0.0001;
+  return 0.0;
+}
+
+struct Extrem {
+  double Wert;
+  int Stab = 0;
+  int Index = 0;
+  double x = 0, y = 0, Stelle = 0;
+};
+
+// Index of an extreme with its plateau centred; the downward tolerance of the largest
+// value is wider.
+int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
+  const double v = W[k];
+  int links = k, rechts = k;
+  const double t_ab = groesster ? 1e-4 : 1e-9;
+  if (links > 1 && std::fabs(v - W[links - 1]) < 1e-9)
+    while (links > 1 && std::fabs(v - W[links]) <= t_ab) --links;
+  if (rechts < n && std::fabs(v - W[rechts + 1]) < 1e-9) {
+    if (groesster)
+      while (rechts <= n && std::fabs(v - W[rechts]) <= 1e-9) ++rechts;
+    else
+      while (std::fabs(v - W[rechts]) <= 1e-9 && rechts < n) ++rechts;
+  }
+  return std::clamp((links + rechts) / 2, 0, n);
+}
+
+// The diagram loop: every case of the picture, every displayed member.
+void Diagramme(const Bild &B) {
+  const bool E = B.Fall == Grenzlinienfall && nMaMi > 0;
+  const bool N_Pfeile = B.Fall != Grenzlinienfall;
+  Extrem Min{1e10}, Max{-1e10};
+  const int Modus2 = Bilder_Modus == 2;
+  std::vector<double> X(Punkte_max * 2 + 4), Y(Punkte_max * 2 + 4);
+  for (int c : Bildfaelle(B.Fall)) {
+    const Bildverlauf *V = Bildverlauf_holen(B.Art, c);
+    for (int m = 1; m <= Stabzahl(); ++m) {
+      if (!StabGeaendert || !StabGeaendert[m]) continue;
+      if (B.Art == Art_Biegelinie && StabInfo && StabInfo[m]) continue;
+      const int a = StabKnotLi[m], e = StabKnotRe[m];
+      if (a < 1 || e < 1) continue;
+      // The buckling-load arrows of plane members come with the buckling pictures.
+      if (job_Berechnung == 4 && Knick_Verfahren < 2 && B.Art == Art_N && !isRAHM) continue;
+      if (B.Slot >= 0 && B.Slot < Bild_Rechteck_Anzahl) {
+        Bild_Grenzlinie[B.Slot] = E;
+        EMS_f2[B.Slot] = B.Massstab;
+      }
+      Bild_aktuell = Modus2 ? B.Art : c;
+      if (!V || m >= static_cast<int>(V->Staebe.size())) continue;
+      const Bildlinie &L = V->Staebe[m];
+      const int n = L.Anzahl;
+      if (n < 1 || n + 1 > static_cast<int>(X.size())) continue;
+      for (int k = 0; k <= n; ++k) {
+        X[k] = L.ax[k] + B.Massstab * L.ox[k] - B.xMin;
+        Y[k] = L.ay[k] + B.Massstab * L.oy[k] - B.yMin;
+      }
+      const std::vector<double> &W = L.Werte;
+      bool Werte_da = false;
+      const double Schwelle = Nullschwelle(B.Art);
+      for (int k = 1; k <= n && !Werte_da; ++k) Werte_da = std::fabs(W[k]) > Schwelle;
+      if (!Werte_da && B.Art != Art_Biegelinie) continue;
+      Farbwert f = Farbe_Marke1;
+      if (B.Art == Art_Biegelinie) f = Farbe_Gruen;
+      if (job_Berechnung == 6) f = Farbe_Marke1;
+      if (B.Art == Art_Biegelinie && job_Berechnung == 5) f = Stabmasse(m) != 0 ? Farbe_Gruen : Farbe_Schwarz;
+      if (B.Art == Art_Biegelinie) X[0] = X[1], Y[0] = Y[1];
+      Linienzug_nach_Vorzeichen(B.dc, B.F + 1, Linie_voll, 0.25, f, n, X.data(), Y.data(), 0, W.data());
+      if (c == Grenzlinienfall && bUmlagerung) continue;
+
+      if (B.Art == Art_Biegelinie && (job_Berechnung == 5 || Dyn_Lasten)) {
+        Knotenmassen_zeichnen(B.dc, a, 1.0, B.F + 1, Farbe_Gruen, X[1], Y[1]);
+        Knotenmassen_zeichnen(B.dc, e, 1.0, B.F + 1, Farbe_Gruen, X[n], Y[n]);
+      }
+      const int h = (n + 1) / 2;
+      // Neighbours of a labelled point, with the turn of the envelope at its middle.
+      auto Nachbarn = [&](int i, int &na, int &nb) {
+        if (E && h == i - 1) na = h + 1, nb = h + 2;
+        if (E && h == i + 2) na = h - 3, nb = h - 2;
+        na = std::clamp(na, 0, n), nb = std::clamp(nb, 0, n);
+      };
+      auto beschriften = [&](int i, int na, int nb) {
+        Stabwert_schreiben(B.dc, m, B.F + 1, B.xMin, B.yMin, X[na], Y[na], X[nb], Y[nb], X[i], Y[i], W[i],
+                           L.Stellen[i]);
+      };
+      if (Werte_anzeigen) {
+        for (int i = 1; i <= n; ++i) {
+          if (!L.Marken[i]) continue;
+          if (E && ((i < h && W[i] <= 0) || (i > h && W[i] >= 0))) continue;
+          int na = std::clamp(i - 1, 1, n), nb = std::clamp(i + 1, 1, n);
+          Nachbarn(i, na, nb);
+          beschriften(i, na, nb);
+        }
+      }
+      if (B.Art == Art_N && N_Pfeile && n >= 2)
+        Normalkraftpfeile_zeichnen(B.dc, B.F + 1, a, e, B.xMin, B.yMin, B.s, W[1], W[n - 1]);
+      if (!Werte_anzeigen) continue;
+      const bool je_Stab = (Werte_anzeigen == 2 || Werte_anzeigen == 3) && B.Art != Art_Biegelinie;
+      if (je_Stab) Min = Extrem{1e10}, Max = Extrem{-1e10};
+      bool Min_hier = false, Max_hier = false;
+      for (int k = 1; k <= n; ++k) {
+        if (W[k] < Min.Wert) Min = {W[k], m, k, X[k], Y[k], L.Stellen[k]}, Min_hier = true;
+        if (W[k] > Max.Wert) Max = {W[k], m, k, X[k], Y[k], L.Stellen[k]}, Max_hier = true;
+      }
+      for (auto [Ex, hier, groesster] : {std::tuple<Extrem *, bool, bool>{&Min, Min_hier, false},
+                                         std::tuple<Extrem *, bool, bool>{&Max, Max_hier, true}}) {
+        if (!hier) continue;
+        const int k = Plateaumitte(W, n, Ex->Index, groesster);
+        *Ex = {W[k], m, k, X[k], Y[k], L.Stellen[k]};
+      }
+      if (!Eigenform_Bild && je_Stab) {
+        for (const Extrem *Ex : {&Min, &Max}) {
+          if (Ex->Stab != m || (Ex == &Min ? Ex->Wert >= 0 : Ex->Wert <= 0)) continue;
+          const int k = Ex->Index;
+          int na = k - 1, nb = k + 1;
+          if (k <= 1) na = 1, nb = 2;
+          if (k == n - 1 && !E) na = n - 2, nb = n - 1;
+          Nachbarn(k, na, nb);
+          beschriften(k, na, nb);
+        }
+      }
+      if (!Eigenform_Bild && Werte_anzeigen == 3 && B.Art != Art_Biegelinie && n >= 3) {
+        if (!E) {
+          beschriften(1, 1, 2);
+          beschriften(n - 1, n - 2, n - 1);
+        } else {
+          auto waehlen = [&](int i, int j) {
+            if (W[i] > 0 && W[j] > 0) return W[i] >= W[j] ? i : j;
+            if (W[i] < 0 && W[j] < 0) return W[i] <= W[j] ? i : j;
+            return 0;
+          };
+          const int k1 = waehlen(1, std::min(h + 1, n)), k2 = waehlen(n - 1, std::max(h - 2, 1));
+          if (k1) beschriften(k1, k1, std::min(k1 + 1, n));
+          if (k2) beschriften(k2, std::max(k2 - 1, 0), k2);
+        }
+      }
+    }
+  }
+  const bool Extreme =
+      Werte_anzeigen == 1 || ((Werte_anzeigen == 2 || Werte_anzeigen == 3) && B.Art == Art_Biegelinie);
+  if (!bEigenJob && (!bKnickJob || B.Art == Art_N) && Extreme) {
+    if (Min.Stab)
+      Extremwert_schreiben(B.dc, Min.Stab, B.F + 1, B.xMin, B.yMin, Min.Wert, Min.x, Min.y, Min.Stelle);
+    if (Max.Stab)
+      Extremwert_schreiben(B.dc, Max.Stab, B.F + 1, B.xMin, B.yMin, Max.Wert, Max.x, Max.y, Max.Stelle);
+  }
+}
+
+// Base point of a label on the member axis at position p [m], shifted.
+void Achspunkt(int m, double p, double x0, double y0, double &x, double &y) {
+  const int a = StabKnotLi[m], e = StabKnotRe[m];
+  if (!Knoten_da(a) || !Knoten_da(e)) {
+    x = y = 0;
+    return;
+  }
+  if (raeumlich() && zKnot) {
+    double L = StabLaenge ? StabLaenge[m] : 0;
+    if (L < 1e-9) L = 1e20;
+    const double t = p / L;
+    double u = 0, v = 0;
+    Punkt_projizieren(xKnot[a] + (xKnot[e] - xKnot[a]) * t, yKnot[a] + (yKnot[e] - yKnot[a]) * t,
+                      zKnot[a] + (zKnot[e] - zKnot[a]) * t, Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                      Bezugspunkt[2], Augabstand, 1, Projektion_zentral, u, v);
+    x = u - x0, y = v - y0;
+    return;
+  }
+  double L = StabLaenge ? StabLaenge[m] : 0;
+  if (L < 1e-9) L = 1e20;
+  x = xKnot[a] + (xKnot[e] - xKnot[a]) * p / L - x0;
+  y = yKnot[a] + (yKnot[e] - yKnot[a]) * p / L - y0;
+}
+
+int Richtung(double v) { return v > 0 ? 1 : -1; }
+
+}  // namespace
+
+void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double xa, double ya,
+                        double xb, double yb, double xp, double yp, double Wert, double Stelle) {
+  if (std::fabs(Wert) < Nullgrenze[0] || std::fabs(Wert) > 1e10 || m < 1 || m > Stabzahl()) return;
+  std::string t;
+  Zahl_formatieren(0, Wert, t);
+  double bx, by;
+  Achspunkt(m, Stelle, x0, y0, bx, by);
+  Linie_zeichnen(dc, Fenster, Linie_voll, 0.25, Wert > 0 ? Farbe_Blau : Farbe_Rot, xp, yp, bx, by);
+  const double A = Dreiecksflaeche_berechnen(bx, by, xa, ya, xb, yb);
+  int qx = Vorzeichen(yb - ya) * Vorzeichen(A), qy = -Vorzeichen(xb - xa) * Vorzeichen(A);
+  if (qx == 0) qx = -1;
+  if (qy == 0) qy = -1;
+  if (Zeichenzahl(t) >= 10) return;
+  Text_mit_Hinweislinie_transparent(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, qx, qy);
+}
+
+void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double Wert,
+                          double xp, double yp, double Stelle) {
+  if (std::fabs(Wert) < 1e-4 || std::fabs(Wert) > 1e10 || m < 1 || m > Stabzahl()) return;
+  std::string t;
+  Zahl_formatieren(0, Wert, t);
+  double bx, by;
+  Achspunkt(m, Stelle, x0, y0, bx, by);
+  Linie_zeichnen(dc, Fenster, Linie_voll, 0.25, Wert > 0 ? Farbe_Blau : Farbe_Rot, xp, yp, bx, by);
+  if (Zeichenzahl(t) >= 10) return;
+  const int a = StabKnotLi[m], e = StabKnotRe[m];
+  Text_mit_Hinweislinie(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, Richtung(xKnot[e] - xKnot[a]),
+                        Richtung(yKnot[e] - yKnot[a]));
+}
+
+int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double yMin, int Fenster,
+               int Gitterspalte, int Gitterzeile, int Art, int mitLasten, int Fall, double Massstab,
+               int Stabnummern, int Knotennummern, const std::string &Titel) {
+  const bool Ergebnisse = Ergebnisse_vorhanden != 0;
+  if (!Ergebnisse && Art != Art_System && Art != Art_Lasten) return 1;
+  if (Art == Art_Lasten && nLaFa < 1) return 0;
+  if (!Bildfenster_gueltig(Fenster) || !Bildfenster_gueltig(Fenster + 1)) return 0;
+  Bild B{dc};
+  B.F = Fenster;
+  B.Art = Art;
+  B.Fall = Fall;
+  B.Massstab = Massstab;
+  B.Mechanismen = Bit_testen(6, Darstellung) != 0;
+  B.Slot = std::clamp(Bilder_Modus == 2 ? Fall : Art, 0, Bild_Rechteck_Anzahl - 1);
+
+  Schrift_Hoehe = Schriftgroesse == 1 ? 380 : Schriftgroesse == 2 ? 460 : 320;
+  Text_Faktor = 1;
+  Linienbreite_fein = 0.15;
+  for (int i = 0; i < 5; ++i) Schrift_Faktor[i] = 0.25 + 0.1 * i;
+  const double r = Zoom != 0 ? Pixel_pro_mm / Zoom : 1.0;
+  if (r > 1) {
+    Text_Faktor = std::pow(r, 0.25) / r;
+    Schrift_Hoehe = static_cast<int>(Schrift_Hoehe * Text_Faktor);
+    Linienbreite_fein *= Text_Faktor;
+    for (double &f : Schrift_Faktor) f *= Text_Faktor;
+  }
+
+  const Blattraster &R = Blattraster_aktuell;
+  double x0, y0;
+  Zellenursprung(R, {Gitterspalte, Gitterzeile}, x0, y0);
+  const double Breite = R.Zellenbreite, Hoehe = R.Zellenhoehe;
+  Bildfenster_setzen(Fenster, x0, y0, 0.0, Breite, Hoehe, 1.0);
+  Bild_Rechteck[B.Slot] = {static_cast<int>(x0), static_cast<int>(y0 + Hoehe), static_cast<int>(x0 + Breite),
+                           static_cast<int>(y0)};
+  const double f = Zeichenfaktor[1] != 0 ? Zeichenfaktor[1] : 1.0;
+  B.xMin = xMin * f, B.xMax = xMax * f, B.yMin = yMin * f, B.yMax = yMax * f;
+  Bildfenster_einpassen(Fenster, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  B.s = VP_Massstab[Fenster + 1];
+  double yT = Hoehe + 1.5;
+  if (Bildraender) Rechteck_zeichnen(dc, Fenster, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, Breite, Hoehe);
+  if (Raster == 2) Rechteck_zeichnen(dc, Fenster, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, Breite, Hoehe);
+  if ((Art == Art_Lasten && (Fall < 1 || Fall > Bild_LaFa_Anzahl)) ||
+      (Art == Art_Biegelinie && Fall == Grenzlinienfall)) {
+    Text_schreiben(dc, Fenster, 3, 4,
+                   Art == Art_Lasten ? "Für Max/Min kein Lastbild möglich" : "Für Max/Min keine BiLi möglich",
+                   Schrift_Hoehe, Schriftart);
+    return 1;
+  }
+  // The time-curve picture and the time line of dynamic results come with the dynamics.
+  dc.Hintergrund_setzen(Hintergrundmodus::Deckend);
+  if (!(Art == Art_Lasten && Ergebnisse)) {
+    Text_schreiben(dc, Fenster, 2, yT, Titel, 320, Schriftart);
+    const std::string Opt2 = Wort_LaKo + " " + Opt2Text;
+    if (Titel.find("Knicklastfaktor") != std::string::npos)
+      Text_schreiben(dc, Fenster, 2, 2, Opt2, 320, Schriftart);
+    else if (mit_Stabausfall && Ergebnisse && Art != Art_System)
+      Text_schreiben(dc, Fenster, 2, 2, Opt2, 320, Schriftart);
+  }
+  if (job_Berechnung == 4 && Art == Art_Biegelinie && Fall >= 2)
+    Text_schreiben(dc, Fenster, 2, 2, "Nur der erste Eigenwert ist ausreichend genau", 320, Schriftart);
+  if (Art == Art_System && isROST)
+    Text_schreiben(dc, Fenster, 2, 2, "Hinweise zur Darstellung beachten", 320, Schriftart);
+  if (Graphik_aus) return 0;
+
+  Bildfenster_setzen(Fenster, x0 + Innenrand[0], y0 + Innenrand[1], 0.0, Breite - Innenrand[0] - Innenrand[3],
+                     Hoehe - Innenrand[1] - Innenrand[2], 1.0);
+  Bildfenster_einpassen(Fenster, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
+  // The stability diagram comes with the buckling pictures.
+  if (job_Berechnung == 4 && Art == Art_Stabilitaet) return 1;
+
+  if (Stabnummern || Bit_testen(3, Darstellung) || Art == Art_Lasten) Stabtexte(B, Stabnummern);
+  if (Art == Art_System || Art == Art_Lasten) Knotenbild(B, Knotennummern);
+  if (!bStaebeAngelegt && nLink == 0) return 0;
+  if (mitLasten || Art != Art_System || job_Berechnung == 6) Stablinien(B);
+  if ((B.Mechanismen && !(Art == Art_Lasten && Ergebnisse)) || Art == Art_System || raeumlich() ||
+      (Art == Art_Lasten && (!Ergebnisse || job_Berechnung == 5)) || Art == Art_Biegelinie)
+    Lagerbild(B);
+  // Load pictures, dimension lines and reaction sums come with the load pictures.
+  if (isFAWE) return 1;
+
+  if (Knoten_da(1)) {
+    double X, Y;
+    Bildfenster_abbilden(xKnot[1] - B.xMin, yKnot[1] - B.yMin, Fenster + 1, X, Y);
+    EMS_t[B.Slot] = X;
+    EMS_f1[B.Slot] = Y;
+  }
+  EMS_Marke[B.Slot] = B.Slot;
+  if (Art == Art_System || Art == Art_Lasten)
+    Gelenke_zeichnen(dc, Fenster + 1, 1.0, B.xMin, B.yMin, B.xMax, B.yMax);
+  if (nLast < 1 || Art == Art_System || Art == Art_Lasten) return 1;
+  if (Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0) return 1;
+  Diagramme(B);
+  return 1;
+}

@@ -1,0 +1,8 @@
+// Result pages of the calculation command as a PDF file.
+#pragma once
+#include <string>
+
+// Prepares and draws the result page into the PDF file at Pfad (written beside it under a
+// temporary name and renamed, so a failed write leaves no half file). Needs a Qt
+// application object. 1 written, 0 failed (with a message).
+int Seiten_als_PDF(const std::string &Pfad);
