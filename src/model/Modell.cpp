@@ -195,6 +195,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       markieren(Text);
   }
   if (offen) Gruppe_abgeben();  // a group without E-LOOP keeps its lines
+  Zeile_wie_geschrieben.clear();
   return Fehler;
 }
 
