@@ -201,7 +201,10 @@ void Seitenrahmen_zeichnen(Zeichenflaeche &dc, int) {
         Rahmenlinie(dc, W - 10, 0, W - 10, H);
         Rahmenlinie(dc, W - 10, H - 40, W, H - 40);
         Rahmenlinie(dc, W - 10, 40, W, 40);
-        if (aufgabe) Rechteck_zeichnen(dc, 1, Linie_voll, Rahmenstift, Farbe_Schwarz, W - 18, H - 38, 6, F);
+        // The box runs down from the text's start as the text does (H - 38 holds for
+        // the narrowest box only).
+        if (aufgabe)
+          Rechteck_zeichnen(dc, 1, Linie_voll, Rahmenstift, Farbe_Schwarz, W - 18, H - 2 - F, 6, F);
       }
     }
   }

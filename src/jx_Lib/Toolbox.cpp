@@ -90,6 +90,8 @@ int Statustext_setzen(int Feld, const std::string &Text) {
   return 1;
 }
 
+void Fenstertitel_setzen(const std::string &Text) { Fensterdienste_aktuell().Fenstertitel(Text); }
+
 int Escape_gedrueckt() { return Fensterdienste_aktuell().Escape_gedrueckt() ? 1 : 0; }
 
 int Text_in_Zwischenablage(const std::string &Text) {

@@ -35,6 +35,8 @@ class Fensterdienste {
   // Plain box with an OK button and the application's name as caption.
   virtual void Meldung_einfach(const std::string &Text) = 0;
   virtual void Statustext(int Feld, const std::string &Text) = 0;
+  // Title of the main window; nothing without one.
+  virtual void Fenstertitel(const std::string & /*Text*/) {}
   virtual void Wartecursor(bool ein) = 0;
   // Polled by stepping loops; true when Escape was pressed since the last poll.
   virtual bool Escape_gedrueckt() = 0;
@@ -68,6 +70,7 @@ class KopfloseDienste : public Fensterdienste {
   };
   std::vector<Eintrag> Meldungen;   // every box shown, in order
   std::vector<std::string> Status;  // last text per pane, index = pane
+  std::string Titel;                // last window title
   std::string Zwischenablage;
   int Antwort_Frage = 1;  // answer of kind 3: 1 yes, 0 no
   int Antwort_Fatal = 1;  // answer of kind 9: 1 no (go on), 0 yes
@@ -78,6 +81,7 @@ class KopfloseDienste : public Fensterdienste {
   int Meldung(int Art, const std::string &Titel, const std::string &Text) override;
   void Meldung_einfach(const std::string &Text) override;
   void Statustext(int Feld, const std::string &Text) override;
+  void Fenstertitel(const std::string &Text) override { Titel = Text; }
   void Wartecursor(bool ein) override { Wartecursor_Tiefe += ein ? 1 : -1; }
   bool Escape_gedrueckt() override { return Escape; }
   bool Text_in_Zwischenablage(const std::string &Text) override;
@@ -96,6 +100,8 @@ int Meldung_zeigen(int Art, const std::string &Titel, const std::string &Text);
 void Meldung_einfach(const std::string &Text);
 // Text of a status-bar pane (the solvers write their progress into pane 4); returns 1.
 int Statustext_setzen(int Feld, const std::string &Text);
+// Title of the main window.
+void Fenstertitel_setzen(const std::string &Text);
 // Wait cursor for the lifetime of the object.
 class Wartecursor {
  public:

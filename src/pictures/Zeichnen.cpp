@@ -240,6 +240,8 @@ void Ergebnisblatt_vorbereiten() {
   }
   Textfeld_Bild = Textfeld_vorhanden && Textfeld_ein > 0 ? 1 : 0;
   Schriftart = "MS LineDraw";
+  // An input without a file keeps the title of its structure type.
+  if (!Eingabedatei_Name.empty()) Fenstertitel_setzen(Ergebnisblatt_Titel());
   if (ohne_Ergebnisse()) Dyn_Lasten = 0;
   int an = 0;
   for (int k = Bildart_System; k <= Bildart_Knotenkraefte; ++k) an += Bild_ein[k] != 0;

@@ -147,3 +147,33 @@ TEST_F(Ergebnisblatt, WithoutPreparationOnlyTheFrame) {
   EXPECT_EQ(Linien().size(), 7u);
   EXPECT_EQ(Textblock(), nullptr);
 }
+
+TEST_F(Ergebnisblatt, WindowTitleNamesTheInputAndItsStructureType) {
+  const struct {
+    int *Typ;
+    const char *Art;
+  } Faelle[] = {{&isORVO, "2D Stabwerk"},
+                {&isROST, "2D Trägerrost"},
+                {&isFAWE, "3D Fachwerk"},
+                {&isRAHM, "3D Stabwerk"}};
+  for (const auto &f : Faelle) {
+    isORVO = isROST = isFAWE = isRAHM = 0;
+    *f.Typ = 1;
+    Eingabedatei_Name = "/daten/Hallen Rahmen.txt";
+    dienste().Titel.clear();
+    Seite_vorbereiten();
+    EXPECT_EQ(dienste().Titel, std::string("/daten/Hallen Rahmen.txt  -  ") + f.Art);
+  }
+  // The sheet with the page frame alone names the input too; an input without a file
+  // keeps the title its structure type gave it.
+  for (int &b : Bild_ein) b = 0;
+  Textfeld_ein = 0;
+  dienste().Titel.clear();
+  Seite_vorbereiten();
+  EXPECT_TRUE(Blattplan.nur_Rahmen);
+  EXPECT_EQ(dienste().Titel, "/daten/Hallen Rahmen.txt  -  3D Stabwerk");
+  Eingabedatei_Name.clear();
+  dienste().Titel = "Tramino 9.6.3 - 3D Stabwerk";
+  Seite_vorbereiten();
+  EXPECT_EQ(dienste().Titel, "Tramino 9.6.3 - 3D Stabwerk");
+}

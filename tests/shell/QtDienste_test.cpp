@@ -113,7 +113,9 @@ TEST_F(QtSeam, EscapeSeenOncePerPress) {
   EXPECT_EQ(Escape_gedrueckt(), 0);
 }
 
-TEST_F(QtSeam, StatusPanesAndWaitCursor) {
+TEST_F(QtSeam, StatusPanesWindowTitleAndWaitCursor) {
+  Fenstertitel_setzen("/daten/Hallen Rahmen.txt  -  2D Trägerrost");
+  EXPECT_EQ(haupt->windowTitle().toStdString(), "/daten/Hallen Rahmen.txt  -  2D Trägerrost");
   EXPECT_EQ(Statustext_setzen(4, "Gauss - vorwärts: 1 / 10 (Band = 3)"), 1);
   for (int n = 1; n <= 4; ++n)
     ASSERT_TRUE(haupt->statusBar()->findChild<QLabel *>(QString("Feld%1").arg(n))) << n;

@@ -65,11 +65,16 @@ QFont QtZeichenflaeche::Qt_Schrift(const Schrift &s) {
   return f;
 }
 
-QFont QtZeichenflaeche::Schrift_und_Faktor(double &faktor) const {
+QFont QtZeichenflaeche::Schrift_und_Faktor(double &faktor, double &breite) const {
   QFont f = Qt_Schrift(Schrift_aktuell());
   QFontMetricsF m(f, maler_.device());
   const double zelle = m.ascent() + m.descent();
   faktor = zelle > 0 ? Schrifthoehe_logisch() * Massstab_Geraet() / zelle : 1.0;
+  breite = 1.0;
+  if (Schrift_aktuell().Name == "MS LineDraw") {
+    const double zeichen = m.horizontalAdvance(QLatin1Char('M'));
+    if (zeichen > 0 && zelle > 0) breite = Zeichenbreite_Bildschrift * zelle / zeichen;
+  }
   return f;
 }
 
@@ -166,8 +171,8 @@ void QtZeichenflaeche::Fuellen_ausfuehren(const Rechteck &r, Farbwert f) {
 }
 
 void QtZeichenflaeche::Text_ausfuehren(int x, int y, const std::string &text) {
-  double faktor = 1.0;
-  const QFont f = Schrift_und_Faktor(faktor);
+  double faktor = 1.0, breite = 1.0;
+  const QFont f = Schrift_und_Faktor(faktor, breite);
   const QFontMetricsF m(f, maler_.device());
   const QString q = Text_nach_Qt(text);
   const QPointF p = Geraet(*this, Punkt{x, y});
@@ -177,7 +182,7 @@ void QtZeichenflaeche::Text_ausfuehren(int x, int y, const std::string &text) {
   // page when y is up (device y runs down), counter-clockwise when y is down.
   const double grad = Schrift_aktuell().Winkel / 10.0;
   maler_.rotate(Abbildungsmodus() == Abbildung_Zehntelmillimeter ? grad : -grad);
-  maler_.scale(faktor, faktor);
+  maler_.scale(faktor * breite, faktor);
   maler_.setFont(f);
   if (Hintergrund() == Hintergrundmodus::Deckend)
     maler_.fillRect(QRectF(0, 0, m.horizontalAdvance(q), m.ascent() + m.descent()),
@@ -188,13 +193,13 @@ void QtZeichenflaeche::Text_ausfuehren(int x, int y, const std::string &text) {
 }
 
 void QtZeichenflaeche::Textblock_ausfuehren(const Rechteck &r, const std::string &text) {
-  double faktor = 1.0;
-  const QFont f = Schrift_und_Faktor(faktor);
+  double faktor = 1.0, breite = 1.0;
+  const QFont f = Schrift_und_Faktor(faktor, breite);
   const QRectF q = Geraet(*this, r);
-  if (faktor <= 0) return;
+  if (faktor <= 0 || breite <= 0) return;
   maler_.save();
   maler_.translate(q.topLeft());
-  maler_.scale(faktor, faktor);
+  maler_.scale(faktor * breite, faktor);
   maler_.setFont(f);
   maler_.setPen(Farbe(Textfarbe()));
   if (Hintergrund() == Hintergrundmodus::Deckend) {
@@ -203,15 +208,16 @@ void QtZeichenflaeche::Textblock_ausfuehren(const Rechteck &r, const std::string
   } else {
     maler_.setBackgroundMode(Qt::TransparentMode);
   }
-  maler_.drawText(QRectF(0, 0, q.width() / faktor, q.height() / faktor),
+  maler_.drawText(QRectF(0, 0, q.width() / (faktor * breite), q.height() / faktor),
                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Text_nach_Qt(text));
   maler_.restore();
 }
 
 Punkt QtZeichenflaeche::Textausdehnung_messen(const std::string &text) {
-  double faktor = 1.0;
-  const QFont f = Schrift_und_Faktor(faktor);
+  double faktor = 1.0, breite = 1.0;
+  const QFont f = Schrift_und_Faktor(faktor, breite);
   const QFontMetricsF m(f, maler_.device());
   const double k = Massstab_Geraet();
-  return {int(std::lround(m.horizontalAdvance(Text_nach_Qt(text)) * faktor / k)), Schrifthoehe_logisch()};
+  return {int(std::lround(m.horizontalAdvance(Text_nach_Qt(text)) * faktor * breite / k)),
+          Schrifthoehe_logisch()};
 }

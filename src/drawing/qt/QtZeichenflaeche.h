@@ -23,6 +23,10 @@ class QtZeichenflaeche : public Zeichenflaeche {
   static QString Schriftfamilie(const std::string &Name);
   // The Qt font of a font record at a reference pixel size (cell height 100 px at scale 1).
   static QFont Qt_Schrift(const Schrift &s);
+  // Width of one character of the picture face "MS LineDraw" as a share of its cell
+  // height: the page frame and the pictures size their boxes and centre their titles
+  // at 1.4 mm per character of a 3.8 mm cell, so the face is drawn that narrow.
+  static constexpr double Zeichenbreite_Bildschrift = 1.4 / 3.8;
 
  protected:
   void Linie_ausfuehren(Punkt a, Punkt b) override;
@@ -40,6 +44,7 @@ class QtZeichenflaeche : public Zeichenflaeche {
   QPainter &maler_;
   void Stift_setzen();
   void Pinsel_setzen();
-  // Font at reference size and the factor that scales it to the selected cell height.
-  QFont Schrift_und_Faktor(double &faktor) const;
+  // Font at reference size, the factor that scales it to the selected cell height and
+  // the further horizontal factor that gives the picture face its character width.
+  QFont Schrift_und_Faktor(double &faktor, double &breite) const;
 };

@@ -156,6 +156,10 @@ void QtDienste::Statustext(int Feld, const std::string &Text) {
   l->repaint();  // progress shows while the computation holds the event loop
 }
 
+void QtDienste::Fenstertitel(const std::string &Text) {
+  if (haupt) haupt->setWindowTitle(qs(Text));
+}
+
 void QtDienste::Wartecursor(bool ein) {
   if (ein) {
     QApplication::setOverrideCursor(Qt::WaitCursor);

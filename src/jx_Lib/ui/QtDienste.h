@@ -32,6 +32,7 @@ class QtDienste : public Fensterdienste {
   int Meldung(int Art, const std::string &Titel, const std::string &Text) override;
   void Meldung_einfach(const std::string &Text) override;
   void Statustext(int Feld, const std::string &Text) override;
+  void Fenstertitel(const std::string &Text) override;
   void Wartecursor(bool ein) override;
   bool Escape_gedrueckt() override;
   bool Text_in_Zwischenablage(const std::string &Text) override;

@@ -236,3 +236,94 @@ TEST_F(QtZeichnen, CosmeticPenAndTextMeasure) {
   EXPECT_NEAR(vier.x, 2 * zwei.x, 1);
   EXPECT_NEAR(zwei.x, 2 * 0.6 * 40 * 0.88, 6);  // Courier: 0.6 em per character, em about 0.88 of the cell
 }
+
+namespace {
+// A text of n characters with umlauts, without a blank at either end.
+std::string Umlauttext(int n) {
+  const QString Muster = QStringLiteral("Größte Übermaßprüfung für Äste, Öle und Süßes; ");
+  QString t;
+  while (t.size() < n) t += Muster;
+  t = t.left(n);
+  if (t.endsWith(' ')) t[t.size() - 1] = QLatin1Char('x');
+  return t.toStdString();
+}
+
+// Bounding box of the pixels that are dark in a and light in b.
+Tinte Mehr_Tinte(const QImage &a, const QImage &b) {
+  Tinte t;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (qGray(a.pixel(x, y)) < 160 && qGray(b.pixel(x, y)) >= 160) {
+        t.links = std::min(t.links, x), t.rechts = std::max(t.rechts, x);
+        t.oben = std::min(t.oben, y), t.unten = std::max(t.unten, y);
+        ++t.anzahl;
+      }
+  return t;
+}
+}  // namespace
+
+TEST_F(QtZeichnen, FrameTextsStayInsideTheirBoxes) {
+  // 4 pixels per mm; the sheet millimetres of window 1 on the image.
+  constexpr double s = 4.0;
+  for (int quer : {0, 1}) {
+    for (int n : {10, 35, 53}) {
+      const std::string Text = Umlauttext(n), Leer(std::size_t(n), ' ');
+      auto Seite = [&](const std::string &Titel, const std::string &Aufgabe) {
+        QImage bild = quer ? Weiss(1188, 840) : Weiss(840, 1188);
+        QPainter p(&bild);
+        QtZeichenflaeche dc(p, 0.4);
+        Seitenzustand_zuruecksetzen();
+        Zeichenschicht_zuruecksetzen();
+        Querformat = quer;
+        Zeichenvorgaben_setzen();
+        Datum_Zeit = "01.02.24 - 10:30";
+        Seiten_Nr = 1;
+        Blatt_Titel = Titel;
+        Aufgaben_Text = Aufgabe;  // blanks keep the box without ink
+        Druckabbildung_setzen(dc);
+        Seitenrahmen_zeichnen(dc);
+        return bild;
+      };
+      const QImage ohne = Seite("", Leer), titel = Seite(Text, Leer), aufgabe = Seite("", Text);
+      const double W = quer ? 270 : 185, H = quer ? 185 : 270, F = std::max(36.0, 1.4 * n + 4);
+      const double x0 = quer ? 9 : 15, y0 = quer ? 103 : 22;
+      auto X = [&](double x) { return (x0 + x) * s; };
+      auto Y = [&](double y) { return (300 - y0 - y) * s; };
+      struct Kasten {
+        const char *Name;
+        Tinte t;
+        double links, rechts, unten, oben;  // sheet mm of the box
+      };
+      const Kasten k[] = {
+          quer ? Kasten{"Titel", Mehr_Tinte(titel, ohne), W - 10, W, 40, H - 40}
+               : Kasten{"Titel", Mehr_Tinte(titel, ohne), 40, W - 40, H - 10, H},
+          quer ? Kasten{"Aufgabe", Mehr_Tinte(aufgabe, ohne), W - 18, W - 12, H - 2 - F, H - 2}
+               : Kasten{"Aufgabe", Mehr_Tinte(aufgabe, ohne), 2, 2 + F, H - 18, H - 12},
+      };
+      for (const Kasten &b : k) {
+        SCOPED_TRACE(std::string(b.Name) + " quer=" + std::to_string(quer) + " n=" + std::to_string(n));
+        ASSERT_GT(b.t.anzahl, 10 * n);
+        EXPECT_GT(b.t.links, X(b.links) + 1);
+        EXPECT_LT(b.t.rechts, X(b.rechts) - 1);
+        EXPECT_GT(b.t.oben, Y(b.oben) + 1);
+        EXPECT_LT(b.t.unten, Y(b.unten) - 1);
+        // The text takes the width the layout gives it: 1.4 mm per character.
+        const double Laenge = (quer ? b.t.unten - b.t.oben : b.t.rechts - b.t.links) / s;
+        EXPECT_GT(Laenge, 1.4 * (n - 1) - 1);
+        EXPECT_LT(Laenge, 1.4 * n + 0.5);
+      }
+      // The task box closes where the layout ends it.
+      auto dunkel = [&](double x, double y) {
+        int g = 255;
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) g = std::min(g, qGray(ohne.pixel(int(X(x)) + dx, int(Y(y)) + dy)));
+        return g < 200;
+      };
+      EXPECT_TRUE(quer ? dunkel(W - 15, H - 2 - F) : dunkel(2 + F, H - 15)) << quer << " " << n;
+      if (n == 53) {
+        const QString Name = QStringLiteral(TRAMINO_TESTAUSGABE "/Rahmentexte_%1.png").arg(quer);
+        EXPECT_TRUE(aufgabe.save(Name));
+      }
+    }
+  }
+}
