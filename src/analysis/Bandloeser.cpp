@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,74 @@ void Band_protokollieren() {
     std::fprintf(fileProt, " %3i ", i);
     for (int j = 1; j <= nBand; ++j) std::fprintf(fileProt, " %9.4lf ", GesStMatrix[i][j]);
     std::fprintf(fileProt, "\n");
+  }
+}
+
+// The system as solved (restraints built in) and its right-hand sides, kept for the
+// residual check; the elimination overwrites both.
+struct Systemkopie {
+  std::vector<double> Werte;
+  std::vector<double *> Zeilen;
+  std::vector<std::vector<double>> Rechts;
+};
+
+bool System_kopieren(Systemkopie &c) {
+  try {
+    const std::size_t Spalten = static_cast<std::size_t>(nBand) + 1;
+    c.Werte.resize((static_cast<std::size_t>(nFrGr) + 1) * Spalten);
+    c.Zeilen.resize(static_cast<std::size_t>(nFrGr) + 1);
+    for (int i = 1; i <= nFrGr; ++i) {
+      c.Zeilen[i] = c.Werte.data() + i * Spalten;
+      std::copy(GesStMatrix[i], GesStMatrix[i] + Spalten, c.Zeilen[i]);
+    }
+    c.Rechts.assign(static_cast<std::size_t>(nLaFa) + 1, {});
+    for (int m = 1; m <= nLaFa; ++m) c.Rechts[m].assign(LastVektoren[m], LastVektoren[m] + nFrGr + 1);
+    return true;
+  } catch (const std::bad_alloc &) {
+    c = Systemkopie();
+    Protokoll("Restfehler nicht geprüft: kein Speicher für die Kopie des Gleichungssystems\n");
+    return false;
+  }
+}
+
+std::string Fallname(int m) {
+  if (m >= 1 && m < static_cast<int>(LaFaName.size()) && !LaFaName[m].empty()) return LaFaName[m];
+  return std::to_string(m);
+}
+
+// "3.2e-6": one decimal, the exponent without leading zeros.
+std::string Restfehler_Text(double r) {
+  if (!std::isfinite(r)) return "nicht endlich";
+  if (r == 0) return "0";
+  int e = static_cast<int>(std::floor(std::log10(r)));
+  double m = r / std::pow(10.0, e);
+  if (std::round(m * 10) >= 100) m /= 10, ++e;
+  return Text_formatiert("%.1fe%i", m, e);
+}
+
+// ||K u - f|| / ||f|| of every case against the kept system; above the bound, or not
+// finite, a warning names the case, so no failed solve passes as a result.
+void Restfehler_pruefen(const Systemkopie &c) {
+  if (c.Zeilen.empty()) return;
+  std::vector<double> q(static_cast<std::size_t>(nFrGr) + 1);
+  for (int m = 1; m <= nLaFa; ++m) {
+    Bandmatrix_mal_Vektor(nFrGr, nBand, const_cast<double **>(c.Zeilen.data()), LastVektoren[m], q.data());
+    double Rest = 0, Last = 0;
+    for (int i = 1; i <= nFrGr; ++i) {
+      const double d = q[i] - c.Rechts[m][i];
+      Rest += d * d;
+      Last += c.Rechts[m][i] * c.Rechts[m][i];
+    }
+    const double r = Last > 0 ? std::sqrt(Rest / Last) : std::sqrt(Rest);
+    const std::string Fall = Fallname(m);
+    Protokoll(Text_formatiert("Restfehler Fall %s: %.3e\n", Fall.c_str(), r));
+    if (std::isfinite(r) && r <= Restfehler_Grenze) continue;
+    const std::string Anfang = "Gleichungssystem schlecht konditioniert: Fall " + Fall + ",";
+    // Iterations solve again: one warning per case and run.
+    if (std::any_of(ListeMeldung.begin(), ListeMeldung.end(),
+                    [&](const std::string &z) { return z.rfind(Anfang, 0) == 0; }))
+      continue;
+    ListeMeldung.push_back(Anfang + " Restfehler " + Restfehler_Text(r));
   }
 }
 
@@ -215,6 +284,8 @@ int Gleichungssystem_loesen() {
     Abbruch = Text;
     return false;
   };
+  Systemkopie Kopie;
+  System_kopieren(Kopie);
   const bool zeigen = Fortschritt_zeigen();
   auto letzte = std::chrono::steady_clock::now() - std::chrono::seconds(1);
   auto Anzeige = [&](int i) {
@@ -254,6 +325,7 @@ int Gleichungssystem_loesen() {
     Fortschritt("Gleichungssystem nicht lösbar");
     return 1;
   }
+  Restfehler_pruefen(Kopie);
   for (int m = 1; m <= nLaFa; ++m)
     for (int g = 1; g <= nFrGr; ++g)
       if (LagerVerschiebung[m][g] != 0) LastVektoren[m][g] = LagerVerschiebung[m][g];

@@ -30,10 +30,15 @@ void Band_rueckwaerts(double **K, int n, int b, double **R, int nR);
 // x86-64, 1 AVX2 with FMA, 2 AVX-512; never above what the processor has. Returns the set used.
 int Band_Befehlssatz_waehlen(int Stufe);
 
+// Relative residual ||K u - f|| / ||f|| of a case above which the solve is reported as
+// ill-conditioned (message list and protocol).
+constexpr double Restfehler_Grenze = 1e-8;
+
 // Solves all nLaFa cases: LastVektoren rows 1..nLaFa become the displacements (global axes).
 // Returns 0 when solved; 1 when a degree of freedom without stiffness carries load (a
 // mechanism or an unstable system): the message names node and direction, the job must stop
-// and LastVektoren holds zeros, never values that are not finite.
+// and LastVektoren holds zeros, never values that are not finite. Every case's residual is
+// checked against the system as solved.
 int Gleichungssystem_loesen();
 // Right-hand sides and prescribed displacements of all nLaFa cases; stores each case's
 // fixed-end forces into its result column.

@@ -1,5 +1,5 @@
 // The block-line parsers the model build dispatches to. Each reads the tokens of the
-// line in hand (Tok_Wert, Tok_Text, Tok_Art, Zeile) and returns 1 for a good line,
+// line in hand (Tok_Wert, Tok_Text, Tok_Art, Eingabezeile_aktuell) and returns 1 for a good line,
 // 0 for a faulty one.
 #pragma once
 

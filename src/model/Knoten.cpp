@@ -86,7 +86,7 @@ bool Knoten_Gruppe_lesen(const std::string &Text, int &n) {
 // expression behind runs after every node ("<<") or between the nodes (">>").
 int Wiederholung(const Bereich &B, const char *Marke) {
   std::string Vorn, Rest;
-  if (!String_teilen(Zeile, Marke, Vorn, Rest)) return 0;
+  if (!String_teilen(Eingabezeile_aktuell, Marke, Vorn, Rest)) return 0;
   const bool nach_jedem = Marke[0] == '<';
   const int Anzahl = B.Anzahl();
   for (int i = 0; i < Anzahl; ++i) {
@@ -125,7 +125,7 @@ int Rolle_Form() {
   double xc, yc;
   if (!holen(c, xc, yc) || !KnotDefiniert[c] || !Knoten_gueltig(a) || !Knoten_gueltig(b)) return 0;
   if (!setzen(a, xc + r, yc) || !setzen(b, xc - r, yc)) return 0;
-  ListeKnotBezug.push_back(Zeile);
+  ListeKnotBezug.push_back(Eingabezeile_aktuell);
   ++nKnotBezug;
   return 1;
 }
@@ -237,7 +237,7 @@ int Allgemein_Form(const Bereich &B, int n, double dx, double dy) {
   }
   const int c = n >= 4 ? Tok_I(4) : 0;
   if (n >= 4 && c == 0) return 0;
-  const std::string Original = Zeile;
+  const std::string Original = Eingabezeile_aktuell;
   const bool Zuweisung = ist_Zuweisung(Original);
   for (int i = 0; i < Anzahl; ++i) {
     const int k = B.Nr(i);
@@ -308,7 +308,7 @@ int Feldkette_erzeugen() {
 
 int KNOT_lesen() {
   int n = Tok_n();
-  if (enthaelt(Zeile, ">") && enthaelt(Zeile, "<")) return Knoten_spiegeln();
+  if (enthaelt(Eingabezeile_aktuell, ">") && enthaelt(Eingabezeile_aktuell, "<")) return Knoten_spiegeln();
   const bool raeumlich = isRAHM || isFAWE;
   if (!raeumlich) {
     KnotEbeneModus = 0;
@@ -328,10 +328,10 @@ int KNOT_lesen() {
   if (n == 5 && enthaelt(Tok_S(5), "ROLLE")) return Rolle_Form();
   if (n == 4 && beginnt_mit(Tok_S(4), "M")) return Mitte_Form(i);
   if (enthaelt(Tok_S(2), "TR")) return Verschiebung_Form(B);
-  if (enthaelt(Zeile, "WH") && n == 6) return Winkelhalbierende_Form(i);
-  if (enthaelt(Zeile, "DREIECK")) return Dreieck_Form(i);
-  if (enthaelt(Zeile, "<<")) return Wiederholung(B, "<<");
-  if (enthaelt(Zeile, ">>")) return Wiederholung(B, ">>");
+  if (enthaelt(Eingabezeile_aktuell, "WH") && n == 6) return Winkelhalbierende_Form(i);
+  if (enthaelt(Eingabezeile_aktuell, "DREIECK")) return Dreieck_Form(i);
+  if (enthaelt(Eingabezeile_aktuell, "<<")) return Wiederholung(B, "<<");
+  if (enthaelt(Eingabezeile_aktuell, ">>")) return Wiederholung(B, ">>");
 
   const std::string &Letztes = Tok_S(n);
   if (enthaelt(Letztes, "RW") && n >= 6) return Polar_Form(B);

@@ -152,7 +152,7 @@ int Verschiebung_Zeile(const Bereich &B) {
 // runs after every node ("<<") or between the nodes (">>").
 int Wiederholung(const Bereich &B, const char *Marke) {
   std::string Vorn, Rest;
-  if (!B.gut || !String_teilen(Zeile, Marke, Vorn, Rest)) return 0;
+  if (!B.gut || !String_teilen(Eingabezeile_aktuell, Marke, Vorn, Rest)) return 0;
   const bool nach_jedem = Marke[0] == '<';
   const long long Anzahl = B.Anzahl();
   for (long long i = 0; i < Anzahl; ++i) {
@@ -184,9 +184,9 @@ int Koordinatenfunktion(const Bereich &B) {
   const int n = Tok_n();
   if (n < 3 || !B.gut) return 0;
   int Achse = 0;  // 0 x, 1 y, 2 z
-  if (enthaelt(Zeile, "ISX")) Achse = 0;
-  if (enthaelt(Zeile, "ISY")) Achse = 1;
-  if (enthaelt(Zeile, "ISZ")) Achse = 2;
+  if (enthaelt(Eingabezeile_aktuell, "ISX")) Achse = 0;
+  if (enthaelt(Eingabezeile_aktuell, "ISY")) Achse = 1;
+  if (enthaelt(Eingabezeile_aktuell, "ISZ")) Achse = 2;
   Punkt c;
   if (!holen(n >= 4 ? Tok_I(4) : 1, c)) return 0;
   const std::string Text = Tok_S(3);
@@ -291,7 +291,7 @@ int Allgemeine_Zeile(const Bereich &B) {
   }
   const int c = n < 5 ? -B.s : Tok_I(5);
   if (c == 0) return 0;
-  const std::string Original = Zeile;
+  const std::string Original = Eingabezeile_aktuell;
   const bool Zuweisung = ist_Zuweisung(Original);
   for (long long i = 0; i < B.Anzahl(); ++i) {
     const int k = B.Nr(i);
@@ -326,15 +326,16 @@ int Kreisnetz_Knoten_erzeugen(double R, int Anzahl, int Linien, int Spitze) {
 int KNOT3D_lesen() {
   const int n = Tok_n();
   const std::string &t1 = Tok_S(1), &t2 = Tok_S(2);
-  if (enthaelt(Zeile, "KEGEL")) return Kegel_Zeile();
+  if (enthaelt(Eingabezeile_aktuell, "KEGEL")) return Kegel_Zeile();
   const Bereich B = Bereich_von(t1);
   if (n == 1) return B.gut ? Einzeltoken(B) : 0;
   if (n == 4 && beginnt_mit(Tok_S(4), "M")) return Mitte_Zeile();
   if (enthaelt(t2, "RTR")) return Drehung_Zeile(B);
   if (enthaelt(t2, "TR")) return Verschiebung_Zeile(B);
-  if (enthaelt(Zeile, "<<")) return Wiederholung(B, "<<");
-  if (enthaelt(Zeile, ">>")) return Wiederholung(B, ">>");
-  if (enthaelt(Zeile, "ISX") || enthaelt(Zeile, "ISY") || enthaelt(Zeile, "ISZ"))
+  if (enthaelt(Eingabezeile_aktuell, "<<")) return Wiederholung(B, "<<");
+  if (enthaelt(Eingabezeile_aktuell, ">>")) return Wiederholung(B, ">>");
+  if (enthaelt(Eingabezeile_aktuell, "ISX") || enthaelt(Eingabezeile_aktuell, "ISY") ||
+      enthaelt(Eingabezeile_aktuell, "ISZ"))
     return Koordinatenfunktion(B);
   if (t1 == "HK") return Hilfspunkt_Zeile();
   if (t1 == "GP") return Profil_Zeile();

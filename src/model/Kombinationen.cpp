@@ -107,8 +107,8 @@ int LFGP_lesen() {
         if (s == k) t += Fall == 1 ? "G" : "P";
       Text += t + " ";
     }
-    Zeile = Text;
-    if (!Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art)) gut = 0;
+    Eingabezeile_aktuell = Text;
+    if (!Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art)) gut = 0;
     nLaFa = Fall;
     if (!LAFA_lesen()) gut = 0;
   }
@@ -119,8 +119,8 @@ int LFGP_lesen() {
 int MAMI_lesen() {
   if (Tok_n() < 1) return 0;
   ++nMaMi;
-  if (enthaelt(Zeile, "ALLE") || enthaelt(Zeile, "SNGR") || enthaelt(Zeile, "VERF") ||
-      enthaelt(Zeile, "LAGE"))
+  if (enthaelt(Eingabezeile_aktuell, "ALLE") || enthaelt(Eingabezeile_aktuell, "SNGR") ||
+      enthaelt(Eingabezeile_aktuell, "VERF") || enthaelt(Eingabezeile_aktuell, "LAGE"))
     return 1;
   const std::string &t1 = Tok_S(1);
   const char c = t1.empty() ? ' ' : t1[0];

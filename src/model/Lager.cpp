@@ -130,8 +130,8 @@ Federart Federart_bestimmen(const std::string &t1) {
 
 // Splits a text into the token buffers (evaluating its assignments) without changing it.
 void zerlegen(const std::string &Text) {
-  Zeile = Text;
-  Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
+  Eingabezeile_aktuell = Text;
+  Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art);
 }
 
 // Evaluates the assignments of a marker text without touching the token buffers.
@@ -400,14 +400,14 @@ int FEDE_lesen() {
     FederTab[f][2] = s;
     FederTab[f][3] = t;
     FederWerte[f][1] = Tok_T(2);
-    FederText[f] = Zeile;
+    FederText[f] = Eingabezeile_aktuell;
     return 1;
   }
-  const bool Nach = enthaelt(Zeile, ">>");
-  const bool Vor = !Nach && enthaelt(Zeile, "<<");
-  std::string Vorn = Zeile, Rest;
-  if (Nach && !String_teilen(Zeile, ">>", Vorn, Rest)) return 0;
-  const std::string Ganz = Zeile;
+  const bool Nach = enthaelt(Eingabezeile_aktuell, ">>");
+  const bool Vor = !Nach && enthaelt(Eingabezeile_aktuell, "<<");
+  std::string Vorn = Eingabezeile_aktuell, Rest;
+  if (Nach && !String_teilen(Eingabezeile_aktuell, ">>", Vorn, Rest)) return 0;
+  const std::string Ganz = Eingabezeile_aktuell;
   if (Vor) zerlegen(Ganz);
   std::vector<std::string> Knotentexte;
   for (int t = a.erster_Knoten; t <= n; ++t) Knotentexte.push_back(Tok_S(t));
@@ -449,10 +449,12 @@ int BETT_lesen() {
   while (p != Ende && !enthaelt(t1, p->first)) ++p;
   double *Feld = p != Ende ? p->second : nullptr;
   if (!Feld) return 0;
-  const char *Marke = enthaelt(Zeile, "<<") ? "<<" : enthaelt(Zeile, ">>") ? ">>" : nullptr;
+  const char *Marke = enthaelt(Eingabezeile_aktuell, "<<")   ? "<<"
+                      : enthaelt(Eingabezeile_aktuell, ">>") ? ">>"
+                                                             : nullptr;
   if (Marke) {
     std::string Vorn, Rest;
-    if (!String_teilen(Zeile, Marke, Vorn, Rest)) return 0;
+    if (!String_teilen(Eingabezeile_aktuell, Marke, Vorn, Rest)) return 0;
     int a = 0, b = 0, s = 1;
     Bereich_lesen(Tok_S(3), a, b, s);
     if (!Bereichsfehler.empty()) return 0;
@@ -479,7 +481,7 @@ int LINK_lesen() {
   const int n = Tok_n();
   const std::string t1 = Tok_S(1);
   if (enthaelt(t1, "KI")) {
-    ListeKI.push_back(Zeile);
+    ListeKI.push_back(Eingabezeile_aktuell);
     return 1;
   }
   if (enthaelt(t1, "KD")) return Koppeldatei_Zeile();

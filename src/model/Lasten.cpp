@@ -78,8 +78,8 @@ bool hat(const std::string &t, std::initializer_list<const char *> Teile) {
 
 // Reads a text into the token buffers again (its assignments are evaluated).
 void neu_zerlegen(const std::string &Text) {
-  Zeile = Text;
-  Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
+  Eingabezeile_aktuell = Text;
+  Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art);
 }
 
 // Step 9: echo text, first range token and the defaults of the code family; false
@@ -208,7 +208,7 @@ bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
     if (k != 5 || z.erster_Bereich != 4) return false;
     z.Marke = enthaelt(Tok_S(k), ">>") ? ">>" : "<<";
     std::string Vorn, Rest;
-    String_teilen(Zeile, z.Marke, Vorn, Rest);
+    String_teilen(Eingabezeile_aktuell, z.Marke, Vorn, Rest);
     z.Vorn = Vorn;
     z.Anweisungen = Rest;
     Tok_Wert[0] = n = 4;
@@ -236,7 +236,7 @@ bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
 // Step 12: the train variables, once per input.
 void Abstaende_definieren() {
   if (Abstand_definiert || isRAHM) return;
-  const std::string Rest = Zeile;
+  const std::string Rest = Eingabezeile_aktuell;
   neu_zerlegen(Format("ABSTAND1=%lf", Abstand1));
   neu_zerlegen(Format("ABSTAND2=%lf", Abstand1 + LastzugVersatz + LastzugWert3));
   neu_zerlegen(Rest);

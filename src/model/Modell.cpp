@@ -135,7 +135,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
     Zeilenfehler.clear();
     Bereichsfehler.clear();
     Zeile_wie_geschrieben = Text;
-    const int skip = Zeile_ueberspringen(Tiefe, Text, Zeile);
+    const int skip = Zeile_ueberspringen(Tiefe, Text, Eingabezeile_aktuell);
     if (skip) {
       // An assignment that did not evaluate is a faulty line, not a stop of the program.
       if (skip == 2 && !Zeilenfehler.empty())
@@ -152,7 +152,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       ablegen(Text);
       continue;
     }
-    if (enthaelt(Zeile, "B-LOOP")) {
+    if (enthaelt(Eingabezeile_aktuell, "B-LOOP")) {
       if (offen) Gruppe_abgeben();  // groups do not nest; keep the lines of the open one
       const int n = Tok_n();
       double p = 1.0;
@@ -175,7 +175,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       Start = i + 1;
       continue;
     }
-    if (enthaelt(Zeile, "E-LOOP")) {
+    if (enthaelt(Eingabezeile_aktuell, "E-LOOP")) {
       if (!offen) {
         markieren(Text, "E-LOOP ohne B-LOOP");
         continue;
@@ -242,20 +242,22 @@ double Nummer_der_Zeile(int Code) {
   auto nimm = [&](double v) {
     if (std::isfinite(v) && v > m) m = v;
   };
-  if (enthaelt(Zeile, "KEGEL")) {
+  if (enthaelt(Eingabezeile_aktuell, "KEGEL")) {
     if (Code == -1)
       nimm(std::trunc(Tok_T(4)) * std::trunc(Tok_T(5)) + 1.0);
     else
       nimm(2.0 * std::trunc(Tok_T(2)) * std::trunc(Tok_T(3)));
     return m;
   }
-  if (enthaelt(Zeile, "ROLLE")) {
+  if (enthaelt(Eingabezeile_aktuell, "ROLLE")) {
     const int von = n == 7 ? 2 : 1, bis = n == 7 ? 6 : 4;
     for (int k = von; k <= bis; ++k) nimm(std::trunc(Tok_T(k)));
-  } else if (enthaelt(Zeile, "WH") || enthaelt(Zeile, "DREIECK")) {
+  } else if (enthaelt(Eingabezeile_aktuell, "WH") || enthaelt(Eingabezeile_aktuell, "DREIECK")) {
     nimm(std::trunc(Tok_T(1)));
-  } else if ((enthaelt(Zeile, ">") && enthaelt(Zeile, "<")) || enthaelt(Zeile, "#")) {
-    const char *Zeichen = (enthaelt(Zeile, ">") && enthaelt(Zeile, "<")) ? "<" : "#";
+  } else if ((enthaelt(Eingabezeile_aktuell, ">") && enthaelt(Eingabezeile_aktuell, "<")) ||
+             enthaelt(Eingabezeile_aktuell, "#")) {
+    const char *Zeichen =
+        (enthaelt(Eingabezeile_aktuell, ">") && enthaelt(Eingabezeile_aktuell, "<")) ? "<" : "#";
     std::string t = t1;
     const size_t p = t.find('-');
     if (p != std::string::npos) t = t.substr(p + 1);
@@ -289,13 +291,15 @@ enum Listenmodus { Modus_keiner, Modus_QULI, Modus_STAQ, Modus_LAFA, Modus_LAKO,
 // A section-list line with "<<" or ">>": the text behind the marker is evaluated
 // before ("<<") or after (">>") the line in front of it.
 int QULI_mit_Marke() {
-  const char *Marke = enthaelt(Zeile, "<<") ? "<<" : enthaelt(Zeile, ">>") ? ">>" : nullptr;
+  const char *Marke = enthaelt(Eingabezeile_aktuell, "<<")   ? "<<"
+                      : enthaelt(Eingabezeile_aktuell, ">>") ? ">>"
+                                                             : nullptr;
   if (!Marke) return QULI_lesen();
   std::string Vorn, Rest;
-  if (!String_teilen(Zeile, Marke, Vorn, Rest)) return 0;
+  if (!String_teilen(Eingabezeile_aktuell, Marke, Vorn, Rest)) return 0;
   if (Marke[0] == '<') Zeile_zerlegen(Rest, " \n", Tok_Wert, Tok_Text, Tok_Art);
-  Zeile = Vorn;
-  if (!Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art)) return 0;
+  Eingabezeile_aktuell = Vorn;
+  if (!Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art)) return 0;
   const int r = QULI_lesen();
   if (Marke[0] == '>') Zeile_zerlegen(Rest, " \n", Tok_Wert, Tok_Text, Tok_Art);
   return r;
@@ -322,20 +326,20 @@ int Zeile_verteilen(int Block, Listenmodus &Modus) {
     case 9:
       return STAM_lesen();
     case 10:
-      if (enthaelt(Zeile, "QULI")) return Modus = Modus_QULI, 1;
-      if (enthaelt(Zeile, "STAQ")) return Modus = Modus_STAQ, 1;
+      if (enthaelt(Eingabezeile_aktuell, "QULI")) return Modus = Modus_QULI, 1;
+      if (enthaelt(Eingabezeile_aktuell, "STAQ")) return Modus = Modus_STAQ, 1;
       if (Modus == Modus_QULI) return QULI_mit_Marke();
       if (Modus == Modus_STAQ) return STAQ_lesen();
       return 0;  // no header line yet
     case 12:
-      if (enthaelt(Zeile, "LAFA")) {
+      if (enthaelt(Eingabezeile_aktuell, "LAFA")) {
         if (!Fall_gueltig(nLaFa + 1)) return 0;
         Modus = Modus_LAFA;
         ++nLaFa;
         if (Tok_n() >= 2) LaFaName[nLaFa] = Kurztext(Tok_S(2));
         return 1;
       }
-      if (enthaelt(Zeile, "LAKO")) {
+      if (enthaelt(Eingabezeile_aktuell, "LAKO")) {
         if (!Fall_gueltig(nLaFa + nLaKo + 1)) return 0;
         Modus = Modus_LAKO;
         ++nLaKo;
@@ -346,8 +350,8 @@ int Zeile_verteilen(int Block, Listenmodus &Modus) {
       if (Modus == Modus_LAKO) return LAKO_lesen();
       return 0;
     case 13:
-      if (enthaelt(Zeile, "LORD")) return Modus = Modus_LORD, 1;
-      if (enthaelt(Zeile, "LFGP")) {
+      if (enthaelt(Eingabezeile_aktuell, "LORD")) return Modus = Modus_LORD, 1;
+      if (enthaelt(Eingabezeile_aktuell, "LFGP")) {
         if (!Fall_gueltig(2)) return 0;
         Modus = Modus_LFGP;
         LaFaName[1] = "G";
@@ -526,12 +530,12 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
         break;
       }
       case 12:
-        if (enthaelt(Zeile, "MAMI")) MAMI_da = true;
-        if (enthaelt(Zeile, "LAFA")) {
+        if (enthaelt(Eingabezeile_aktuell, "MAMI")) MAMI_da = true;
+        if (enthaelt(Eingabezeile_aktuell, "LAFA")) {
           ++Faelle;
           if (Faelle == 1) Name1 = Tok_S(2);
           if (Faelle == 2) Name2 = Tok_S(2);
-        } else if (enthaelt(Zeile, "LAKO")) {
+        } else if (enthaelt(Eingabezeile_aktuell, "LAKO")) {
           ++LaKo;
         }
         break;
@@ -602,7 +606,7 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     const int k = (isRAHM || isFAWE) ? 8 : 7;
     for (const std::string &s : ListeSTRU) {
       Zeilenfehler.clear();
-      if (Zeile_ueberspringen(Tiefe, ohne_Marke(s), Zeile)) continue;
+      if (Zeile_ueberspringen(Tiefe, ohne_Marke(s), Eingabezeile_aktuell)) continue;
       const double Kn = std::trunc(Tok_T(2) + Tok_T(3)), St = std::trunc(Tok_T(k) + Tok_T(k + 1));
       if (Tok_n() < 8 || !Zeilenfehler.empty() || !(Kn <= Modell_Eintraege_max) ||
           !(St <= Modell_Eintraege_max)) {
@@ -614,7 +618,12 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     }
   }
 
-  if (Knoten_anlegen()) Block_auswerten(1, Platz_KNOT);
+  // Every loop over the nodes or members trusts the count to match the tables: a table
+  // that could not be made leaves a count of 0, never one without arrays.
+  if (Knoten_anlegen())
+    Block_auswerten(1, Platz_KNOT);
+  else if (!bKnotenAngelegt)
+    nKnot = 0;
   if (Block_vorhanden[Platz_KNOT]) {
     Variable_setzen("nknot", nKnot);
   } else {
@@ -622,7 +631,14 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     Bericht += "   Knoten\n";
   }
   // Faulty member lines leave a member table that no calculation may use.
-  if (Staebe_anlegen() && Block_auswerten(2, Platz_STAB) > 0) {
+  if (Staebe_anlegen()) {
+    if (Block_auswerten(2, Platz_STAB) > 0) {
+      ++Fehler;
+      Bericht += "  Stäbe \n";
+    }
+  } else if (nStab > 0) {
+    nStab = 0;
+    Variable_setzen("nstab", nStab);
     ++Fehler;
     Bericht += "  Stäbe \n";
   }
@@ -770,8 +786,8 @@ int Modell_aufbauen() {
   if (Blockeintraege_zaehlen(ListeDRUV, 13) > 0) {
     if (Block_auswerten(17, Platz_DRUV) > 0) ++j, Bericht += "  Stabeinteilung V \n";
   } else if (job_Berechnung == Job_Einflusslinien) {
-    Zeile = "LF";
-    Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
+    Eingabezeile_aktuell = "LF";
+    Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art);
     DRUV_lesen();
   }
 

@@ -132,7 +132,7 @@ int DRUV_lesen() {
   const char *const Woerter[] = {"LF", "LK", "MA", "EX"};
   int Bits = 0;
   for (int i = 0; i < 4; ++i)
-    if (enthaelt(Zeile, Woerter[i])) Bits |= 1 << i;
+    if (enthaelt(Eingabezeile_aktuell, Woerter[i])) Bits |= 1 << i;
   if (Bits) {
     int Erster = 0;
     for (int k = 1; k <= n && !Erster; ++k)

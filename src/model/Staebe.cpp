@@ -243,7 +243,7 @@ int Exzentrizitaet_lesen() {
 int STAB_lesen() {
   int n = Tok_n();
   const std::string &t1 = Tok_S(1);
-  if (enthaelt(Zeile, "SCREEN")) {
+  if (enthaelt(Eingabezeile_aktuell, "SCREEN")) {
     ScreenFaktor = Tok_T(2);
     return 1;
   }
@@ -251,9 +251,9 @@ int STAB_lesen() {
   if (enthaelt(t1, "MARK")) return Mark_Zeile();
   if (enthaelt(t1, "WINKEL")) return Winkel_Zeile();
   std::string Schritt;
-  if (enthaelt(Zeile, ">>")) {
+  if (enthaelt(Eingabezeile_aktuell, ">>")) {
     std::string Vorn;
-    if (!String_teilen(Zeile, ">>", Vorn, Schritt)) return 0;
+    if (!String_teilen(Eingabezeile_aktuell, ">>", Vorn, Schritt)) return 0;
     int k = 1;
     while (k <= n && !enthaelt(Tok_S(k), ">>")) ++k;
     n = k - 1;
@@ -270,7 +270,7 @@ int STAB_lesen() {
   if (n >= 2 && enthaelt(Tok_S(n - 1), "WI")) Winkel = Tok_T(n), n -= 2;
   if (n >= 1 && enthaelt(Tok_S(n), "RING")) Ring = true, --n;
 
-  if (enthaelt(Zeile, "ROLLE")) return Rollen_Zeile();
+  if (enthaelt(Eingabezeile_aktuell, "ROLLE")) return Rollen_Zeile();
   if (t1 == "R4") return R4_lesen();
   if (t1 == "RR") return RR_lesen();
   if (t1 == "IR") return IR_lesen();
@@ -300,7 +300,7 @@ int STAM_lesen() {
   const int Nr = Materialnummer_bestimmen(t1);
   if (Nr == 0) return 0;
   if (n == 1) {
-    for (int m = 1; m <= nStab; ++m) StabMaterial[m] = Nr;
+    for (int m = 1; Stab_gueltig(m); ++m) StabMaterial[m] = Nr;
     return 1;
   }
   for (int k = 2; k <= n; ++k) {

@@ -13,7 +13,7 @@ Tok_Werte Tok_Wert{};
 Tok_Texte Tok_Text{};
 Tok_Arten Tok_Art{};
 int nTok = 0;
-std::string Zeile;
+std::string Eingabezeile_aktuell;
 int Meldungszaehler = 0;
 std::string Zeilenfehler;
 std::string Zeile_wie_geschrieben;
@@ -448,7 +448,7 @@ void Zerleger_zuruecksetzen() {
   for (auto &s : Tok_Text) s.clear();
   Tok_Art.fill(0);
   nTok = 0;
-  Zeile.clear();
+  Eingabezeile_aktuell.clear();
   Meldungszaehler = 0;
   Zeilenfehler.clear();
   Zeile_wie_geschrieben.clear();

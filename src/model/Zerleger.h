@@ -19,9 +19,9 @@ using Tok_Arten = std::array<int, 30>;  // 1 value, 2 assignment, 4 range, 0 not
 extern Tok_Werte Tok_Wert;
 extern Tok_Texte Tok_Text;
 extern Tok_Arten Tok_Art;
-extern int nTok;             // set by the parsers from Tok_Wert[0]
-extern std::string Zeile;    // raw input line in hand
-extern int Meldungszaehler;  // "#_MESSAGE" boxes shown in this run (at most 10)
+extern int nTok;                          // set by the parsers from Tok_Wert[0]
+extern std::string Eingabezeile_aktuell;  // raw block line in hand, as the parsers read it
+extern int Meldungszaehler;               // "#_MESSAGE" boxes shown in this run (at most 10)
 
 // The block line in hand as the user wrote it, before the tokenizer upper-cased it
 // (set by the block walk); file names are looked up in the case written.

@@ -463,7 +463,8 @@ int Materiallinie_lesen() {
   e->E = E;
   int Grad_vorher = 1;
   for (int i = 1; i <= m; ++i) {
-    if (!fileEin || !Zeile_lesen(fileEin, fileProt, 1, " ,", Tok_Wert, Tok_Text, Tok_Art, Zeile)) {
+    if (!fileEin ||
+        !Zeile_lesen(fileEin, fileProt, 1, " ,", Tok_Wert, Tok_Text, Tok_Art, Eingabezeile_aktuell)) {
       ++nEingabeFehler;
       return 0;
     }

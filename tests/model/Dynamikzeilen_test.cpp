@@ -31,8 +31,8 @@ class Dynamikzeile : public Modelltest {
     Modelltest::TearDown();
   }
   static int lesen(const std::string &Text) {
-    Zeile = Text;
-    Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
+    Eingabezeile_aktuell = Text;
+    Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art);
     return Lastblock_Sonderzeile_lesen();
   }
   static void Dyn_ist(double Art, double w2, double w3) {

@@ -11,8 +11,8 @@ namespace {
 
 // Tokenizes a line into the shared buffers, as the block walk does before a parser.
 void Zeile_setzen(const std::string &Text) {
-  Zeile = Text;
-  Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
+  Eingabezeile_aktuell = Text;
+  Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art);
 }
 
 class Kombination : public Modelltest {
@@ -122,7 +122,7 @@ TEST_F(Modelltest, LoadGroupLinesSuffixTheirValueTokens) {
                  Fall{"GV 2*Q1 1..3", "GV  2*Q1P 1..3 "}}) {
     Zeile_setzen(f.Zeile);
     LFGP_lesen();
-    EXPECT_EQ(Zeile, f.Zeile_P) << f.Zeile;
+    EXPECT_EQ(Eingabezeile_aktuell, f.Zeile_P) << f.Zeile;
     EXPECT_EQ(nLaFa, 2);
   }
 }

@@ -54,8 +54,8 @@ class Modelltest : public Kopflos {
   }
   // Tokenizes one block line as the model build does and hands it to the parser.
   static int Zeile_geben(int (*Parser)(), const std::string &Text) {
-    Zeile = Text;
-    Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
+    Eingabezeile_aktuell = Text;
+    Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art);
     return Parser();
   }
   // Nodes and members from block lines; fails the test when they do not build.

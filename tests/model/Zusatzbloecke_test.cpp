@@ -10,8 +10,8 @@
 namespace {
 
 void Zeile_setzen(const std::string &Text) {
-  Zeile = Text;
-  Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art);
+  Eingabezeile_aktuell = Text;
+  Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art);
 }
 
 // Nodes 1..6 on a line 4 m apart, members 1..5 between them.

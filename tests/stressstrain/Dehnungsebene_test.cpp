@@ -197,4 +197,35 @@ TEST_F(Ebene, SmallEccentricityRuleHoldsForBothSignsOfTheMoment) {
   }
 }
 
+TEST_F(Ebene, OldCodeDesignOfABeamFollowsTheSteelStrain) {
+  // B 25 (fR 17.5), 30 x 50 cm, one bar 45 cm below the top edge, M = 100 kNm without a
+  // given factor: under-reinforced, so the steel reaches 5 per mille, gamma = 1.75 and
+  // the concrete strain ec (per mille) follows from the parabola-rectangle block:
+  // C = aR b x fR, z = d - ka x, x = d ec / (ec + 5).
+  const double b = 0.3, d = 0.45, fR = 17.5, M = 0.175;
+  auto Moment = [&](double ec, double *C) {
+    const double aR = ec <= 2 ? ec / 2 - ec * ec / 12 : 1 - 2 / (3 * ec);
+    const double ka =
+        ec <= 2 ? (8 - ec) / (4 * (6 - ec)) : (3 * ec * ec - 4 * ec + 2) / (2 * ec * (3 * ec - 2));
+    const double x = d * ec / (ec + 5);
+    *C = aR * b * x * fR;
+    return *C * (d - ka * x);
+  };
+  double lo = 0.01, hi = 3.5, C = 0;
+  for (int i = 0; i < 100; ++i) {
+    const double ec = (lo + hi) / 2;
+    (Moment(ec, &C) < M ? lo : hi) = ec;
+  }
+  Moment(lo, &C);
+  ASSERT_LT(lo, 3.49);          // the steel governs
+  const double As = C / 500.1;  // BSt 500 A at 5 per mille
+
+  Querschnitt_bauen({{Rechteckpunkte(b, 0.5), "B-25", ""}}, {{0, -0.2, 0.001, "BST-500A", "B-25"}});
+  Lastfall(0, -0.1, 0, 0);
+  ASSERT_EQ(Bewehrung_bemessen(1), 1);
+  EXPECT_NEAR(Varnok_LF_Gamma[1], 1.75, 1e-4);
+  EXPECT_NEAR(Varnok_LF_Bewehrung[1] * 0.001, As, 2e-3 * As);
+  EXPECT_NEAR(Varnok_Punkt_eps[1], 0.005, 1e-5);
+}
+
 }  // namespace

@@ -1,0 +1,22 @@
+#!/bin/bash
+# Builds the libFuzzer target of the input file with clang and fuzzes it for SECONDS
+# (default 600); 0 runs the seed corpus and the fixtures once and fuzzes nothing. Further
+# arguments go to libFuzzer (e.g. -fork=2 -ignore_crashes=1 to collect every crash).
+# New inputs gather in build-fuzz/korpus; a crash is written to build-fuzz/crash-*.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+Sekunden=${1:-600}
+shift || true
+Ordner=build-fuzz
+CXX=clang++ cmake -S . -B "$Ordner" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAMINO_WITH_QT=OFF \
+  -DTRAMINO_WITH_TESTS=OFF -DTRAMINO_WITH_FUZZ=ON >/dev/null
+cmake --build "$Ordner" -j"${JOBS:-4}" --target tramino_fuzz
+mkdir -p "$Ordner/korpus"
+# The run's messages would drown the fuzzer's report: stdout and stderr of the target closed.
+Optionen=(-dict=tests/fuzz/Eingabe.dict -max_len=4096 -timeout=20 -rss_limit_mb=4096 -close_fd_mask=3
+          -artifact_prefix="$Ordner/")
+if [ "$Sekunden" -eq 0 ]; then
+  exec "$Ordner/tests/fuzz/tramino_fuzz" "${Optionen[@]}" -runs=0 "$@" beispiele tests/data
+fi
+exec "$Ordner/tests/fuzz/tramino_fuzz" "${Optionen[@]}" -max_total_time="$Sekunden" "$@" \
+  "$Ordner/korpus" beispiele tests/data

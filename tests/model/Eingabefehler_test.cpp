@@ -1,0 +1,81 @@
+// Inputs that once crashed the program (found by hand or by the fuzz target): each runs
+// as the calculation command runs it and must end with a clear message, never a crash.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Modelltest.h"
+#include "jx_Lib/Arbeitsordner.h"
+#include "model/Dateien.h"
+#include "model/Lasten.h"
+#include "model/Querschnitte.h"
+#include "model/Rechenlauf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Fehlerfall {
+  const char *Fixture;
+  const char *Meldung;  // part of a message or of a listed faulty line
+};
+
+class Eingabefehler : public Modelltest, public ::testing::WithParamInterface<Fehlerfall> {
+ protected:
+  void SetUp() override {
+    Modelltest::SetUp();
+    Lasten_zuruecksetzen();
+    Querschnitte_zuruecksetzen();
+    std::string Vorlage = (fs::temp_directory_path() / "tramino_eingabefehler_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(Vorlage.data()), nullptr);
+    Ordner = Vorlage;
+    if (const char *t = std::getenv("TEMP")) TEMP_alt = t, TEMP_gesetzt = true;
+    ::setenv("TEMP", (Ordner / "temp").c_str(), 1);
+  }
+  void TearDown() override {
+    Programm_beenden_Dateien();
+    if (TEMP_gesetzt)
+      ::setenv("TEMP", TEMP_alt.c_str(), 1);
+    else
+      ::unsetenv("TEMP");
+    std::error_code ec;
+    fs::remove_all(Ordner, ec);
+    Lasten_zuruecksetzen();
+    Querschnitte_zuruecksetzen();
+    Eingabe_zuruecksetzen();
+    Para_zuruecksetzen();
+    Modelltest::TearDown();
+  }
+  static void Programm_beenden_Dateien() {
+    for (FILE **f : {&fileEin, &fileErg, &fileProt, &fileLast, &fileTemp})
+      if (*f) std::fclose(*f), *f = nullptr;
+    Arbeitsdateien_zuruecksetzen();
+  }
+  static bool gemeldet(const std::string &Teil) {
+    for (const std::string &z : ListeMeldung)
+      if (z.find(Teil) != std::string::npos) return true;
+    for (const auto &m : Kopflose_Dienste().Meldungen)
+      if (m.Text.find(Teil) != std::string::npos) return true;
+    return false;
+  }
+  fs::path Ordner;
+  std::string TEMP_alt;
+  bool TEMP_gesetzt = false;
+};
+
+TEST_P(Eingabefehler, RechnenMeldetStattAbzustuerzen) {
+  const fs::path Eingabe = Ordner / GetParam().Fixture;
+  fs::copy_file(Testdaten(GetParam().Fixture), Eingabe);
+  EXPECT_EQ(Rechnen_ohne_Fenster(Eingabe.string(), 0), Rechenlauf_abgewiesen);
+  Kopflose_Dienste().nach_stderr = false;
+  EXPECT_TRUE(gemeldet(GetParam().Meldung)) << GetParam().Meldung;
+  EXPECT_FALSE(fs::exists(Ordner / (Eingabe.stem().string() + "_erg.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Eingabefehler,
+                         ::testing::Values(
+                             // Member 66667 of two nodes: its section rows exceed the model limit,
+                             // the member table is not made, and block STAM wrote into it.
+                             Fehlerfall{"fehler_stabnummer_gross.txt", "  Stäbe "}));
+
+}  // namespace
