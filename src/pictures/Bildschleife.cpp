@@ -85,19 +85,19 @@ std::string Falltext(int Art, int Fall, std::string &Titel) {
       t = formatiert(", %s %i, Q Feld %i", Wort_LaFa.c_str(), Fall, Fall - 1);
   }
   switch (job_Berechnung) {
-    case 1:
+    case Job_ThI:
       if (isORVO) t += " Th.I.O.";
       break;
-    case 2:
+    case Job_ThII:
       if (Bild_LaFa == 1)
         t += " Th.I.O.";
       else
         t = formatiert(bTHIII ? " Th.III.O. %i.te Iteration" : " Th.II.O. %i.te Iteration", Fall);
       break;
-    case 3:
+    case Job_ThII_Lastfaelle:
       t = formatiert(", %s %s, Th.II.O", (Fall > nLaFa ? Wort_LaKo : Wort_LaFa).c_str(), Name(Fall).c_str());
       break;
-    case 4:
+    case Job_Knicken:
       if (Art == Art_Biegelinie && Knick_Verfahren != 3) {
         t = formatiert("%i. Eigenform, Knicklastfaktor =%6.3lf", Fall, Eigenwert(Fall));
       } else if (Art == Art_Stabilitaet && Knick_Verfahren == 3) {
@@ -111,10 +111,10 @@ std::string Falltext(int Art, int Fall, std::string &Titel) {
         t = " ";
       }
       break;
-    case 5:
+    case Job_Eigenfrequenzen:
       if (Art != Art_Lasten) t = formatiert("%i. Eigenform, Frequenz f =%6.2lf Hz", Fall, Eigenwert(Fall));
       break;
-    case 6: {
+    case Job_Einflusslinien: {
       static const char *const Ebene[] = {"N", "Q", "M", "u", "w", "phi", "H", "V", "M", "u", "v", "phi"};
       static const char *const Sonst[] = {"T",  "Q", "M",  "theta", "w", "phi",
                                           "Mx", "V", "My", "phi-x", "w", "phi-y"};
@@ -164,30 +164,30 @@ Bildangaben Bildangaben_Modus1(int k, int Fall) {
   A.Art = Art_der_Bildart(k);
   A.Nullgrenze = 1e-6;
   switch (k) {
-    case 2:
+    case Bildart_Lasten:
       A.Titel = Lasttitel(), A.Wert = maxWert2, A.Code = Groessencode('F', ' ');
       break;
-    case 3:
+    case Bildart_N:
       A.Titel = isROST ? "MT-Li [kNm]" : isFAWE ? "N [kN]" : "N-Li [kN]";
       A.Wert = maxWert1, A.Code = Groessencode('N', ' ');
       A.Nullgrenze = isROST ? Nullgrenze[2] : Nullgrenze[1];
       break;
-    case 4:
+    case Bildart_Q:
       A.Titel = isRAHM ? "Qz-Li [kN]" : "Q-Li [kN]";
       A.Wert = maxWert2, A.Code = Groessencode('Q', ' '), A.Nullgrenze = Nullgrenze[3];
       break;
-    case 5:
+    case Bildart_M:
       A.Titel = isRAHM ? "My-Li [kNm]" : "M-Li [kNm]";
       A.Wert = maxWert3, A.Code = Groessencode('M', ' '), A.Nullgrenze = Nullgrenze[2];
       break;
-    case 6:
+    case Bildart_Biegelinie:
       A.Titel = isROST ? "Bi-Li [mm] (umgeklappt)" : "Bi-Li [mm]";
-      if (Eigenform_Bild || job_Berechnung == 6) A.Titel.clear();
+      if (Eigenform_Bild || job_Berechnung == Job_Einflusslinien) A.Titel.clear();
       A.Wert = Dyn_Lasten ? std::fabs(ZeitKurveMax) + std::fabs(ZeitKurveMin) : Biegelinienwert(Fall);
       if (A.Wert == 0) A.Wert = 0.1;
       A.Code = Groessencode('f', ' ');
       break;
-    case 7:
+    case Bildart_Verdrehung:
       if (m_Werte)
         A.Titel = "m - Werte [kNm/m]", A.Wert = Bettungswert(maxWert6 * maxWert9),
         A.Code = Groessencode('m', ' ');
@@ -197,7 +197,7 @@ Bildangaben Bildangaben_Modus1(int k, int Fall) {
       else
         A.Titel = "phi-Li [mm/m]", A.Wert = maxWert6 * 1000, A.Code = Groessencode('p', 'h');
       break;
-    case 8:
+    case Bildart_w:
       if (q_Werte)
         A.Titel = "Bodenpressg. x b [kN/m] ", A.Wert = Bettungswert(maxWLi * maxWert7),
         A.Code = Groessencode('q', ' ');
@@ -207,7 +207,7 @@ Bildangaben Bildangaben_Modus1(int k, int Fall) {
       else
         A.Titel = "w-Li [mm]", A.Wert = maxWLi * 1000, A.Code = Groessencode('w', ' ');
       break;
-    case 9:
+    case Bildart_u:
       if (t_Werte)
         A.Titel = "t - Werte [kN/m] ", A.Wert = Bettungswert(maxVerformung * maxWert8),
         A.Code = Groessencode('n', ' ');
@@ -219,7 +219,7 @@ Bildangaben Bildangaben_Modus1(int k, int Fall) {
       else
         A.Titel = "theta-Li [mm/m]", A.Wert = maxVerformung * 1000, A.Code = Groessencode('t', 'h');
       break;
-    case 10:
+    case Bildart_Knotenkraefte:
       A.Titel = englisch ? "Node forces" : "Knotenkräfte";
       break;
     default:
@@ -286,7 +286,8 @@ Bildangaben Bildangaben_Modus2(int c) {
       break;
   }
   if (A.Wert == 0) A.Wert = 1e99;
-  const bool Eigenformen = (job_Berechnung == 4 && Knick_Verfahren < 2) || job_Berechnung == 5;
+  const bool Eigenformen =
+      (job_Berechnung == Job_Knicken && Knick_Verfahren < 2) || job_Berechnung == Job_Eigenfrequenzen;
   if (Eigenformen && A.Art == Art_Biegelinie) Basis.clear();
   const bool Huelle = (nMaMi > 0 && c == Grenzlinienfall) || c == Grenzlinienfall;
   std::string t;
@@ -296,8 +297,8 @@ Bildangaben Bildangaben_Modus2(int c) {
                                                       : " für alle LaFa's (keine Grenz-Li.!)");
   } else {
     if (c > nLaFa)
-      t = job_Berechnung == 2 ? formatiert("%i.te Iteration", c)
-                              : formatiert("%s, LaKo, %s ", Basis.c_str(), Name(c).c_str());
+      t = job_Berechnung == Job_ThII ? formatiert("%i.te Iteration", c)
+                                     : formatiert("%s, LaKo, %s ", Basis.c_str(), Name(c).c_str());
     else
       t = formatiert("%s, LaFa, %s,", Basis.c_str(), Name(c).c_str());
     if (bLFGP)
@@ -306,20 +307,20 @@ Bildangaben Bildangaben_Modus2(int c) {
            : c == 2   ? formatiert(" Feld %i", c - 1)
                       : formatiert("P Feld %i", c - 1);
     switch (job_Berechnung) {
-      case 1:
+      case Job_ThI:
         t += " Th.I.O";
         break;
-      case 2:
+      case Job_ThII:
         t += c == 1 ? " Th.I.O" : " Th.II.O";
         break;
-      case 3:
+      case Job_ThII_Lastfaelle:
         t = formatiert("%s, Th.II.O", Basis.c_str());
         break;
-      case 4:
+      case Job_Knicken:
         if (A.Art != Art_M && Knick_Verfahren < 2)
           t = formatiert("  %i. Eigenform,  Knicklastfaktor =%6.3lf", c, Eigenwert(c));
         break;
-      case 5:
+      case Job_Eigenfrequenzen:
         t = formatiert("  %i. Eigenform,  Frequenz f =%6.2lf Hz", c, Eigenwert(c));
         break;
       default:

@@ -328,7 +328,7 @@ void Gelenke_zeichnen(Zeichenflaeche &dc, int Fenster, double a, double x0, doub
       }
     }
     // Marker of a node quantity of the influence line.
-    if (job_Berechnung == 6 && iEliGroesse >= 6 && iEliGroesse <= 11 && n == iEliOrt) {
+    if (job_Berechnung == Job_Einflusslinien && iEliGroesse >= 6 && iEliGroesse <= 11 && n == iEliOrt) {
       static const char Zeichen[] = {'H', 'V', 'M', 'u', 'w', 'p'};
       EL_Zeichen = Zeichen[iEliGroesse - 6];
       const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;

@@ -46,23 +46,6 @@ Bildlinie Linie_aus(int m, const Stabverlauf &V) {
   return b;
 }
 
-void berechnen(int Art, int Fall) {
-  if (Bildverlauf_holen(Art, Fall)) return;
-  Bildverlauf B;
-  B.Art = Art;
-  B.Fall = Fall;
-  B.Huelle = Fall == Grenzlinienfall && nMaMi > 0;
-  const int nS = std::min(nStab, nStabAngelegt);
-  B.Staebe.resize(nS + 1);
-  Stabverlauf V;
-  for (int m = 1; m <= nS; ++m) {
-    if (!StabGeaendert[m] || StabKnotLi[m] < 1 || StabKnotRe[m] < 1) continue;
-    if (Stabverlauf2D_berechnen(m, Art, B.Huelle, Fall, 1.0, 0.0, 0.0, V) && V.Anzahl > 0)
-      B.Staebe[m] = Linie_aus(m, V);
-  }
-  Verlaeufe.push_back(std::move(B));
-}
-
 }  // namespace
 
 std::vector<int> Bildfaelle(int Fall) {
@@ -85,11 +68,35 @@ void Bildverlaeufe_berechnen() {
     for (int k : P.Bilder) Bilder.push_back({Art_der_Bildart(k), P.Fall});
   else if (P.Modus == 2)
     for (int c : P.Bilder) Bilder.push_back({Art_der_Bildwahl(Bild_Art), c});
-  const bool Knickpfeile = job_Berechnung == 4 && Knick_Verfahren < 2;
+  const bool Knickpfeile = job_Berechnung == Job_Knicken && Knick_Verfahren < 2;
+  // The runs to compute, each once; one member is evaluated once per case for all kinds.
   for (const auto &[Art, Fall] : Bilder) {
     if (!hat_Verlauf(Art) || (Art == Art_N && Knickpfeile)) continue;
     if (Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0) continue;
-    for (int c : Bildfaelle(Fall)) berechnen(Art, c);
+    for (int c : Bildfaelle(Fall)) {
+      if (Bildverlauf_holen(Art, c)) continue;
+      Bildverlauf B;
+      B.Art = Art;
+      B.Fall = c;
+      B.Huelle = c == Grenzlinienfall && nMaMi > 0;
+      Verlaeufe.push_back(std::move(B));
+    }
+  }
+  std::sort(Verlaeufe.begin(), Verlaeufe.end(), [](const Bildverlauf &a, const Bildverlauf &b) {
+    return a.Fall != b.Fall ? a.Fall < b.Fall : a.Art < b.Art;
+  });
+  const int nS = std::min(nStab, nStabAngelegt);
+  for (Bildverlauf &B : Verlaeufe) B.Staebe.resize(nS + 1);
+  Stabverlauf V;
+  for (int m = 1; m <= nS; ++m) {
+    if (!StabGeaendert[m] || StabKnotLi[m] < 1 || StabKnotRe[m] < 1) continue;
+    int Fall_ausgewertet = -1;
+    for (Bildverlauf &B : Verlaeufe) {
+      const int neu = B.Huelle || B.Fall != Fall_ausgewertet;
+      if (Stabverlauf2D_berechnen(m, B.Art, B.Huelle, B.Fall, 1.0, 0.0, 0.0, V, neu) && V.Anzahl > 0)
+        B.Staebe[m] = Linie_aus(m, V);
+      Fall_ausgewertet = B.Huelle ? -1 : B.Fall;
+    }
   }
 }
 

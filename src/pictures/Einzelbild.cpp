@@ -190,7 +190,7 @@ void Knotenbild(const Bild &B, int Knotennummern) {
 
 // Displacement of node k in the case [m], three components; false without results.
 bool Knotenverschiebung(int k, int Fall, double d[3]) {
-  double **V = job_Berechnung == 2 && !Dyn_Lasten ? Verschiebungen : LastVektoren;
+  double **V = job_Berechnung == Job_ThII && !Dyn_Lasten ? Verschiebungen : LastVektoren;
   if (!V || !KnotFrGr || Fall < 1 || Fall > nSpalten || KnotFrGr[k] < 1) return false;
   for (int i = 0; i < 3; ++i) d[i] = V[Fall][KnotFrGr[k] + i];
   return true;
@@ -202,10 +202,10 @@ void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, doub
   const double a = std::atan2(y2 - y1, x2 - x1);
   double N = 0;
   if (ErgNLi && B.Fall >= 1 && B.Fall <= nSpalten) N = ErgNLi[m][B.Fall];
-  if (job_Berechnung == 4 && Knick_Verfahren < 2 && ErgNLi && ErgNRe && nSpalten >= 2 && EigenWerte)
+  if (job_Berechnung == Job_Knicken && Knick_Verfahren < 2 && ErgNLi && ErgNRe && nSpalten >= 2 && EigenWerte)
     N = (ErgNLi[m][2] + ErgNRe[m][2]) / 2 * EigenWerte[1];
   const Farbwert f = std::fabs(N) < 0.001 ? Farbe_Schwarz : N > 0 ? Farbe_Blau : Farbe_Rot;
-  if ((isFAWE || job_Berechnung == 4) && std::fabs(N) > 0.001 && Werte_anzeigen) {
+  if ((isFAWE || job_Berechnung == Job_Knicken) && std::fabs(N) > 0.001 && Werte_anzeigen) {
     char t[40];
     std::snprintf(t, sizeof t, "%5.1lf", std::fabs(N));
     Text_gedreht_schreiben(B.dc, B.F + 1, (x1 + x2) / 2, (y1 + y2) / 2, t, Schrift_Hoehe,
@@ -307,7 +307,7 @@ void Stablinien(const Bild &B) {
       if (Linie_parallel_versetzen(x1, y1, x2, y2, w, p1, q1, p2, q2))
         Linie_zeichnen(B.dc, B.F + 1, Linie_gestrichelt_2mm, 0.15, Farbe_Blau, p1, q1, p2, q2);
     }
-    if (job_Berechnung == 6 && iEliGroesse >= 0 && iEliGroesse < 6 && iEliOrt == m) {
+    if (job_Berechnung == Job_Einflusslinien && iEliGroesse >= 0 && iEliGroesse < 6 && iEliOrt == m) {
       static const char Ebene[] = "NQMuwj", Sonst[] = "TQMtwj";
       const char Zeichen = (isORVO ? Ebene : Sonst)[iEliGroesse];
       const double qx = x1 + EliXL * (x2 - x1), qy = y1 + EliXL * (y2 - y1);
@@ -389,7 +389,7 @@ void Diagramme(const Bild &B) {
       const int a = StabKnotLi[m], e = StabKnotRe[m];
       if (a < 1 || e < 1) continue;
       // The buckling-load arrows of plane members come with the buckling pictures.
-      if (job_Berechnung == 4 && Knick_Verfahren < 2 && B.Art == Art_N && !isRAHM) continue;
+      if (job_Berechnung == Job_Knicken && Knick_Verfahren < 2 && B.Art == Art_N && !isRAHM) continue;
       if (B.Slot >= 0 && B.Slot < Bild_Rechteck_Anzahl) {
         Bild_Grenzlinie[B.Slot] = E;
         EMS_f2[B.Slot] = B.Massstab;
@@ -410,13 +410,14 @@ void Diagramme(const Bild &B) {
       if (!Werte_da && B.Art != Art_Biegelinie) continue;
       Farbwert f = Farbe_Marke1;
       if (B.Art == Art_Biegelinie) f = Farbe_Gruen;
-      if (job_Berechnung == 6) f = Farbe_Marke1;
-      if (B.Art == Art_Biegelinie && job_Berechnung == 5) f = Stabmasse(m) != 0 ? Farbe_Gruen : Farbe_Schwarz;
+      if (job_Berechnung == Job_Einflusslinien) f = Farbe_Marke1;
+      if (B.Art == Art_Biegelinie && job_Berechnung == Job_Eigenfrequenzen)
+        f = Stabmasse(m) != 0 ? Farbe_Gruen : Farbe_Schwarz;
       if (B.Art == Art_Biegelinie) X[0] = X[1], Y[0] = Y[1];
       Linienzug_nach_Vorzeichen(B.dc, B.F + 1, Linie_voll, 0.25, f, n, X.data(), Y.data(), 0, W.data());
       if (c == Grenzlinienfall && bUmlagerung) continue;
 
-      if (B.Art == Art_Biegelinie && (job_Berechnung == 5 || Dyn_Lasten)) {
+      if (B.Art == Art_Biegelinie && (job_Berechnung == Job_Eigenfrequenzen || Dyn_Lasten)) {
         Knotenmassen_zeichnen(B.dc, a, 1.0, B.F + 1, Farbe_Gruen, X[1], Y[1]);
         Knotenmassen_zeichnen(B.dc, e, 1.0, B.F + 1, Farbe_Gruen, X[n], Y[n]);
       }
@@ -610,7 +611,7 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     else if (mit_Stabausfall && Ergebnisse && Art != Art_System)
       Text_schreiben(dc, Fenster, 2, 2, Opt2, 320, Schriftart);
   }
-  if (job_Berechnung == 4 && Art == Art_Biegelinie && Fall >= 2)
+  if (job_Berechnung == Job_Knicken && Art == Art_Biegelinie && Fall >= 2)
     Text_schreiben(dc, Fenster, 2, 2, "Nur der erste Eigenwert ist ausreichend genau", 320, Schriftart);
   if (Art == Art_System && isROST)
     Text_schreiben(dc, Fenster, 2, 2, "Hinweise zur Darstellung beachten", 320, Schriftart);
@@ -621,14 +622,14 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   Bildfenster_einpassen(Fenster, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
   // The stability diagram comes with the buckling pictures.
-  if (job_Berechnung == 4 && Art == Art_Stabilitaet) return 1;
+  if (job_Berechnung == Job_Knicken && Art == Art_Stabilitaet) return 1;
 
   if (Stabnummern || Bit_testen(3, Darstellung) || Art == Art_Lasten) Stabtexte(B, Stabnummern);
   if (Art == Art_System || Art == Art_Lasten) Knotenbild(B, Knotennummern);
   if (!bStaebeAngelegt && nLink == 0) return 0;
-  if (mitLasten || Art != Art_System || job_Berechnung == 6) Stablinien(B);
+  if (mitLasten || Art != Art_System || job_Berechnung == Job_Einflusslinien) Stablinien(B);
   if ((B.Mechanismen && !(Art == Art_Lasten && Ergebnisse)) || Art == Art_System || raeumlich() ||
-      (Art == Art_Lasten && (!Ergebnisse || job_Berechnung == 5)) || Art == Art_Biegelinie)
+      (Art == Art_Lasten && (!Ergebnisse || job_Berechnung == Job_Eigenfrequenzen)) || Art == Art_Biegelinie)
     Lagerbild(B);
   // Load pictures, dimension lines and reaction sums come with the load pictures.
   if (isFAWE) return 1;

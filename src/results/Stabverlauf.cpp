@@ -47,10 +47,17 @@ void Spalten_auswerten(int m, int n, int Spalte, int Spalten) {
     for (int k = 1; k <= n; ++k) PunktN[k][Spalte] = StabNII ? StabNII[m] : 0.0;
 }
 
+// The member and column evaluated last, with its points.
+struct Auswertung {
+  int m = 0, Spalte = 0, n = 0;
+  std::vector<int> Arten;
+};
+Auswertung Zuletzt;
+
 }  // namespace
 
 int Stabverlauf2D_berechnen(int m, int Art, int Huelle, int Spalte, double Massstab, double c, double d,
-                            Stabverlauf &V) {
+                            Stabverlauf &V, int auswerten) {
   V = Stabverlauf{};
   if (isFAWE || m < 1 || m > nStab || !bPunkteAngelegt || !StabLaenge) return 0;
   if (Ergebnisse_vorhanden && bTHIII == 2) Knotenkoordinaten_zuruecksetzen(Spalte);
@@ -73,10 +80,14 @@ int Stabverlauf2D_berechnen(int m, int Art, int Huelle, int Spalte, double Masss
   }
 
   const int Spalten = std::min(nPunktSpalten, nSpalten);
-  int n = 0;
-  std::vector<int> Arten;
-  Aufpunkte_bestimmen(m, Punktzahl(), n, PunktX, Arten);
-  Spalten_auswerten(m, n, Spalte, Spalten);
+  if (auswerten || Zuletzt.m != m || Zuletzt.Spalte != Spalte) {
+    Zuletzt.m = 0;
+    Aufpunkte_bestimmen(m, Punktzahl(), Zuletzt.n, PunktX, Zuletzt.Arten);
+    Spalten_auswerten(m, Zuletzt.n, Spalte, Spalten);
+    Zuletzt.m = m, Zuletzt.Spalte = Spalte;
+  }
+  const int n = Zuletzt.n;
+  const std::vector<int> &Arten = Zuletzt.Arten;
   const bool Spalte_da = Spalte >= 1 && Spalte <= Spalten;
 
   const int Groesse = 2 * n + 4;

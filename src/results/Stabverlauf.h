@@ -30,5 +30,8 @@ struct Stabverlauf {
 // turned into mm and mm/m, combinations formed at the points) and builds the run of kind
 // Art for the column, or with Huelle set the max and min curves of the envelope. 1 when a
 // run was built; 0 for a spatial truss, a member of length <= 0 or an unknown kind.
+// With auswerten 0 the evaluation of the call before is taken again when it was of the
+// same member and column (several kinds of one member: the pictures ask in ascending kind
+// order, so the bedding values of kinds 7 to 9 replace deformations only after use).
 int Stabverlauf2D_berechnen(int m, int Art, int Huelle, int Spalte, double Massstab, double c, double d,
-                            Stabverlauf &V);
+                            Stabverlauf &V, int auswerten = 1);

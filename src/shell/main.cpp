@@ -40,6 +40,11 @@ int main(int argc, char **argv) {
     }
     // The pages need fonts but no window: the screenless platform serves any machine.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder; the work folder is one (mode 0700, our own).
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+      const std::string Ordner = Arbeitsordner().string();
+      if (!Ordner.empty()) qputenv("XDG_RUNTIME_DIR", Ordner.c_str());
+    }
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     return Seiten_als_PDF(Seiten) ? Rechenlauf_fertig : Rechenlauf_ohne_Seiten;

@@ -32,9 +32,10 @@ void Varnok_Materialeintrag::leeren(int n) {
 
 namespace {
 
-// Entry Nr of the table, grown when Nr is the next free number.
+// Entry Nr of the table, grown when Nr is the next free number; entry 0 ("NULL",
+// no material) is never rewritten.
 Varnok_Materialeintrag *Eintrag_neu(int Nr, const std::string &Name, int nStuecke) {
-  if (Nr < 0 || Nr > nVarnok_Material + 1) return nullptr;
+  if (Nr < 1 || Nr > nVarnok_Material + 1) return nullptr;
   if (Nr == nVarnok_Material + 1) {
     Varnok_Material.resize(Nr + 1);
     nVarnok_Material = Nr;

@@ -165,3 +165,25 @@ TEST_F(Rechnen, GrillageResultsInEnglish) {
       << t;
   EXPECT_TRUE(hat_Zeile(t, "                    P                                              10.00")) << t;
 }
+
+// The result sheet as a PDF beside the result list; nothing but a message and exit code 3
+// when the file cannot be written, and no PDF without results.
+TEST_F(Rechnen, ResultPagesAsPdf) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  const fs::path pdf = Ordner / "Seiten.pdf";
+  EXPECT_EQ(Starten(e, "--seiten '" + pdf.string() + "'"), 0) << Fehlerausgabe;
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string t = Lesen(pdf);
+  EXPECT_EQ(t.rfind("%PDF-", 0), 0u);
+  EXPECT_GT(t.size(), 2000u);
+  EXPECT_FALSE(fs::exists(Ordner / "Seiten.pdf.tmp~"));
+
+  const fs::path fehlt = Ordner / "fehlt" / "Seiten.pdf";
+  EXPECT_EQ(Starten(e, "--seiten '" + fehlt.string() + "'"), 3);
+  EXPECT_FALSE(fs::exists(fehlt));
+  EXPECT_NE(Fehlerausgabe.find("Seiten.pdf"), std::string::npos) << Fehlerausgabe;
+
+  const fs::path ohne = Kopie("rechnen_ohne_job.txt");
+  EXPECT_NE(Starten(ohne, "--seiten '" + pdf.string() + "x'"), 0);
+  EXPECT_FALSE(fs::exists(Ordner / "Seiten.pdfx"));
+}

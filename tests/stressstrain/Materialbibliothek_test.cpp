@@ -124,6 +124,15 @@ TEST_F(Material, CatalogueOrderAndKinds) {
   // Steels whose names begin with B are no concrete.
   EXPECT_EQ(Varnok_Material[22].Betonart, 0);
   EXPECT_EQ(Varnok_Material[24].Betonart, 0);
+  // Entry 0 stays "no material"; a number past the next free one is refused.
+  EXPECT_EQ(BetonC_setzen(0, "C-30", 0, 2, 0, 0, 1.5), 0);
+  EXPECT_EQ(BetonB_setzen(0 + 35 + 2, "B-25", 0), 0);
+  EXPECT_EQ(Varnok_Material[0].Name, "NULL");
+  EXPECT_EQ(Varnok_Material[0].nAbschnitte, 0);
+  EXPECT_EQ(nVarnok_Material, 35);
+  // A C line rebuilt in place, as the moment-curvature line does with creep.
+  EXPECT_EQ(BetonC_setzen(11, "C-30", 0, 2, 0, 1.0, 1.5), 1);
+  EXPECT_NEAR(Varnok_Material[11].eps[2], -0.004, 1e-15);
   EXPECT_EQ(Materialkatalog_anlegen(1, 0, 1.0, 1.0), 0);
   EXPECT_EQ(nVarnok_Material, 0);
   EXPECT_EQ(Materialkatalog_angelegt, 0);

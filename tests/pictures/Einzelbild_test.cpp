@@ -1,0 +1,327 @@
+// The result pictures of calculated inputs on the recording device: diagrams and value
+// labels against beam formulas, the picture loop's captions in grid order, the case list
+// of picture mode 2, and every item of a picture inside its cell.
+#include "pictures/Einzelbild.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Bildtest.h"
+#include "analysis/Analyseeinstellungen.h"
+#include "analysis/Systemrechnung.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "model/Dateien.h"
+#include "model/Formel.h"
+#include "model/Lasten.h"
+#include "model/Querschnitte.h"
+#include "model/Zerleger.h"
+#include "pictures/Bildschleife.h"
+#include "pictures/Blattraster.h"
+#include "results/Fallspalten.h"
+#include "results/MaxMin.h"
+#include "results/Protokollwahl.h"
+#include "results/Sprache.h"
+
+namespace {
+
+class Bildlauf : public Bildtest {
+ protected:
+  void SetUp() override {
+    Bildtest::SetUp();
+    Zuruecksetzen();
+  }
+  void TearDown() override {
+    if (fileErg) std::fclose(fileErg);
+    fileErg = nullptr;
+    Zuruecksetzen();
+    Bildtest::TearDown();
+  }
+  static void Zuruecksetzen() {
+    Formelsprache_zuruecksetzen();
+    Zerleger_zuruecksetzen();
+    Systemrechnung_zuruecksetzen();
+    Analyseeinstellungen_zuruecksetzen();
+    Lasten_zuruecksetzen();
+    Querschnitte_zuruecksetzen();
+    Fallspalten_zuruecksetzen();
+    MaxMin_zuruecksetzen();
+    Protokoll_zuruecksetzen();
+    englisch = 0;
+    Eingabedatei_Name.clear();
+  }
+  // Reads and calculates an input of tests/data (first order); then only the given
+  // picture kinds are switched on, numbers off, labels at the member extremes.
+  void Rechnen(const char *Datei, std::vector<int> Bilder) {
+    Eingabedatei_Name = Testdaten(Datei);
+    ASSERT_EQ(Eingabedatei_lesen(), 1) << (ListeMeldung.empty() ? "" : ListeMeldung.front());
+    job_Berechnung = 1;
+    fileErg = std::tmpfile();
+    ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
+    std::fill(std::begin(Bild_ein), std::end(Bild_ein), 0);
+    for (int k : Bilder) Bild_ein[k] = 1;
+    Bild_neu_rechnen = 0;
+    Bild_Lauf = Zeichenlauf = 1;
+    Bilder_Modus = 1;
+    Bild_LaFa = 1;
+    Grenzlinie = 0;
+    Werte_anzeigen = 2;
+    for (int k = 1; k <= 9; ++k) Zeichenfaktor[k] = 1.0;
+    Bit_setzen(-1, &Darstellung);
+    Bit_setzen(-2, &Darstellung);
+    Stabnr_Zustand = Knotennr_Zustand = 0;
+  }
+  void Seite() {
+    dc.Leeren();
+    Seite_vorbereiten();
+    zeichnen(dc);
+  }
+  // Logical point of a model point in the fitted window of the picture drawn last.
+  static Punkt Bildpunkt(double x, double y) {
+    const double s = VP_Massstab[3] * Pixel_pro_mm;
+    return {int((x - Bild_Min_Max[0] + VP_x[3]) * s), int((y - Bild_Min_Max[2] + VP_y[3]) * s)};
+  }
+  // Lines of the 0.25 mm pen in a colour (diagrams and label connectors).
+  std::vector<std::array<int, 4>> Diagrammlinien(Farbwert f) const {
+    std::vector<std::array<int, 4>> r;
+    for (const auto *a : dc.der_Art(Aufrufart::Linie))
+      if (a->Zeichenstift.Farbe == f && a->Zeichenstift.Breite == 2)
+        r.push_back({a->Punkte[0].x, a->Punkte[0].y, a->Punkte[1].x, a->Punkte[1].y});
+    return r;
+  }
+  int Anzahl_Text(const std::string &t) const {
+    const auto T = dc.Texte();
+    return static_cast<int>(std::count(T.begin(), T.end(), t));
+  }
+  static bool nah(int a, int b) { return std::abs(a - b) <= 1; }
+};
+
+// Simply supported beam, L = 6 m, q = 10 kN/m: M = qL²/8 = 45 kNm at midspan, Q = ±qL/2 = 30 kN.
+TEST_F(Bildlauf, MomentLabelAtMidspan) {
+  Rechnen("bild_einfeld.txt", {5});
+  Seite();
+  EXPECT_EQ(Anzahl_Text("45.0"), 1) << ::testing::PrintToString(dc.Texte());
+  // Its connector runs from the diagram down to the axis at midspan, in blue (positive).
+  const Punkt m = Bildpunkt(3, 0);
+  bool gefunden = false;
+  for (const auto &l : Diagrammlinien(Farbe_Blau))
+    if (nah(l[0], m.x) && nah(l[2], m.x) && nah(l[3], m.y) && l[1] < m.y) gefunden = true;
+  EXPECT_TRUE(gefunden);
+}
+
+TEST_F(Bildlauf, ShearLabelsAtBothEndsAndColourChangeAtTheZero) {
+  Rechnen("bild_einfeld.txt", {4});
+  Seite();
+  // Both labels show the magnitude; the connectors keep the sign: one blue, one red.
+  EXPECT_EQ(Anzahl_Text("30.0"), 2) << ::testing::PrintToString(dc.Texte());
+  const Punkt m = Bildpunkt(3, 0);
+  // The blue stretch ends and the red one begins at the zero at midspan.
+  bool blau_endet = false, rot_beginnt = false;
+  for (const auto &l : Diagrammlinien(Farbe_Blau))
+    if (nah(l[2], m.x) && nah(l[3], m.y) && l[0] < m.x) blau_endet = true;
+  for (const auto &l : Diagrammlinien(Farbe_Rot))
+    if (nah(l[0], m.x) && nah(l[1], m.y) && l[2] > m.x) rot_beginnt = true;
+  EXPECT_TRUE(blau_endet);
+  EXPECT_TRUE(rot_beginnt);
+  // End labels: connectors at both supports, positive at the start.
+  const Punkt a = Bildpunkt(0, 0), e = Bildpunkt(6, 0);
+  auto Verbinder = [&](Farbwert f, Punkt p) {
+    for (const auto &l : Diagrammlinien(f))
+      if (nah(l[2], p.x) && nah(l[3], p.y) && nah(l[0], p.x) && l[1] != l[3]) return true;
+    return false;
+  };
+  EXPECT_TRUE(Verbinder(Farbe_Blau, a));
+  EXPECT_TRUE(Verbinder(Farbe_Rot, e));
+}
+
+TEST_F(Bildlauf, DoublingTheDrawingFactorDoublesTheOffsets) {
+  Rechnen("bild_einfeld.txt", {5});
+  auto Ausschlag = [&] {
+    Seite();
+    const int y0 = Bildpunkt(0, 0).y;
+    int a = 0;
+    for (const auto &l : Diagrammlinien(Farbe_Blau))
+      a = std::max({a, std::abs(l[1] - y0), std::abs(l[3] - y0)});
+    return a;
+  };
+  const int einfach = Ausschlag();
+  Zeichenfaktor[5] = 2.0;
+  const int doppelt = Ausschlag();
+  ASSERT_GT(einfach, 20);
+  EXPECT_NEAR(doppelt, 2 * einfach, 2);
+}
+
+// Cantilever of 4 m with an end moment of 20 kNm: M constant along the member; the member-extreme
+// label sits at the middle point of the run (x = 2 m), not at its first point.
+TEST_F(Bildlauf, ConstantMomentLabelledAtTheMiddle) {
+  Rechnen("bild_kragarm.txt", {5});
+  Seite();
+  ASSERT_EQ(Anzahl_Text("20.0"), 1) << ::testing::PrintToString(dc.Texte());
+  const Punkt m = Bildpunkt(2, 0);
+  int Verbinder = 0;
+  for (Farbwert f : {Farbe_Blau, Farbe_Rot})
+    for (const auto &l : Diagrammlinien(f))
+      if (nah(l[0], m.x) && nah(l[2], m.x) && nah(l[3], m.y) && l[1] != l[3]) ++Verbinder;
+  EXPECT_EQ(Verbinder, 1);
+}
+
+TEST_F(Bildlauf, MemberWithoutNormalForceIsNotDrawn) {
+  Rechnen("bild_einfeld.txt", {});
+  Bilder_Modus = 2;
+  Bild_Art = 2;  // N over the case list
+  LaFa_Liste = "1";
+  mit_System = 0;
+  Seite();
+  ASSERT_EQ(Blattplan.Bilder, (std::vector<int>{1}));
+  EXPECT_TRUE(Diagrammlinien(Farbe_Blau).empty());
+  EXPECT_TRUE(Diagrammlinien(Farbe_Rot).empty());
+  EXPECT_EQ(Anzahl_Text("N-Li [kN], LaFa, Q, Th.I.O"), 1) << ::testing::PrintToString(dc.Texte());
+}
+
+TEST_F(Bildlauf, LabelsOfNineCharactersAreWrittenOfTenNot) {
+  Knoten({{{0, 0, 0}}, {{10, 0, 0}}});
+  Staebe({{1, 2}});
+  StabLaenge[1] = 10;
+  Bildfenster_setzen(3, 0, 0, 0, 200, 200, 1);
+  Nullgrenze[0] = 1e-6;
+  Stabwert_schreiben(dc, 1, 3, 0, 0, 4, 5, 6, 5, 5, 5, 1234567.89, 5);
+  EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"1234567.9"}));
+  dc.Leeren();
+  Stabwert_schreiben(dc, 1, 3, 0, 0, 4, 5, 6, 5, 5, 5, 12345678.9, 5);
+  EXPECT_TRUE(dc.Texte().empty());
+  // The connector stays: from the point down to the axis at x = 5.
+  ASSERT_EQ(Linien().size(), 1u);
+  EXPECT_EQ(Linien()[0], (std::array<int, 4>{50, 50, 50, 0}));
+  // Below the picture's threshold nothing at all.
+  dc.Leeren();
+  Nullgrenze[0] = 0.5;
+  Stabwert_schreiben(dc, 1, 3, 0, 0, 4, 5, 6, 5, 5, 5, 0.4, 5);
+  EXPECT_TRUE(dc.Aufrufe.empty());
+}
+
+// Picture mode 1: system, loads, Q, M and deflection in grid order (row by row), each
+// captioned with the case text; in English with the English words.
+TEST_F(Bildlauf, ModeOneCaptionsInGridOrder) {
+  Rechnen("bild_einfeld.txt", {1, 2, 3, 4, 5, 6});
+  Seite();
+  // N is switched off: the beam carries no normal force.
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{2, 4, 5, 6}));
+  const std::vector<std::string> Titel = {"System: 2D Stabwerk", "Q-Li [kN], LaFa Q, Th.I.O.",
+                                          "M-Li [kNm], LaFa Q, Th.I.O.", "Bi-Li [mm], LaFa Q, Th.I.O."};
+  std::vector<Punkt> Orte;
+  for (const std::string &t : Titel)
+    for (const auto *a : dc.der_Art(Aufrufart::Text))
+      if (a->Text == t) Orte.push_back(a->Punkte[0]);
+  ASSERT_EQ(Orte.size(), Titel.size()) << ::testing::PrintToString(dc.Texte());
+  // Reading order: each caption lower, or on the same row further right.
+  for (size_t i = 1; i < Orte.size(); ++i)
+    EXPECT_TRUE(Orte[i].y < Orte[i - 1].y || (Orte[i].y == Orte[i - 1].y && Orte[i].x > Orte[i - 1].x)) << i;
+
+  englisch = 1;
+  Seite();
+  EXPECT_EQ(Anzahl_Text("2D Structure"), 1) << ::testing::PrintToString(dc.Texte());
+  EXPECT_EQ(Anzahl_Text("M-Li [kNm], LC   Q, Th.I.O."), 1);
+}
+
+// Every line, circle and arc of the sheet's pictures lies inside its cell (0.5 mm).
+TEST_F(Bildlauf, EveryItemInsideItsCell) {
+  Rechnen("bild_einfeld.txt", {1, 4, 5, 6});
+  Bit_setzen(1, &Darstellung);
+  Bit_setzen(2, &Darstellung);
+  Aufgaben_Text.clear();  // the frame is then its seven lines
+  Seite();
+  const Blattraster &R = Blattraster_aktuell;
+  std::vector<Rechteck> Zellen;
+  const Zellverteilung &Z = Blattzellen;
+  std::vector<Zellplatz> Plaetze = Z.Bilder;
+  Plaetze.push_back(Z.System);
+  // The cells as the sheet placed them (picture window 1 narrowed by the margins).
+  VP_x[1] += Bildrand_links, VP_y[1] += Bildrand_unten;
+  for (const Zellplatz &p : Plaetze) {
+    double x, y;
+    Zellenursprung(R, p, x, y);
+    Zellen.push_back({int(x * 10) - 5, int((y + R.Zellenhoehe) * 10) + 5, int((x + R.Zellenbreite) * 10) + 5,
+                      int(y * 10) - 5});
+  }
+  VP_x[1] -= Bildrand_links, VP_y[1] -= Bildrand_unten;
+  int geprueft = 0;
+  for (size_t i = 7; i < dc.Aufrufe.size(); ++i) {  // after the frame and the title strip
+    const Aufruf &a = dc.Aufrufe[i];
+    if (a.Art == Aufrufart::Text || a.Art == Aufrufart::Textblock) continue;
+    const Rechteck u = dc.Umriss(a);
+    bool drin = false;
+    for (const Rechteck &z : Zellen)
+      drin = drin || (u.links >= z.links && u.rechts <= z.rechts && u.unten >= z.unten && u.oben <= z.oben);
+    EXPECT_TRUE(drin) << i << " " << ::testing::PrintToString(a.Punkte);
+    ++geprueft;
+  }
+  EXPECT_GT(geprueft, 100);
+}
+
+// A portal frame and its loads mirror about the middle: so do its diagrams.
+TEST_F(Bildlauf, MirrorSymmetricFrameGivesMirroredDiagrams) {
+  Rechnen("bild_portal.txt", {5});
+  Seite();
+  const int Mitte = Bildpunkt(3, 0).x;
+  std::vector<std::array<int, 4>> D;
+  for (Farbwert f : {Farbe_Blau, Farbe_Rot})
+    for (const auto &l : Diagrammlinien(f)) D.push_back(l);
+  ASSERT_GT(D.size(), 20u);
+  for (const auto &l : D) {
+    bool Spiegel = false;
+    for (const auto &k : D) {
+      const bool gleich = std::abs(2 * Mitte - l[0] - k[0]) <= 2 && std::abs(l[1] - k[1]) <= 1 &&
+                          std::abs(2 * Mitte - l[2] - k[2]) <= 2 && std::abs(l[3] - k[3]) <= 1;
+      const bool gedreht = std::abs(2 * Mitte - l[0] - k[2]) <= 2 && std::abs(l[1] - k[3]) <= 1 &&
+                           std::abs(2 * Mitte - l[2] - k[0]) <= 2 && std::abs(l[3] - k[1]) <= 1;
+      Spiegel = Spiegel || gleich || gedreht;
+    }
+    EXPECT_TRUE(Spiegel) << ::testing::PrintToString(l);
+  }
+}
+
+}  // namespace
+
+// Picture mode 2 over the case list "1 3 5..7 999": cases 1, 3, 5, 6, 7 and the envelope.
+TEST_F(Bildtest, ModeTwoCaseListWithEnvelope) {
+  Rahmen();
+  Lastfaelle(7);
+  for (int i = 1; i <= 7; ++i) LaFaName[i] = "n" + std::to_string(i);
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 1;
+  nMaMi = 1;
+  Bild_Lauf = Zeichenlauf = 1;
+  Bereich_neu = 0;
+  Bilder_Modus = 2;
+  Bild_Art = 4;
+  Bild_LaFa_Anzahl = 7;
+  LaFa_Liste = "1 3 5..7 999";
+  mit_System = 1;
+  Seite_vorbereiten();
+  zeichnen(dc);
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{1, 3, 5, 6, 7, 999}));
+  const auto T = dc.Texte();
+  std::vector<std::string> Titel;
+  for (const std::string &t : T)
+    if (t.rfind("M-Li", 0) == 0) Titel.push_back(t);
+  EXPECT_EQ(Titel, (std::vector<std::string>{"M-Li [kNm], LaFa, n1, Th.I.O", "M-Li [kNm], LaFa, n3, Th.I.O",
+                                             "M-Li [kNm], LaFa, n5, Th.I.O", "M-Li [kNm], LaFa, n6, Th.I.O",
+                                             "M-Li [kNm], LaFa, n7, Th.I.O", "M-Li [kNm] Grenz-Li. (MaMi)"}));
+}
+
+TEST_F(Bildtest, EigenformCaption) {
+  Rahmen();
+  Lastfaelle(1);
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 5;
+  Eigenform_Bild = 1;
+  EigenWerte = Vektor_anlegen(3);
+  EigenWerte_angelegt = 3;
+  EigenWerte[2] = 3.5;
+  const Bildangaben A = Bildangaben_Modus1(6, 2);
+  EXPECT_EQ(A.Art, 5);
+  EXPECT_EQ(A.Titel, "2. Eigenform, Frequenz f =  3.50 Hz");
+  bEigenJob = 1;
+  EXPECT_FALSE(Bildangaben_Modus1(5, 2).gezeichnet);  // only deflection and loads
+  EXPECT_TRUE(Bildangaben_Modus1(2, 2).gezeichnet);
+}
