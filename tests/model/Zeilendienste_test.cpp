@@ -72,7 +72,14 @@ TEST_F(Zeilendienste, WrappersTakeTheFirstTokens) {
   };
   const Fall Faelle[] = {
       {"Zahl", [](FILE *f, double *v) { return Zahl_lesen(f, v[0]); }, 1},
-      {"Ganzzahl", [](FILE *f, double *v) { int a; const int r = Ganzzahl_lesen(f, a); v[0] = a; return r; }, 1},
+      {"Ganzzahl",
+       [](FILE *f, double *v) {
+         int a;
+         const int r = Ganzzahl_lesen(f, a);
+         v[0] = a;
+         return r;
+       },
+       1},
       {"Zwei", [](FILE *f, double *v) { return Zwei_Zahlen_lesen(f, v[0], v[1]); }, 2},
       {"Zwei ganz",
        [](FILE *f, double *v) {
@@ -106,7 +113,8 @@ TEST_F(Zeilendienste, WrappersTakeTheFirstTokens) {
     double v[5] = {-1, -1, -1, -1, -1};
     ASSERT_EQ(F.Lesen(f, v), 1) << F.Name;
     const bool ganz = std::string(F.Name).find("anz") != std::string::npos;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(v[i], i < F.n ? (ganz ? i + 1 : i + 1.5) : -1) << F.Name << " " << i;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(v[i], i < F.n ? (ganz ? i + 1 : i + 1.5) : -1) << F.Name << " " << i;
     std::fclose(f);
   }
 }
@@ -126,7 +134,8 @@ TEST_F(Zeilendienste, ConsoleRoutinesPromptReadAndWrite) {
 }
 
 TEST_F(Zeilendienste, TextIsTokenizedIntoTheSharedBuffers) {
-  const std::pair<const char *, int> Faelle[] = {{"1 2 3", 3}, {"", 0}, {"N=2 N*3", 2}, {"X=1", 0}, {"X = 1", 0}};
+  const std::pair<const char *, int> Faelle[] = {
+      {"1 2 3", 3}, {"", 0}, {"N=2 N*3", 2}, {"X=1", 0}, {"X = 1", 0}};
   for (const auto &[Text, n] : Faelle) EXPECT_EQ(Text_zerlegen(Text), n) << Text;
   Text_zerlegen("N=2 N*3");
   EXPECT_EQ(Tok_Wert[2], 6);
@@ -143,7 +152,8 @@ TEST_F(Zeilendienste, TrimmingSearchingAndReplacing) {
     EXPECT_EQ(s, nachher);
   }
 
-  const std::tuple<const char *, char, int> Suche[] = {{"KNOT", 'K', 0}, {"KNOT", 'T', 3}, {"KNOT", 'x', -1}, {"", 'a', -1}};
+  const std::tuple<const char *, char, int> Suche[] = {
+      {"KNOT", 'K', 0}, {"KNOT", 'T', 3}, {"KNOT", 'x', -1}, {"", 'a', -1}};
   for (const auto &[Text, c, k] : Suche) EXPECT_EQ(Zeichen_suchen(Text, c), k) << Text << c;
 
   const std::pair<const char *, const char *> Exponent[] = {
@@ -155,7 +165,9 @@ TEST_F(Zeilendienste, TrimmingSearchingAndReplacing) {
   }
 
   const std::tuple<const char *, const char *, const char *, const char *, int> Ersetzen[] = {
-      {"a-b-c", "-", "+", "a+b-c", 1}, {"abc", "x", "y", "abc", 0}, {"abc", "", "y", "abc", 0},
+      {"a-b-c", "-", "+", "a+b-c", 1},
+      {"abc", "x", "y", "abc", 0},
+      {"abc", "", "y", "abc", 0},
       {"abcabc", "bc", "", "aabc", 1}};
   for (const auto &[Text, Alt, Neu, Soll, r] : Ersetzen) {
     std::string s = Text;
