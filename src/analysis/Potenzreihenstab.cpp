@@ -34,25 +34,6 @@ namespace {
 
 int Reihenwarnung_gezeigt = 0;  // the range box was shown in this run
 
-// Member loads by member while a Stablasten_Index lives: elements Index_Elemente[Index_Anfang[m]
-// .. Index_Anfang[m + 1] - 1] lie on member m.
-int Index_Tiefe = 0;
-std::vector<int> Index_Anfang, Index_Elemente;
-
-void Index_aufbauen() {
-  Index_Anfang.assign(static_cast<std::size_t>(std::max(nStab, 0)) + 2, 0);
-  Index_Elemente.clear();
-  for (int j = 1; j <= nLast; ++j)
-    if (LastTyp[j] > Lasttyp_Verschiebung3 && LastOrt[j] >= 1 && LastOrt[j] <= nStab)
-      ++Index_Anfang[LastOrt[j] + 1];
-  for (int m = 1; m <= nStab + 1; ++m) Index_Anfang[m] += Index_Anfang[m - 1];
-  Index_Elemente.resize(static_cast<std::size_t>(Index_Anfang[nStab + 1]));
-  std::vector<int> frei(Index_Anfang.begin(), Index_Anfang.end());
-  for (int j = 1; j <= nLast; ++j)
-    if (LastTyp[j] > Lasttyp_Verschiebung3 && LastOrt[j] >= 1 && LastOrt[j] <= nStab)
-      Index_Elemente[frei[LastOrt[j]]++] = j;
-}
-
 // Kinds 1..3 carry no bending; a member without bending stiffness behaves the same.
 bool ohne_Biegung() { return (Reihenstab.Art >= 1 && Reihenstab.Art <= 3) || !(Reihenstab.EI > 0); }
 
@@ -428,15 +409,10 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
   Torsion_Bettung_setzen(m);
   const double l = StabLaenge[m];
   auto lasten = [&](auto &&wirken) {
-    auto element = [&](int j) {
-      if (LastFall[j] == LaFa && LastOrt[j] == m && LastTyp[j] > Lasttyp_Verschiebung3)
+    Stablasten_durchlaufen(m, [&](int j) {
+      if (LastFall[j] == LaFa && LastTyp[j] > Lasttyp_Verschiebung3)
         wirken(LastTyp[j], LastWert1[j], LastWert2[j], LastWert3[j], LastWert4[j]);
-    };
-    if (Index_Tiefe > 0 && m + 1 < static_cast<int>(Index_Anfang.size())) {
-      for (int k = Index_Anfang[m]; k < Index_Anfang[m + 1]; ++k) element(Index_Elemente[k]);
-    } else {
-      for (int j = 1; j <= nLast; ++j) element(j);
-    }
+    });
   };
   // A load running linearly from a to b: over the whole member, or from d over the length c
   // (a constant and a linear part that start at d and are cancelled at d + c).
@@ -679,14 +655,6 @@ int Zustandsgroessen_berechnen(int Ebene, int m, int LaFa, double x, double *v) 
     v[4] = Reihenstab.lambda * (v[4] - N * (v[2] + Zustand_B[7] + (4 * Zustand_B[8] / l) * (1 - 2 * x / l)));
   }
   return 1;
-}
-
-Stablasten_Index::Stablasten_Index() {
-  if (Index_Tiefe++ == 0) Index_aufbauen();
-}
-
-Stablasten_Index::~Stablasten_Index() {
-  if (--Index_Tiefe == 0) Index_Anfang.clear(), Index_Elemente.clear();
 }
 
 void Reihenwarnung_zuruecksetzen() { Reihenwarnung_gezeigt = 0; }

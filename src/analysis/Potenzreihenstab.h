@@ -46,16 +46,6 @@ int Reihenwerte_an_Stelle(int m, double x, double *a, double *b, double *c, doub
 // 0 (matrix zero) for a length <= 0, a failed member or a member that is a mechanism
 // by its own terms (no finite stiffness).
 int Stabsteifigkeit_Reihe(int Ebene, int m, double K[7][7]);
-// While an object of this class lives, the member loads of a member are found through an
-// index instead of a pass over the whole load-element table; the table must not change
-// meanwhile. Objects may nest.
-class Stablasten_Index {
- public:
-  Stablasten_Index();
-  ~Stablasten_Index();
-  Stablasten_Index(const Stablasten_Index &) = delete;
-  Stablasten_Index &operator=(const Stablasten_Index &) = delete;
-};
 // Load terms of the member loads of a case at x, added to L[1..6]; 0 for a length <= 0.
 int Stablastterme_berechnen(int m, int LaFa, double x, double *L);
 // One transverse load: kind 1, 2, 3, 6 (power p) and 7..10 (at Beginn); add 0 stores, 1 adds.

@@ -171,30 +171,47 @@ int Ergebnisfelder_anlegen() {
   if (nZeilenBand < nFrGr + nBand) nZeilenBand = nFrGr + nBand;
   // The band is the one block whose size grows with the square of the model: refuse a
   // size that cannot be requested with a message instead of ending the program.
-  if (!Groesse_zulaessig(nZeilenBand, nBand) || !Groesse_zulaessig(nSpalten, nZeilenBand) ||
-      !Groesse_zulaessig(nSpalten, nDof) || nSpalten < 0) {
+  auto zu_gross = [] {
     Meldung_zeigen(Meldung_Fehler, "Fehler",
                    "Das Gleichungssystem ist zu groß: " + std::to_string(nFrGr) +
                        " Gleichungen, Bandbreite " + std::to_string(nBand));
     nSpalten = 0;
     return 0;
-  }
-  GesStMatrix = Matrix_anlegen(nZeilenBand, nBand);
-  nZeilenBandAngelegt = nZeilenBand;
+  };
+  if (!Groesse_zulaessig(nZeilenBand, nBand) || !Groesse_zulaessig(nSpalten, nZeilenBand) ||
+      !Groesse_zulaessig(nSpalten, nDof) || nSpalten < 0)
+    return zu_gross();
+  const auto tabellen = Tabellen(nKnot, nStab, nLager, nFeder, nSpalten, nDof, nFG_Knoten, isRAHM != 0);
+  const auto vektoren = Vektoren(nStab, nLager, nSpalten, isRAHM != 0);
+  // What the arrays take, checked against memory before anything is requested.
+  double Werte = (nZeilenBand + 1.0) * (nBand + 1.0) + 2.0 * (nDof + nSpalten);
+  for (const Tabelle &t : tabellen) Werte += (t.Zeilen + 1.0) * (t.Spalten + 1.0);
+  for (const Vektor &v : vektoren) Werte += v.n + 1.0;
+  if (8 * Werte > Speicher_verfuegbar()) return zu_gross();
 
-  nKnotAnalyse = nKnot;
-  nStabAnalyse = nStab;
-  nLagerAnalyse = nLager;
-  nFederAnalyse = nFeder;
-  nSpaltenAnalyse = nSpalten;
-  nFGAnalyse = nFG_Knoten;
-  for (const Tabelle &t : Tabellen(nKnot, nStab, nLager, nFeder, nSpalten, nDof, nFG_Knoten, isRAHM != 0))
-    *t.Feld = Matrix_anlegen(t.Zeilen, t.Spalten);
-  for (const Vektor &v : Vektoren(nStab, nLager, nSpalten, isRAHM != 0)) *v.Feld = Vektor_anlegen(v.n);
-  FesselListe = IntVektor_anlegen(nDof);
-  SpaltenIndex = IntVektor_anlegen(nSpalten);
+  bool voll = true;
+  {
+    const Anforderung_pruefen pruefen;
+    voll = (GesStMatrix = Matrix_anlegen(nZeilenBand, nBand)) != nullptr;
+    nZeilenBandAngelegt = nZeilenBand;
+    nKnotAnalyse = nKnot;
+    nStabAnalyse = nStab;
+    nLagerAnalyse = nLager;
+    nFederAnalyse = nFeder;
+    nSpaltenAnalyse = nSpalten;
+    nFGAnalyse = nFG_Knoten;
+    for (const Tabelle &t : tabellen) voll = (*t.Feld = Matrix_anlegen(t.Zeilen, t.Spalten)) && voll;
+    for (const Vektor &v : vektoren) voll = (*v.Feld = Vektor_anlegen(v.n)) && voll;
+    voll = (FesselListe = IntVektor_anlegen(nDof)) && voll;
+    voll = (SpaltenIndex = IntVektor_anlegen(nSpalten)) && voll;
+  }
   nFessel = 0;
   bAnalyseAngelegt = 1;
+  if (!voll) {
+    Felder_der_Analyse_freigeben();
+    GesStMatrix_freigeben();
+    return zu_gross();
+  }
   return 1;
 }
 

@@ -20,6 +20,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
@@ -431,6 +432,8 @@ int System_rechnen() {
 }
 
 int System_berechnen_und_anzeigen() {
+  // Analysis, evaluation and list find the loads of each member through the index.
+  const Stablasten_Index Index;
   Wort_LaFa = englisch ? "LC  " : "LaFa";
   Wort_LaKo = englisch ? "LC-C" : "LaKo";
   if (!fileProt) {
@@ -444,7 +447,10 @@ int System_berechnen_und_anzeigen() {
   if (isRAHM)
     ok = Spaeter("3D-Stabwerke");
   else
-    ok = System_rechnen();
+    ok = [] {
+      const Laufzeit_messen Messung(Schritt_Analyse);
+      return System_rechnen();
+    }();
   if (!ok) {
     // No results of a refused or stopped job are shown or listed.
     Ergebnisse_vorhanden = 0;
@@ -455,7 +461,10 @@ int System_berechnen_und_anzeigen() {
   Seiten_Modus = 0;
   RQ_Modus = 0;
   if (nLaKo > 0) LaKo_Ergebnisse_loeschen();
-  if (fileErg) Ergebnisliste_drucken();
+  if (fileErg) {
+    const Laufzeit_messen Messung(Schritt_Liste);
+    Ergebnisliste_drucken();
+  }
   Bild_LaFa_Anzahl = nLaFa + nLaKo;
   if (job_Berechnung == Job_ThII) Bild_LaFa_Anzahl = nIter, nMaMi = 0;
   if (bEigenformen) Bild_LaFa_Anzahl = nEigen, nMaMi = 0;

@@ -2,9 +2,12 @@
 // texts, extremes of vectors, sorting, rounding and small stream helpers.
 #include "jx_Lib/Allg_fnc.h"
 
+#include <sys/mman.h>
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
+#include <map>
 #include <new>
 
 #include "jx_Lib/Toolbox.h"
@@ -12,7 +15,14 @@
 
 namespace {
 
-[[noreturn]] void Speicher_abgewiesen(const char *text) {
+int Pruefen_Tiefe = 0;  // living Anforderung_pruefen objects
+
+// A refusal ends the process unless a caller checks the result (Anforderung_pruefen).
+void Speicher_abgewiesen(const char *text) {
+  if (Pruefen_Tiefe > 0) {
+    if (fileProt) std::fprintf(fileProt, "%s\n", text);
+    return;
+  }
   Meldung_einfach(text);
   std::exit(1);
 }
@@ -28,29 +38,73 @@ T *Block_anfordern(long long n, const char *text) {
   return p;
 }
 
+// Large blocks (the band of a large model) are mapped pages of their own, zero from the
+// system and on huge pages where it offers them: far fewer page faults when the block is
+// first written, and no second pass to zero it.
+constexpr size_t Seitenblock = size_t(1) << 21;
+std::map<void *, size_t> &Grosse_Bloecke() {
+  static std::map<void *, size_t> b;
+  return b;
+}
+
+void *Nullblock(size_t n) {
+  if (n < 2 * Seitenblock) return std::calloc(n, 1);
+  const size_t Bytes = (n + Seitenblock - 1) / Seitenblock * Seitenblock;
+  void *p = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+  madvise(p, Bytes, MADV_HUGEPAGE);
+#endif
+  Grosse_Bloecke()[p] = Bytes;
+  return p;
+}
+
+void Nullblock_freigeben(void *p) {
+  if (!p) return;
+  auto &b = Grosse_Bloecke();
+  const auto i = b.find(p);
+  if (i == b.end()) {
+    std::free(p);
+    return;
+  }
+  munmap(p, i->second);
+  b.erase(i);
+}
+
+// One block for all rows (one request instead of one per row: large models are built in
+// time proportional to their size); the row table has one hidden slot in front that holds
+// the block, so that rows may be swapped.
 template <class T>
 T **Tabelle_anlegen(int rows, int cols, const char *text) {
   if (!Groesse_zulaessig(rows, cols)) {
     Meldung_zeigen(Meldung_Fehler, "Fehler", text);
     return nullptr;
   }
-  T **m = new (std::nothrow) T *[static_cast<size_t>(rows) + 1]();
-  if (!m) Speicher_abgewiesen(text);
-  for (int i = 0; i <= rows; ++i) {
-    m[i] = new (std::nothrow) T[static_cast<size_t>(cols) + 1]();
-    if (!m[i]) Speicher_abgewiesen(text);
+  const size_t r = static_cast<size_t>(rows) + 1, c = static_cast<size_t>(cols) + 1;
+  T **z = new (std::nothrow) T *[r + 1]();
+  T *block = z ? static_cast<T *>(Nullblock(r * c * sizeof(T))) : nullptr;
+  if (!block) {
+    delete[] z;
+    Speicher_abgewiesen(text);
+    return nullptr;
   }
+  z[0] = block;
+  T **m = z + 1;
+  for (size_t i = 0; i < r; ++i) m[i] = block + i * c;
   return m;
 }
 
 template <class T>
-void Tabelle_freigeben(T **m, int rows) {
+void Tabelle_freigeben(T **m, int) {
   if (!m) return;
-  for (int i = 0; i <= rows; ++i) delete[] m[i];
-  delete[] m;
+  Nullblock_freigeben(m[-1]);
+  delete[](m - 1);
 }
 
 }  // namespace
+
+Anforderung_pruefen::Anforderung_pruefen() { ++Pruefen_Tiefe; }
+Anforderung_pruefen::~Anforderung_pruefen() { --Pruefen_Tiefe; }
 
 int Groesse_zulaessig(long long n) { return n >= -1 && n + 1 <= Groesse_Grenze; }
 
@@ -77,10 +131,7 @@ int *IntVektor_anlegen(int n) {
     return nullptr;
   }
   int *p = new (std::nothrow) int[static_cast<size_t>(n) + 1]();
-  if (!p) {
-    if (fileProt) std::fprintf(fileProt, "Speicheranforderung für Vektor nicht möglich\n");
-    std::exit(1);
-  }
+  if (!p) Speicher_abgewiesen("Speicheranforderung für Vektor nicht möglich");
   return p;
 }
 
@@ -91,8 +142,17 @@ double ***Feld3D_anlegen(int a, int b, int c) {
     return nullptr;
   }
   double ***f = new (std::nothrow) double **[static_cast<size_t>(a) + 1]();
-  if (!f) Speicher_abgewiesen(text);
-  for (int i = 0; i <= a; ++i) f[i] = Tabelle_anlegen<double>(b, c, text);
+  if (!f) {
+    Speicher_abgewiesen(text);
+    return nullptr;
+  }
+  for (int i = 0; i <= a; ++i) {
+    f[i] = Tabelle_anlegen<double>(b, c, text);
+    if (!f[i]) {
+      Feld3D_freigeben(f, i - 1, b);
+      return nullptr;
+    }
+  }
   return f;
 }
 

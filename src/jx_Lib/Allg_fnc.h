@@ -17,6 +17,16 @@ constexpr long long Groesse_Grenze = 1LL << 31;  // elements of one block
 int Groesse_zulaessig(long long n);
 int Groesse_zulaessig(long long rows, long long cols);
 
+// While an object lives, a request of a sane size that the system refuses gives a null
+// result (and a protocol line) instead of ending the process: the caller checks.
+class Anforderung_pruefen {
+ public:
+  Anforderung_pruefen();
+  ~Anforderung_pruefen();
+  Anforderung_pruefen(const Anforderung_pruefen &) = delete;
+  Anforderung_pruefen &operator=(const Anforderung_pruefen &) = delete;
+};
+
 double **Matrix_anlegen(int rows, int cols);
 int **IntMatrix_anlegen(int rows, int cols);
 double *Vektor_anlegen(int n);

@@ -92,6 +92,11 @@ int Statustext_setzen(int Feld, const std::string &Text) {
 
 void Fenstertitel_setzen(const std::string &Text) { Fensterdienste_aktuell().Fenstertitel(Text); }
 
+void Laufmeldungen_loeschen() {
+  Statustext_setzen(1, "");
+  Statustext_setzen(3, "");
+}
+
 int Escape_gedrueckt() { return Fensterdienste_aktuell().Escape_gedrueckt() ? 1 : 0; }
 
 int Text_in_Zwischenablage(const std::string &Text) {

@@ -102,6 +102,9 @@ void Meldung_einfach(const std::string &Text);
 int Statustext_setzen(int Feld, const std::string &Text);
 // Title of the main window.
 void Fenstertitel_setzen(const std::string &Text);
+// Empties the message pane (1) and the progress pane (3): what an earlier run or input
+// wrote there must not stand beside another input or a run that computed nothing.
+void Laufmeldungen_loeschen();
 // Wait cursor for the lifetime of the object.
 class Wartecursor {
  public:

@@ -10,6 +10,7 @@
 #include "analysis/Systemrechnung.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Blocklisten.h"
@@ -29,6 +30,7 @@
 #include "results/Auswertestand.h"
 
 int Ergebnisdatei_aktuell = 0;
+int Eingabe_vor_Rechnung_sichern = 1;
 std::vector<std::string> Ergebnisauswahl;
 int Ergebnisauswahl_gewaehlt = 0;
 void (*Ergebnisauswahl_zeigen)() = nullptr;
@@ -79,6 +81,7 @@ void Ergebnisauswahl_bilden();
 }  // namespace
 
 int Berechnung_starten(int) {
+  Laufmeldungen_loeschen();
   Status_ok = 0;
   Ergebnisse_vorhanden = 0;
   Bild_neu_rechnen = 1;
@@ -123,11 +126,15 @@ int Berechnung_starten(int) {
   Ergebnisdatei_Name = Abgeleiteter_Name(Eingabedatei_Name, "_erg.txt");
 
   // Results must belong to an input that is on disk: a failed write stops the command.
-  if (!Eingabedatei_schreiben(fileEin, 1, ListeAlle, Eingabedatei_Name)) return 0;
+  if (Eingabe_vor_Rechnung_sichern && !Eingabedatei_schreiben(fileEin, 1, ListeAlle, Eingabedatei_Name))
+    return 0;
   if (!Ergebnisdatei_oeffnen()) return 0;
   Lastelemente_lesen();
-  Eingabe_drucken(fileErg, Titel1);
-  std::fflush(fileErg);
+  {
+    const Laufzeit_messen Messung(Schritt_Liste);
+    Eingabe_drucken(fileErg, Titel1);
+    std::fflush(fileErg);
+  }
   if (neu_benannt) Eingabe_geladen = 1;
 
   Ergebnisdatei_aktuell = 1;

@@ -232,6 +232,7 @@ void Dateien_zuruecksetzen() {
   if (!Protokoll_Name.empty()) fileProt = std::fopen(Protokoll_Name.c_str(), "w+");
   Datei_schliessen(&fileLast);
   Blocklisten_loeschen(1);
+  Laufmeldungen_loeschen();
   Ergebnisse_vorhanden = 0;
   EMS_Modus = RQ_Modus = 0;
   job_Berechnung = Job_keiner;

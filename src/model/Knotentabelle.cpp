@@ -59,11 +59,21 @@ int Knoten_anlegen() {
   }
   if (Nur_freigeben) return 0;
   Block_vorhanden[Platz_KNOT] = 0;
-  if (nKnot < 1 || !Anzahl_zulaessig(nKnot)) return 0;
-  for (double **v : Knoten_double) *v = Vektor_anlegen(nKnot);
-  for (int **v : Knoten_int) *v = IntVektor_anlegen(nKnot);
-  FrGrListe = IntVektor_anlegen(6 * nKnot);
-  SpektrumWerte = Vektor_anlegen(6 * nKnot);
+  if (nKnot < 1) return 0;
+  // About 224 bytes per node: coordinates, masses, support widths and six degrees of freedom.
+  if (!Anzahl_anlegbar(nKnot, 224, "Knoten")) return 0;
+  bool voll = true;
+  {
+    const Anforderung_pruefen pruefen;
+    for (double **v : Knoten_double) voll = (*v = Vektor_anlegen(nKnot)) && voll;
+    for (int **v : Knoten_int) voll = (*v = IntVektor_anlegen(nKnot)) && voll;
+    voll = (FrGrListe = IntVektor_anlegen(6 * nKnot)) && voll;
+    voll = (SpektrumWerte = Vektor_anlegen(6 * nKnot)) && voll;
+  }
+  if (!voll) {
+    Knoten_freigeben();
+    return Anlegen_melden(nKnot, "Knoten");
+  }
   nKnotAngelegt = nKnot;
   bKnotenAngelegt = 1;
   Variable_setzen("nknot", nKnot);

@@ -275,7 +275,7 @@ int Lastzeile_lesen() {
   const int gut = isRAHM ? Lastcodes_3D_schreiben(z) : Lastcodes_schreiben(z);
   if (Elemente_voll) {
     Meldung_zeigen(Meldung_Warnung, "Lasten",
-                   Format("Mehr als %i Lastelemente: die Lasten sind zu umfangreich", Lastelemente_max));
+                   Format("Mehr als %i Lastelemente: die Lasten sind zu umfangreich", Lastelemente_max()));
     return 0;
   }
   if (!gut) return 0;
@@ -335,7 +335,7 @@ int LAFA_lesen() {
 
 void Lastelement_schreiben(int Fall, int Typ, int Ort, double w1, double w2, double w3, double w4) {
   if (std::fabs(w1) + std::fabs(w2) < 1e-25) return;
-  if (Elemente.size() + 2 > static_cast<size_t>(Lastelemente_max)) {
+  if (Elemente.size() + 2 > static_cast<size_t>(Lastelemente_max())) {
     Elemente_voll = true;
     return;
   }

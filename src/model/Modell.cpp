@@ -657,7 +657,17 @@ int Modell_aufbauen() {
   Bloecke_ausstehend.clear();
   nLast = 0;
   Lastdateien_oeffnen();  // no loads of an earlier build survive a model without load block
+  Anlegen_abgewiesen.clear();
+  // A table the memory does not hold stops the build: nothing may be read into it.
+  auto abgewiesen = [] {
+    if (Anlegen_abgewiesen.empty()) return false;
+    ListeMeldung.push_back(Anlegen_abgewiesen);
+    Meldung_zeigen(Meldung_Warnung, "Achtung", Anlegen_abgewiesen);
+    Eingabe_vollstaendig = 0;
+    return true;
+  };
   Knoten_Staebe_aufbauen(Bericht, j);
+  if (abgewiesen()) return j + 1;
 
   nLager = Blockeintraege_zaehlen(ListeAUFL, 2);
   if (nLager > Modell_Eintraege_max) {
@@ -808,6 +818,7 @@ int Modell_aufbauen() {
   Querschnitte_sortieren();
   // The element table follows the load block at once, so every model in hand has its loads.
   Lastelemente_lesen();
+  if (abgewiesen()) return j + 1;
   return j;
 }
 

@@ -1,6 +1,8 @@
 // Model arrays as a whole: release mode, allocation of all groups, program defaults.
 #include "model/Modellfelder.h"
 
+#include <unistd.h>
+
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include "results/Protokollwahl.h"
 
 int Nur_freigeben = 0;
+std::string Anlegen_abgewiesen;
 
 int Nr_aus_Wert(double v) {
   if (!std::isfinite(v)) return 0;
@@ -35,6 +38,28 @@ int Nr_aus_Wert(double v) {
 }
 
 int Anzahl_zulaessig(double n) { return std::isfinite(n) && n >= 1.0 && n <= Modell_Eintraege_max; }
+
+double Speicher_verfuegbar() {
+  static const double Bytes = [] {
+    const long Seiten = sysconf(_SC_PHYS_PAGES), Groesse = sysconf(_SC_PAGE_SIZE);
+    return Seiten > 0 && Groesse > 0 ? static_cast<double>(Seiten) * static_cast<double>(Groesse) : 1e18;
+  }();
+  return Bytes;
+}
+
+int Anlegen_melden(double n, const char *Was) {
+  if (Anlegen_abgewiesen.empty()) {
+    char Text[96];
+    std::snprintf(Text, sizeof Text, "Zu viele %s: %.0f", Was, n);
+    Anlegen_abgewiesen = Text;
+  }
+  return 0;
+}
+
+int Anzahl_anlegbar(double n, double Bytes, const char *Was) {
+  if (Anzahl_zulaessig(n) && n * Bytes <= Speicher_verfuegbar()) return 1;
+  return Anlegen_melden(n, Was);
+}
 
 void Protokoll_schreiben(const char *Format, int Zahl) {
   if (!fileProt) return;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Berechnung.h"
@@ -21,6 +22,8 @@
 namespace fs = std::filesystem;
 
 int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
+  // What no step below claims is reading the input and building the model.
+  const Laufzeit_messen Messung(Schritt_Lesen);
   Fensterdienste_setzen(nullptr);
   Kopflose_Dienste().nach_stderr = true;
   LetztesBsp_Ordner_setzen(Arbeitsordner());
@@ -45,7 +48,10 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   // A freshly read input starts with the picture choice of an opened file.
   Bilder_neu = 1;
 
+  // The input on disk is the input calculated: the run leaves the user's file as it is.
+  Eingabe_vor_Rechnung_sichern = 0;
   Berechnung_starten(0);
+  Eingabe_vor_Rechnung_sichern = 1;
   for (const std::string &z : ListeMeldung) std::fprintf(stderr, "%s\n", z.c_str());
   // The command opens the result list only for an input it accepted.
   const bool Liste_geschrieben = fileErg != nullptr;

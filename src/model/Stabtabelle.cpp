@@ -1,6 +1,8 @@
 // Member table and cross-section rows: definitions, allocator and member defaults.
 #include "model/Stabtabelle.h"
 
+#include <new>
+
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Blocklisten.h"
 #include "model/Modell.h"
@@ -122,20 +124,35 @@ int Staebe_anlegen() {
   }
   if (Nur_freigeben) return 0;
   Block_vorhanden[Platz_STAB] = 0;
-  if (nStab < 1 || !Anzahl_zulaessig(3.0 * nStab)) return 0;
-  for (int **v : Stab_int) *v = IntVektor_anlegen(nStab);
-  for (double **v : Stab_double) *v = Vektor_anlegen(nStab);
-  StabExzentrWerte = Matrix_anlegen(nStab, 10);
+  if (nStab < 1) return 0;
+  // About 1600 bytes per member: its values, three section rows and their names.
+  if (!Anzahl_anlegbar(nStab, 1600, "Stäbe") || !Anzahl_zulaessig(3.0 * nStab))
+    return Anlegen_melden(nStab, "Stäbe");
   const int Zeilen = 3 * nStab;
-  QuerWerte = Matrix_anlegen(Zeilen, 6);
-  QuerMasse = Matrix_anlegen(Zeilen, 20);
-  QuerZusatz = Matrix_anlegen(Zeilen, 2);
-  QuerMinusZ = IntVektor_anlegen(Zeilen);
-  StabText.assign(nStab + 1, std::string());
-  QuerName.assign(Zeilen + 1, std::string());
-  QuerMasseNamen.assign(Zeilen + 1, {});
   nStabAngelegt = nStab;
   nQuerAngelegt = Zeilen;
+  bool voll = true;
+  {
+    const Anforderung_pruefen pruefen;
+    for (int **v : Stab_int) voll = (*v = IntVektor_anlegen(nStab)) && voll;
+    for (double **v : Stab_double) voll = (*v = Vektor_anlegen(nStab)) && voll;
+    voll = (StabExzentrWerte = Matrix_anlegen(nStab, 10)) && voll;
+    voll = (QuerWerte = Matrix_anlegen(Zeilen, 6)) && voll;
+    voll = (QuerMasse = Matrix_anlegen(Zeilen, 20)) && voll;
+    voll = (QuerZusatz = Matrix_anlegen(Zeilen, 2)) && voll;
+    voll = (QuerMinusZ = IntVektor_anlegen(Zeilen)) && voll;
+    try {
+      StabText.assign(nStab + 1, std::string());
+      QuerName.assign(Zeilen + 1, std::string());
+      QuerMasseNamen.assign(Zeilen + 1, {});
+    } catch (const std::bad_alloc &) {
+      voll = false;
+    }
+  }
+  if (!voll) {
+    Staebe_freigeben();
+    return Anlegen_melden(nStab, "Stäbe");
+  }
   for (int i = 1; i <= nStab; ++i)
     FaktorEA[i] = FaktorGA[i] = FaktorEIy[i] = FaktorGIt[i] = FaktorEIz[i] = FaktorWeitere[i] = 1.0;
   Stab_Vorgaben_setzen();

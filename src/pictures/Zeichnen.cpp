@@ -21,6 +21,7 @@
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
+#include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
@@ -207,6 +208,12 @@ void Modus1_planen(int T, int B) {
   if ((isORVO || isROST || isRAHM) && job_Berechnung == Job_ThI && !Dyn_Lasten && maxWert1 <= 1e-12)
     Bild_ein[Bildart_N] = 0;
   Blattplan.Fall = Fall;
+  // The selector shows the case drawn, whoever chose it (the user or the run).
+  const int Eintrag = Auswahleintrag_des_Falls(Fall);
+  if (Eintrag >= 0) {
+    Ergebnisauswahl_gewaehlt = Eintrag;
+    if (Ergebnisauswahl_zeigen) Ergebnisauswahl_zeigen();
+  }
   Blattplan.System = Bild_ein[Bildart_System] != 0;
   static const int Folge[] = {Bildart_Lasten,        Bildart_N,          Bildart_Q, Bildart_M,
                               Bildart_Biegelinie,    Bildart_Verdrehung, Bildart_w, Bildart_u,
@@ -399,6 +406,18 @@ void Blattraender_zuruecksetzen() {
   VP_y[1] -= Bildrand_unten;
   VP_Hoehe[1] += Bildrand_oben + Bildrand_unten;
   if (!ohne_Ergebnisse()) std::copy(std::begin(Bild_ein), std::end(Bild_ein), Bild_ein_Kopie);
+}
+
+int Auswahleintrag_des_Falls(int Fall) {
+  const int n = static_cast<int>(Ergebnisauswahl.size());
+  if (job_Berechnung == Job_Einflusslinien && !ohne_Ergebnisse())
+    return EL_Groesse >= 1 && EL_Groesse < n ? EL_Groesse : -1;
+  if (Fall == Grenzlinienfall) {
+    for (int i = n - 1; i >= 1; --i)
+      if (Ergebnisauswahl[i] == "Max/Min") return i;
+    return -1;
+  }
+  return Fall >= 1 && Fall < n ? Fall : -1;
 }
 
 std::string Ergebnisblatt_Titel() {

@@ -46,6 +46,11 @@ void Leerblatt_zeichnen(Zeichenflaeche &dc);
 // a copy of the picture switches.
 void Blattraender_zuruecksetzen();
 
+// The entry of the result selector that stands for the case the sheet shows in picture
+// mode 1 (-1: none): load cases, combinations, iterations and eigenforms at their own
+// number, the envelope 999 at "Max/Min", an influence line at its quantity.
+int Auswahleintrag_des_Falls(int Fall);
+
 // Window title of the result sheet: the input name and the structure type.
 std::string Ergebnisblatt_Titel();
 // The cases of a case list of picture mode 2 in drawing order: 1..Anzahl of every

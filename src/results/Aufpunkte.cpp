@@ -216,13 +216,12 @@ int Aufpunkte_bestimmen(int m, int n, int &Anzahl, double *x, std::vector<int> &
   if (StabDRUS && StabDRUS[m]) DRUS_Punkte(m, Anzahl, x, Arten, voll);
 
   // Start and end of the loads on the member.
-  for (int j = 1; j <= nLast && LastOrt; ++j) {
-    if (LastOrt[j] != m) continue;
+  Stablasten_durchlaufen(m, [&](int j) {
     const int t = std::abs(LastTyp[j]);
     double p = LastWert3[j];
     if (p < 0) p = 0;
     if (p > L) p = L;
-    if (t <= Lasttyp_Trapezlast_axial || (t >= Lasttyp_Zwang_Dehnung && t <= Lasttyp_Vorkruemmung)) continue;
+    if (t <= Lasttyp_Trapezlast_axial || (t >= Lasttyp_Zwang_Dehnung && t <= Lasttyp_Vorkruemmung)) return;
     if (t == Lasttyp_Teillast_quer || t == Lasttyp_Teillast_axial) {
       if (p > 0) setzen(p, Punkt_Teilung);
       if (p + LastWert4[j] < L) setzen(p + LastWert4[j], Punkt_Teilung);
@@ -230,7 +229,7 @@ int Aufpunkte_bestimmen(int m, int n, int &Anzahl, double *x, std::vector<int> &
       setzen(p - 1e-6, Punkt_Teilung);
       setzen(p + 1e-6, Punkt_Teilung);
     }
-  }
+  });
 
   // Points closer than 1e-5 to both neighbours go.
   for (int i = 2; i <= Anzahl - 1;) {

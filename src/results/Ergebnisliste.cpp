@@ -319,6 +319,7 @@ void Einflusslast_ansetzen() {
   if (iEliGroesse >= 0 && iEliGroesse < 6 && iEliOrt >= 1 && iEliOrt <= nStabAngelegt && StabLaenge)
     LastWert3[1] = EliXL * StabLaenge[iEliOrt];
   if (iEliGroesse >= 0 && iEliGroesse < 12) LastTyp[1] = Typen[iEliGroesse];
+  Stablasten_Index_erneuern();
 }
 
 int Ergebnisspalten_Anzahl() {

@@ -202,6 +202,7 @@ void Ergebnisliste_2D_drucken(FILE *f) {
     Stabliste2D_drucken(f, 0);
   } else {
     nSpaltenDruck = nLaFa + nLaKo;
+    const Stabliste2D_Lauf Lauf;
     for (int m = 1; m <= nStab; ++m)
       if (!Bemessungsliste2D_drucken(f, m, Modus)) Stabliste2D_drucken(f, m);
   }

@@ -15,6 +15,15 @@ void Knotenverformungen_drucken(FILE *f);
 void Lagerkraefte_drucken(FILE *f);
 // Member list: member m, or every member for m = 0.
 void Stabliste2D_drucken(FILE *f, int m);
+// While an object lives, the calls of Stabliste2D_drucken member by member form the member
+// switches and the list-wide checks once, not once per member.
+class Stabliste2D_Lauf {
+ public:
+  Stabliste2D_Lauf();
+  ~Stabliste2D_Lauf();
+  Stabliste2D_Lauf(const Stabliste2D_Lauf &) = delete;
+  Stabliste2D_Lauf &operator=(const Stabliste2D_Lauf &) = delete;
+};
 // The one line that says the design columns are left out, once per list run when a
 // member asks for them (the cross-section design is not part of this program yet).
 void Bemessungshinweis_zuruecksetzen();

@@ -1,7 +1,9 @@
 // Helpers of the list rows.
 #include "results/Listenformat.h"
 
+#include <charconv>
 #include <cstdio>
+#include <system_error>
 
 #include "jx_Lib/Feldpruefung.h"
 #include "model/Stabtabelle.h"
@@ -15,9 +17,24 @@ std::string Feld6(const std::string &Text) {
 double Listenwert(double v, int Stellen) {
   if (v == 0) return 0.0;  // also a negative zero
   if (!(v < 0)) return v;
-  char Puffer[64];
-  std::snprintf(Puffer, sizeof Puffer, "%.*f", Stellen, v);
-  for (const char *p = Puffer; *p; ++p)
+  char Puffer[400];
+  const auto r = std::to_chars(Puffer, Puffer + sizeof Puffer, v, std::chars_format::fixed, Stellen);
+  if (r.ec != std::errc()) return v;
+  for (const char *p = Puffer; p != r.ptr; ++p)
     if (*p >= '1' && *p <= '9') return v;
   return 0.0;
+}
+
+void Fest_anhaengen(std::string &Zeile, double v, int Breite, int Stellen) {
+  char Puffer[400];
+  const auto r = std::to_chars(Puffer, Puffer + sizeof Puffer, v, std::chars_format::fixed, Stellen);
+  int n = 0;
+  if (r.ec == std::errc()) {
+    n = static_cast<int>(r.ptr - Puffer);
+  } else {
+    n = std::snprintf(Puffer, sizeof Puffer, "%.*f", Stellen, v);
+    if (n < 0) n = 0;
+  }
+  if (n < Breite) Zeile.append(static_cast<size_t>(Breite - n), ' ');
+  Zeile.append(Puffer, static_cast<size_t>(n));
 }

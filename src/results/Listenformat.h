@@ -8,3 +8,6 @@ std::string Feld6(const std::string &Text);
 // The value, or 0 when it prints as zero with the given decimals, so that a tiny
 // negative value does not show as "-0.00".
 double Listenwert(double v, int Stellen);
+// Appends v as "%<Breite>.<Stellen>f" writes it (the same digits, without the printf
+// machinery: the long member lists spend their time here).
+void Fest_anhaengen(std::string &Zeile, double v, int Breite, int Stellen);

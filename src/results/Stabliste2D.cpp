@@ -9,6 +9,7 @@
 
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Laufzeiten.h"
 #include "model/Auswahl.h"
 #include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
@@ -32,6 +33,10 @@
 namespace {
 
 bool Bemessungshinweis_geschrieben = false;
+
+// Member switches read and the list-wide check made for the living Stabliste2D_Lauf.
+bool Lauf_aktiv = false, Lauf_vorbereitet = false;
+int Lauf_Zeilen = 0;
 
 const char *Text(const char *Deutsch, const char *Englisch) { return englisch ? Englisch : Deutsch; }
 
@@ -112,9 +117,12 @@ void Werte_mit_Kennung(FILE *f, const double *v, const char *Kennung) {
 
 void Bemessungshinweis_zuruecksetzen() { Bemessungshinweis_geschrieben = false; }
 
+Stabliste2D_Lauf::Stabliste2D_Lauf() { Lauf_aktiv = true, Lauf_vorbereitet = false; }
+
+Stabliste2D_Lauf::~Stabliste2D_Lauf() { Lauf_aktiv = Lauf_vorbereitet = false; }
+
 void Stabliste2D_drucken(FILE *f, int Stab) {
   if (!f || Ergebnisse_vorhanden == 0 || nStab < 1 || !bPunkteAngelegt || !StabDruck || !StabLaenge) return;
-  Stabschalter_lesen();
   const int Modus = THII_Modus();
   const int S = Bit_testen(1, MaMi_Auswahl);
   auto Bit = [&](int m, int b) {
@@ -122,13 +130,15 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     return Bit_testen(b, StabDruck[m]);
   };
 
-  // Nothing at all when no member asks for a row.
-  int A = 0, B = 0;
-  for (int m = 1; m <= nStab && (A == 0 || B == 0); ++m) {
-    A += Bit(m, 1) + Bit(m, 2) + Bit(m, 3) * S + Bit(m, 4) * S;
-    for (int b = 5; b <= 8; ++b) B += Bit(m, b);
+  if (!Lauf_aktiv || !Lauf_vorbereitet) {
+    Stabschalter_lesen();
+    // Nothing at all when no member asks for a row.
+    int A = 0;
+    for (int m = 1; m <= nStab && A == 0; ++m) A += Bit(m, 1) + Bit(m, 2) + Bit(m, 3) * S + Bit(m, 4) * S;
+    Lauf_Zeilen = A;
+    Lauf_vorbereitet = Lauf_aktiv;
   }
-  if (A == 0) return;
+  if (Lauf_Zeilen == 0) return;
 
   const int Spalten = std::min(nPunktSpalten, nSpalten);
   const int Iterationsspalte = nIter;
@@ -158,7 +168,10 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     if (!StabAufpunkte || StabAufpunkte[m] <= 0) continue;
     int n = 0;
     std::vector<int> Arten;
-    Aufpunkte_bestimmen(m, StabAufpunkte[m], n, PunktX, Arten);
+    {
+      const Laufzeit_messen Messung(Schritt_Auswertung);
+      Aufpunkte_bestimmen(m, StabAufpunkte[m], n, PunktX, Arten);
+    }
     if (StabArt && (StabArt[m] == 1 || StabArt[m] == 3)) n = std::min(n, 1);
     auto Art_von = [&](int i) { return i >= 1 && i < static_cast<int>(Arten.size()) ? Arten[i] : 0; };
 
@@ -175,8 +188,10 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
 
     // Internal forces of the load cases at the points, then the combinations from them.
     if (Modus == 1) {
+      const Laufzeit_messen Messung(Schritt_Auswertung);
       if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Stab2D_auswerten(Iterationsspalte, m, n);
     } else {
+      const Laufzeit_messen Messung(Schritt_Auswertung);
       for (int c = 1; c <= nLaFa && c <= Spalten; ++c) Stab2D_auswerten(c, m, n);
       LaKo_Punkte_bilden(n, 0);
     }
@@ -186,13 +201,12 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
                  hR = HalbeLagerBreiteRe ? HalbeLagerBreiteRe[m] : 0;
     const double dL = DrusWertLi ? DrusWertLi[m] : 0, dR = DrusWertRe ? DrusWertRe[m] : 0;
     int Lasten_links = 0, Lasten_rechts = 0;
-    for (int e = 1; e <= nLast && LastOrt && LastTyp && LastWert3; ++e) {
-      if (LastOrt[e] != m || LastTyp[e] < Lasttyp_Einzellast_quer || LastTyp[e] > Lasttyp_Einzelmoment)
-        continue;
+    Stablasten_durchlaufen(m, [&](int e) {
+      if (LastTyp[e] < Lasttyp_Einzellast_quer || LastTyp[e] > Lasttyp_Einzelmoment) return;
       const double p = LastWert3[e];
       if (p <= dL) ++Lasten_links;
       if (p >= L - dR) ++Lasten_rechts;
-    }
+    });
 
     // Extreme rows of the member: max N, min N, max V, min V, max M, min M.
     MaMi_Feld E = {};
@@ -201,6 +215,15 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     for (int r = 1; r <= 6; ++r) E[r][(r + 1) / 2] = r % 2 ? -1e90 : 1e90;
     double minN = 0;
     bool MaMi_gemeldet = false;
+
+    // The six-character case labels, formed once per member.
+    std::vector<std::string> Fallnamen;
+    auto Fallname = [&](int c) -> const std::string & {
+      if (c >= static_cast<int>(Fallnamen.size())) Fallnamen.resize(c + 1);
+      if (Fallnamen[c].empty()) Fallnamen[c] = Feld6(Fallbezeichnung_holen(c));
+      return Fallnamen[c];
+    };
+    std::string Zeilentext;
 
     int R = 0, P = 2;
     for (int i = 1; i <= n; ++i) {
@@ -220,16 +243,22 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
       }
 
       auto Fallzeile = [&](int c, bool Kombination) {
+        Zeilentext.clear();
         if (R == 0) {
-          if (Kombination)
-            std::fprintf(f, "%c%6.3lf ", Buchstabe, x);
-          else
-            std::fprintf(f, "%6.3lf%c ", x, Buchstabe);
+          if (Kombination) Zeilentext += Buchstabe;
+          Fest_anhaengen(Zeilentext, x, 6, 3);
+          if (!Kombination) Zeilentext += Buchstabe;
+          Zeilentext += ' ';
         } else {
-          std::fputs("        ", f);
+          Zeilentext += "        ";
         }
-        std::fprintf(f, "%s %7.1lf %7.1lf %7.1lf \n", Feld6(Fallbezeichnung_holen(c)).c_str(),
-                     Listenwert(PunktN[i][c], 1), Listenwert(PunktVz[i][c], 1), Listenwert(PunktMy[i][c], 1));
+        Zeilentext += Fallname(c);
+        for (double v : {PunktN[i][c], PunktVz[i][c], PunktMy[i][c]}) {
+          Zeilentext += ' ';
+          Fest_anhaengen(Zeilentext, Listenwert(v, 1), 7, 1);
+        }
+        Zeilentext += " \n";
+        std::fputs(Zeilentext.c_str(), f);
         minN = std::min(minN, PunktN[i][c]);
         ++R;
       };

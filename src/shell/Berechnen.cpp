@@ -46,6 +46,7 @@ bool Eingabe_gesichert() {
 void abgebrochen() {
   job_Berechnung = Job_keiner;
   Ergebnisse_vorhanden = 0;
+  Laufmeldungen_loeschen();  // no results: nothing of the last run stays in the status bar
 }
 
 // The option dialog of an analysis; cancelled it leaves no job and no results.

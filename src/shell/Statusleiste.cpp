@@ -5,10 +5,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
 
 #include "jx_Lib/Toolbox.h"
 #include "model/Ergebnisdatei.h"
+#include "pictures/Zeichnen.h"
 
 CStatusCombo *Status_Combo = nullptr;
 CStatusEdit *Status_Edit = nullptr;
@@ -34,13 +37,22 @@ int Aufklapphoehe(int n, int h, int oben, int unten, int Bildschirm_Hoehe) {
 }
 
 namespace {
-// The engine's entries of the result selector into the status bar's combo box.
+// The engine's entries of the result selector into the status bar's combo box, and the
+// entry chosen; unchanged entries are kept, so the sheet can mark its case at every page.
+// Only the user's choice is a selection: setting the entry here signals nothing.
 void Ergebnisauswahl_uebernehmen() {
   if (!Status_Combo) return;
-  Status_Combo->clear();
-  for (const std::string &e : Ergebnisauswahl) Status_Combo->addItem(QString::fromStdString(e));
-  if (Status_Combo->count() == 0) Status_Combo->addItem("");
-  Status_Combo->setCurrentIndex(std::min(Ergebnisauswahl_gewaehlt, Status_Combo->count() - 1));
+  const QSignalBlocker Sperre(Status_Combo);
+  QStringList Eintraege;
+  for (const std::string &e : Ergebnisauswahl) Eintraege << QString::fromStdString(e);
+  if (Eintraege.isEmpty()) Eintraege << QString();
+  bool gleich = Status_Combo->count() == Eintraege.size();
+  for (int i = 0; gleich && i < Eintraege.size(); ++i) gleich = Status_Combo->itemText(i) == Eintraege[i];
+  if (!gleich) {
+    Status_Combo->clear();
+    Status_Combo->addItems(Eintraege);
+  }
+  Status_Combo->setCurrentIndex(std::clamp(Ergebnisauswahl_gewaehlt, 0, Status_Combo->count() - 1));
 }
 }  // namespace
 
@@ -48,6 +60,18 @@ CStatusCombo::CStatusCombo(QWidget *parent) : QComboBox(parent) {
   setObjectName("61453");
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Ergebnisauswahl_zeigen = &Ergebnisauswahl_uebernehmen;
+  // What the pictures can show is asked anew whenever the list drops down; the entry of
+  // the case on the sheet stays marked.
+  Auffuellen = [] {
+    Ergebnisauswahl_fuellen();
+    if (Blattplan.vorbereitet && !Blattplan.nur_Rahmen && Blattplan.Modus == 1) {
+      const int Eintrag = Auswahleintrag_des_Falls(Blattplan.Fall);
+      if (Eintrag >= 0) {
+        Ergebnisauswahl_gewaehlt = Eintrag;
+        Ergebnisauswahl_uebernehmen();
+      }
+    }
+  };
 }
 
 int CStatusCombo::Liste_aufklappen() {

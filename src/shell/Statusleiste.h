@@ -27,7 +27,7 @@ class CStatusCombo : public QComboBox {
  public:
   explicit CStatusCombo(QWidget *parent = nullptr);
   int m_Listenzeilen = 0;  // 0: the drop-down rows follow the number of entries
-  // Refills the list before it drops down (the result selector's filling joins later).
+  // Refills the list before it drops down.
   std::function<void()> Auffuellen;
   void showPopup() override;
   // Rows the drop-down shows now (Liste_aufklappen).

@@ -74,8 +74,8 @@ TEST_P(Eingabefehler, RechnenMeldetStattAbzustuerzen) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Eingabefehler,
                          ::testing::Values(
-                             // Member 66667 of two nodes: its section rows exceed the model limit,
-                             // the member table is not made, and block STAM wrote into it.
-                             Fehlerfall{"fehler_stabnummer_gross.txt", "  Stäbe "}));
+                             // Member 130000000 of two nodes: the member table would not fit in
+                             // memory, it is not made, and block STAM once wrote into it.
+                             Fehlerfall{"fehler_stabnummer_gross.txt", "Zu viele Stäbe: 130000000"}));
 
 }  // namespace

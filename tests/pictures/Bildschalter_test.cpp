@@ -1,6 +1,7 @@
 // Picture switches of the result sheet as the preparation sets them: first sheet,
 // after a calculation, envelope, influence lines, buckling, and the picture count.
 #include "Bildtest.h"
+#include "model/Ergebnisdatei.h"
 
 using Bildschalter = Bildtest;
 
@@ -228,4 +229,46 @@ TEST_F(Bildschalter, CaseLists) {
       {"3..1", 5, false, {3, 2, 1}},
   };
   for (const Fall &f : Faelle) EXPECT_EQ(Fallliste(f.Liste, f.Anzahl, f.Grenzlinie), f.Faelle) << f.Liste;
+}
+
+TEST_F(Bildschalter, SelectorShowsTheCaseOnTheSheet) {
+  Rahmen();
+  Lastfaelle(2, 1);
+  nMaMi = 1;
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 1;
+  maxWert1 = 1;
+  Bild_Lauf = Zeichenlauf = 1;
+  Bild_ein[5] = 1;
+  static int gezeigt;
+  gezeigt = 0;
+  Ergebnisauswahl_zeigen = [] { ++gezeigt; };
+  Ergebnisauswahl_fuellen();
+  ASSERT_EQ(Ergebnisauswahl.size(), 5u);  // [LF] --> [SG], LF 1, LF 2, LK 3, Max/Min
+  const std::pair<int, int> Faelle[] = {{2, 2}, {3, 3}, {999, 4}, {1, 1}};
+  for (const auto &[Fall, Eintrag] : Faelle) {
+    Bild_LaFa = Fall;
+    Ergebnisauswahl_gewaehlt = 0;
+    gezeigt = 0;
+    Seite_vorbereiten();
+    EXPECT_EQ(Ergebnisauswahl_gewaehlt, Eintrag) << Fall;
+    EXPECT_EQ(gezeigt, 1) << Fall;  // the window is told
+  }
+  // Second-order theory: the sheet after the run shows the last iteration, and so does
+  // the selector, freshly filled with its first entry chosen.
+  job_Berechnung = 2;
+  nIter = nEigen = 3;
+  Bild_neu_rechnen = 1;
+  Ergebnisauswahl_fuellen();
+  ASSERT_EQ(Ergebnisauswahl_gewaehlt, 0);
+  Seite_vorbereiten();
+  EXPECT_EQ(Bild_LaFa, 3);
+  ASSERT_LT(Ergebnisauswahl_gewaehlt, int(Ergebnisauswahl.size()));
+  EXPECT_EQ(Ergebnisauswahl[Ergebnisauswahl_gewaehlt], "3.Iteration TH.II.O.");
+  // A case the selector does not list leaves the choice alone.
+  Ergebnisauswahl.clear();
+  Ergebnisauswahl_gewaehlt = 0;
+  Seite_vorbereiten();
+  EXPECT_EQ(Ergebnisauswahl_gewaehlt, 0);
+  Ergebnisauswahl_zeigen = nullptr;
 }

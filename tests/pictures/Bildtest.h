@@ -16,6 +16,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
+#include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
@@ -60,6 +61,7 @@ class Bildtest : public Kopflos {
     Rechenstand_zuruecksetzen();
     Auswertestand_zuruecksetzen();
     Zeitverlauf_zuruecksetzen();
+    Ergebnisdatei_zuruecksetzen();
     Blatt_Titel.clear();
     Aufgaben_Text.clear();
   }

@@ -14,6 +14,8 @@
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
+#include "model/Ergebnisdatei.h"
+#include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Staebe.h"
 #include "pictures/Bildzustand.h"
@@ -381,8 +383,35 @@ TEST_F(Ansicht, CommandLineFileOpensWithoutTheChooser) {
     EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(100, 60));
     EXPECT_TRUE(f.Befehl(Bef_Sichern)->isEnabled());  // "Sichern"
     Ereignisse();
+    EXPECT_EQ(f.windowTitle().toStdString(), Datei + "  -  3D Stabwerk");  // the sheet names its input
     EXPECT_EQ(f.Feld(4)->text().toStdString(), "isKNOT =1 ");
     EXPECT_TRUE(hat_Zeichnung(Sicht(f)->Seitenbild()));
     EXPECT_FALSE(Sicht(f)->Tooltips_an());  // none over a 3D frame
   }
+}
+
+TEST_F(Ansicht, SelectorFollowsTheSheetAndIsRefilledWhenItDropsDown) {
+  CMainFrame f;
+  f.show();
+  laden("kragarm_orvo.txt");
+  ASSERT_NE(Status_Combo, nullptr);
+  // Results of a first-order run; the sheet shows load case 2.
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = 1;
+  maxWert1 = 1;
+  Bild_Lauf = Zeichenlauf = 1;
+  Bild_ein[5] = 1;
+  Bild_LaFa = 2;
+  Ergebnisauswahl_fuellen();
+  EXPECT_EQ(Status_Combo->currentIndex(), 0);
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Status_Combo->currentText().toStdString(), "LF 2: P");
+
+  // The list drops down filled from the state in hand, the drawn case still marked.
+  LaFaName[2] = "Wind";
+  Status_Combo->showPopup();
+  Status_Combo->hidePopup();
+  EXPECT_EQ(Status_Combo->count(), 3);
+  EXPECT_EQ(Status_Combo->itemText(2).toStdString(), "LF 2: Wind");
+  EXPECT_EQ(Status_Combo->currentIndex(), 2);
 }

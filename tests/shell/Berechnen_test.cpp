@@ -8,6 +8,7 @@
 #include "Befehlstest.h"
 #include "analysis/Optionstest.h"
 #include "jx_Lib/ui/Dialogfelder.h"
+#include "model/Berechnung.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "pictures/Anforderungen.h"
@@ -178,6 +179,38 @@ TEST_F(Berechnen, FirstOrderRunsAndFillsTheResultSelector) {
   EXPECT_EQ(Status_Combo->currentIndex(), 0);
   EXPECT_EQ(dienste().Wartecursor_Tiefe, 0);
   for (const auto &m : dienste().Meldungen) ADD_FAILURE() << m.Titel << ": " << m.Text;
+}
+
+TEST_F(Berechnen, StatusBarForgetsTheLastRun) {
+  CMainFrame f;
+  const struct {
+    const char *Name;
+    std::function<void()> Aktion;
+  } Faelle[] = {
+      {"cancelled run", [&] { Befehl(f, 32816, {Abbrechen}); }},
+      {"refused run",
+       [] {
+         job_Berechnung = 0;
+         Berechnung_starten();
+       }},
+      {"another input",
+       [this] {
+         Eingabedatei_Name = Testdaten("eingabe_orvo.txt");
+         Dateibefehl_ausfuehren(Datei_wieder_laden);
+       }},
+      {"new input", [] { Dateibefehl_ausfuehren(Datei_neu); }},
+  };
+  for (const auto &c : Faelle) {
+    Kragarm_laden();
+    ASSERT_EQ(Dateibefehl_ausfuehren(Datei_wieder_laden), 1);  // with the reset of an opened input
+    Befehl(f, 32816, {OK});
+    ASSERT_EQ(Ergebnisse_vorhanden, 2) << c.Name;
+    ASSERT_FALSE(dienste().Status.at(3).empty()) << c.Name;  // the solver's progress
+    Statustext_setzen(1, "ST 1...5");
+    c.Aktion();
+    EXPECT_EQ(dienste().Status.at(1), "") << c.Name;
+    EXPECT_EQ(dienste().Status.at(3), "") << c.Name;
+  }
 }
 
 }  // namespace

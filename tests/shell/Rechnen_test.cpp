@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,6 +64,7 @@ class Rechnen : public ::testing::Test {
     Fehlerausgabe = Lesen(Fehler);
     return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
   }
+  static fs::path Testdaten_Pfad(const std::string &Fixture) { return fs::path(TRAMINO_TESTDATEN) / Fixture; }
   static fs::path Ergebnis(const fs::path &Eingabe) {
     fs::path p = Eingabe;
     return p.replace_filename(Eingabe.stem().string() + "_erg.txt");
@@ -75,6 +77,7 @@ class Rechnen : public ::testing::Test {
 
 TEST_F(Rechnen, PlaneFrameEchoInGerman) {
   const fs::path e = Kopie("rechnen_rahmen.txt");
+  const std::string vorher = Lesen(e);
   EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
   ASSERT_TRUE(fs::exists(Ergebnis(e))) << Fehlerausgabe;
   const std::string t = Lesen(Ergebnis(e));
@@ -90,8 +93,8 @@ TEST_F(Rechnen, PlaneFrameEchoInGerman) {
   EXPECT_TRUE(hat_Zeile(t, "Lasten in den Grundlastfällen")) << t;
   EXPECT_TRUE(hat_Zeile(t, "Lastfall-Kombinationen")) << t;
   EXPECT_TRUE(hat_Zeile(t, "  3  K1      1:1.35 2:1.50")) << t;
-  // The input was written back before the analysis; the tracked fixture is untouched.
-  EXPECT_NE(Lesen(e).find("ORVO    // "), std::string::npos);
+  // The batch run calculates the input on disk and leaves it as it is.
+  EXPECT_EQ(Lesen(e), vorher);
 }
 
 TEST_F(Rechnen, PlaneFrameEchoInEnglish) {
@@ -164,6 +167,93 @@ TEST_F(Rechnen, GrillageResultsInEnglish) {
   EXPECT_TRUE(hat_Zeile(t, "Sum   V  for   ---- LC   -------------------------------------------------"))
       << t;
   EXPECT_TRUE(hat_Zeile(t, "                    P                                              10.00")) << t;
+}
+
+// A cantilever frame (column 4 m, arm 6 m) and a simply supported beam of 6 m made of two
+// members, loads given in the order of members 4, 2, 3. Case g, q = 10 kN/m on the arm and
+// the beam: column N = -60 kN, M = -q·6²/2 = -180 kNm; beam reactions 30 kN, mid-span
+// moment q·6²/8 = 45 kNm. Case p, H = 5 kN at the column head and q = 20 kN/m on x = 1..3
+// of the beam (resultant 40 kN at 2 m): column base moment -20 kNm, V = 5 kN; beam
+// reactions 26.67 and 13.33 kN, moment 26.67 kNm at the load start (a point of its own)
+// and 13.33·3 = 40 kNm at mid-span. The whole list is the one the program wrote before
+// the loads were found by member (the reference lacks only the date line).
+TEST_F(Rechnen, ScrambledLoadsListAsBeforeAndByHand) {
+  const fs::path e = Kopie("liste_lastfolge.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  auto Block = [&](const std::string &Kopf, const std::string &Ende) {
+    const size_t a = t.find(Kopf), b = t.find(Ende, a);
+    return a == std::string::npos ? std::string() : t.substr(a, b == std::string::npos ? b : b - a);
+  };
+  const std::string Stuetze = Block("Stab  1 L=", "Stab  2 L="), Traeger = Block("Stab  3 L=", "Stab  4 L=");
+  for (const char *z : {" 0.000  G        -60.0     0.0  -180.0 ", "        P          0.0     5.0   -20.0 "})
+    EXPECT_TRUE(hat_Zeile(Stuetze, z)) << z << "\n" << Stuetze;
+  for (const char *z : {" 0.000  G          0.0    30.0     0.0 ", "        P          0.0    26.7     0.0 ",
+                        " 1.000  G          0.0    20.0    25.0 ", "        P          0.0    26.7    26.7 ",
+                        " 3.000  G          0.0     0.0    45.0 ", "        P          0.0   -13.3    40.0 "})
+    EXPECT_TRUE(hat_Zeile(Traeger, z)) << z << "\n" << Traeger;
+
+  std::vector<std::string> jetzt = Zeilen(t),
+                           vorher = Zeilen(Lesen(Testdaten_Pfad("liste_lastfolge_erg.txt")));
+  ASSERT_FALSE(jetzt.empty());
+  jetzt.erase(jetzt.begin());  // the date line
+  EXPECT_EQ(jetzt, vorher);
+}
+
+// Models far beyond the former member limit are read, built, calculated and listed; a
+// count that memory cannot hold is refused with its message before anything is requested.
+class Grosse_Modelle : public Rechnen {
+ protected:
+  // A continuous beam of n members of 1 m on supports every 10 m, q = 10 kN/m; Punkte
+  // evaluation points per member (0: no member rows).
+  fs::path Durchlauftraeger(int n, int Punkte) {
+    const fs::path p = Ordner / ("kette_" + std::to_string(n) + ".txt");
+    std::ofstream f(p);
+    f << "ORVO\nDurchlauftraeger\n  \n  \nKNOT\n";
+    for (int k = 1; k <= n + 1; ++k) f << k << "  " << k - 1 << ".  0.\n";
+    f << "  \nSTAB\n1.." << n << "  1 2\n  \nAUFL\nHV  1\n";
+    for (int k = 11; k <= n + 1; k += 10) f << "V  " << k << "\n";
+    if (n % 10) f << "V  " << n + 1 << "\n";
+    f << "  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  30 50\nSTAQ\nRQ1\n  \nLAFA  g\nGV  10.0  1.." << n
+      << "\nDRUS\n"
+      << Punkte << "  1.." << n << "\nPARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
+    return p;
+  }
+};
+
+// The end support of a continuous beam of many equal spans (q = 10 kN/m, L = 10 m): the
+// three-moment equation gives the first interior support moment M_B = -(3 - √3)/12·q·L²
+// = -0.1057·q·L², so R_A = q·L/2 + M_B/L = 0.3943·q·L = 39.43 kN.
+TEST_F(Grosse_Modelle, BeyondTheFormerLimitCalculated) {
+  struct Fall {
+    int n, Punkte;
+  };
+  for (const Fall f : {Fall{66667, 2}, Fall{130000, 0}}) {
+    const fs::path e = Durchlauftraeger(f.n, f.Punkte);
+    EXPECT_EQ(Starten(e), 0) << f.n << ": " << Fehlerausgabe;
+    const std::string t = Lesen(Ergebnis(e));
+    EXPECT_TRUE(hat_Zeile(t, "              1     G               0.00           39.43            0.00"))
+        << f.n;
+    char Zeile[80];
+    std::snprintf(Zeile, sizeof Zeile, "%6i     G                 0.00            0.00", f.n + 1);
+    EXPECT_NE(t.find(Zeile), std::string::npos) << f.n;  // the deformation of the last node
+    std::snprintf(Zeile, sizeof Zeile, "Stab%3i L= 1.000", f.n);
+    EXPECT_EQ(t.find(Zeile) != std::string::npos, f.Punkte > 0) << f.n;  // its last member
+    fs::remove(Ergebnis(e));
+  }
+}
+
+TEST_F(Grosse_Modelle, CountBeyondMemoryRefusedWithItsMessage) {
+  const double Stab_Bytes = 1600, Anzahl = 130000000;
+  if (static_cast<double>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGE_SIZE) > Anzahl * Stab_Bytes)
+    GTEST_SKIP() << "this machine would hold the table";
+  const fs::path e = Ordner / "riesig.txt";
+  std::ofstream(e) << "ORVO\nzu groß\n  \n  \nKNOT\n1  0.  0.\n2  1.  0.\n  \nSTAB\n1  1 2\n130000000  1 2\n"
+                      "  \nAUFL\nS  1\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  30 50\nSTAQ\nRQ1\n  \n"
+                      "LAFA  g\nKV  10.0  2\nPARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
+  EXPECT_EQ(Starten(e), 1) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("Zu viele Stäbe: 130000000"), std::string::npos) << Fehlerausgabe;
+  EXPECT_FALSE(fs::exists(Ergebnis(e)));
 }
 
 // The result sheet as a PDF beside the result list; nothing but a message and exit code 3

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Writes the input of a plane frame of 6 m bays and 3.5 m storeys (rigid joints, fixed
+feet) for `tramino --rechnen`: load case g (uniform load on every beam), load case w
+(a horizontal force at every storey) and their combination.
+
+    scripts/rahmen_erzeugen.py BAYS STOREYS FILE
+
+Degrees of freedom: 3 * (BAYS + 1) * STOREYS; members: STOREYS * (2 * BAYS + 1).
+"""
+import sys
+
+
+def rahmen(felder, geschosse):
+    nx = felder + 1
+    z = ["ORVO", "Rahmen %i x %i" % (felder, geschosse), "6 m Felder, 3.5 m Geschosse", "  ", "KNOT"]
+    for j in range(geschosse + 1):
+        for i in range(nx):
+            z.append("%i  %g  %g" % (j * nx + i + 1, 6.0 * i, 3.5 * j))
+    z += ["  ", "STAB"]
+    m = 0
+    riegel = []
+    for j in range(geschosse):
+        for i in range(nx):
+            m += 1
+            z.append("%i  %i  %i" % (m, j * nx + i + 1, (j + 1) * nx + i + 1))
+        erster = m + 1
+        for i in range(felder):
+            m += 1
+            z.append("%i  %i  %i" % (m, (j + 1) * nx + i + 1, (j + 1) * nx + i + 2))
+        riegel.append((erster, m))
+    z += ["  ", "AUFL", "S  1..%i" % nx, "  ", "STAM", "S-235", "  ",
+          "QULI", "[cm]", "RQ1  RQ  40 60", "STAQ", "RQ1", "  ", "LAFA  g"]
+    for a, b in riegel:
+        z.append("GZ  25.0  %i..%i" % (a, b) if b > a else "GZ  25.0  %i" % a)
+    z.append("LAFA  w")
+    for j in range(geschosse):
+        z.append("KH  10.0  %i" % ((j + 1) * nx + 1))
+    z += ["LAKO  g+w", "1:1.35  2:1.5", "PARA",
+          "    job0 1 0 0 5 0, 0 30 0", "ENDE", ""]
+    return "\n".join(z)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    with open(sys.argv[3], "w", encoding="utf-8") as f:
+        f.write(rahmen(int(sys.argv[1]), int(sys.argv[2])))
