@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/Potenzreihenstab.h"
+#include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
@@ -181,7 +182,7 @@ int Freiheitsgrad_Knoten(int i, char Richtung[3]) {
 }
 
 void Up_ReSei() {
-  if (isRAHM) return;            // the 3D frame builds its right-hand sides itself
+  if (isRAHM) return Lastvektor_aufstellen_3D();
   const Stablasten_Index Index;  // the load table stays as it is while the loads are set up
   for (int i = 1; i <= nLaFa; ++i) {
     std::fill(LastVektoren[i] + 1, LastVektoren[i] + nZeilenBand + 1, 0.0);

@@ -198,6 +198,10 @@ void Stabwerte_berechnen() {
     for (int m = 1; m <= nStab; ++m) StabGIt[m] /= 10000.0;
     Ausnahmen_behandeln(Optionen_Liste3, [](int m) { StabGIt[m] *= 10000.0; });
   }
+  if (torsionsweich && isRAHM) {
+    for (int m = 1; m <= nStab; ++m) StabGIt[m] /= 1000.0;
+    Ausnahmen_behandeln(Optionen_Liste3, [](int m) { StabGIt[m] *= 1000.0; });
+  }
 }
 
 int Rollen_konstruieren(int Modus) {

@@ -409,9 +409,12 @@ int Stablastterme_berechnen(int m, int LaFa, double x, double *L) {
   Torsion_Bettung_setzen(m);
   const double l = StabLaenge[m];
   auto lasten = [&](auto &&wirken) {
+    // The 3D frame marks the loads of the member's x-y plane by a negative type.
+    const int Vorzeichen = isRAHM && Stabebene == 2 ? -1 : 1;
     Stablasten_durchlaufen(m, [&](int j) {
-      if (LastFall[j] == LaFa && LastTyp[j] > Lasttyp_Verschiebung3)
-        wirken(LastTyp[j], LastWert1[j], LastWert2[j], LastWert3[j], LastWert4[j]);
+      const int Typ = Vorzeichen * LastTyp[j];
+      if (LastFall[j] == LaFa && Typ > Lasttyp_Verschiebung3)
+        wirken(Typ, LastWert1[j], LastWert2[j], LastWert3[j], LastWert4[j]);
     });
   };
   // A load running linearly from a to b: over the whole member, or from d over the length c

@@ -8,6 +8,7 @@
 
 #include "analysis/Federn.h"
 #include "analysis/Potenzreihenstab.h"
+#include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Steifigkeitsmatrix.h"
 #include "dynamics/Zeitverlauf.h"
@@ -121,8 +122,7 @@ void Kopplungen_eintragen(int c) {
 }  // namespace
 
 int Ergebnisse_berechnen() {
-  // The 3D frame has end-force and reaction routines of its own.
-  if (isRAHM) return 1;
+  if (isRAHM) return Ergebnisse_berechnen_3D();
   const auto dynamisch = [](int j) { return LaFaDyn && LaFaDyn[1][j] != 0; };
   if (Dyn_Lasten)
     for (int j = 1; j <= std::min(nLaFa + nLaKo, nSpalten); ++j)
@@ -144,7 +144,8 @@ int Ergebnisse_berechnen() {
 }
 
 void Stabendkraefte_berechnen(int r, int c) {
-  if (isRAHM || !StabEndN || r < 1 || r > nSpalten) return;
+  if (isRAHM) return Stabendkraefte_berechnen_3D(r, c);
+  if (!StabEndN || r < 1 || r > nSpalten) return;
   if (isFAWE) {
     for (int m = 1; m <= nStab; ++m) {
       StabEndQ[m][1] = StabEndQ[m][2] = StabEndM[m][1] = StabEndM[m][2] = 0;
@@ -214,7 +215,7 @@ void Stabendkraefte_berechnen(int r, int c) {
 }
 
 int Auflagerkraefte_berechnen(int c) {
-  if (isRAHM) return 1;
+  if (isRAHM) return Auflagerkraefte_berechnen_3D(c);
   if (isFAWE) return Auflagerkraefte_Fachwerk(c);
   if (!KnotKraft1 || c < 1 || c > nSpalten) return 1;
   Knotensummen_nullen(c);

@@ -9,6 +9,7 @@
 #include "analysis/Bandloeser.h"
 #include "analysis/Federn.h"
 #include "analysis/Potenzreihenstab.h"
+#include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
@@ -172,8 +173,8 @@ void Dreieck_addieren(int t) {
 int Steifigkeitsmatrix_aufstellen() {
   if (iLastzugModus == 0 && job_Berechnung != Job_Knicken)
     Statustext_setzen(3, "Steifigkeitsmatrix aufstellen");
-  // The 3D frame has an assembly of its own.
-  if (isRAHM || !GesStMatrix) return 0;
+  if (!GesStMatrix) return 0;
+  if (isRAHM) return Steifigkeitsmatrix_aufstellen_3D();
   Matrix_nullen(GesStMatrix, nZeilenBand, nBand);
   Knotenfedern_einbauen();
   for (int m = 1; m <= nStab && Stab_gueltig(m); ++m) {

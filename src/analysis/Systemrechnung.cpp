@@ -13,6 +13,7 @@
 #include "analysis/Bandloeser.h"
 #include "analysis/Freiheitsgrade.h"
 #include "analysis/Potenzreihenstab.h"
+#include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
@@ -320,7 +321,7 @@ int System_rechnen() {
   Knotenkoordinaten_sichern();
   Rollen_konstruieren(0);
   ListeMeldung.clear();
-  nFG_Knoten = 3;
+  nFG_Knoten = isRAHM ? 6 : 3;
   if (isROST) mit_Stabausfall = 0;
   LaFaListe_angewendet = 0;
   iEpsMaxStab = 0;
@@ -444,13 +445,10 @@ int System_berechnen_und_anzeigen() {
   Scroll_x = Scroll_y = 0;
   Ergebnisse_vorhanden = 0;
   int ok;
-  if (isRAHM)
-    ok = Spaeter("3D-Stabwerke");
-  else
-    ok = [] {
-      const Laufzeit_messen Messung(Schritt_Analyse);
-      return System_rechnen();
-    }();
+  ok = [] {
+    const Laufzeit_messen Messung(Schritt_Analyse);
+    return isRAHM ? System_rechnen_3D() : System_rechnen();
+  }();
   if (!ok) {
     // No results of a refused or stopped job are shown or listed.
     Ergebnisse_vorhanden = 0;

@@ -196,8 +196,8 @@ int Datei_waehlen(std::string &Name, FILE **f, int muss_existieren, int speicher
   }
   std::fclose(probe);
   std::error_code ec;
-  if (std::filesystem::is_directory(Wahl, ec)) return 0;  // a folder is no input
-  if (!speichern) LetztesBsp_eintragen(0, Name);          // a save enters the name once it wrote the file
+  // A folder is no input; the list takes a file only once it was read or written.
+  if (std::filesystem::is_directory(Wahl, ec)) return 0;
   *f = std::fopen(Wahl.c_str(), "r");
   if (!*f) {
     Meldung_einfach("letztesBsp.txt löschen");

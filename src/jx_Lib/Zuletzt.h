@@ -44,7 +44,7 @@ bool LetztesBsp_Zeile(int n, std::string &Text);
 // File dialog (title "Datei öffnen", also for saving). Name in: current path; out:
 // the chosen path (".txt" added to a save name without extension); a cancelled
 // dialog leaves it as it was. 1 when a file was chosen and is open for reading in
-// *f (the open dialog enters it in the recent list; a save enters it once written);
+// *f (the recent list takes it once it was read or written);
 // the save dialog also takes a new name in an existing folder (1, *f null); else 0
 // and *f null.
 int Datei_waehlen(std::string &Name, FILE **f, int muss_existieren, int speichern);

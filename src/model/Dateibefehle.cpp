@@ -155,7 +155,7 @@ int oeffnen() {
   if (!Eingabe_pruefen(Name)) return Eingabe_geladen;
   Eingabedatei_Name = Name;
   einlesen();
-  LetztesBsp_eintragen(0, Eingabedatei_Name);
+  if (Eingabe_geladen) LetztesBsp_eintragen(0, Eingabedatei_Name);  // only what was read
   return Eingabe_geladen;
 }
 
@@ -250,15 +250,17 @@ bool Beispiel_Menuetext(int n, std::string &Text, bool &waehlbar) {
 }
 
 int Beispiel_oeffnen(int n) {
-  LetztesBsp_eintragen(n, std::string());
-  const std::string Name = Letzte_Eingabe();
-  if (Name.empty()) return 0;
+  std::string Name;
+  if (!LetztesBsp_Zeile(n, Name) || Name.empty()) return 0;
   if (!lesbar(Name)) {
     Meldung_zeigen(Meldung_Warnung, "Zugriffsfehler", Name);
     return 0;
   }
+  // A file the reader will not take leaves the model in hand and the list as they are.
+  if (!Eingabe_pruefen(Name)) return 0;
   Eingabedatei_Name = Name;
   Dateibefehl_ausfuehren(Datei_wieder_laden);
+  if (Eingabe_geladen) LetztesBsp_eintragen(n, std::string());  // moves the entry to the top
   Seiten_Modus = 0;
   return 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/Auswahl.h"
 #include "model/Blockparser.h"
@@ -54,6 +55,7 @@ int Teilungszeile(int n, bool Fuer_EL, char Zusatz) {
     const double b = Tok_T(2), w = Tok_T(4);
     const int Art = Tok_I(3);
     bool gut = true;
+    std::vector<char> gewaehlt;  // nodes of the line whose members take the half width
     const bool lesbar = Nummern(5, n, Knotengrenze(), [&](int k) {
       double Wert = 0.0;
       if (!Lagerwinkel_holen(k, Wert)) {
@@ -64,11 +66,15 @@ int Teilungszeile(int n, bool Fuer_EL, char Zusatz) {
       LagerBreiteArt[k] = Art;
       LagerBreiteWert3[k] = w;
       if (Art != 2) return;
-      for (int m = 1; m <= S; ++m) {
-        if (StabKnotLi[m] == k) HalbeLagerBreiteLi[m] = b / 2.0;
-        if (StabKnotRe[m] == k) HalbeLagerBreiteRe[m] = b / 2.0;
-      }
+      if (gewaehlt.empty()) gewaehlt.assign(static_cast<size_t>(Knotengrenze()) + 1, 0);
+      gewaehlt[k] = 1;
     });
+    // One pass over the members for all nodes of the line, not one per node.
+    auto gilt = [&](int k) { return k >= 1 && k < static_cast<int>(gewaehlt.size()) && gewaehlt[k]; };
+    for (int m = 1; m <= S && !gewaehlt.empty(); ++m) {
+      if (gilt(StabKnotLi[m])) HalbeLagerBreiteLi[m] = b / 2.0;
+      if (gilt(StabKnotRe[m])) HalbeLagerBreiteRe[m] = b / 2.0;
+    }
     return lesbar && gut;
   }
   if (c == 'R' || c == 'r') {

@@ -88,6 +88,7 @@ void Bildverlaeufe_berechnen() {
   const int nS = std::min(nStab, nStabAngelegt);
   for (Bildverlauf &B : Verlaeufe) B.Staebe.resize(nS + 1);
   Stabverlauf V;
+  const Stablasten_Index Index;  // each member finds its loads without a pass over all loads
   for (int m = 1; m <= nS; ++m) {
     if (!StabGeaendert[m] || StabKnotLi[m] < 1 || StabKnotRe[m] < 1) continue;
     int Fall_ausgewertet = -1;

@@ -14,7 +14,12 @@ void Ergebnisliste_Fachwerk3D_drucken(FILE *f) {
           : "\nDie Ergebnisliste des 3D Fachwerks wird in diesem Programmstand noch nicht geschrieben.\n",
       f);
 }
-void Ergebnisliste_Stabwerk3D_drucken(FILE *f) { Optionskopf_drucken(f); }
+void Ergebnisliste_Stabwerk3D_drucken(FILE *f) {
+  Optionskopf_drucken(f);
+  std::fputs(englisch ? "\nThe result lists of the 3D frame follow in a later version of the program.\n"
+                      : "\nDie Ergebnislisten des 3D Stabwerks folgen in einem späteren Programmstand.\n",
+             f);
+}
 void ThIII_Geometrie2D_drucken(FILE *f) { Optionskopf_drucken(f); }
 void ThIII_Geometrie3D_drucken(FILE *f) { Optionskopf_drucken(f); }
 

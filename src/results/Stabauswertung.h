@@ -10,6 +10,11 @@
 // coordinates and the member lengths as they are.
 void Stab2D_auswerten(int Spalte, int m, int n);
 
+// 3D frames: fills all twelve point matrices at points 1..n of the column (x-z plane: N,
+// Vz, My, u, w, its rotation; x-y plane: Mt, Vy, Mz, the twist, v, its rotation) and
+// updates the picture maxima. Sets StabNII[m]; the loads and releases stay as they are.
+void Stab3D_auswerten(int Spalte, int m, int n);
+
 // The combination columns nLaFa + 1 .. nLaFa + nLaKo at points 1..n of the member in hand,
 // each the sum of LaKoFaktor times the earlier columns (load cases evaluated before, earlier
 // combinations formed before). Plane members: N, Q, M, u, w, phi; spatial members all twelve.

@@ -35,3 +35,9 @@ struct Stabverlauf {
 // order, so the bedding values of kinds 7 to 9 replace deformations only after use).
 int Stabverlauf2D_berechnen(int m, int Art, int Huelle, int Spalte, double Massstab, double c, double d,
                             Stabverlauf &V, int auswerten = 1);
+
+// 3D frames: the same for a spatial member; kinds 1, 2, 3, 7, 8, 9 are N, Vz, My, Mt, Vy,
+// Mz, offset along the member's local z (Vy along y, Mz along -y), kind 5 the deformed shape;
+// the points are projected by the view's projection. 0 for a member of length <= 0.
+int Stabverlauf3D_berechnen(int m, int Art, int Huelle, int Spalte, double Massstab, double c, double d,
+                            Stabverlauf &V);

@@ -1,39 +1,40 @@
 // Program start: the window program, or the calculation command without a window.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Rechenlauf.h"
+#include "shell/Befehlszeile.h"
 #include "shell/Seiten_PDF.h"
 #include "shell/cOrvo.h"
 
+namespace {
+// A command line that is refused: its reason and the usage text on stderr.
+constexpr int Befehlszeile_falsch = 2;
+}  // namespace
+
 int main(int argc, char **argv) {
-  // tramino --rechnen FILE [--englisch] [--seiten OUT.pdf]: the calculation command
-  // without a window.
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--rechnen") != 0) continue;
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "tramino: --rechnen braucht den Namen der Eingabedatei.\n");
-      return Rechenlauf_abgewiesen;
-    }
-    int Englisch = 0;
-    const char *Seiten = nullptr;
-    for (int k = 1; k < argc; ++k) {
-      if (std::strcmp(argv[k], "--englisch") == 0) Englisch = 1;
-      if (std::strcmp(argv[k], "--seiten") != 0) continue;
-      if (k + 1 >= argc) {
-        std::fprintf(stderr, "tramino: --seiten braucht den Namen der PDF-Datei.\n");
-        return Rechenlauf_abgewiesen;
-      }
-      Seiten = argv[k + 1];
-    }
+  const Aufruf a = Befehlszeile_lesen(std::vector<std::string>(argv + 1, argv + argc));
+  if (!a.Fehler.empty()) {
+    std::fprintf(stderr, "tramino: %s\n\n%s", a.Fehler.c_str(), Aufruf_Text().c_str());
+    return Befehlszeile_falsch;
+  }
+  if (a.Hilfe) {
+    std::fputs(Aufruf_Text().c_str(), stdout);
+    return 0;
+  }
+  if (a.rechnen) {
+    // The calculation command without a window.
     std::setlocale(LC_NUMERIC, "C");
-    const int r = Rechnen_ohne_Fenster(argv[i + 1], Englisch);
-    if (!Seiten) return r;
+    const int r = Rechnen_ohne_Fenster(a.Datei, a.Englisch);
+    if (a.Seiten.empty()) return r;
     if (r != Rechenlauf_fertig) {
       std::fprintf(stderr, "tramino: ohne Ergebnisse keine Seiten.\n");
       return r;
@@ -45,16 +46,30 @@ int main(int argc, char **argv) {
       const std::string Ordner = Arbeitsordner().string();
       if (!Ordner.empty()) qputenv("XDG_RUNTIME_DIR", Ordner.c_str());
     }
-    QGuiApplication app(argc, argv);
+    int n = 1;
+    QGuiApplication app(n, argv);
     std::setlocale(LC_NUMERIC, "C");
-    return Seiten_als_PDF(Seiten) ? Rechenlauf_fertig : Rechenlauf_ohne_Seiten;
+    return Seiten_als_PDF(a.Seiten) ? Rechenlauf_fertig : Rechenlauf_ohne_Seiten;
   }
-  QApplication app(argc, argv);
+  // Qt reads its own options; the input is the one left.
+  std::vector<char *> Qt_Argumente = {argv[0]};
+  std::vector<std::string> Kopien = a.Fenstersystem;
+  for (std::string &s : Kopien) Qt_Argumente.push_back(s.data());
+  int n = static_cast<int>(Qt_Argumente.size());
+  Qt_Argumente.push_back(nullptr);
+  QApplication app(n, Qt_Argumente.data());
   std::setlocale(LC_NUMERIC, "C");  // the engine reads and writes numbers with a decimal point
   QApplication::setApplicationName("Tramino");
+  // Qt's own buttons and dialogs speak German ("Ja", "Nein", "Suchen in"), as the program does.
+  QTranslator Qt_Deutsch;
+  if (Qt_Deutsch.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&Qt_Deutsch);
 
   CCOrvoApp theApp;
   LetztesBsp_Ordner_setzen(Arbeitsordner());  // recent inputs live in the work folder
-  if (!theApp.InitInstance(app.arguments().mid(1))) return 1;
+  QStringList Eingabe;
+  if (!a.Datei.empty()) Eingabe << QString::fromLocal8Bit(a.Datei.c_str());
+  if (!theApp.InitInstance(Eingabe)) return 1;
   return app.exec();
 }

@@ -153,7 +153,9 @@ TEST_F(Zuletzt, FileDialogOffersLastInputAndEntersChoice) {
   std::fclose(f);
   f = nullptr;
   EXPECT_EQ(Name, neu.string());
-  EXPECT_EQ(LetztesBsp_Eintraege(), (std::vector<std::string>{neu.string(), alt.string()}));
+  // The list takes the file once the input was read, not when it is chosen.
+  EXPECT_EQ(LetztesBsp_Eintraege(), (std::vector<std::string>{alt.string()}));
+  LetztesBsp_eintragen(0, neu.string());
 
   // Cancel: nothing open, the name stays.
   d.abbrechen = true;

@@ -429,3 +429,62 @@ TEST_F(Lasten, CouplingLoads) {
 }
 
 }  // namespace
+
+// 3D frame: member 1 along x (L 5), member 2 along z (L 4), member 3 inclined in the x-z
+// plane from (0, 0, 0) to (3, 0, 4) (L 5); nodes 5 to 8 on a circle of radius 2 about z.
+class Lasten3D : public Lasten {
+ protected:
+  void SetUp() override {
+    Lasten::SetUp();
+    Bauen("RAHM", {"1 0 0 0", "2 5 0 0", "3 0 0 4", "4 3 0 4", "5 2 0 0", "6 0 2 0", "7 -2 0 0", "8 0 -2 0"},
+          {"1 1 2", "2 1 3", "3 1 4"});
+  }
+};
+
+TEST_F(Lasten3D, CodesReadLetterByLetter) {
+  EXPECT_TRUE(Gleich(Zeile("KV 10 2"), {{3, 2, -10, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("KXX 2 2"), {{4, 2, 2, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("KU 2 2"), {{4, 2, 2, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("K6 1.5 2"), {{6, 2, 1.5, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("GZ 3 1"), {{7, 1, 3, 3, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("GZZ 3 1"), {{-24, 1, -3, -3, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("GY 3 1"), {{-7, 1, 3, 3, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("GX 3 1"), {{8, 1, 3, 3, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("TZ 1 2 1"), {{9, 1, 1, 2, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("BY 1 2 1 3 1"), {{-11, 1, 1, 2, 1, 3}}));
+  EXPECT_TRUE(Gleich(Zeile("EZ 5 2 1"), {{13, 1, 5, 0, 2, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("EZZ 5 2 1"), {{-15, 1, -5, 0, 2, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("VZ 0.01 1"), {{19, 1, 0.01, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("ZX 0.001 0 1"), {{16, 1, 0.001, 0, 0, 0}}));
+  // Global directions: a vertical load on the horizontal member is its local -z load.
+  EXPECT_TRUE(Gleich(Zeile("G3 3 1"), {{7, 1, -3, -3, 0, 5}}));
+  // ... on the vertical member it has no projection and writes nothing.
+  EXPECT_TRUE(Zeile("G3 3 2").empty());
+  // On the inclined member: 2 kN/m per plan length 3 m, 1.2 kN/m along its 5 m, split into
+  // 0.96 along and 0.72 across its axes (local z = (0.8, 0, -0.6)).
+  EXPECT_TRUE(Gleich(Zeile("G3 2 3"), {{8, 3, 0.96, 0.96, 0, 5}, {7, 3, -0.72, -0.72, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("E3 10 1.5 3"), {{14, 3, 8, 0, 2.5, 0}, {13, 3, -6, 0, 2.5, 0}}));
+  EXPECT_TRUE(Zeile("VU 0.01 1", 0).empty());
+  EXPECT_TRUE(Zeile("VX 0.01 1", 0).empty());
+  EXPECT_TRUE(Zeile("GQ 3 1", 0).empty());
+  EXPECT_TRUE(Zeile("BZ 1 1 4 2 1", 0).empty());  // a + c beyond the member
+  EXPECT_TRUE(Zeile("LZ 0.01 2", 0).empty());     // no support at node 2
+  EXPECT_TRUE(Zeile("RQ 3 5..8", 0).empty());
+}
+
+TEST_F(Lasten3D, RotationalLoadsShareTheMomentOverTheNodes) {
+  // Tangential 12 / (4 x 2) = 1.5 at each node of the circle.
+  EXPECT_TRUE(
+      Gleich(Zeile("RZ 12 5..8"),
+             {{2, 5, 1.5, 0, 0, 0}, {1, 6, -1.5, 0, 0, 0}, {2, 7, -1.5, 0, 0, 0}, {1, 8, 1.5, 0, 0, 0}}));
+  // RX: z forces in proportion to y, S = 8 over the nodes 6 and 8 of one range ...
+  EXPECT_TRUE(Gleich(Zeile("RX 8 6..8..2"), {{3, 6, 2, 0, 0, 0}, {3, 8, -2, 0, 0, 0}}));
+  // ... while every range token carries the whole moment.
+  EXPECT_TRUE(Gleich(Zeile("RX 8 6 8"), {{3, 6, 4, 0, 0, 0}, {3, 8, -4, 0, 0, 0}}));
+  EXPECT_TRUE(Zeile("RX 8 5", 0).empty());  // on the axis: no lever
+}
+
+TEST_F(Lasten3D, IntensitiesTimesAFunctionOfHeight) {
+  ASSERT_EQ(Zeile_geben(LAFA_lesen, "FNZ(Z)=1+Z"), 0);  // a definition line, not a load
+  EXPECT_TRUE(Gleich(Zeile("TX 2 2 2 LFNZ"), {{10, 2, 2, 10, 0, 4}}));
+}

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Fenstertest.h"
@@ -174,4 +175,29 @@ TEST_F(Dateimenue, NewInputRunsTheChooserAndAsksBeforeOverwriting) {
   EXPECT_TRUE(gemeldet("existiert bereits"));
   EXPECT_EQ(Inhalt(n), "meine Arbeit");
   EXPECT_FALSE(aktiv(Bef_Sichern));
+}
+
+TEST_F(Dateimenue, RecentEntryThatIsNoInputKeepsTheModelAndTheList) {
+  const fs::path Notiz = Ordner / "notiz.txt";
+  std::ofstream(Notiz, std::ios::binary) << "Einkaufsliste\nBrot\n";
+  const fs::path a = Datei("a.txt", 2);
+  LetztesBsp_eintragen(0, Notiz.string());
+  oeffnen(a);
+  ASSERT_EQ(nKnot, 2);
+  const auto Liste = LetztesBsp_Eintraege();
+  ASSERT_EQ(Liste, (std::vector<std::string>{a.string(), Notiz.string()}));
+  QMenu *m = f->findChild<QMenu *>("Beispiele");
+  ASSERT_NE(m, nullptr);
+  emit m->aboutToShow();
+  // Both roads refuse it and keep what the user has.
+  for (const auto &Weg : {std::function<void()>([&] { ausfuehren(Beispiel_Befehle[1]); }),
+                          std::function<void()>([&] { oeffnen(Notiz); })}) {
+    d.Meldungen.clear();
+    Weg();
+    EXPECT_TRUE(gemeldet("Kein Strukturtyp"));
+    EXPECT_EQ(nKnot, 2);
+    EXPECT_EQ(Eingabedatei_Name, a.string());
+    EXPECT_EQ(Eingabe_geladen, 1);
+    EXPECT_EQ(LetztesBsp_Eintraege(), Liste);
+  }
 }

@@ -169,6 +169,16 @@ TEST_F(Rechnen, GrillageResultsInEnglish) {
   EXPECT_TRUE(hat_Zeile(t, "                    P                                              10.00")) << t;
 }
 
+TEST_F(Rechnen, SpatialFrameIsCalculatedAndSaysItsListsFollow) {
+  const fs::path e = Kopie("rechnen_rahmen3d.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  ASSERT_TRUE(fs::exists(Ergebnis(e))) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "Räumlicher Rahmen für die Berechnung ohne Fenster")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "Die Ergebnislisten des 3D Stabwerks folgen in einem späteren Programmstand."))
+      << t;
+}
+
 // A cantilever frame (column 4 m, arm 6 m) and a simply supported beam of 6 m made of two
 // members, loads given in the order of members 4, 2, 3. Case g, q = 10 kN/m on the arm and
 // the beam: column N = -60 kN, M = -q·6²/2 = -180 kNm; beam reactions 30 kN, mid-span
@@ -276,4 +286,18 @@ TEST_F(Rechnen, ResultPagesAsPdf) {
   const fs::path ohne = Kopie("rechnen_ohne_job.txt");
   EXPECT_NE(Starten(ohne, "--seiten '" + pdf.string() + "x'"), 0);
   EXPECT_FALSE(fs::exists(Ordner / "Seiten.pdfx"));
+}
+
+TEST_F(Rechnen, UnknownOptionOrMissingValueIsRefusedWithTheUsage) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  for (const char *Zusatz : {"--seiten", "--bogus", "--seiten-nicht"}) {
+    EXPECT_EQ(Starten(e, Zusatz), 2) << Zusatz;
+    EXPECT_NE(Fehlerausgabe.find("Aufruf: tramino"), std::string::npos) << Zusatz;
+    EXPECT_FALSE(fs::exists(Ergebnis(e))) << Zusatz << ": nothing computed";
+  }
+  const fs::path Aus = Ordner / "hilfe.txt";
+  const int r =
+      std::system(("'" + std::string(TRAMINO_PROGRAMM) + "' --help >'" + Aus.string() + "' 2>&1").c_str());
+  EXPECT_EQ(WIFEXITED(r) ? WEXITSTATUS(r) : -1, 0);
+  EXPECT_EQ(Lesen(Aus).rfind("Aufruf: tramino", 0), 0u);
 }

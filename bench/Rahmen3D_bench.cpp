@@ -1,0 +1,167 @@
+// Generated space frames (bays of 6 m, storeys of 3.5 m, fixed feet, HEB-300-like columns
+// and IPE-400-like beams, nodes floor by floor) as input files: the whole calculation
+// command, and its phases one by one (reading, preparation, assembly, solution, end forces).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "analysis/Bandloeser.h"
+#include "analysis/Freiheitsgrade.h"
+#include "analysis/Rahmen3D.h"
+#include "analysis/Rechenstand.h"
+#include "analysis/Stabendkraefte.h"
+#include "analysis/Steifigkeitsmatrix.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Dateibefehle.h"
+#include "model/Dateien.h"
+#include "model/Eingabedatei.h"
+#include "model/Knotentabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Modell.h"
+#include "model/Modellfelder.h"
+#include "model/Para.h"
+#include "model/Rechenlauf.h"
+#include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Uhr = std::chrono::steady_clock;
+double seit(Uhr::time_point t0) { return std::chrono::duration<double>(Uhr::now() - t0).count(); }
+
+// Taken once, before TEMP is pointed at it.
+fs::path Ordner() {
+  static const fs::path o = fs::temp_directory_path() / "tramino_bench3d";
+  return o;
+}
+
+// Input of a frame of nx x ny bays and nz storeys; two load cases: 30 kN/m down on every
+// beam, 10 kN along x at the first node of every floor.
+fs::path Eingabe_schreiben(int nx, int ny, int nz) {
+  const fs::path Pfad = Ordner() / ("raum_" + std::to_string(nx) + "x" + std::to_string(ny) + "x" +
+                                    std::to_string(nz) + ".txt");
+  std::ofstream f(Pfad);
+  const int Ebene = (nx + 1) * (ny + 1);
+  auto Knoten = [&](int i, int j, int k) { return k * Ebene + j * (nx + 1) + i + 1; };
+  f << "RAHM\nRaumrahmen " << nx << " x " << ny << " x " << nz << "\nerzeugt\n\nKNOT\n";
+  for (int k = 0; k <= nz; ++k)
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i)
+        f << Knoten(i, j, k) << " " << 6.0 * i << " " << 6.0 * j << " " << 3.5 * k << "\n";
+  f << "\nSTAB\n";
+  int m = 0;
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) f << ++m << " " << Knoten(i, j, k) << " " << Knoten(i, j, k + 1) << "\n";
+  const int Stuetzen = m;
+  for (int k = 1; k <= nz; ++k) {
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i < nx; ++i) f << ++m << " " << Knoten(i, j, k) << " " << Knoten(i + 1, j, k) << "\n";
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i <= nx; ++i) f << ++m << " " << Knoten(i, j, k) << " " << Knoten(i, j + 1, k) << "\n";
+  }
+  f << "\nAUFL\nS 1.." << Ebene << "\n\nSTAM\nS-235\n\nQULI\n[M]\n"
+    << "HEB IN 149e-4 25170e-8 8560e-8 185e-8\nIPE IN 84.5e-4 23130e-8 1320e-8 51.1e-8\n"
+    << "STAQ\nHEB 1.." << Stuetzen << "\nIPE " << Stuetzen + 1 << ".." << m << "\n\n";
+  f << "LAFA g\nGZ 30 " << Stuetzen + 1 << ".." << m << "\nLAFA w\n";
+  for (int k = 1; k <= nz; ++k) f << "KX 10 " << Knoten(0, 0, k) << "\n";
+  f << "PARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
+  return Pfad;
+}
+
+void Argumente(benchmark::internal::Benchmark *b) {
+  b->Args({10, 10, 10})->Args({6, 6, 400})->ArgNames({"nx", "ny", "nz"});
+}
+
+// The whole calculation command: read, analyse, write the result list.
+void Rechnen_ganz(benchmark::State &state) {
+  const fs::path Pfad = Eingabe_schreiben(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                          static_cast<int>(state.range(2)));
+  for (auto _ : state)
+    if (Rechnen_ohne_Fenster(Pfad.string(), 0) != Rechenlauf_fertig)
+      state.SkipWithError("Rechnung abgebrochen");
+  state.counters["nStab"] = nStab;
+  state.counters["nFrGr"] = nFrGr;
+  state.counters["nBand"] = nBand;
+}
+
+// The phases of the same run, each timed by itself.
+void Rechnen_Phasen(benchmark::State &state) {
+  const fs::path Pfad = Eingabe_schreiben(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                          static_cast<int>(state.range(2)));
+  double t_lesen = 0, t_vor = 0, t_auf = 0, t_loes = 0, t_kraft = 0;
+  int laeufe = 0;
+  for (auto _ : state) {
+    Rechenstand_zuruecksetzen();
+    Dateien_zuruecksetzen();
+    Modell_zuruecksetzen();
+    Vorgaben_setzen();
+    auto t0 = Uhr::now();
+    Eingabedatei_Name = Pfad.string();
+    if (Eingabedatei_lesen() != 1) state.SkipWithError("Eingabe nicht gelesen");
+    const double lesen = seit(t0);
+    t0 = Uhr::now();
+    job_Berechnung = 1;
+    nFG_Knoten = 6;
+    IterationAktuell = 1;
+    Stabwerte_berechnen();
+    for (int m = 1; m <= nStab; ++m) StabAusgefallen[m] = 0, StabNII[m] = 0, GelenkLiKopie[m] = GelenkLi[m];
+    Freiheitsgrade_numerieren();
+    Bandbreite_berechnen();
+    nZeilenBand = nFrGr + nBand;
+    Ergebnisfelder_anlegen();
+    Fesselliste_aufstellen();
+    for (int i = 1; i <= nLaFa; ++i) SpaltenIndex[i] = i;
+    const double vor = seit(t0);
+    t0 = Uhr::now();
+    Steifigkeitsmatrix_aufstellen_3D();
+    const double auf = seit(t0);
+    t0 = Uhr::now();
+    if (Gleichungssystem_loesen() != 0) {
+      for (const std::string &z : ListeMeldung) std::fprintf(stderr, "%s\n", z.c_str());
+      state.SkipWithError("System nicht lösbar");
+    }
+    const double loes = seit(t0);
+    t0 = Uhr::now();
+    Ergebnisse_berechnen();
+    const double kraft = seit(t0);
+    state.SetIterationTime(lesen + vor + auf + loes + kraft);
+    t_lesen += lesen, t_vor += vor, t_auf += auf, t_loes += loes, t_kraft += kraft;
+    ++laeufe;
+    GesStMatrix_freigeben();
+  }
+  const double n = laeufe;
+  state.counters["nStab"] = nStab;
+  state.counters["nFrGr"] = nFrGr;
+  state.counters["nBand"] = nBand;
+  state.counters["Lesen_s"] = t_lesen / n;
+  state.counters["Vorbereiten_s"] = t_vor / n;
+  state.counters["Aufstellen_s"] = t_auf / n;
+  state.counters["Aufstellen_us_je_Stab"] = 1e6 * t_auf / n / nStab;
+  state.counters["Loesen_s"] = t_loes / n;
+  state.counters["Kraefte_s"] = t_kraft / n;
+}
+
+BENCHMARK(Rechnen_ganz)->Apply(Argumente)->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(Rechnen_Phasen)->Apply(Argumente)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  fs::create_directories(Ordner());
+  setenv("TEMP", Ordner().c_str(), 1);
+  Kopflose_Dienste().nach_stderr = std::getenv("BENCH_MELDUNGEN") != nullptr;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(Ordner());
+  return 0;
+}

@@ -1,0 +1,333 @@
+// The 3D frame: member axes, cantilevers, an L-shaped frame in plan, rigid end offsets
+// and plane frames rebuilt in space, against closed-form values and equilibrium.
+#include "analysis/Rahmen3D.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Statiktest.h"
+#include "analysis/Systemrechnung.h"
+#include "model/Auswahl.h"
+#include "model/Eingabedatei.h"
+#include "model/Formel.h"
+#include "model/Knotenformen3D.h"
+#include "model/Lasten.h"
+#include "model/Querschnitte.h"
+#include "model/Zerleger.h"
+#include "pictures/Bildzustand.h"
+#include "results/Aufpunkte.h"
+#include "results/Stabauswertung.h"
+#include "results/Stabverlauf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double EI = E_Stahl * 1e-4;   // EIy = EIz = 2.1e4 kNm²
+constexpr double GIt = G_Stahl * 2e-4;  // 1.62e4 kNm²
+constexpr double EA = E_Stahl * 1e-2;
+constexpr double GA = 1e9;  // shear stiffness of a member without shear deformation
+
+// Steel, section A = 0.01 m², Iy = Iz = 1e-4 m⁴, It = 2e-4 m⁴.
+const char *Stahl = "STAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 1e-4 1e-4 2e-4\nSTAQ\nQ1\n";
+
+class Rahmen3D : public Statiktest {
+ protected:
+  void SetUp() override {
+    Statiktest::SetUp();
+    Formelsprache_zuruecksetzen();
+    Zerleger_zuruecksetzen();
+    Auswahl_zuruecksetzen();
+    Eingabe_zuruecksetzen();
+    Lasten_zuruecksetzen();
+    Querschnitte_zuruecksetzen();
+    if (const char *t = std::getenv("TEMP")) alt_TEMP = t, TEMP_da = true;
+    char Vorlage[] = "/tmp/tramino_rahmen3d_XXXXXX";
+    ASSERT_NE(mkdtemp(Vorlage), nullptr);
+    Ordner = Vorlage;
+    setenv("TEMP", Ordner.c_str(), 1);
+  }
+  void TearDown() override {
+    Lasten_zuruecksetzen();
+    Querschnitte_zuruecksetzen();
+    Eingabe_zuruecksetzen();
+    Statiktest::TearDown();
+    if (TEMP_da)
+      setenv("TEMP", alt_TEMP.c_str(), 1);
+    else
+      unsetenv("TEMP");
+    fs::remove_all(Ordner);
+  }
+  // Reads the input as a 3D frame; with Rechnen, runs first order by the job driver.
+  bool Lesen(const std::string &Bloecke) {
+    const fs::path Pfad = Ordner / "eingabe.txt";
+    std::ofstream(Pfad) << "RAHM\nTest\nTest\n" << Bloecke << "ENDE\n";
+    Eingabedatei_Name = Pfad.string();
+    if (Eingabedatei_lesen() != 1) return false;
+    EXPECT_TRUE(Bloecke_ausstehend.empty());
+    return true;
+  }
+  int Rechnen(const std::string &Bloecke, int Job = 1) {
+    if (!Lesen(Bloecke)) return 0;
+    job_Berechnung = Job;
+    return System_rechnen_3D();
+  }
+  static double U(int n, int Richtung, int c = 1) { return LastVektoren[c][KnotFrGr[n] + Richtung - 1]; }
+  static double Lager(int s, int k, int c = 1) {
+    double **E[6] = {ErgLager1, ErgLager2, ErgLager3, ErgLager4, ErgLager5, ErgLager6};
+    return E[k - 1][s][c];
+  }
+  // Reactions against the node loads of case c: force and moment about the origin.
+  static void Gleichgewicht(int c = 1) {
+    double F[3] = {}, M[3] = {};
+    auto Kraft = [&](int n, const double f[3], const double m[3]) {
+      const double r[3] = {xKnot[n], yKnot[n], zKnot[n]};
+      for (int i = 0; i < 3; ++i) F[i] += f[i], M[i] += m[i];
+      M[0] += r[1] * f[2] - r[2] * f[1];
+      M[1] += r[2] * f[0] - r[0] * f[2];
+      M[2] += r[0] * f[1] - r[1] * f[0];
+    };
+    for (int s = 1; s <= nLager; ++s) {
+      const double f[3] = {Lager(s, 1, c), Lager(s, 2, c), Lager(s, 3, c)};
+      const double m[3] = {Lager(s, 4, c), Lager(s, 5, c), Lager(s, 6, c)};
+      Kraft(LagerTab[s][2], f, m);
+    }
+    for (int j = 1; j <= nLast; ++j) {
+      if (LastFall[j] != c || LastTyp[j] < 1 || LastTyp[j] > 6) continue;
+      double f[3] = {}, m[3] = {};
+      (LastTyp[j] <= 3 ? f : m)[(LastTyp[j] - 1) % 3] = LastWert1[j];
+      Kraft(LastOrt[j], f, m);
+    }
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(F[i], 0, 1e-8) << "force " << i;
+      EXPECT_NEAR(M[i], 0, 1e-8) << "moment " << i;
+    }
+  }
+
+  fs::path Ordner;
+  std::string alt_TEMP;
+  bool TEMP_da = false;
+};
+
+struct Achsenfall {
+  const char *Stab;  // member line of a model with nodes 1 (0,0,0), 2 (5,0,0), 3 (0,0,3), 4 (0,4,0)
+  double y[3], z[3];
+};
+
+class Achsen : public Rahmen3D, public ::testing::WithParamInterface<Achsenfall> {};
+
+}  // namespace
+
+TEST_P(Achsen, LocalAxesOfTheMember) {
+  const Achsenfall &f = GetParam();
+  ASSERT_TRUE(Lesen(std::string("KNOT\n1 0 0 0\n2 5 0 0\n3 0 0 3\n4 0 4 0\nHK 2 0 0 -1\nSTAB\n") + f.Stab +
+                    "\n" + Stahl));
+  ASSERT_EQ(Drehmatrix_Stab(1), 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(Drehmatrix_3D[2][i + 1], f.y[i], 1e-12) << f.Stab;
+    EXPECT_NEAR(Drehmatrix_3D[3][i + 1], f.z[i], 1e-12) << f.Stab;
+  }
+  const double v[3] = {1, 2, 3};
+  double l[3], g[3];
+  Vektor_transformieren(1, 1, 0, v, l);
+  Vektor_transformieren(0, 0, 0, l, g);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(g[i], v[i], 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Achsen,
+                         ::testing::Values(Achsenfall{"1 1 2", {0, -1, 0}, {0, 0, -1}},
+                                           Achsenfall{"1 1 3", {0, -1, 0}, {1, 0, 0}},
+                                           Achsenfall{"1 1 2 WI 90", {0, 0, -1}, {0, 1, 0}},
+                                           Achsenfall{"1 1 2 SK 4", {0, 1, 0}, {0, 0, 1}},
+                                           Achsenfall{"1 1 2 HK 2", {0, 0, -1}, {0, 1, 0}}));
+
+TEST_F(Rahmen3D, ReferencePointOnTheAxisStopsTheJob) {
+  EXPECT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 5 0 0\n3 9 0 0\nSTAB\n1 1 2 SK 3\nAUFL\nS 1\n") + Stahl +
+                    "LAFA P\nKZ -10 2\n"),
+            0);
+  EXPECT_TRUE(Meldung_enthaelt("Stab 1"));
+}
+
+TEST_F(Rahmen3D, CantileverBendingAndTwist) {
+  const double L = 3, P = 10, T = 5;
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nAUFL\nS 1\n") + Stahl +
+                    "LAFA P\nKZ -10 2\nLAFA T\nKXX 5 2\n"),
+            1);
+  EXPECT_NEAR(U(2, 3), -(P * L * L * L / (3 * EI) + P * L / GA), 1e-10);
+  EXPECT_NEAR(U(2, 3), -4.2857e-3, 1e-7);
+  EXPECT_NEAR(U(2, 5), P * L * L / (2 * EI), 1e-10);
+  EXPECT_NEAR(U(2, 1), 0, 1e-14);
+  EXPECT_NEAR(Lager(1, 3), P, 1e-9);
+  EXPECT_NEAR(Lager(1, 5), -P * L, 1e-9);
+  Gleichgewicht(1);
+  EXPECT_NEAR(U(2, 4, 2), T * L / GIt, 1e-10);
+  EXPECT_NEAR(U(2, 4, 2), 9.259e-4, 1e-7);
+  EXPECT_NEAR(Lager(1, 4, 2), -T, 1e-9);
+  EXPECT_NEAR(ErgMxLi[1][2], T, 1e-9);
+  Gleichgewicht(2);
+}
+
+TEST_F(Rahmen3D, CantileverAlongYAndZ) {
+  // The same tip load across members along y and along z: each bends by PL³/3EI.
+  const double L = 3, P = 10;
+  ASSERT_EQ(
+      Rechnen(std::string("KNOT\n1 0 0 0\n2 0 3 0\n3 5 0 0\n4 5 0 3\nSTAB\n1 1 2\n2 3 4\nAUFL\nS 1 3\n") +
+              Stahl + "LAFA P\nKZ -10 2\nKX 10 4\n"),
+      1);
+  EXPECT_NEAR(U(2, 3), -(P * L * L * L / (3 * EI) + P * L / GA), 1e-10);
+  EXPECT_NEAR(U(4, 1), P * L * L * L / (3 * EI) + P * L / GA, 1e-10);
+  EXPECT_NEAR(U(4, 3), 0, 1e-12);
+  Gleichgewicht();
+}
+
+TEST_F(Rahmen3D, LShapedCantileverInPlan) {
+  const double a = 3, b = 2, P = 10;
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\n3 3 2 0\nSTAB\n1 1 2\n2 2 3\nAUFL\nS 1\n") + Stahl +
+                    "LAFA P\nKZ -10 3\n"),
+            1);
+  const double w =
+      P * a * a * a / (3 * EI) + P * b * b * b / (3 * EI) + P * b * b * a / GIt + P * (a + b) / GA;
+  EXPECT_NEAR(U(3, 3), -w, 1e-9);
+  EXPECT_NEAR(Lager(1, 4), P * b, 1e-9);  // torsion of bar a, taken at the support
+  EXPECT_NEAR(Lager(1, 5), -P * a, 1e-9);
+  Gleichgewicht();
+}
+
+TEST_F(Rahmen3D, RigidEndOffsetAtTheLoadedEnd) {
+  // Elastic length a from the support; the node 0.5 m beyond the member end through a rigid arm.
+  const double a = 3, e = 0.5, P = 10;
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nEX-B -0.5 0 0 0 0 1\nAUFL\nS 1\n") +
+                    Stahl + "LAFA P\nKZ -10 2\n"),
+            1);
+  EXPECT_NEAR(U(2, 3), -(P / EI * (a * a * a / 3 + a * a * e + a * e * e) + P * a / GA), 1e-9);
+  // The member carries P and the arm's moment P e to the support.
+  EXPECT_NEAR(Lager(1, 5), -P * (a + e), 1e-9);
+  // The member matrix with offsets stays symmetric.
+  Stabsteifigkeit_3D(1);
+  Elementmatrix_drehen_3D(1);
+  for (int i = 1; i <= 12; ++i)
+    for (int j = 1; j <= 12; ++j)
+      EXPECT_NEAR(Elementmatrix_3D[i][j], Elementmatrix_3D[j][i],
+                  1e-6 * std::fabs(Elementmatrix_3D[i][i]) + 1e-9);
+}
+
+TEST_F(Rahmen3D, SimplySupportedBeamUnderUniformAndPointLoads) {
+  // The plane beam of the analysis tests, 6 m, in space: pinned, roller, torsion held.
+  const double L = 6, q = 4, P = 10;
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\n3 6 0 0\nSTAB\n1..2 1 2\nAUFL\nXYZ-X 1\nYZ 3\n") +
+                    Stahl + "LAFA q\nGZ 4 1..2\nLAFA P\nKZ -10 2\nLAFA y\nGY 4 1..2\n"),
+            1);
+  EXPECT_NEAR(U(2, 3, 1), -(5 * q * std::pow(L, 4) / (384 * EI) + q * L * L / (8 * GA)), 1e-9);
+  EXPECT_NEAR(Lager(1, 3, 1), q * L / 2, 1e-9);
+  EXPECT_NEAR(Lager(2, 3, 1), q * L / 2, 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMRe[1][1]), q * L * L / 8, 1e-9);
+  EXPECT_NEAR(U(2, 3, 2), -(P * L * L * L / (48 * EI) + P * L / (4 * GA)), 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMRe[1][2]), P * L / 4, 1e-9);
+  // Local y of a member along +x is global -y: the same deflection sideways.
+  EXPECT_NEAR(U(2, 2, 3), -(5 * q * std::pow(L, 4) / (384 * EI) + q * L * L / (8 * GA)), 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMzRe[1][3]), q * L * L / 8, 1e-9);
+  EXPECT_NEAR(Lager(1, 2, 3) + Lager(2, 2, 3), q * L, 1e-9);
+}
+
+TEST_F(Rahmen3D, PortalFrameInSpaceBalancesItsLoads) {
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 0 0 4\n3 6 0 4\n4 6 0 0\n5 6 5 4\n6 6 5 0\n"
+                                "STAB\n1 1 2\n2 2 3\n3 3 4\n4 3 5\n5 5 6\nAUFL\nS 1 4 6\n") +
+                    Stahl + "LAFA F\nKZ -20 2 3 5\nKX 10 2\nKY -5 5\nKZZ 3 3\nKYY 2 2\nLAFA g\nGZ 25 2 4\n"),
+            1);
+  Gleichgewicht(1);
+  EXPECT_NEAR(ErgSumme1[1], -10, 1e-8);
+  EXPECT_NEAR(ErgSumme2[1], 5, 1e-8);
+  EXPECT_NEAR(ErgSumme3[1], 60, 1e-8);
+  // Local z of both horizontal members points down: 25 kN/m over 6 m and 5 m.
+  EXPECT_NEAR(ErgSumme3[2], 25 * 11, 1e-8);
+  EXPECT_NEAR(ErgSumme1[2], 0, 1e-8);
+}
+
+TEST_F(Rahmen3D, SpringsAndSupportDisplacement) {
+  const double L = 3, k = 2000, P = 10;
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nAUFL\nS 1\nFEDE\nFZ 2000 2\n") + Stahl +
+                    "LAFA P\nKZ -10 2\n"),
+            1);
+  const double c = 3 * EI / (L * L * L);  // tip stiffness (shear neglected in the check)
+  EXPECT_NEAR(U(2, 3), -P / (c + k), 1e-7);
+  EXPECT_NEAR(ErgFeder3[1][1], -k * U(2, 3), 1e-9);
+  EXPECT_NEAR(ErgSumme3[1], P, 1e-8);
+}
+
+TEST_F(Rahmen3D, SecondOrderIteratesWithTheNormalForce) {
+  // Cantilever column under a compression N and a small lateral load: the lateral
+  // deflection grows by about 1 / (1 - N / Ncr).
+  const double L = 3, N = 500, H = 1;
+  const double Ncr = M_PI * M_PI * EI / (4 * L * L);
+  const std::string Eingabe =
+      std::string("KNOT\n1 0 0 0\n2 0 0 3\nSTAB\n1 1 2\nAUFL\nS 1\n") + Stahl + "LAFA P\nKZ -500 2\nKX 1 2\n";
+  ASSERT_TRUE(Lesen(Eingabe));
+  job_Berechnung = 2;
+  nIter_Vorgabe = 8;
+  Opt2Text = "1:1";
+  ASSERT_EQ(System_rechnen_3D(), 1);
+  ASSERT_EQ(nIter, 8);
+  const double w1 = H * L * L * L / (3 * EI) + H * L / GA;
+  EXPECT_NEAR(Verschiebungen[1][KnotFrGr[2]], w1, 1e-6 * w1 + 1e-9);
+  const double w2 = Verschiebungen[8][KnotFrGr[2]];
+  // Exact amplification of the tip deflection: 3 (tan u - u) / u³ with u = L sqrt(N / EI).
+  const double u = L * std::sqrt(N / EI);
+  EXPECT_NEAR(w2 / w1, 3 * (std::tan(u) - u) / (u * u * u), 1e-3);
+  EXPECT_LT(w2 / w1, 1 / (1 - N / Ncr));
+}
+
+TEST_F(Rahmen3D, MemberEvaluationAlongBothPlanesAndTorsion) {
+  const double L = 3, P = 10, T = 5;
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nAUFL\nS 1\n") + Stahl +
+                    "LAFA P\nKZ -10 2\nLAFA T\nKXX 5 2\nLAFA q\nGY 4 1\n"),
+            1);
+  ASSERT_EQ(Aufpunktfelder_anlegen(nSpalten), 1);
+  PunktX[1] = 0, PunktX[2] = L / 2, PunktX[3] = L;
+  for (int c = 1; c <= 3; ++c) Stab3D_auswerten(c, 1, 3);
+  // Tip force: moment P (L - x), deflection of the cantilever, in the x-z plane only.
+  EXPECT_NEAR(std::fabs(PunktMy[1][1]), P * L, 1e-9);
+  EXPECT_NEAR(std::fabs(PunktMy[2][1]), P * L / 2, 1e-9);
+  EXPECT_NEAR(PunktMy[3][1], 0, 1e-9);
+  EXPECT_NEAR(std::fabs(PunktVz[2][1]), P, 1e-9);
+  EXPECT_NEAR(PunktW[3][1], -U(2, 3, 1), 1e-12);  // local z is global -z
+  EXPECT_NEAR(PunktMz[2][1], 0, 1e-9);
+  // Tip torque: constant torsional moment, twist growing linearly.
+  EXPECT_NEAR(PunktMt[1][2], T, 1e-9);
+  EXPECT_NEAR(PunktMt[3][2], T, 1e-9);
+  EXPECT_NEAR(PunktUU[2][2], T * L / 2 / GIt, 1e-12);
+  EXPECT_NEAR(PunktMy[2][2], 0, 1e-9);
+  // Uniform load along local y: moment q (L - x)² / 2 about z, deflection in local y.
+  const double q = 4, w = q * std::pow(L, 4) / (8 * EI) + q * L * L / (2 * GA);
+  EXPECT_NEAR(std::fabs(PunktMz[1][3]), q * L * L / 2, 1e-9);
+  EXPECT_NEAR(std::fabs(PunktMz[2][3]), q * L * L / 8, 1e-9);
+  EXPECT_NEAR(std::fabs(PunktVy[1][3]), q * L, 1e-9);
+  EXPECT_NEAR(PunktV[3][3], w, 1e-9);
+  EXPECT_NEAR(U(2, 2, 3), -w, 1e-9);  // local y is global -y
+  EXPECT_NEAR(PunktMy[2][3], 0, 1e-9);
+}
+
+TEST_F(Rahmen3D, ValueRunOfTheMomentAlongACantilever) {
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nAUFL\nS 1\n") + Stahl +
+                    "LAFA P\nKZ -10 2\nLAFA q\nGY 4 1\n"),
+            1);
+  ASSERT_EQ(Aufpunktfelder_anlegen(nSpalten), 1);
+  struct Zurueck {
+    int alt = Kurvenpunkte;
+    ~Zurueck() { Kurvenpunkte = alt; }
+  } Kurvenpunkte_zurueck;
+  Kurvenpunkte = 2;  // 5 points
+  Stabverlauf V;
+  ASSERT_EQ(Stabverlauf3D_berechnen(1, Verlauf_M, 0, 1, 1.0, 0, 0, V), 1);
+  ASSERT_EQ(V.Anzahl, 6);
+  EXPECT_NEAR(V.Stellen[3], 1.5, 1e-12);
+  EXPECT_NEAR(std::fabs(V.Werte[1]), 30, 1e-9);
+  EXPECT_NEAR(std::fabs(V.Werte[3]), 15, 1e-9);
+  EXPECT_NEAR(V.Werte[5], 0, 1e-9);
+  ASSERT_EQ(Stabverlauf3D_berechnen(1, Verlauf_u, 0, 2, 1.0, 0, 0, V), 1);  // Mz of the y load
+  EXPECT_NEAR(std::fabs(V.Werte[1]), 4 * 9 / 2.0, 1e-9);
+  EXPECT_EQ(Stabverlauf3D_berechnen(1, 4, 0, 1, 1.0, 0, 0, V), 0);  // no such kind
+}
