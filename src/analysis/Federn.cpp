@@ -14,6 +14,7 @@
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
+#include "model/Eingabepfad.h"
 #include "model/Knotentabelle.h"
 #include "model/Lager.h"
 #include "model/Lagertabelle.h"
@@ -145,13 +146,12 @@ void Koppelelement_einbauen(int k, double E[7][7]) {
 
 int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
   if (k < 1 || k > nLink || static_cast<size_t>(k) >= KoppelDatei.size()) return 0;
-  std::filesystem::path Pfad = KoppelDatei[k];
-  if (Pfad.is_relative() && !Eingabedatei_Name.empty())
-    Pfad = std::filesystem::path(Eingabedatei_Name).parent_path() / Pfad;
+  const std::filesystem::path Pfad = Datei_zur_Eingabe(KoppelDatei[k]);
   // The same data-only reader as the LINK line: numbers, no formulas, row count checked.
   std::vector<std::vector<double>> Zeilen;
+  std::vector<std::string> Texte;
   std::string Fehler;
-  if (KoppelDatei[k].empty() || !Koppeldatei_Werte_lesen(Pfad, nFG_Knoten, Zeilen, Fehler)) {
+  if (KoppelDatei[k].empty() || !Koppeldatei_Werte_lesen(Pfad, nFG_Knoten, Zeilen, Fehler, &Texte)) {
     Meldung_zeigen(Meldung_Warnung, "",
                    Fehler.empty() ? "Die Koppel-Datei kann nicht geöffnet werden" : Fehler);
     return 0;
@@ -166,7 +166,7 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
     const int n = nFG_Knoten - r + 1;
     const std::vector<double> &Z = Zeilen[r - 1];
     const int Anzahl = static_cast<int>(Z.size());
-    if (Anzahl != n) Meldung_zeigen(Meldung_Warnung, "", "Warnung: Link_Datei prüfen");
+    if (Anzahl != n) Meldung_zeigen(Meldung_Warnung, Texte[r - 1], "Warnung: Link_Datei prüfen");
     for (int i = 1; i <= n; ++i) {
       const double v = i <= Anzahl ? Z[i - 1] : 0.0;
       if (Flag == 0) {

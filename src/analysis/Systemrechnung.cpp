@@ -441,7 +441,7 @@ int System_berechnen_und_anzeigen() {
     const auto Pfad = Arbeitsdatei(Protokoll_Name);
     fileProt = Arbeitsdatei_oeffnen(Pfad, "w+");
   }
-  maxWert1 = 0;
+  Bildmaxima_nullen();  // no scale of an earlier, larger model may carry over
   Scroll_x = Scroll_y = 0;
   Ergebnisse_vorhanden = 0;
   int ok;

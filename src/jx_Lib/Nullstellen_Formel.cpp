@@ -27,8 +27,8 @@ void Funktionswert_Ableitung(double h, double x, double *f, double *df) {
   *df = (Formel_auswerten_x(x + h) - Formel_auswerten_x(x - h)) / (2 * h);
 }
 
-double rtsafe(const std::string &Formel, char Bogenmass, int max_iter, double xacc, double x1, double x2,
-              double * /*frei*/) {
+std::optional<double> rtsafe(const std::string &Formel, char Bogenmass, int max_iter, double xacc, double x1,
+                             double x2, double * /*frei*/) {
   Suchformel = Formel;
   Suchwinkel = Bogenmass ? 1 : 0;
   const double h = xacc > 0 ? xacc : 1e-6;
@@ -42,11 +42,12 @@ double rtsafe(const std::string &Formel, char Bogenmass, int max_iter, double xa
   if (Code != 0) {
     Meldung_zeigen(Meldung_Fehler, "Nullstellensuche",
                    std::string("Fehler im Rechenausdruck: ") + Formel_Fehlertext(Code) + "\n" + Formel);
-    return Nullstelle_nicht_gefunden;
+    return std::nullopt;
   }
 
   double x = Nullstelle_nicht_gefunden;
-  Nullstelle_suchen([h](double t, double &f, double &df) { Funktionswert_Ableitung(h, t, &f, &df); },
-                    max_iter, xacc, x1, x2, x);
+  if (!Nullstelle_suchen([h](double t, double &f, double &df) { Funktionswert_Ableitung(h, t, &f, &df); },
+                         max_iter, xacc, x1, x2, x))
+    return std::nullopt;
   return x;
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/Eingabedatei.h"
+#include "model/Zerleger.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +20,7 @@ std::string klein(std::string s) {
 }  // namespace
 
 fs::path Datei_zur_Eingabe(const std::string &Name) {
-  std::string n = Name;
+  std::string n = Token_wie_geschrieben(Name);
   if (n.size() >= 2 && n.front() == '"' && n.back() == '"') n = n.substr(1, n.size() - 2);
   for (char &c : n)
     if (c == '\\') c = '/';

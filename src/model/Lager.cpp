@@ -222,7 +222,9 @@ int Koppeldatei_Zeile() {
     return 0;
   }
   const int c = ++iKoppel;
-  KoppelDatei[c] = Pfad.string();
+  std::error_code f;
+  const std::filesystem::path absolut = std::filesystem::absolute(Pfad, f);
+  KoppelDatei[c] = (f ? Pfad : absolut).string();  // the analysis must not join the folder again
   KoppelKnotI[c] = KoppelKnotJ[c] = k;
   KoppelArt[c] = 10;
   return 1;
@@ -560,8 +562,10 @@ int Lager_ohne_Struktur_pruefen(std::string &Bericht) {
 }
 
 int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG,
-                            std::vector<std::vector<double>> &Zeilen, std::string &Fehler) {
+                            std::vector<std::vector<double>> &Zeilen, std::string &Fehler,
+                            std::vector<std::string> *Texte) {
   Zeilen.clear();
+  if (Texte) Texte->clear();
   const std::string Name = Pfad.string();
   std::error_code f;
   if (!std::filesystem::is_regular_file(Pfad, f)) {
@@ -599,7 +603,12 @@ int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG,
       }
       Werte.push_back(w);
     }
-    if (!Werte.empty()) Zeilen.push_back(std::move(Werte));
+    if (Werte.empty()) continue;
+    Zeilen.push_back(std::move(Werte));
+    if (Texte) {
+      while (!Z.empty() && (Z.back() == '\r' || Z.back() == ' ')) Z.pop_back();
+      Texte->push_back(Z);
+    }
   }
   if (static_cast<int>(Zeilen.size()) != nFG) {
     Fehler = "Die Koppel-Datei " + Name + " hat " + std::to_string(Zeilen.size()) + " Zeilen, erwartet " +

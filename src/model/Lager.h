@@ -22,9 +22,11 @@ int Lager_ohne_Struktur_pruefen(std::string &Bericht);
 // Stiffness block of a coupling file, read as plain numbers (no formulas): one row per
 // degree of freedom of a node, row r with nFG - r + 1 values, separated by blanks or
 // commas; empty lines, "//" comments and "/*" .. "*/" regions are skipped. 1 when the
-// file holds exactly nFG rows of numbers; 0 with Fehler set (German text).
+// file holds exactly nFG rows of numbers; 0 with Fehler set (German text). Texte, when
+// given, receives the text of each row.
 int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG,
-                            std::vector<std::vector<double>> &Zeilen, std::string &Fehler);
+                            std::vector<std::vector<double>> &Zeilen, std::string &Fehler,
+                            std::vector<std::string> *Texte = nullptr);
 
 // Reset of the parser state of these blocks (new input, tests): the triangle rows.
 void Lagerparser_zuruecksetzen();

@@ -134,6 +134,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
     const std::string Text = ohne_Marke(Liste[i]);
     Zeilenfehler.clear();
     Bereichsfehler.clear();
+    Zeile_wie_geschrieben = Text;
     const int skip = Zeile_ueberspringen(Tiefe, Text, Eingabezeile_aktuell);
     if (skip) {
       // An assignment that did not evaluate is a faulty line, not a stop of the program.
@@ -194,6 +195,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       markieren(Text);
   }
   if (offen) Gruppe_abgeben();  // a group without E-LOOP keeps its lines
+  Zeile_wie_geschrieben.clear();
   return Fehler;
 }
 

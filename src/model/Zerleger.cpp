@@ -16,6 +16,7 @@ int nTok = 0;
 std::string Eingabezeile_aktuell;
 int Meldungszaehler = 0;
 std::string Zeilenfehler;
+std::string Zeile_wie_geschrieben;
 
 namespace {
 
@@ -430,6 +431,18 @@ void Links_trimmen(std::string &Text) {
 
 void Text_ausgeben(const std::string &Text) { std::fputs(Text.c_str(), stdout); }
 
+std::string Token_wie_geschrieben(const std::string &Token) {
+  std::string Z = Zeile_wie_geschrieben;
+  for (char &c : Z)
+    if (c == '\t') c = ' ';
+  for (const std::string &Wort : Teilen(Z, " \n\r")) {
+    std::string g = Wort;
+    Gross_schreiben(g);
+    if (g == Token) return Wort;
+  }
+  return Token;
+}
+
 void Zerleger_zuruecksetzen() {
   Tok_Wert.fill(0);
   for (auto &s : Tok_Text) s.clear();
@@ -438,4 +451,5 @@ void Zerleger_zuruecksetzen() {
   Eingabezeile_aktuell.clear();
   Meldungszaehler = 0;
   Zeilenfehler.clear();
+  Zeile_wie_geschrieben.clear();
 }

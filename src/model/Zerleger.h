@@ -23,6 +23,13 @@ extern int nTok;                          // set by the parsers from Tok_Wert[0]
 extern std::string Eingabezeile_aktuell;  // raw block line in hand, as the parsers read it
 extern int Meldungszaehler;               // "#_MESSAGE" boxes shown in this run (at most 10)
 
+// The block line in hand as the user wrote it, before the tokenizer upper-cased it
+// (set by the block walk); file names are looked up in the case written.
+extern std::string Zeile_wie_geschrieben;
+// The word of Zeile_wie_geschrieben that the token was made from, in its written case;
+// the token itself when no word matches.
+std::string Token_wie_geschrieben(const std::string &Token);
+
 // Set by Zeile_zerlegen when the line could not be taken as it stands (an
 // assignment that does not evaluate, too many or too long tokens, a value that is
 // no number); the text is the message for the line, e.g. "Fehler im Rechenausdruck: =".

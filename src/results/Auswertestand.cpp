@@ -6,8 +6,9 @@ double maxWert1 = 0.0, maxWert2 = 0.0, maxWert3 = 0.0, maxVerformung = 0.0, maxW
 double maxWert6 = 0.0, maxWert7 = 0.0, maxWert8 = 0.0, maxWert9 = 0.0;
 
 void Bildmaxima_nullen() {
-  maxWert1 = maxWert2 = maxWert3 = maxVerformung = maxWLi = 0.0;
-  maxWert6 = maxWert7 = maxWert8 = maxWert9 = 0.0;
+  // 0, so that "no normal force" can switch its picture off; the bedding scales divide.
+  maxWert1 = maxWert2 = maxWert3 = maxVerformung = maxWLi = maxWert6 = 0.0;
+  maxWert7 = maxWert8 = maxWert9 = 1e-9;
 }
 
 void Auswertestand_zuruecksetzen() {

@@ -16,5 +16,6 @@ extern double maxWert9;       // rotational bedding BettungYY
 
 // Start values (no results).
 void Auswertestand_zuruecksetzen();
-// Sets the picture maxima to 0 (before the columns of a run are evaluated).
+// Start values of the picture maxima before the columns of a run are evaluated: 0, the
+// bedding maxima 1e-9.
 void Bildmaxima_nullen();

@@ -3,7 +3,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "jx_Lib/ui/Dialogfelder.h"
 
@@ -27,11 +29,29 @@ CDlgFileRW::CDlgFileRW(QWidget *Eltern) : QDialog(Eltern) {
   DlgFileRW_laden(m);
   Liste_fuellen(Steuerelement<QListWidget>(this, 1001), m.Dateien);
   Liste_fuellen(Steuerelement<QListWidget>(this, 1008), m.Lastfaelle);
+  Liste_ganz_zeigen(Steuerelement<QListWidget>(this, 1001));
   Sichtbar(this, {1004}, m.Stabausfall_sichtbar);
   Sichtbar(this, {1003, 1008}, m.Stabausfall_sichtbar && m.Stabausfall);
   Steuerelement<QCheckBox>(this, 1004)->setChecked(m.Stabausfall);
   Steuerelement<QLineEdit>(this, 1003)->setText(Q(m.Kombination));
   Steuerelement<QPushButton>(this, 1)->setFocus();
+}
+
+// The file names and the hint on the settings are what the user must check before the
+// run: the list shows them whole, without scrolling, as far as the screen allows.
+void CDlgFileRW::Liste_ganz_zeigen(QListWidget *Liste) {
+  const QFontMetrics fm = Liste->fontMetrics();
+  int Breite = 0;
+  for (int i = 0; i < Liste->count(); ++i)
+    Breite = std::max(Breite, fm.horizontalAdvance(Liste->item(i)->text()));
+  Breite += 2 * Liste->frameWidth() + fm.averageCharWidth() * 4;
+  int Hoehe = 2 * Liste->frameWidth() + fm.height() / 2;
+  for (int i = 0; i < Liste->count(); ++i) Hoehe += std::max(Liste->sizeHintForRow(i), fm.height());
+  if (const QScreen *s = screen()) {
+    Breite = std::min(Breite, s->availableGeometry().width() * 9 / 10);
+    Hoehe = std::min(Hoehe, s->availableGeometry().height() / 2);
+  }
+  Liste->setMinimumSize(Breite, Hoehe);
 }
 
 void CDlgFileRW::Stabausfall_geklickt() {

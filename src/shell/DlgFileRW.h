@@ -6,6 +6,8 @@
 
 #include "shell/DlgFileRW_Regeln.h"
 
+class QListWidget;
+
 class CDlgFileRW : public QDialog {
   Q_OBJECT
  public:
@@ -20,6 +22,7 @@ class CDlgFileRW : public QDialog {
 
  private:
   void Stabausfall_geklickt();
+  void Liste_ganz_zeigen(QListWidget *Liste);
 };
 
 class DruckDlgAuswahl : public QDialog {

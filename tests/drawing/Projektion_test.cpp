@@ -128,6 +128,17 @@ TEST(Projektion, ChainingEqualsTheProductOfRotations) {
   EXPECT_EQ(c, 0.6);
 }
 
+// Worked by hand: P = Rz(90 deg) Rx(90 deg); Rx turns y into z and Rz keeps z, so P y = z;
+// P x = Rz x = y; P z = Rz(-y) = x. The other order would give P y = -x.
+TEST(Projektion, ChainingMultipliesInTheWrittenOrder) {
+  double a, b, c, M[3][3];
+  Drehungen_verketten(M_PI / 2, 0, 0, 0, 0, M_PI / 2, a, b, c);
+  Matrix(a, b, c, M);
+  const double Soll[3][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};  // columns: images of x, y, z
+  for (int r = 0; r < 3; ++r)
+    for (int s = 0; s < 3; ++s) EXPECT_NEAR(M[r][s], Soll[r][s], 1e-12) << r << " " << s;
+}
+
 TEST(Projektion, ChainingStraightUpKeepsTheRotation) {
   double a, b, c;
   Drehungen_verketten(0.3, M_PI / 4, 0, 0, M_PI / 4, 0.1, a, b, c);

@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Eingabefehler,
                              Fehlerfall{"fehler_stabnummer_gross.txt", Rechenlauf_abgewiesen,
                                         "Zu viele Stäbe: 130000000"},
                              // A node mass code whose letters also name a member mass ("KSRY"
-                             // holds "SRY"): node 3 was written into the member masses.
-                             Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_abgewiesen, "??: KSRY"}));
+                             // holds "SRY"): node 3 was written into the member masses. The
+                             // faulty mass list is reported; the mechanism stops the analysis.
+                             Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_ohne_Analyse,
+                                        "Die Liste 'Massen' ist fehlerhaft"}));
 
 }  // namespace

@@ -263,4 +263,26 @@ TEST_F(Lager, CouplingFileBesideTheInput) {
   fs::remove_all(Ordner);
 }
 
+// A coupling file is found as the line writes it first, then in any letter case.
+TEST_F(Lager, CouplingFileNamesKeepTheirWrittenCase) {
+  namespace fs = std::filesystem;
+  const fs::path Ordner = fs::temp_directory_path() / ("tramino_koppelname_" + std::to_string(::getpid()));
+  fs::create_directories(Ordner);
+  Eingabedatei_Name = (Ordner / "eingabe.txt").string();
+  std::ofstream(Ordner / "Koppel_a.txt") << "1 0 0\n1 0\n1\n";
+  std::ofstream(Ordner / "KOPPEL_A.TXT") << "2 0 0\n2 0\n2\n";
+  std::ofstream(Ordner / "kopplung.txt") << "3 0 0\n3 0\n3\n";
+  Tabellen("ORVO");
+  Block(ListeLINK, Platz_LINK, {"KD Koppel_a.txt 2", "KD koppel_A.TXT 3", "kd KOPPLUNG.TXT 4"});
+  ASSERT_EQ(Blockliste_interpretieren(ListeLINK, 7), 1) << (ListeMeldung.empty() ? "" : ListeMeldung[0]);
+  ASSERT_EQ(iKoppel, 3);
+  EXPECT_EQ(fs::path(KoppelDatei[1]), Ordner / "Koppel_a.txt");  // as written, not the upper-case twin
+  EXPECT_TRUE(KoppelDatei[2] == (Ordner / "Koppel_a.txt").string() ||
+              KoppelDatei[2] == (Ordner / "KOPPEL_A.TXT").string())
+      << KoppelDatei[2];
+  EXPECT_EQ(fs::path(KoppelDatei[3]), Ordner / "kopplung.txt");
+  Eingabedatei_Name.clear();
+  fs::remove_all(Ordner);
+}
+
 }  // namespace

@@ -265,6 +265,24 @@ TEST_F(Liste2D, MaximumDisplacementIsKeptOncePerRunInMetres) {
   EXPECT_NEAR(maxVerformung, w, 1e-6);
 }
 
+// The picture maxima belong to one run: a second run with a quarter of the load
+// has a quarter of the maxima (beam formulas of the simply supported beam).
+TEST_F(Liste2D, PictureMaximaStartAfreshWithEveryRun) {
+  Eingabe("liste_einfeld.txt");
+  for (const double q : {4.0, 1.0}) {
+    ListeLAFA = {"LAFA  g", "GV  " + std::to_string(q) + "  1..2"};
+    ASSERT_EQ(Modell_aufbauen(), 0);
+    Rechnen();
+    const double L = 6.0;
+    EXPECT_NEAR(maxWert3, q * L * L / 8, 1e-6) << q;
+    EXPECT_NEAR(maxWert2, q * L / 2, 1e-6) << q;
+    // within 1e-4: the list's beam also deforms in shear
+    EXPECT_NEAR(maxWLi, 5 * q * std::pow(L, 4) / (384 * EI), 1e-4 * maxWLi) << q;
+    EXPECT_NEAR(maxWert6, q * std::pow(L, 3) / (24 * EI), 1e-4 * maxWert6) << q;
+    EXPECT_NEAR(maxWert1, 0.0, 1e-9) << q;
+  }
+}
+
 TEST_F(Liste2D, MemberListWithoutMembersOrResultsWritesNothing) {
   FILE *f = std::tmpfile();
   Ergebnisse_vorhanden = 2;

@@ -40,6 +40,20 @@ class Rechendialog : public Fenstertest {
   }
 };
 
+// The paths and the settings hint are read before every run: no line may be cut.
+TEST_F(Rechendialog, FileListShowsEveryLineWhole) {
+  Kleines_Modell(4, 3, {"g", "p"}, false);
+  Eingabedatei_Name = "/daten/projekte/2026/Bürogebäude Nord/Positionen/Pos_12_Rahmen_Achse_B.txt";
+  CDlgFileRW d;
+  auto *l = E<QListWidget>(&d, 1001);
+  ASSERT_GE(l->count(), 3);
+  int breit = 0;
+  for (int i = 0; i < l->count(); ++i)
+    breit = std::max(breit, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
+  EXPECT_GE(l->minimumWidth(), breit + 2 * l->frameWidth());
+  EXPECT_GE(l->minimumHeight(), l->count() * l->fontMetrics().height());
+}
+
 TEST_F(Rechendialog, WithoutTensionMembersOnlyTheFiles) {
   Kleines_Modell(4, 3, {"g", "p"}, false);
   Eingabedatei_Name = "/daten/bsp.txt";
