@@ -579,17 +579,7 @@ int Auflagerkraefte_berechnen_3D(int c) {
       for (int k = 1; k <= 6; ++k) LagerKraft(k)[s] += KnotKraft(k)[J][c];
     }
   }
-  SummeReaktion1 = SummeReaktion2 = SummeReaktion3 = 0;
-  for (int s = 1; s <= nLager; ++s) {
-    SummeReaktion1 += LagerKraft1[s];
-    SummeReaktion2 += LagerKraft2[s];
-    SummeReaktion3 += LagerKraft3[s];
-  }
-  for (int l = 1; l <= nFeder; ++l) {
-    SummeReaktion1 += FederKraft[l][1];
-    SummeReaktion2 += FederKraft[l][2];
-    SummeReaktion3 += FederKraft[l][3];
-  }
+  Summen_bilden();
   return 1;
 }
 

@@ -85,20 +85,6 @@ void Knotensummen_nullen(int c) {
   for (int n = 1; n <= nKnot; ++n) KnotKraft1[n][c] = KnotKraft2[n][c] = KnotKraft3[n][c] = 0;
 }
 
-void Summen_bilden() {
-  SummeReaktion1 = SummeReaktion2 = SummeReaktion3 = 0;
-  for (int s = 1; s <= nLager; ++s) {
-    SummeReaktion1 += LagerKraft1[s];
-    SummeReaktion2 += LagerKraft2[s];
-    SummeReaktion3 += LagerKraft3[s];
-  }
-  for (int l = 1; l <= nFeder; ++l) {
-    SummeReaktion1 += FederKraft[l][1];
-    SummeReaktion2 += FederKraft[l][2];
-    SummeReaktion3 += FederKraft[l][3];
-  }
-}
-
 // The forces a two-node coupling element exerts on its nodes: -E u over the six slots.
 void Kopplungen_eintragen(int c) {
   for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
@@ -120,6 +106,20 @@ void Kopplungen_eintragen(int c) {
 }
 
 }  // namespace
+
+void Summen_bilden() {
+  SummeReaktion1 = SummeReaktion2 = SummeReaktion3 = 0;
+  for (int s = 1; s <= nLager; ++s) {
+    SummeReaktion1 += LagerKraft1[s];
+    SummeReaktion2 += LagerKraft2[s];
+    SummeReaktion3 += LagerKraft3[s];
+  }
+  for (int l = 1; l <= nFeder; ++l) {
+    SummeReaktion1 += FederKraft[l][1];
+    SummeReaktion2 += FederKraft[l][2];
+    SummeReaktion3 += FederKraft[l][3];
+  }
+}
 
 int Ergebnisse_berechnen() {
   if (isRAHM) return Ergebnisse_berechnen_3D();

@@ -12,6 +12,8 @@ void Stabendkraefte_berechnen(int r, int c);
 // the 3D truss hands over to Auflagerkraefte_Fachwerk). 0 when a spring letter is
 // unknown: the message is shown and the command in hand must stop.
 int Auflagerkraefte_berechnen(int c);
+// Force sums of supports and springs over all rows, for the lists.
+void Summen_bilden();
 int Auflagerkraefte_Fachwerk(int c);
 // Copies the current end forces, reactions, spring forces and sums into column col.
 void Ergebnisspalte_speichern(int col);
