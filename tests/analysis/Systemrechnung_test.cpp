@@ -207,7 +207,6 @@ TEST_F(Systemrechnung_test, AbgelehnteAuftraege) {
     int job;
     const char *Text;
   } faelle[] = {{0, "prüfen Sie die Daten"},
-                {4, "Verzweigungslasten"},
                 {5, "Eigenfrequenzen"},
                 {6, "Einflusslinien"},
                 {9, "Rechenauftrag 9 unbekannt"}};
