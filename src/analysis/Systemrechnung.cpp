@@ -341,8 +341,6 @@ int System_rechnen() {
       return Spaeter("Verzweigungslasten (Knicken)");
     case Job_Eigenfrequenzen:
       return Spaeter("Eigenfrequenzen und Dynamik");
-    case Job_Einflusslinien:
-      return Spaeter("Einflusslinien");
     default:
       break;
   }
@@ -370,6 +368,11 @@ int System_rechnen() {
     case Job_ThII_Lastfaelle:
       bIterJob = 1;
       nEigen = 0;
+      break;
+    case Job_Einflusslinien:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bIterJob = 0;
+      nIter = nEigen = 0;
       break;
     default:
       break;
@@ -424,6 +427,15 @@ int System_rechnen() {
       bIterJob = 1;
       ok = thII_rechnen();
       break;
+    case Job_Einflusslinien: {
+      // The unit load of the influence line replaces the loads; no member may fail.
+      Einflusslast_ansetzen();
+      mit_Stabausfall = 0;
+      ok = thI_rechnen() >= 0;
+      maxWLi = 0;
+      for (int k = 1; ok && k <= nFrGr; ++k) maxWLi = std::max(maxWLi, std::fabs(LastVektoren[1][k]));
+      break;
+    }
     default:
       break;
   }
