@@ -83,9 +83,7 @@ void Einflusslinien2D_drucken(FILE *f) {
     if (b == Druck_VerfMaMi && (Modus == 1 || ein_Fall)) return 0;
     return Bit_testen(b, StabDruck[m]);
   };
-  auto gefragt = [&](int m) {
-    return Bit(m, 9) + Bit(m, 10) + (Bit(m, 11) + Bit(m, 12)) * V > 0;
-  };
+  auto gefragt = [&](int m) { return Bit(m, 9) + Bit(m, 10) + (Bit(m, 11) + Bit(m, 12)) * V > 0; };
   int erster = 0;
   for (int m = 1; m <= nStab && !erster; ++m)
     if (gefragt(m)) erster = m;
@@ -137,7 +135,8 @@ void Einflusslinien2D_drucken(FILE *f) {
     std::vector<int> Arten;
     Aufpunkte_bestimmen(m, StabAufpunkteEL[m], n, PunktX, Arten);
 
-    const std::string Kurz = m < static_cast<int>(StabText.size()) ? Text_links(StabText[m], 7, 7) : "       ";
+    const std::string Kurz =
+        m < static_cast<int>(StabText.size()) ? Text_links(StabText[m], 7, 7) : "       ";
     std::fprintf(f, "Stab %s-%2i: L=%6.3lf,  %i Aufpunkte,  %s /  %s\n", Kurz.c_str(), m, L, n,
                  Mat.Name.c_str(), Text_links(Querschnittstext(m), 9).c_str());
     if (StabAusgefallen && StabAusgefallen[m]) {
@@ -150,9 +149,10 @@ void Einflusslinien2D_drucken(FILE *f) {
                         : "                   eta(V)    eta(T)    eta(M)  ",
                  f);
       std::fputs(Verformungsgroesse(g) ? "1000-fach\n" : "\n", f);
-      std::fputs(isORVO ? "............................======== .....................................\n"
-                        : "............................========.................................................\n",
-                 f);
+      std::fputs(
+          isORVO ? "............................======== .....................................\n"
+                 : "............................========.................................................\n",
+          f);
     } else if (isORVO) {
       std::fputs(Bettung ? "  s     Fall      u [mm]    w [mm]  phi[mm/m]  n[kN/m]  q[kN/m]  m[kNm/m]\n"
                          : "  s     Fall      u [mm]    w [mm]  phi[mm/m]\n",
@@ -198,9 +198,11 @@ void Einflusslinien2D_drucken(FILE *f) {
       R = 0;
       if (P > 1 && Modus != 1) {
         if (b9 && !Eli)
-          std::fprintf(f, "        %s .............................................................\n", "LaFa");
+          std::fprintf(f, "        %s .............................................................\n",
+                       "LaFa");
         else if (b10)
-          std::fprintf(f, "        %s .............................................................\n", "LaKo");
+          std::fprintf(f, "        %s .............................................................\n",
+                       "LaKo");
       }
 
       if (b9) {
@@ -264,7 +266,8 @@ void Einflusslinien2D_drucken(FILE *f) {
       if (Modus == 1 || (ein_Fall && (job_Berechnung == Job_ThI || job_Berechnung == Job_ThII_Lastfaelle))) {
         const int k = Modus == 1 ? nIter : 1;
         if (k >= 1 && k <= Spalten)
-          for (int r = 1; r <= 6; ++r) Rz[r][1] = PunktU[i][k], Rz[r][2] = PunktW[i][k], Rz[r][3] = PunktVV[i][k];
+          for (int r = 1; r <= 6; ++r)
+            Rz[r][1] = PunktU[i][k], Rz[r][2] = PunktW[i][k], Rz[r][3] = PunktVV[i][k];
       }
       if (!V && !(Modus == 1 && b12)) continue;
       if (Modus != 1 && !MaxMin_bilden(i, Rz, MaMi_Verformungen)) {

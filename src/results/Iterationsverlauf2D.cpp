@@ -78,16 +78,18 @@ void Iterationsverlauf2D_drucken(FILE *f) {
     } else {
       Quer = std::string(9, ' ');
     }
-    const std::string Kurz = m < static_cast<int>(StabText.size()) ? Text_links(StabText[m], 7, 7) : "       ";
-    std::fprintf(f, "Stab %s-%i, L=%5.2lf (eps =%5.3lf)    %s   %s\n", Kurz.c_str(), m, L, StabEps ? StabEps[m] : 0,
-                 Quer.c_str(), Mat.Name.c_str());
+    const std::string Kurz =
+        m < static_cast<int>(StabText.size()) ? Text_links(StabText[m], 7, 7) : "       ";
+    std::fprintf(f, "Stab %s-%i, L=%5.2lf (eps =%5.3lf)    %s   %s\n", Kurz.c_str(), m, L,
+                 StabEps ? StabEps[m] : 0, Quer.c_str(), Mat.Name.c_str());
     if (StabAusgefallen && StabAusgefallen[m]) continue;
     std::fputs("  s      Iter       N         V         M      u [mm]    w [mm]  phi[mm/m]\n", f);
     std::fputs("..........................................................................\n", f);
     auto Werte = [&](int i, int k) {
       if (k < 1 || k > Spalten) k = Spalten;
       std::fprintf(f, "%9.2lf %9.2lf %9.2lf %9.2lf %9.2lf %9.2lf \n", W2(PunktN[i][k]), W2(PunktVz[i][k]),
-                   W2(PunktMy[i][k]), W2(PunktU[i][k] * 1000), W2(PunktW[i][k] * 1000), W2(PunktVV[i][k] * 1000));
+                   W2(PunktMy[i][k]), W2(PunktU[i][k] * 1000), W2(PunktW[i][k] * 1000),
+                   W2(PunktVV[i][k] * 1000));
     };
     if (Spalten < 1) continue;
     for (int i = 1; i <= n; ++i) {

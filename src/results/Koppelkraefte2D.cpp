@@ -62,7 +62,8 @@ void Koppeldatei_drucken(FILE *f, int j, int von, int bis) {
       for (int c = 1; c <= 3; ++c) F[r] += K[r][c] * u[c];
     const std::string Name = k < static_cast<int>(LaFaName.size()) ? LaFaName[k] : std::string();
     std::fprintf(f, "%3i    %s                  %9.2lf       %9.2lf       %9.2lf \n", i,
-                 Text_links(Name, 6, 6).c_str(), Listenwert(F[1], 2), Listenwert(F[2], 2), Listenwert(F[3], 2));
+                 Text_links(Name, 6, 6).c_str(), Listenwert(F[1], 2), Listenwert(F[2], 2),
+                 Listenwert(F[3], 2));
   }
   std::fputs("-------------------------------------------------------------------------\n", f);
 }
@@ -92,7 +93,9 @@ void Koppelkraefte2D_drucken(FILE *f) {
   std::fputs("\n", f);
   Trennlinie_drucken(f, 74, '-');
   std::fputs(Text("Kraftgrößen in den Koppelfedern", "Forces in Connection Springs"), f);
-  if (Modus == 1) std::fprintf(f, Text(" nach Th.II.O. für die LaKo %s", " with Th.2.O. for the LC-C %s"), Opt2Text.c_str());
+  if (Modus == 1)
+    std::fprintf(f, Text(" nach Th.II.O. für die LaKo %s", " with Th.2.O. for the LC-C %s"),
+                 Opt2Text.c_str());
   if (Modus == 2) std::fputs(Text(" nach Th.II.O.", " with Th.2.O."), f);
   std::fputs("\n", f);
   if (L3) {
@@ -134,7 +137,8 @@ void Koppelkraefte2D_drucken(FILE *f) {
         else if (ein_Fall && !L3)
           std::fprintf(f, "%s    %7.1lf %7.1lf %7.1lf    %7.2lf\n", Paar, F1, F2, F3, Winkel);
         else if (k == std::max(von, 1)) {
-          std::fprintf(f, "........%s..............................................................\n", "LaFa");
+          std::fprintf(f, "........%s..............................................................\n",
+                       "LaFa");
           std::fprintf(f, "%s%3i %7.1lf %7.1lf %7.1lf    %7.2lf\n", Paar, k, F1, F2, F3, Winkel);
         } else {
           std::fprintf(f, "        %3i %7.1lf %7.1lf %7.1lf\n", k, F1, F2, F3);
@@ -146,7 +150,8 @@ void Koppelkraefte2D_drucken(FILE *f) {
       for (int c = nLaFa + 1; c <= nLaFa + nLaKo && c <= Spalten; ++c) {
         const double F1 = W1(KnotSumme1[c]), F2 = W1(KnotSumme2[c]), F3 = W1(KnotSumme3[c]);
         if (c == nLaFa + 1 && !L1) {
-          std::fprintf(f, "........%s..............................................................\n", "LaKo");
+          std::fprintf(f, "........%s..............................................................\n",
+                       "LaKo");
           std::fprintf(f, "%3i:%-3i %3i %7.1lf %7.1lf %7.1lf    %7.2lf\n", a, b, c, F1, F2, F3, Winkel);
         } else {
           if (c == nLaFa + 1) std::fprintf(f, "        %s .......................\n", "LaKo");
