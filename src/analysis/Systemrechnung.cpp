@@ -369,8 +369,6 @@ int System_rechnen() {
   switch (job_Berechnung) {
     case Job_Eigenfrequenzen:
       return Spaeter("Eigenfrequenzen und Dynamik");
-    case Job_Einflusslinien:
-      return Spaeter("Einflusslinien");
     default:
       break;
   }
@@ -404,6 +402,11 @@ int System_rechnen() {
       bKnickJob = bEigenformen = bIterJob = 1;
       Spektrum_Ersatzlasten = 0;
       nIter = 0;
+      break;
+    case Job_Einflusslinien:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bIterJob = 0;
+      nIter = nEigen = 0;
       break;
     default:
       break;
@@ -461,6 +464,15 @@ int System_rechnen() {
     case Job_Knicken:
       ok = Knicken_rechnen();
       break;
+    case Job_Einflusslinien: {
+      // The unit load of the influence line replaces the loads; no member may fail.
+      Einflusslast_ansetzen();
+      mit_Stabausfall = 0;
+      ok = thI_rechnen() >= 0;
+      maxWLi = 0;
+      for (int k = 1; ok && k <= nFrGr; ++k) maxWLi = std::max(maxWLi, std::fabs(LastVektoren[1][k]));
+      break;
+    }
     default:
       break;
   }
