@@ -312,7 +312,6 @@ int thII_rechnen() {
 }
 
 static int Einflusslinie_rechnen() {
-  // The unit load replaces the loads of the input; the list and the pictures set it again.
   Einflusslast_ansetzen();
   mit_Stabausfall = 0;
   if (nLast != 1 || LastFall[1] != 1) return 0;
@@ -373,9 +372,6 @@ int System_rechnen() {
       return Spaeter("Verzweigungslasten (Knicken)");
     case Job_Eigenfrequenzen:
       return Spaeter("Eigenfrequenzen und Dynamik");
-    case Job_Einflusslinien:
-      if (!isRAHM) return Spaeter("Einflusslinien");
-      break;
     default:
       break;
   }
@@ -463,6 +459,7 @@ int System_rechnen() {
       ok = thII_rechnen();
       break;
     case Job_Einflusslinien:
+      // The unit load of the influence line replaces the loads; no member may fail.
       ok = Einflusslinie_rechnen();
       break;
     default:
