@@ -12,6 +12,7 @@
 #include "drawing/Seitenzustand.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "drawing/Zeitkurve.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Zufall.h"
 #include "model/Auswahl.h"
@@ -65,6 +66,7 @@ void Programmzustand_zuruecksetzen() {
   Reihenwarnung_zuruecksetzen();
   Analyseeinstellungen_zuruecksetzen();
   Zeitverlauf_zuruecksetzen();
+  Eigenfrequenzen_zuruecksetzen();
 
   Dateibefehle_zuruecksetzen();
   Startaufgabe_zuruecksetzen();
