@@ -15,6 +15,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Zufall.h"
 #include "model/Auswahl.h"
+#include "model/Blockbearbeitung.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "model/Dreiecktabelle.h"
@@ -70,6 +71,7 @@ void Programmzustand_zuruecksetzen() {
   Startaufgabe_zuruecksetzen();
   Eingabe_zuruecksetzen();
   Blocklisten_zuruecksetzen();
+  Blockbearbeitung_zuruecksetzen();
   Para_zuruecksetzen();
   Dynamikzeilen_zuruecksetzen();
   Profiltabellen_zuruecksetzen();
