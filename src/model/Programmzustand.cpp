@@ -6,6 +6,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "analysis/Verzweigungslast.h"
+#include "design/Stabnachweis.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenrahmen.h"
@@ -16,6 +17,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Zufall.h"
 #include "model/Auswahl.h"
+#include "model/Blockbearbeitung.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "model/Dreiecktabelle.h"
@@ -72,6 +74,7 @@ void Programmzustand_zuruecksetzen() {
   Startaufgabe_zuruecksetzen();
   Eingabe_zuruecksetzen();
   Blocklisten_zuruecksetzen();
+  Blockbearbeitung_zuruecksetzen();
   Para_zuruecksetzen();
   Dynamikzeilen_zuruecksetzen();
   Profiltabellen_zuruecksetzen();
@@ -84,7 +87,8 @@ void Programmzustand_zuruecksetzen() {
   MaxMin_zuruecksetzen();
   MaMi_Meldung_zuruecksetzen();
   Fallspalten_zuruecksetzen();
-  Bemessungshinweis_zuruecksetzen();
+  Bemessungslauf_zuruecksetzen();
+  Stabnachweis_zuruecksetzen();
   englisch = 0;
 
   Seitenzustand_zuruecksetzen();
