@@ -5,6 +5,7 @@
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
+#include "analysis/Verzweigungslast.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenrahmen.h"
@@ -59,6 +60,7 @@ void Programmzustand_zuruecksetzen() {
   // Analysis arrays first: they were sized from the model counts.
   Rechenstand_zuruecksetzen();
   Systemrechnung_zuruecksetzen();
+  Verzweigungslast_zuruecksetzen();
   Potenzreihenstab_zuruecksetzen();
   Reihenwarnung_zuruecksetzen();
   Analyseeinstellungen_zuruecksetzen();
