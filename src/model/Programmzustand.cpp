@@ -6,6 +6,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "analysis/Verzweigungslast.h"
+#include "design/Stabnachweis.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenrahmen.h"
@@ -15,6 +16,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Zufall.h"
 #include "model/Auswahl.h"
+#include "model/Blockbearbeitung.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "model/Dreiecktabelle.h"
@@ -70,6 +72,7 @@ void Programmzustand_zuruecksetzen() {
   Startaufgabe_zuruecksetzen();
   Eingabe_zuruecksetzen();
   Blocklisten_zuruecksetzen();
+  Blockbearbeitung_zuruecksetzen();
   Para_zuruecksetzen();
   Dynamikzeilen_zuruecksetzen();
   Profiltabellen_zuruecksetzen();
@@ -82,7 +85,8 @@ void Programmzustand_zuruecksetzen() {
   MaxMin_zuruecksetzen();
   MaMi_Meldung_zuruecksetzen();
   Fallspalten_zuruecksetzen();
-  Bemessungshinweis_zuruecksetzen();
+  Bemessungslauf_zuruecksetzen();
+  Stabnachweis_zuruecksetzen();
   englisch = 0;
 
   Seitenzustand_zuruecksetzen();

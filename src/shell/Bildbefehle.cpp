@@ -275,8 +275,6 @@ void Bildbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   // ---- "Bilder" menu and the picture buttons of the main toolbar ----------------
   for (int id : {Bef_Blatteinteilung, Bef_Blatteinteilung_Leiste, Bef_Modul_Blatteinteilung})
     B(id, [] { Blattdialog_zeigen(pHauptrahmen); });
-  B(Bef_Textfeld, fehlt);  // edits the TEXT list in the block editor
-  B(Bef_Textfeld_loeschen, fehlt, [] { return Textfeld_vorhanden != 0; });
   B(Bef_Bild_einfuegen, fehlt);
   const auto LaFa_Dialog = [] {
     Werkzeugseiten_aus();

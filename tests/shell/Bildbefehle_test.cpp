@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "Befehlstest.h"
 #include "analysis/Rechenstand.h"
@@ -61,6 +62,12 @@ struct Zustand {
   bool frei;
   bool markiert;
 };
+
+// One handler per command: a second row of the same id would silently replace the first.
+TEST_F(Bildbefehle, EveryCommandHasOneRow) {
+  std::set<int> ids;
+  for (const Befehlseintrag &e : Befehlstabelle()) EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+}
 
 // The rules of the picture and 3D toolbars for the structure types, results and modes.
 TEST_F(Bildbefehle, ToolbarRulesFollowTypeResultsAndMode) {
