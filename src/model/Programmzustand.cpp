@@ -5,6 +5,7 @@
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
+#include "analysis/Verzweigungslast.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenrahmen.h"
@@ -14,6 +15,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Zufall.h"
 #include "model/Auswahl.h"
+#include "model/Blockbearbeitung.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "model/Dreiecktabelle.h"
@@ -59,6 +61,7 @@ void Programmzustand_zuruecksetzen() {
   // Analysis arrays first: they were sized from the model counts.
   Rechenstand_zuruecksetzen();
   Systemrechnung_zuruecksetzen();
+  Verzweigungslast_zuruecksetzen();
   Potenzreihenstab_zuruecksetzen();
   Reihenwarnung_zuruecksetzen();
   Analyseeinstellungen_zuruecksetzen();
@@ -68,6 +71,7 @@ void Programmzustand_zuruecksetzen() {
   Startaufgabe_zuruecksetzen();
   Eingabe_zuruecksetzen();
   Blocklisten_zuruecksetzen();
+  Blockbearbeitung_zuruecksetzen();
   Para_zuruecksetzen();
   Dynamikzeilen_zuruecksetzen();
   Profiltabellen_zuruecksetzen();
