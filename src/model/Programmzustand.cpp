@@ -6,6 +6,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "analysis/Verzweigungslast.h"
+#include "design/Stabnachweis.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenrahmen.h"
@@ -84,7 +85,8 @@ void Programmzustand_zuruecksetzen() {
   MaxMin_zuruecksetzen();
   MaMi_Meldung_zuruecksetzen();
   Fallspalten_zuruecksetzen();
-  Bemessungshinweis_zuruecksetzen();
+  Bemessungslauf_zuruecksetzen();
+  Stabnachweis_zuruecksetzen();
   englisch = 0;
 
   Seitenzustand_zuruecksetzen();
