@@ -155,7 +155,6 @@ CHauptDlg::CHauptDlg(const Blockeditor_Auftrag &a, QWidget *Eltern) : QDialog(El
   Listen->addWidget(m_Stichwortliste);
   Listen->addWidget(m_Hinweisliste);
   Listen->addStretch();
-  lr->addLayout(Listen, 1);
 
   m_Materialwahl = new QGroupBox(QString::fromUtf8(" Materialwahl "), m_Rechts);
   m_Materialwahl->setObjectName("1065");
@@ -172,6 +171,7 @@ CHauptDlg::CHauptDlg(const Blockeditor_Auftrag &a, QWidget *Eltern) : QDialog(El
   lm->addWidget(m_Material, 1, 1);
   lm->addWidget(m_Uebernehmen, 2, 0, 1, 2);
   lr->addWidget(m_Materialwahl);
+  lr->addLayout(Listen, 1);
   lr->addStretch();
   m_Rechts->setFixedWidth(195);
 
@@ -303,6 +303,7 @@ void CHauptDlg::Hilfe_lesen() {
     QTextCharFormat f;
     f.setFontWeight(l.fett ? QFont::Bold : QFont::Normal);
     f.setFontItalic(l.kursiv);
+    if (l.fest) f.setFontFamilies({"Liberation Mono", "DejaVu Sans Mono", "Monospace"});
     c.insertText(QString::fromStdString(l.Text), f);
   }
   m_Hilfe->moveCursor(QTextCursor::Start);

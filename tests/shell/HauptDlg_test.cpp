@@ -85,6 +85,14 @@ TEST(RTF, ReaderGivesTextWithFormats) {
   EXPECT_FALSE(l[2].fett);
   EXPECT_TRUE(l[3].kursiv);
   EXPECT_FALSE(l[4].kursiv);
+  // Fonts marked \fmodern in the font table are of fixed pitch.
+  const auto m =
+      RTF_lesen("{\\rtf1\\deff1{\\fonttbl{\\f0\\fmodern Courier New;}{\\f1\\fswiss Arial;}}a{\\f0 x  y}b}");
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_FALSE(m[0].fest);
+  EXPECT_TRUE(m[1].fest);
+  EXPECT_EQ(m[1].Text, "x  y");
+  EXPECT_FALSE(m[2].fest);
 }
 
 TEST(Hilfeabschnitt, KeywordsOfTheLoadBlockByStructureType) {
