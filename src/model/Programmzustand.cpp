@@ -5,12 +5,15 @@
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
+#include "analysis/Verzweigungslast.h"
+#include "design/Stabnachweis.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "drawing/Zeitkurve.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Zufall.h"
 #include "model/Auswahl.h"
@@ -60,10 +63,12 @@ void Programmzustand_zuruecksetzen() {
   // Analysis arrays first: they were sized from the model counts.
   Rechenstand_zuruecksetzen();
   Systemrechnung_zuruecksetzen();
+  Verzweigungslast_zuruecksetzen();
   Potenzreihenstab_zuruecksetzen();
   Reihenwarnung_zuruecksetzen();
   Analyseeinstellungen_zuruecksetzen();
   Zeitverlauf_zuruecksetzen();
+  Eigenfrequenzen_zuruecksetzen();
 
   Dateibefehle_zuruecksetzen();
   Startaufgabe_zuruecksetzen();
@@ -82,7 +87,8 @@ void Programmzustand_zuruecksetzen() {
   MaxMin_zuruecksetzen();
   MaMi_Meldung_zuruecksetzen();
   Fallspalten_zuruecksetzen();
-  Bemessungshinweis_zuruecksetzen();
+  Bemessungslauf_zuruecksetzen();
+  Stabnachweis_zuruecksetzen();
   englisch = 0;
 
   Seitenzustand_zuruecksetzen();
