@@ -27,6 +27,7 @@
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Knotentabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellgeometrie.h"
 #include "model/Para.h"
@@ -310,6 +311,36 @@ int thII_rechnen() {
   return thI_rechnen() >= 0;
 }
 
+static int Einflusslinie_rechnen() {
+  Einflusslast_ansetzen();
+  mit_Stabausfall = 0;
+  if (nLast != 1 || LastFall[1] != 1) return 0;
+  // A place the model does not have, or a reaction where no support holds, would give an
+  // influence line of zeros that looks like a result.
+  const bool Knotengroesse = iEliGroesse >= 6;
+  const int t = LastTyp[1], n = iEliOrt;
+  std::string Grund;
+  if (iEliGroesse < 0 || iEliGroesse > 11)
+    Grund = Text_formatiert("die Größe %i ist unbekannt (0 bis 11)", iEliGroesse);
+  else if (Knotengroesse ? !Knoten_gueltig(n) || !KnotFrGr || KnotFrGr[n] < 1 : !Stab_gueltig(n))
+    Grund = Text_formatiert(Knotengroesse ? "Knoten %i gibt es nicht" : "Stab %i gibt es nicht", n);
+  else if (Knotengroesse && iEliGroesse <= 8) {
+    const int g = KnotFrGr[n] + (isRAHM ? -t : t - Lasttyp_Verschiebung1 + 1) - 1;
+    bool gefesselt = false;
+    for (int i = 1; i <= nFessel && FesselListe && !gefesselt; ++i) gefesselt = FesselListe[i] == g;
+    if (!gefesselt) Grund = Text_formatiert("Knoten %i hat in dieser Richtung kein Lager", n);
+  }
+  if (!Grund.empty()) {
+    const std::string Text = "Einflusslinie: " + Grund;
+    ListeMeldung.push_back(Text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", Text + "\nDie Berechnung wird nicht ausgeführt.");
+    return 0;
+  }
+  if (thI_rechnen() < 0) return 0;
+  maxWLi = Betrag_max(LastVektoren[1], nFrGr);
+  return 1;
+}
+
 int System_rechnen() {
   if (fileProt) std::fflush(fileProt);
   if (job_Berechnung == Job_keiner) {
@@ -341,8 +372,6 @@ int System_rechnen() {
       return Spaeter("Verzweigungslasten (Knicken)");
     case Job_Eigenfrequenzen:
       return Spaeter("Eigenfrequenzen und Dynamik");
-    case Job_Einflusslinien:
-      return Spaeter("Einflusslinien");
     default:
       break;
   }
@@ -370,6 +399,11 @@ int System_rechnen() {
     case Job_ThII_Lastfaelle:
       bIterJob = 1;
       nEigen = 0;
+      break;
+    case Job_Einflusslinien:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bIterJob = 0;
+      nIter = nEigen = 0;
       break;
     default:
       break;
@@ -423,6 +457,10 @@ int System_rechnen() {
     case Job_ThII_Lastfaelle:
       bIterJob = 1;
       ok = thII_rechnen();
+      break;
+    case Job_Einflusslinien:
+      // The unit load of the influence line replaces the loads; no member may fail.
+      ok = Einflusslinie_rechnen();
       break;
     default:
       break;

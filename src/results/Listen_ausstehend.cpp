@@ -20,12 +20,7 @@ void Ergebnisliste_Stabwerk3D_drucken(FILE *f) {
                       : "\nDie Ergebnislisten des 3D Stabwerks folgen in einem späteren Programmstand.\n",
              f);
 }
-void ThIII_Geometrie2D_drucken(FILE *f) { Optionskopf_drucken(f); }
 void ThIII_Geometrie3D_drucken(FILE *f) { Optionskopf_drucken(f); }
 
-// Parts of the plane list not written yet: the member list takes every member, and the
-// coupling, member-deformation and iteration lists stay empty.
+// The continuous-beam design list is not written yet: the member list takes every member.
 int Bemessungsliste2D_drucken(FILE *, int, int) { return 0; }
-void Koppelkraefte2D_drucken(FILE *) {}
-void Einflusslinien2D_drucken(FILE *) {}
-void Iterationsverlauf2D_drucken(FILE *) {}

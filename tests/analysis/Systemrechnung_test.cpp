@@ -209,7 +209,6 @@ TEST_F(Systemrechnung_test, AbgelehnteAuftraege) {
   } faelle[] = {{0, "prüfen Sie die Daten"},
                 {4, "Verzweigungslasten"},
                 {5, "Eigenfrequenzen"},
-                {6, "Einflusslinien"},
                 {9, "Rechenauftrag 9 unbekannt"}};
   for (const auto &f : faelle) {
     Aufbauen(Verband());

@@ -332,3 +332,19 @@ TEST_F(Rechnen, UnknownOptionOrMissingValueIsRefusedWithTheUsage) {
   EXPECT_EQ(WIFEXITED(r) ? WEXITSTATUS(r) : -1, 0);
   EXPECT_EQ(Lesen(Aus).rfind("Aufruf: tramino", 0), 0u);
 }
+
+// Influence line of the moment at a quarter of a 4 m span (Müller-Breslau): the
+// ordinate rises as 3x/4 to 0.75 at the point and falls as (4 - x)/4 beyond it.
+TEST_F(Rechnen, InfluenceLineJobWritesTheOrdinates) {
+  const fs::path e = Kopie("rechnen_einflusslinie.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "Berechnung der Einfluss-Linie nach Th.I.O. mit folgenden Optionen:")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "Einflußlinie der statischen Größe M, im Stab 1, im Aufpunkt x = 0.250 * L "))
+      << t;
+  for (const char *z : {" 0.000             0.000     0.000 ", " 0.400             0.000     0.300 ",
+                        " 1.000             0.000     0.750 ", " 2.000             0.000     0.500 ",
+                        " 4.000             0.000     0.000 "})
+    EXPECT_NE(t.find(z), std::string::npos) << z << "\n" << t;
+  EXPECT_FALSE(hat_Zeile(t, "Schnittgrößen und Bemessung")) << t;
+}
