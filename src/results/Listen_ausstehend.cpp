@@ -21,6 +21,3 @@ void Ergebnisliste_Stabwerk3D_drucken(FILE *f) {
              f);
 }
 void ThIII_Geometrie3D_drucken(FILE *f) { Optionskopf_drucken(f); }
-
-// The continuous-beam design list is not written yet: the member list takes every member.
-int Bemessungsliste2D_drucken(FILE *, int, int) { return 0; }
