@@ -19,6 +19,7 @@
 #include "analysis/Steifigkeitsmatrix.h"
 #include "analysis/Verzweigungslast.h"
 #include "drawing/Seitenzustand.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
@@ -180,6 +181,30 @@ int Knicken_rechnen() {
   }
   for (int m = 1; m <= nStab; ++m)
     StabEps[m] = StabEIy[m] > 0 ? StabLaenge[m] * std::sqrt(std::fabs(StabNII[m]) / StabEIy[m]) : 0;
+  if (ok && Knick_Verfahren < 2 && !Knick_gefunden[0]) {
+    // No buckling factor is no result: the reason is in the message list.
+    Meldung_zeigen(
+        Meldung_Warnung, "Fehler",
+        "Eigenwertberechnung fehlgeschlagen !\n" + (ListeMeldung.empty() ? "" : ListeMeldung.back()));
+    return 0;
+  }
+  return ok;
+}
+
+// Job 5: the mode count within the free degrees of freedom and the result columns.
+int Eigenfrequenzen_rechnen() {
+  const int frei = nFrGr - nFessel;
+  const int Grenze = std::min(frei, nSpalten);
+  if (nEigen > Grenze) {
+    ListeMeldung.push_back(Text_formatiert(
+        "Es werden %i statt %i Eigenformen berechnet (freie Freiheitsgrade: %i, Ergebnisspalten: "
+        "%i)",
+        Grenze, nEigen, frei, nSpalten));
+    nEigen = std::max(Grenze, 0);
+  }
+  const int ok = Eigenfrequenz_Verfahren == 0 ? Eigenfrequenz_Mises() : Eigenfrequenzen_Jacobi(nullptr);
+  if (!ok && Eigenfrequenz_Verfahren == 0)
+    Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen !");
   return ok;
 }
 
@@ -398,8 +423,6 @@ int System_rechnen() {
   }
   if (fileProt) std::fprintf(fileProt, "System_rechnen, job_Berechnung=%i\n", job_Berechnung);
   switch (job_Berechnung) {
-    case Job_Eigenfrequenzen:
-      return Spaeter("Eigenfrequenzen und Dynamik");
     default:
       break;
   }
@@ -432,6 +455,23 @@ int System_rechnen() {
       nLaFa = 1, nLaKo = 0, nMaMi = 0;
       bKnickJob = bEigenformen = bIterJob = 1;
       Spektrum_Ersatzlasten = 0;
+      nIter = 0;
+      break;
+    case Job_Eigenfrequenzen:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bEigenJob = bEigenformen = 1;
+      bIterJob = 0;
+      Dyn_Lasten = 0;
+      nEigen = Eigenfrequenz_Verfahren == 0 ? 1 : nEigenfrequenzen;
+      if (Spektrum_Ersatzlasten && Eigenfrequenz_Verfahren != 0) {
+        // The highest mode with a spectral value.
+        const int nS = SpektrumWerte ? std::min(static_cast<int>(SpektrumWerte[0]), 6 * nKnot) : 0;
+        nEigen = 1;
+        for (int k = 1; k <= nS; ++k)
+          if (SpektrumWerte[k] != 0) nEigen = k;
+      }
+      // Without a count no mode would be stored and the list would show omega² as f.
+      if (nEigen < 1) nEigen = 1;
       nIter = 0;
       break;
     case Job_Einflusslinien:
@@ -494,6 +534,9 @@ int System_rechnen() {
       break;
     case Job_Knicken:
       ok = Knicken_rechnen();
+      break;
+    case Job_Eigenfrequenzen:
+      ok = Eigenfrequenzen_rechnen();
       break;
     case Job_Einflusslinien:
       // The unit load of the influence line replaces the loads; no member may fail.

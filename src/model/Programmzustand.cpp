@@ -13,6 +13,7 @@
 #include "drawing/Seitenzustand.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "drawing/Zeitkurve.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Zufall.h"
 #include "model/Auswahl.h"
@@ -67,6 +68,7 @@ void Programmzustand_zuruecksetzen() {
   Reihenwarnung_zuruecksetzen();
   Analyseeinstellungen_zuruecksetzen();
   Zeitverlauf_zuruecksetzen();
+  Eigenfrequenzen_zuruecksetzen();
 
   Dateibefehle_zuruecksetzen();
   Startaufgabe_zuruecksetzen();

@@ -305,14 +305,17 @@ TEST_F(Rechnen, WorkFolderLinksAreNotFollowed) {
   EXPECT_TRUE(fs::exists(Ergebnis(e)));
 }
 
-TEST_F(Rechnen, SpatialFrameIsCalculatedAndSaysItsListsFollow) {
+// Column 3 m and arm 4 m along x, 10 kN down at the arm's end: the support carries 10 kN
+// and the moment 4 m · 10 kN about y.
+TEST_F(Rechnen, SpatialFrameIsCalculatedAndListed) {
   const fs::path e = Kopie("rechnen_rahmen3d.txt");
   EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
   ASSERT_TRUE(fs::exists(Ergebnis(e))) << Fehlerausgabe;
   const std::string t = Lesen(Ergebnis(e));
   EXPECT_TRUE(hat_Zeile(t, "Räumlicher Rahmen für die Berechnung ohne Fenster")) << t;
-  EXPECT_TRUE(hat_Zeile(t, "Die Ergebnislisten des 3D Stabwerks folgen in einem späteren Programmstand."))
+  EXPECT_TRUE(hat_Zeile(t, "Summen LaFa --------------------------------------------------------------"))
       << t;
+  EXPECT_TRUE(hat_Zeile(t, "       P           0.00      0.00     10.00      0.00    -40.00      0.00")) << t;
 }
 
 // A cantilever frame (column 4 m, arm 6 m) and a simply supported beam of 6 m made of two
