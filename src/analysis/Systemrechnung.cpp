@@ -17,7 +17,9 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
+#include "analysis/Verzweigungslast.h"
 #include "drawing/Seitenzustand.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
@@ -27,6 +29,7 @@
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Knotentabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellgeometrie.h"
 #include "model/Para.h"
@@ -150,6 +153,59 @@ int ThII_iterieren() {
                           nIter, 100 * relativ));
   }
   return 1;
+}
+
+// Job 4: the collective in load case 1, its first-order normal forces in columns 1 and 2,
+// then the buckling method.
+int Knicken_rechnen() {
+  nEigen = std::max(1, std::min(10, nFrGr - nFessel));
+  bIterJob = bEigenformen = 1;
+  if (!LaFaListe_auswerten()) return 0;
+  if (mit_Stabausfall) ZDStaebe_pruefen(1);
+  if (thI_rechnen() < 0) return 0;
+  for (int m = 1; m <= nStab; ++m) ErgNLi[m][2] = ErgNLi[m][1], ErgNRe[m][2] = ErgNRe[m][1];
+  int ok = 0;
+  switch (Knick_Verfahren) {
+    case 0:
+      ok = Verzweigungslast_Mises();
+      break;
+    case 1:
+      ok = Verzweigungslast_Jacobi();
+      break;
+    case 2:
+      ok = Verzweigungslast_Determinante();
+      break;
+    default:
+      ok = Verzweigungslast_Laststufen();
+      break;
+  }
+  for (int m = 1; m <= nStab; ++m)
+    StabEps[m] = StabEIy[m] > 0 ? StabLaenge[m] * std::sqrt(std::fabs(StabNII[m]) / StabEIy[m]) : 0;
+  if (ok && Knick_Verfahren < 2 && !Knick_gefunden[0]) {
+    // No buckling factor is no result: the reason is in the message list.
+    Meldung_zeigen(
+        Meldung_Warnung, "Fehler",
+        "Eigenwertberechnung fehlgeschlagen !\n" + (ListeMeldung.empty() ? "" : ListeMeldung.back()));
+    return 0;
+  }
+  return ok;
+}
+
+// Job 5: the mode count within the free degrees of freedom and the result columns.
+int Eigenfrequenzen_rechnen() {
+  const int frei = nFrGr - nFessel;
+  const int Grenze = std::min(frei, nSpalten);
+  if (nEigen > Grenze) {
+    ListeMeldung.push_back(Text_formatiert(
+        "Es werden %i statt %i Eigenformen berechnet (freie Freiheitsgrade: %i, Ergebnisspalten: "
+        "%i)",
+        Grenze, nEigen, frei, nSpalten));
+    nEigen = std::max(Grenze, 0);
+  }
+  const int ok = Eigenfrequenz_Verfahren == 0 ? Eigenfrequenz_Mises() : Eigenfrequenzen_Jacobi(nullptr);
+  if (!ok && Eigenfrequenz_Verfahren == 0)
+    Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen !");
+  return ok;
 }
 
 // Largest |normal force| of the stored columns 1..nLaFa + nLaKo.
@@ -310,6 +366,36 @@ int thII_rechnen() {
   return thI_rechnen() >= 0;
 }
 
+static int Einflusslinie_rechnen() {
+  Einflusslast_ansetzen();
+  mit_Stabausfall = 0;
+  if (nLast != 1 || LastFall[1] != 1) return 0;
+  // A place the model does not have, or a reaction where no support holds, would give an
+  // influence line of zeros that looks like a result.
+  const bool Knotengroesse = iEliGroesse >= 6;
+  const int t = LastTyp[1], n = iEliOrt;
+  std::string Grund;
+  if (iEliGroesse < 0 || iEliGroesse > 11)
+    Grund = Text_formatiert("die Größe %i ist unbekannt (0 bis 11)", iEliGroesse);
+  else if (Knotengroesse ? !Knoten_gueltig(n) || !KnotFrGr || KnotFrGr[n] < 1 : !Stab_gueltig(n))
+    Grund = Text_formatiert(Knotengroesse ? "Knoten %i gibt es nicht" : "Stab %i gibt es nicht", n);
+  else if (Knotengroesse && iEliGroesse <= 8) {
+    const int g = KnotFrGr[n] + (isRAHM ? -t : t - Lasttyp_Verschiebung1 + 1) - 1;
+    bool gefesselt = false;
+    for (int i = 1; i <= nFessel && FesselListe && !gefesselt; ++i) gefesselt = FesselListe[i] == g;
+    if (!gefesselt) Grund = Text_formatiert("Knoten %i hat in dieser Richtung kein Lager", n);
+  }
+  if (!Grund.empty()) {
+    const std::string Text = "Einflusslinie: " + Grund;
+    ListeMeldung.push_back(Text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", Text + "\nDie Berechnung wird nicht ausgeführt.");
+    return 0;
+  }
+  if (thI_rechnen() < 0) return 0;
+  maxWLi = Betrag_max(LastVektoren[1], nFrGr);
+  return 1;
+}
+
 int System_rechnen() {
   if (fileProt) std::fflush(fileProt);
   if (job_Berechnung == Job_keiner) {
@@ -337,12 +423,6 @@ int System_rechnen() {
   }
   if (fileProt) std::fprintf(fileProt, "System_rechnen, job_Berechnung=%i\n", job_Berechnung);
   switch (job_Berechnung) {
-    case Job_Knicken:
-      return Spaeter("Verzweigungslasten (Knicken)");
-    case Job_Eigenfrequenzen:
-      return Spaeter("Eigenfrequenzen und Dynamik");
-    case Job_Einflusslinien:
-      return Spaeter("Einflusslinien");
     default:
       break;
   }
@@ -370,6 +450,34 @@ int System_rechnen() {
     case Job_ThII_Lastfaelle:
       bIterJob = 1;
       nEigen = 0;
+      break;
+    case Job_Knicken:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bKnickJob = bEigenformen = bIterJob = 1;
+      Spektrum_Ersatzlasten = 0;
+      nIter = 0;
+      break;
+    case Job_Eigenfrequenzen:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bEigenJob = bEigenformen = 1;
+      bIterJob = 0;
+      Dyn_Lasten = 0;
+      nEigen = Eigenfrequenz_Verfahren == 0 ? 1 : nEigenfrequenzen;
+      if (Spektrum_Ersatzlasten && Eigenfrequenz_Verfahren != 0) {
+        // The highest mode with a spectral value.
+        const int nS = SpektrumWerte ? std::min(static_cast<int>(SpektrumWerte[0]), 6 * nKnot) : 0;
+        nEigen = 1;
+        for (int k = 1; k <= nS; ++k)
+          if (SpektrumWerte[k] != 0) nEigen = k;
+      }
+      // Without a count no mode would be stored and the list would show omega² as f.
+      if (nEigen < 1) nEigen = 1;
+      nIter = 0;
+      break;
+    case Job_Einflusslinien:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bIterJob = 0;
+      nIter = nEigen = 0;
       break;
     default:
       break;
@@ -423,6 +531,16 @@ int System_rechnen() {
     case Job_ThII_Lastfaelle:
       bIterJob = 1;
       ok = thII_rechnen();
+      break;
+    case Job_Knicken:
+      ok = Knicken_rechnen();
+      break;
+    case Job_Eigenfrequenzen:
+      ok = Eigenfrequenzen_rechnen();
+      break;
+    case Job_Einflusslinien:
+      // The unit load of the influence line replaces the loads; no member may fail.
+      ok = Einflusslinie_rechnen();
       break;
     default:
       break;
@@ -478,7 +596,14 @@ int System_berechnen_und_anzeigen() {
     Bild_ein[Bildart_Knotenkraefte] = 0;
     Werte_anzeigen = 2;
   }
+  if (job_Berechnung == Job_Knicken && Knick_Verfahren < 2) Bild_ein[Bildart_N] = 0;
+  if (job_Berechnung == Job_Knicken && Knick_Verfahren >= 2) {
+    for (int k = Bildart_N; k <= Bildart_Knotenkraefte; ++k) Bild_ein[k] = 0;
+    Bild_ein[Bildart_Stabilitaet] = 1;
+  }
   for (Rechteck &r : Bild_Rechteck) r = Rechteck{};
+  if (job_Berechnung == Job_Knicken) Bild_LaFa = std::max(1, nEigen);
+  if (job_Berechnung == Job_ThII && bTHIII) Bild_LaFa = std::max(1, nIter);
   Rechenlauf_Nr += 1;
   return 1;
 }

@@ -12,6 +12,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Blattraster.h"
 #include "pictures/Zeichnen.h"
 #include "results/Auswertestand.h"
 #include "results/Stabverlauf.h"
@@ -46,6 +47,26 @@ Bildlinie Linie_aus(int m, const Stabverlauf &V) {
   return b;
 }
 
+// The run of a spatial member: the projected points at value scale 0 give the axis, those at
+// scale 1 the offset (exact for the parallel projection).
+Bildlinie Linie_aus_3D(const Stabverlauf &Achse, const Stabverlauf &V) {
+  Bildlinie b;
+  const int n = V.Anzahl;
+  b.Anzahl = n;
+  b.ax.assign(Achse.xs.begin(), Achse.xs.begin() + n + 1);
+  b.ay.assign(Achse.ys.begin(), Achse.ys.begin() + n + 1);
+  b.ox.resize(n + 1), b.oy.resize(n + 1);
+  b.Werte.assign(V.Werte.begin(), V.Werte.begin() + n + 1);
+  b.Stellen.assign(V.Stellen.begin(), V.Stellen.begin() + n + 1);
+  b.Marken.resize(n + 1);
+  for (int k = 0; k <= n; ++k) {
+    b.ox[k] = V.xs[k] - b.ax[k];
+    b.oy[k] = V.ys[k] - b.ay[k];
+    b.Marken[k] = V.Arten[k] != 0;
+  }
+  return b;
+}
+
 }  // namespace
 
 std::vector<int> Bildfaelle(int Fall) {
@@ -62,7 +83,7 @@ void Bildverlaeufe_berechnen() {
   Verlaeufe.clear();
   const Ergebnisblatt_Plan &P = Blattplan;
   if (!P.vorbereitet || P.nur_Rahmen || P.ohne_Eigenformen || !Ergebnisse_vorhanden) return;
-  if (isFAWE || isRAHM || !bStaebeAngelegt || !StabGeaendert || !StabLaenge || nStab < 1) return;
+  if (isFAWE || !bStaebeAngelegt || !StabGeaendert || !StabLaenge || nStab < 1) return;
   std::vector<std::pair<int, int>> Bilder;  // quantity, case
   if (P.Modus == 1)
     for (int k : P.Bilder) Bilder.push_back({Art_der_Bildart(k), P.Fall});
@@ -87,10 +108,20 @@ void Bildverlaeufe_berechnen() {
   });
   const int nS = std::min(nStab, nStabAngelegt);
   for (Bildverlauf &B : Verlaeufe) B.Staebe.resize(nS + 1);
+  if (isRAHM) Projektion_aufbauen();  // the view the sheet is drawn in
   Stabverlauf V;
   const Stablasten_Index Index;  // each member finds its loads without a pass over all loads
   for (int m = 1; m <= nS; ++m) {
     if (!StabGeaendert[m] || StabKnotLi[m] < 1 || StabKnotRe[m] < 1) continue;
+    if (isRAHM) {
+      Stabverlauf Achse;
+      for (Bildverlauf &B : Verlaeufe)
+        if (Stabverlauf3D_berechnen(m, B.Art, B.Huelle, B.Fall, 0.0, 0.0, 0.0, Achse) &&
+            Stabverlauf3D_berechnen(m, B.Art, B.Huelle, B.Fall, 1.0, 0.0, 0.0, V) && V.Anzahl > 0 &&
+            Achse.Anzahl == V.Anzahl)
+          B.Staebe[m] = Linie_aus_3D(Achse, V);
+      continue;
+    }
     int Fall_ausgewertet = -1;
     for (Bildverlauf &B : Verlaeufe) {
       const int neu = B.Huelle || B.Fall != Fall_ausgewertet;

@@ -27,8 +27,9 @@ struct Bildverlauf {
 // case 999 every combination (every load case without combinations), or 999 itself with
 // max/min rules.
 std::vector<int> Bildfaelle(int Fall);
-// Computes the runs of every picture the prepared sheet draws (Blattplan); plane frames
-// and grillages only. Called before a paint, never inside one.
+// Computes the runs of every picture the prepared sheet draws (Blattplan); plane frames,
+// grillages and 3D frames (projected by the view in hand). Called before a paint, never
+// inside one.
 void Bildverlaeufe_berechnen();
 // The run of a quantity and case; null when it was not computed.
 const Bildverlauf *Bildverlauf_holen(int Art, int Fall);

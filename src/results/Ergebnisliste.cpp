@@ -319,6 +319,10 @@ void Einflusslast_ansetzen() {
   if (iEliGroesse >= 0 && iEliGroesse < 6 && iEliOrt >= 1 && iEliOrt <= nStabAngelegt && StabLaenge)
     LastWert3[1] = EliXL * StabLaenge[iEliOrt];
   if (iEliGroesse >= 0 && iEliGroesse < 12) LastTyp[1] = Typen[iEliGroesse];
+  // The 3D frame numbers its six node loads 1..6 and prescribes a displacement with the
+  // negative number: a reaction needs the unit displacement, a node deformation the force.
+  if (isRAHM && iEliGroesse >= 6 && iEliGroesse < 9) LastTyp[1] = -(iEliGroesse - 5);
+  if (isRAHM && iEliGroesse >= 9 && iEliGroesse < 12) LastTyp[1] = iEliGroesse - 8;
   Stablasten_Index_erneuern();
 }
 

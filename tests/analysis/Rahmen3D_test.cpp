@@ -20,6 +20,7 @@
 #include "model/Zerleger.h"
 #include "pictures/Bildzustand.h"
 #include "results/Aufpunkte.h"
+#include "results/Auswertestand.h"
 #include "results/Stabauswertung.h"
 #include "results/Stabverlauf.h"
 
@@ -64,6 +65,13 @@ class Rahmen3D : public Statiktest {
   }
   // Reads the input as a 3D frame; with Rechnen, runs first order by the job driver.
   bool Lesen(const std::string &Bloecke) {
+    // A second input of one test starts from an empty model, as a newly opened file does.
+    Formelsprache_zuruecksetzen();
+    Zerleger_zuruecksetzen();
+    Auswahl_zuruecksetzen();
+    Eingabe_zuruecksetzen();
+    Lasten_zuruecksetzen();
+    Querschnitte_zuruecksetzen();
     const fs::path Pfad = Ordner / "eingabe.txt";
     std::ofstream(Pfad) << "RAHM\nTest\nTest\n" << Bloecke << "ENDE\n";
     Eingabedatei_Name = Pfad.string();
@@ -330,4 +338,148 @@ TEST_F(Rahmen3D, ValueRunOfTheMomentAlongACantilever) {
   ASSERT_EQ(Stabverlauf3D_berechnen(1, Verlauf_u, 0, 2, 1.0, 0, 0, V), 1);  // Mz of the y load
   EXPECT_NEAR(std::fabs(V.Werte[1]), 4 * 9 / 2.0, 1e-9);
   EXPECT_EQ(Stabverlauf3D_berechnen(1, 4, 0, 1, 1.0, 0, 0, V), 0);  // no such kind
+}
+
+TEST_F(Rahmen3D, InfluenceLinesOfASimplySupportedBeam) {
+  // Beam of 4 m along x, nodes every metre, pinned at both ends, torsion held at A.
+  // Müller-Breslau: the deflection line of a unit kink or unit support displacement; Maxwell:
+  // the deflection line of a unit force at the point.
+  const std::string Eingabe = std::string("KNOT\n1 0 0 0\n2 1 0 0\n3 2 0 0\n4 3 0 0\n5 4 0 0\n") +
+                              "STAB\n1 1 2\n2 2 3\n3 3 4\n4 4 5\nAUFL\nXYZ-X 1\nYZ 5\n" + Stahl +
+                              "LAFA g\nGZ 10 1..4\n";
+  struct Fall {
+    int Groesse, Ort;
+    double xL;
+    double (*eta)(double x);  // ordinate at x along the beam, up to its sign
+  };
+  const Fall Faelle[] = {
+      // moment at x = 1 m: 3x/4 up to the point, (4 - x)/4 beyond
+      {2, 2, 0.0, [](double x) { return x <= 1 ? 3 * x / 4 : (4 - x) / 4; }},
+      // vertical reaction at A
+      {8, 1, 0.0, [](double x) { return 1 - x / 4; }},
+      // deflection at midspan: x (3L² - 4x²) / (48 EI) + x / (2 GA)
+      {4, 2, 1.0,
+       [](double x) {
+         const double s = x <= 2 ? x : 4 - x;
+         return s * (3 * 16 - 4 * s * s) / (48 * EI) + s / (2 * GA);
+       }},
+  };
+  for (const Fall &f : Faelle) {
+    SCOPED_TRACE(f.Groesse);
+    ASSERT_TRUE(Lesen(Eingabe));
+    iEliGroesse = f.Groesse, iEliOrt = f.Ort, EliXL = f.xL;
+    job_Berechnung = Job_Einflusslinien;
+    ASSERT_EQ(System_rechnen_3D(), 1);
+    EXPECT_EQ(nLaFa, 1);
+    EXPECT_EQ(nLast, 1);  // the unit load replaced the uniform load
+    const double Bezug = U(3, 3);
+    ASSERT_GT(std::fabs(Bezug), 1e-9);
+    double groesste = 0;
+    for (int n = 1; n <= 5; ++n) {
+      const double x = n - 1.0;
+      // The ordinates in proportion to the ordinate at midspan, and one absolute value.
+      EXPECT_NEAR(U(n, 3) / Bezug, f.eta(x) / f.eta(2), 1e-6) << "node " << n;
+      groesste = std::max(groesste, std::fabs(U(n, 3)));
+    }
+    EXPECT_NEAR(std::fabs(Bezug), f.eta(2), 1e-6 * f.eta(2));
+    EXPECT_GE(maxWLi, groesste);
+    EXPECT_NEAR(U(3, 2), 0, 1e-12);  // nothing leaves the x-z plane
+  }
+  // A reaction where no support holds, a member or node the model lacks: refused.
+  for (auto [Groesse, Ort] : {std::pair{8, 3}, std::pair{6, 5}, std::pair{2, 9}, std::pair{9, 0}}) {
+    ASSERT_TRUE(Lesen(Eingabe));
+    iEliGroesse = Groesse, iEliOrt = Ort, EliXL = 0.5;
+    job_Berechnung = Job_Einflusslinien;
+    EXPECT_EQ(System_rechnen_3D(), 0) << Groesse << " at " << Ort;
+  }
+}
+
+namespace {
+
+// A space frame of 10 members on nodes 1..8: four fixed columns of 3 m, four edge beams, a
+// diagonal beam and a brace; global node loads and a load along the beams' local z (down).
+std::string Raumrahmen(const std::string &Zusatzknoten, int Versatz, const std::string &Lasten) {
+  std::string s =
+      "KNOT\n1 0 0 0\n2 4 0 0\n3 4 3 0\n4 0 3 0\n5 0 0 3\n6 4 0 3\n7 4 3 3\n8 0 3 3\n" + Zusatzknoten;
+  const int Stab[10][2] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {5, 7}, {2, 7}};
+  s += "STAB\n";
+  for (int v = 0; v <= Versatz; v += 10)
+    for (int i = 0; i < 10; ++i)
+      s += std::to_string(v + i + 1) + " " + std::to_string(v + Stab[i][0]) + " " +
+           std::to_string(v + Stab[i][1]) + "\n";
+  s += "AUFL\n";
+  for (int v = 0; v <= Versatz; v += 10)
+    s += "S " + std::to_string(v + 1) + ".." + std::to_string(v + 4) + "\n";
+  return s + Stahl + "LAFA L\n" + Lasten;
+}
+
+struct Knotenergebnis {
+  double u[8][6];
+  double Lager[4][6];
+  double N[10], My[10];  // at the member start
+};
+
+}  // namespace
+
+TEST_F(Rahmen3D, RotatedAndShiftedCopiesGiveTheTurnedResults) {
+  const std::string Lasten = "KX 10 5\nKY -5 7\nKZ -20 6\nKZZ 3 8\nKXX 2 6\nGZ 4 5..9\n";
+  // The same loads turned by 90 degrees about z: (x, y) -> (-y, x).
+  const std::string gedreht = "KY 10 5\nKX 5 7\nKZ -20 6\nKZZ 3 8\nKYY 2 6\nGZ 4 5..9\n";
+  auto Ergebnis = [&](int Versatz) {
+    Knotenergebnis E{};
+    for (int n = 0; n < 8; ++n)
+      for (int k = 0; k < 6; ++k) E.u[n][k] = U(Versatz + n + 1, k + 1);
+    for (int s = 0; s < 4; ++s)
+      for (int k = 0; k < 6; ++k) E.Lager[s][k] = Lager(s + 1 + Versatz / 10 * 4, k + 1);
+    for (int m = 0; m < 10; ++m) E.N[m] = ErgNLi[Versatz + m + 1][1], E.My[m] = ErgMLi[Versatz + m + 1][1];
+    return E;
+  };
+  ASSERT_EQ(Rechnen(Raumrahmen("", 0, Lasten)), 1);
+  const Knotenergebnis O = Ergebnis(0);
+
+  // Turn a vector triple (x, y, z) by 90 degrees about z.
+  auto drehen = [](const double *v, double *r) { r[0] = -v[1], r[1] = v[0], r[2] = v[2]; };
+  auto vergleichen = [&](const Knotenergebnis &O, const Knotenergebnis &K, bool Drehung) {
+    const double t = 1e-9;
+    for (int n = 0; n < 8; ++n)
+      for (int b = 0; b < 6; b += 3) {
+        double r[3] = {O.u[n][b], O.u[n][b + 1], O.u[n][b + 2]};
+        if (Drehung) drehen(&O.u[n][b], r);
+        for (int k = 0; k < 3; ++k)
+          EXPECT_NEAR(K.u[n][b + k], r[k], t) << "node " << n + 1 << " dof " << b + k;
+      }
+    for (int s = 0; s < 4; ++s)
+      for (int b = 0; b < 6; b += 3) {
+        double r[3] = {O.Lager[s][b], O.Lager[s][b + 1], O.Lager[s][b + 2]};
+        if (Drehung) drehen(&O.Lager[s][b], r);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(K.Lager[s][b + k], r[k], 1e-7) << "support " << s + 1;
+      }
+    // The beams carry their axes with them (the columns keep a fixed reference direction).
+    for (int m = 4; m < 10; ++m) {
+      EXPECT_NEAR(K.N[m], O.N[m], 1e-7) << "member " << m + 1;
+      EXPECT_NEAR(K.My[m], O.My[m], 1e-7) << "member " << m + 1;
+    }
+  };
+  struct Kopie {
+    const char *Name;
+    std::string Knoten;  // extra KNOT lines
+    int Versatz;         // node and member numbers of the copy
+    bool Drehung;
+  };
+  const Kopie Faelle[] = {
+      {"turned in place about node 1", "1..8 RTR 0 0 90 1\n", 0, true},
+      {"shifted", "1..8 TR 7 -3 2\n", 0, false},
+      {"turned and shifted copy beside the original", "11..18 TR 20 5 1 0 0 90 -10\n", 10, true},
+  };
+  for (const Kopie &f : Faelle) {
+    SCOPED_TRACE(f.Name);
+    std::string L = f.Drehung ? gedreht : Lasten;
+    if (f.Versatz) {
+      // The copy carries the turned loads; the original its own.
+      L = Lasten + "KY 10 15\nKX 5 17\nKZ -20 16\nKZZ 3 18\nKYY 2 16\nGZ 4 15..19\n";
+    }
+    ASSERT_EQ(Rechnen(Raumrahmen(f.Knoten, f.Versatz, L)), 1);
+    if (f.Versatz) vergleichen(O, Ergebnis(0), false);
+    vergleichen(O, Ergebnis(f.Versatz), f.Drehung);
+  }
 }

@@ -325,3 +325,18 @@ TEST_F(Bildtest, EigenformCaption) {
   EXPECT_FALSE(Bildangaben_Modus1(5, 2).gezeichnet);  // only deflection and loads
   EXPECT_TRUE(Bildangaben_Modus1(2, 2).gezeichnet);
 }
+
+// Spatial frame: column of 3 m, beam of 4 m along x, 10 kN down at the beam end. My = 40 kNm
+// at the column and the beam's fixed end; no moment about the members' z axes.
+TEST_F(Bildlauf, SpatialFrameDrawsItsMomentDiagrams) {
+  Rechnen("rechnen_rahmen3d.txt", {5});
+  Seite();
+  const auto T = dc.Texte();
+  EXPECT_GE(Anzahl_Text("40.0"), 1) << ::testing::PrintToString(T);
+  const size_t blau = Diagrammlinien(Farbe_Blau).size(), rot = Diagrammlinien(Farbe_Rot).size();
+  EXPECT_GT(blau + rot, 4u);
+  Rechnen("rechnen_rahmen3d.txt", {9});  // Mz
+  Seite();
+  EXPECT_EQ(Anzahl_Text("40.0"), 0) << ::testing::PrintToString(dc.Texte());
+  EXPECT_TRUE(Diagrammlinien(Farbe_Blau).empty() && Diagrammlinien(Farbe_Rot).empty());
+}
