@@ -27,7 +27,8 @@ int Band_vorwaerts(double **K, int n, int b, double **R, int nR, const Schwachst
 // Back substitution R := U^-1 R after Band_vorwaerts.
 void Band_rueckwaerts(double **K, int n, int b, double **R, int nR);
 // Instruction set of the two loops: -1 the best the processor has (start value), 0 plain
-// x86-64, 1 AVX2 with FMA, 2 AVX-512; never above what the processor has. Returns the set used.
+// x86-64 (plain loops elsewhere and with TRAMINO_PORTABLE), 1 AVX2 with FMA, 2 AVX-512; never
+// above what the processor has. Returns the set used.
 int Band_Befehlssatz_waehlen(int Stufe);
 
 // Relative residual ||K u - f|| / ||f|| of a case above which the solve is reported as

@@ -1,8 +1,9 @@
 // Elimination of the symmetric band (K = U^T D U) with the right-hand sides of all cases in
 // the same sweep, and the back substitution. Rows are reduced in panels: inside a panel row
 // by row, then the rows below receive the panel's contribution as one rank update in
-// register tiles, so the work runs at matrix-product speed. The hot loops exist for the
-// plain x86-64 set and for AVX2/FMA (and AVX-512), picked once at run time.
+// register tiles, so the work runs at matrix-product speed. On x86-64 the hot loops exist for
+// the plain set and for AVX2/FMA (and AVX-512), picked once at run time; elsewhere, and with
+// TRAMINO_PORTABLE, they are plain loops over doubles.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,9 +17,23 @@ namespace {
 
 #define TR_INLINE inline __attribute__((always_inline))
 
-// Vectors of four or eight doubles; U is the unaligned twin that reads rows of the band.
+#if defined(__x86_64__) && !defined(TRAMINO_PORTABLE)
+#define TR_X86 1
+#else
+#define TR_X86 0
+#endif
+
+// Vectors of B doubles; U is the unaligned twin that reads rows of the band. B = 1 is the
+// plain double of the portable loops.
 template <int B>
 struct Vek;
+template <>
+struct Vek<1> {
+  typedef double V;
+  typedef double U;
+};
+#if TR_X86
+
 template <>
 struct Vek<2> {
   typedef double V __attribute__((vector_size(16), may_alias));
@@ -34,6 +49,7 @@ struct Vek<8> {
   typedef double V __attribute__((vector_size(64), may_alias));
   typedef double U __attribute__((vector_size(64), aligned(8), may_alias));
 };
+#endif
 
 // Buffers of the panel, aligned for the vector loads.
 struct Puffer {
@@ -80,7 +96,10 @@ TR_INLINE double skalar(const double *x, const double *y, int len) {
   }
   s0 += s1;
   double s = 0;
-  for (int i = 0; i < B; ++i) s += s0[i];
+  if constexpr (B == 1)
+    s = s0;
+  else
+    for (int i = 0; i < B; ++i) s += s0[i];
   for (; k < len; ++k) s += x[k] * y[k];
   return s;
 }
@@ -138,8 +157,8 @@ int Pivot_pruefen(Lauf &L, int i, double *d) {
 template <int B>
 TR_INLINE int Zerlegen(Lauf &L) {
   // Tile sizes fill the vector registers (16 of SSE2 and AVX2, 32 of AVX-512).
-  constexpr int MR = B == 2 ? 4 : (B == 4 ? 6 : 8);
-  constexpr int NV = B == 2 ? 2 : (B == 4 ? 2 : 3);
+  constexpr int MR = B <= 2 ? 4 : (B == 4 ? 6 : 8);
+  constexpr int NV = B == 1 ? 4 : (B == 2 ? 2 : (B == 4 ? 2 : 3));
   constexpr int NR = NV * B;
   double **K = L.K;
   const int n = L.n, b = L.b, nR = L.nR;
@@ -240,6 +259,7 @@ TR_INLINE void Rueckwaerts(double **K, int n, int b, double **R, int nR) {
   }
 }
 
+#if TR_X86
 int Zerlegen_basis(Lauf &L) { return Zerlegen<2>(L); }
 void Rueckwaerts_basis(double **K, int n, int b, double **R, int nR) { Rueckwaerts<2>(K, n, b, R, nR); }
 
@@ -252,8 +272,6 @@ __attribute__((target("avx512f,fma"))) void Rueckwaerts_avx512(double **K, int n
   Rueckwaerts<8>(K, n, b, R, nR);
 }
 
-int Befehlssatz_Wahl = -1;
-
 int Befehlssatz_vorhanden() {
   static const int stufe = [] {
     __builtin_cpu_init();
@@ -264,6 +282,13 @@ int Befehlssatz_vorhanden() {
   }();
   return stufe;
 }
+#else
+int Zerlegen_basis(Lauf &L) { return Zerlegen<1>(L); }
+void Rueckwaerts_basis(double **K, int n, int b, double **R, int nR) { Rueckwaerts<1>(K, n, b, R, nR); }
+int Befehlssatz_vorhanden() { return 0; }
+#endif
+
+int Befehlssatz_Wahl = -1;
 
 int Befehlssatz() {
   return Befehlssatz_Wahl < 0 ? Befehlssatz_vorhanden() : std::min(Befehlssatz_Wahl, Befehlssatz_vorhanden());
@@ -281,24 +306,26 @@ int Band_vorwaerts(double **K, int n, int b, double **R, int nR, const Schwachst
   if (n < 1 || b < 1) return 0;
   Lauf L{K, n, b, R, nR, &Regel, &Anzeige, std::vector<double>(static_cast<std::size_t>(n) + 1)};
   for (int i = 1; i <= n; ++i) L.Diagonale[i] = K[i][1];
+#if TR_X86
   switch (Befehlssatz()) {
     case 2:
       return Zerlegen_avx512(L);
     case 1:
       return Zerlegen_avx2(L);
-    default:
-      return Zerlegen_basis(L);
   }
+#endif
+  return Zerlegen_basis(L);
 }
 
 void Band_rueckwaerts(double **K, int n, int b, double **R, int nR) {
   if (n < 1 || b < 1 || nR < 1) return;
+#if TR_X86
   switch (Befehlssatz()) {
     case 2:
       return Rueckwaerts_avx512(K, n, b, R, nR);
     case 1:
       return Rueckwaerts_avx2(K, n, b, R, nR);
-    default:
-      return Rueckwaerts_basis(K, n, b, R, nR);
   }
+#endif
+  Rueckwaerts_basis(K, n, b, R, nR);
 }

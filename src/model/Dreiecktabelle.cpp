@@ -1,6 +1,7 @@
 // Triangle table: definitions.
 #include "model/Dreiecktabelle.h"
 
+int nDrei = 0;
 std::array<std::array<int, 4>, Dreiecke_max + 1> DreiTab{};
 double DreiE = 0.0;
 double DreiNue = 0.0;

@@ -6,6 +6,13 @@
 
 extern int Ergebnisdatei_aktuell;  // 1 while the analysis writes the result list
 
+// Opens the result list "w+" under a hidden temporary name beside Ergebnisdatei_Name;
+// reported when it cannot be made.
+bool Ergebnisdatei_oeffnen();
+// Puts the written list in place; a write that failed on the way is reported with the
+// file and its reason, and the temporary is removed. 1 in place (or nothing to do).
+int Ergebnisdatei_abschliessen();
+
 // Opens the result list "..._erg.txt" anew with the input echo at its head (only with a
 // loaded input); Schliessen = 1 closes it again. 1 when the file was written.
 int Ergebnisdatei_neu_anlegen(int Schliessen);

@@ -8,6 +8,7 @@
 #include "model/Modellfelder.h"
 #include "model/Stabtabelle.h"
 
+int nKnot = 0;
 double *xKnot = nullptr, *yKnot = nullptr, *zKnot = nullptr;
 double *x0Knot = nullptr, *y0Knot = nullptr, *z0Knot = nullptr;
 double *xKnotKopie = nullptr, *yKnotKopie = nullptr, *zKnotKopie = nullptr;

@@ -6,11 +6,15 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 
+int nLager = 0;
 int **LagerTab = nullptr;
 double *LagerWert = nullptr;
+int nFeder = 0;
 int **FederTab = nullptr;
 double **FederWerte = nullptr;
 std::vector<std::string> FederText;
+int nZaehler[12] = {};
+int nLink = 0;
 int &iKoppel = nZaehler[7];
 double **KoppelWerte = nullptr;
 int *KoppelArt = nullptr, *KoppelKnotI = nullptr, *KoppelKnotJ = nullptr, *KoppelCode2 = nullptr;

@@ -10,6 +10,9 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 
+int nLaFa = 0;
+int nLaKo = 0;
+int nMaMi = 0;
 std::vector<std::string> LaFaName;
 double **LaKoFaktor = nullptr;
 double **LaFaDyn = nullptr;
@@ -17,6 +20,7 @@ int *MaMiArt = nullptr;
 double *MaMiFaktor = nullptr;
 int nFaelleAngelegt = 0;
 int nLaKoAngelegt = 0;
+int nLast = 0;
 int *LastFall = nullptr, *LastTyp = nullptr, *LastOrt = nullptr;
 double *LastWert1 = nullptr, *LastWert2 = nullptr, *LastWert3 = nullptr, *LastWert4 = nullptr;
 

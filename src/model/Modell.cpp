@@ -29,6 +29,21 @@
 #include "model/Zerleger.h"
 #include "results/Aufpunkte.h"
 
+int nLastZeilen = 0;
+int nKnotBezug = 0;
+int nEingabeFehler = 0;
+int bLFGP = 0;
+int Status_ok = 0;
+int Eingabe_vollstaendig = 0;
+
+void Modellzaehler_nullen() {
+  nKnot = nStab = nLager = nFeder = nDrei = nQuer = 0;
+  nLaFa = nLaKo = nMaMi = nLink = nLast = nLastZeilen = nKnotBezug = 0;
+  nEingabeFehler = 0;
+  bLFGP = 0;
+  for (int &z : nZaehler) z = 0;
+}
+
 double maxStreckenlast = 0.0;
 double maxEinzellast = 0.0;
 std::vector<std::string> Bloecke_ausstehend;

@@ -1,39 +1,25 @@
 // Model build: counts the block entries, allocates the model arrays and hands every
 // block line to its parser; faulty lines are marked "??: " and reported. Also the
-// model counts and state flags the input reader shares (defined in Modellzaehler.cpp).
+// state flags the input reader shares. The model counts live beside their tables.
 #pragma once
 #include <string>
 #include <vector>
 
-// Model counts, set by the list counting of the model build.
-extern int nKnot;           // nodes
-extern int nStab;           // members
-extern int nLager;          // support rows
-extern int nFeder;          // spring rows
-extern int nDrei;           // triangle rows
-extern int nQuer;           // section rows
-extern int nLaFa;           // load cases
-extern int nLaKo;           // load-case combinations
-extern int nMaMi;           // max/min rules
-extern int nLink;           // couplings
-extern int nLast;           // load elements
-extern int nLastZeilen;     // load lines read; 0 = no loads
-extern int nKnotBezug;      // roller lines in ListeKnotBezug
-extern int nEingabeFehler;  // input and design errors
-extern int bLFGP;           // 1: the loads come from the load-group block
-// Running counters [1..11]: 5 support rows, 6 spring rows, 7 couplings read,
-// 8 DRUS present, 9 DRUV present.
-extern int nZaehler[12];
+#include "model/Dreiecktabelle.h"
+#include "model/Knotentabelle.h"
+#include "model/Lagertabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Stabtabelle.h"
+
+extern int nLastZeilen;           // load lines read; 0 = no loads
+extern int nKnotBezug;            // roller lines in ListeKnotBezug
+extern int nEingabeFehler;        // input and design errors
+extern int bLFGP;                 // 1: the loads come from the load-group block
 extern int Status_ok;             // a model is in hand
 extern int Eingabe_vollstaendig;  // nonzero when the minimum input for a calculation exists
 
-// Sets the counts, counters and the load-group mode to 0.
+// Sets the counts of every table, the running counters and the load-group mode to 0.
 void Modellzaehler_nullen();
-
-// Node and member arrays [1..nKnot], [1..nStab] of the model arrays.
-extern double *xKnot, *yKnot, *zKnot;
-extern int *StabKnotLi, *StabKnotRe;
-extern double *StabLaenge;  // member length, m
 
 extern double maxStreckenlast;  // largest distributed load, kN/m
 extern double maxEinzellast;    // largest point load, kN

@@ -9,6 +9,7 @@
 #include "model/Modellfelder.h"
 #include "model/Para.h"
 
+int nStab = 0;
 int *StabKnotLi = nullptr, *StabKnotRe = nullptr;
 int *StabWinkelBezug = nullptr;
 double *StabWinkel = nullptr;
@@ -40,6 +41,7 @@ double **StabExzentrWerte = nullptr;
 double *FaktorEA = nullptr, *FaktorGA = nullptr, *FaktorEIy = nullptr, *FaktorGIt = nullptr,
        *FaktorEIz = nullptr, *FaktorWeitere = nullptr;
 
+int nQuer = 0;
 double **QuerWerte = nullptr;
 double **QuerMasse = nullptr;
 double **QuerZusatz = nullptr;

@@ -38,6 +38,7 @@
 #include "results/Ergebnisliste.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
+#include "shell/Bildbefehle.h"
 #include "shell/Dateimenue.h"
 #include "shell/DlgFileRW.h"
 #include "shell/DlgFileRW_Regeln.h"
@@ -51,6 +52,23 @@
 bool Liste_vorhanden(int Platz) { return Platz >= 0 && Platz < Blockplaetze && Block_vorhanden[Platz] != 0; }
 
 bool Stabwerk_vorhanden() { return Block_vorhanden[Platz_STAB] + Block_vorhanden[Platz_LINK] != 0; }
+
+bool Werkzeug_vorhanden(Werkzeugart Art) {
+  if (!pHauptrahmen || !pHauptrahmen->m_wndSplitter) return false;
+  const auto *v = qobject_cast<const CCOrvoView *>(pHauptrahmen->m_wndSplitter->widget(0));
+  if (!v) return false;
+  switch (Art) {
+    case Werkzeugart::Liste:
+      return v->m_pEingabe != nullptr;
+    case Werkzeugart::Knotenkraefte:
+      return v->m_pKnotenkraefte != nullptr;
+    case Werkzeugart::Rechner:
+      return v->m_pRechner != nullptr;
+    case Werkzeugart::Stahlbeton:
+      return v->m_pMkapp != nullptr;
+  }
+  return false;
+}
 
 namespace {
 
@@ -95,24 +113,6 @@ void Eingabehinweise() {
   if (QFileInfo::exists(Datei) && QDesktopServices::openUrl(QUrl::fromLocalFile(Datei))) return;
   Meldung_zeigen(Meldung_Information,
                  "Hinweis:", "Die Hilfedatei ist nicht vorhanden:\n" + Datei.toStdString());
-}
-
-// Whether the view has the modeless window of the kind (its part is in the program).
-bool Werkzeug_da(Werkzeugart Art) {
-  if (!pHauptrahmen || !pHauptrahmen->m_wndSplitter) return false;
-  const auto *v = qobject_cast<const CCOrvoView *>(pHauptrahmen->m_wndSplitter->widget(0));
-  if (!v) return false;
-  switch (Art) {
-    case Werkzeugart::Liste:
-      return v->m_pEingabe != nullptr;
-    case Werkzeugart::Knotenkraefte:
-      return v->m_pKnotenkraefte != nullptr;
-    case Werkzeugart::Rechner:
-      return v->m_pRechner != nullptr;
-    case Werkzeugart::Stahlbeton:
-      return v->m_pMkapp != nullptr;
-  }
-  return false;
 }
 
 // list k: the list window shows list kind k.
@@ -181,7 +181,7 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
       [] {
         if (Tipp_Liste != 0) Tipp_zeigen = 1;
       },
-      [] { return Tipp_Liste != 0 && Werkzeug_da(Werkzeugart::Liste); });
+      [] { return Tipp_Liste != 0 && Werkzeug_vorhanden(Werkzeugart::Liste); });
 
   // ---- structure types ------------------------------------------------------------
   B(
@@ -301,7 +301,7 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(Bef_Dialog_Protokoll, fehlt);  // protocol dialog
   B(Bef_Protokoll, fehlt, {}, [] { return false; });
   // The lists open in the list window at the view's next pass.
-  const Regel Listenfenster = [] { return Werkzeug_da(Werkzeugart::Liste); };
+  const Regel Listenfenster = [] { return Werkzeug_vorhanden(Werkzeugart::Liste); };
   B(Bef_Eingabeliste_zeigen, Liste(8), Listenfenster);
   B(Bef_Ergebnisliste_Protokolle, Liste(1), [=] { return Listenfenster() && Ergebnisse_vorhanden != 0; });
   B(Bef_Ergebnisliste, Liste(1), [=] { return Listenfenster() && Eingabe_geladen != 0; });
@@ -313,17 +313,16 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(Bef_Fehlerliste, Fehlerliste, [=] { return Listenfenster() && !ListeMeldung.empty(); });
   B(Bef_Anhang_zeigen, Liste(7), [=] { return Listenfenster() && Liste_Anhang_voll != 0; });
   B(Bef_Anhang_loeschen, Anhang_loeschen, [] { return Liste_Anhang_voll != 0; });
-  B(Bef_Raster, fehlt, {}, [] { return Raster != 0; });  // with the blank-page dialog
 
   // ---- Extras and the module toolbar -------------------------------------------------
-  const Regel Rechner = [] { return Werkzeug_da(Werkzeugart::Rechner); };
+  const Regel Rechner = [] { return Werkzeug_vorhanden(Werkzeugart::Rechner); };
   B(
       Bef_Extras_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(
       Bef_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(Bef_Profiltabellen, Liste(9), Listenfenster);
   for (int id : {Bef_Bi_drill_St, Bef_Stahlbeton, Bef_Varnok_Zustand1, Bef_Varnok_Zustand2, Bef_Aussteifung,
-                 Bef_Leerseiten, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
+                 Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
     B(id, fehlt);
   B(Bef_Modul_zurueck, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
@@ -335,10 +334,10 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(Bef_Modul_Eingaben, fehlt);
   B(Bef_Modul_Ergebnisse, Liste(1),
     [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
-  B(Bef_Modul_Blatteinteilung, fehlt);
 
   // ---- Statik and Dynamik analyses -----------------------------------------------------
   Berechnungsbefehle_eintragen(t);
+  Bildbefehle_eintragen(t);
   return t;
 }
 
@@ -391,6 +390,7 @@ void Befehle_einrichten(CMainFrame &Rahmen) {
   for (const auto &e : Befehlstabelle()) Rahmen.Befehl_setzen(e.id, e.Aktion, e.aktiv, e.markiert);
   Blockeditor_einrichten();
   Dateibefehle_eintragen(Rahmen);
+  Ergebnisauswahl_verbinden();
   auto *n = new Nachzeichnen(Rahmen);
   if (QSplitter *s = Rahmen.m_wndSplitter) {
     n->beobachten(s);

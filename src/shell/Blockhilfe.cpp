@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "jx_Lib/Kodierung.h"
 #include "model/Strukturtyp.h"
@@ -146,9 +147,12 @@ std::string Hilfeabschnitt_lesen(const std::string &Ordner, int Block, Hilfetyp 
 
 std::vector<Hilfelauf> RTF_lesen(const std::string &Rtf) {
   struct Zustand {
-    bool fett = false, kursiv = false, ueberspringen = false;
+    bool fett = false, kursiv = false, ueberspringen = false, Schrifttabelle = false;
     int uc = 1;
+    int Schrift = 0;  // font number (\fN)
   };
+  std::map<int, bool> fest;  // fonts of the font table that have fixed pitch (\fmodern)
+  int Definition = -1;       // font being defined in the font table
   std::vector<Zustand> Stapel{Zustand{}};
   std::vector<Hilfelauf> Aus;
   int auslassen = 0;  // characters still to skip behind a \uN
@@ -159,10 +163,11 @@ std::vector<Hilfelauf> RTF_lesen(const std::string &Rtf) {
       --auslassen;
       return;
     }
-    if (!Aus.empty() && Aus.back().fett == z.fett && Aus.back().kursiv == z.kursiv)
+    const bool f = fest.count(z.Schrift) && fest[z.Schrift];
+    if (!Aus.empty() && Aus.back().fett == z.fett && Aus.back().kursiv == z.kursiv && Aus.back().fest == f)
       Aus.back().Text += t;
     else
-      Aus.push_back({t, z.fett, z.kursiv});
+      Aus.push_back({t, z.fett, z.kursiv, f});
   };
   auto Zeichen1252 = [](unsigned char c) {
     return Windows1252_nach_UTF8(std::string(1, static_cast<char>(c)));
@@ -234,7 +239,18 @@ std::vector<Hilfelauf> RTF_lesen(const std::string &Rtf) {
     if (k < Rtf.size() && Rtf[k] == ' ') ++k;  // the delimiter blank belongs to the word
     i = k - 1;
     Zustand &z = Stapel.back();
-    if (Wort == "par" || Wort == "line") {
+    if (z.Schrifttabelle) {
+      if (Wort == "f" && mit_Zahl) Definition = static_cast<int>(Zahl);
+      if (Wort == "fmodern" && Definition >= 0) fest[Definition] = true;
+      continue;
+    }
+    if (Wort == "f" && mit_Zahl) {
+      z.Schrift = static_cast<int>(Zahl);
+    } else if (Wort == "deff" && mit_Zahl) {
+      z.Schrift = static_cast<int>(Zahl);
+    } else if (Wort == "fonttbl") {
+      z.ueberspringen = z.Schrifttabelle = true;
+    } else if (Wort == "par" || Wort == "line") {
       anhaengen("\n");
     } else if (Wort == "tab") {
       anhaengen("\t");
@@ -261,8 +277,8 @@ std::vector<Hilfelauf> RTF_lesen(const std::string &Rtf) {
       }
       anhaengen(t);
       auslassen = z.uc;
-    } else if (erstes && (Wort == "fonttbl" || Wort == "colortbl" || Wort == "stylesheet" || Wort == "info" ||
-                          Wort == "pict" || Wort == "header" || Wort == "footer")) {
+    } else if (erstes && (Wort == "colortbl" || Wort == "stylesheet" || Wort == "info" || Wort == "pict" ||
+                          Wort == "header" || Wort == "footer")) {
       z.ueberspringen = true;
     }
   }

@@ -23,10 +23,12 @@ struct Hilfelauf {
   std::string Text;
   bool fett = false;
   bool kursiv = false;
+  bool fest = false;  // a font of fixed pitch (\fmodern in the font table)
 };
 // RTF to formatted text: groups, \par and \line (line end), \tab, \'xx (Windows-1252),
-// \uN, \b, \i, \plain, escaped braces and backslashes; \fonttbl, \colortbl,
-// \stylesheet, \info, \pict and \* destinations are skipped. Runs of one format are joined.
+// \uN, \b, \i, \plain, \fN (fixed pitch when the font table says \fmodern), escaped braces and backslashes;
+// \fonttbl, \colortbl, \stylesheet, \info, \pict and \* destinations are skipped. Runs of one format are
+// joined.
 std::vector<Hilfelauf> RTF_lesen(const std::string &Rtf);
 std::string RTF_Klartext(const std::vector<Hilfelauf> &Laeufe);
 

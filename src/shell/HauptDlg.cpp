@@ -26,6 +26,8 @@
 #include <QWindowStateChangeEvent>
 #include <filesystem>
 
+#include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Blocklisten.h"
@@ -46,6 +48,7 @@
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
 #include "shell/cOrvoView.h"
+#include "stressstrain/Varnok_Zustand.h"
 
 int Editor_nochmal = 0;
 int Editor_zeigt = 0;
@@ -55,6 +58,8 @@ int Editor_normal = 1;
 int Editor_AlleGleich = 0;
 
 namespace fs = std::filesystem;
+
+constexpr const char *Varnok_Merkdatei = "Tramino_VarnBsp.txt";
 
 QRect Editor_Parkrechteck(Editorbefehl b, int SB, int SH) {
   const int W = Editor_Rechteck[2], H = Editor_Rechteck[3];
@@ -155,7 +160,6 @@ CHauptDlg::CHauptDlg(const Blockeditor_Auftrag &a, QWidget *Eltern) : QDialog(El
   Listen->addWidget(m_Stichwortliste);
   Listen->addWidget(m_Hinweisliste);
   Listen->addStretch();
-  lr->addLayout(Listen, 1);
 
   m_Materialwahl = new QGroupBox(QString::fromUtf8(" Materialwahl "), m_Rechts);
   m_Materialwahl->setObjectName("1065");
@@ -172,6 +176,7 @@ CHauptDlg::CHauptDlg(const Blockeditor_Auftrag &a, QWidget *Eltern) : QDialog(El
   lm->addWidget(m_Material, 1, 1);
   lm->addWidget(m_Uebernehmen, 2, 0, 1, 2);
   lr->addWidget(m_Materialwahl);
+  lr->addLayout(Listen, 1);
   lr->addStretch();
   m_Rechts->setFixedWidth(195);
 
@@ -303,6 +308,7 @@ void CHauptDlg::Hilfe_lesen() {
     QTextCharFormat f;
     f.setFontWeight(l.fett ? QFont::Bold : QFont::Normal);
     f.setFontItalic(l.kursiv);
+    if (l.fest) f.setFontFamilies({"Liberation Mono", "DejaVu Sans Mono", "Monospace"});
     c.insertText(QString::fromStdString(l.Text), f);
   }
   m_Hilfe->moveCursor(QTextCursor::Start);
@@ -425,8 +431,70 @@ void CHauptDlg::OnAlleStaebeGleich() {
   }
 }
 
+namespace {
+
+// Last data file of the stress-strain module, one line in the work folder.
+std::string Letzte_Varnok_Datei() {
+  Textdatei f;
+  const fs::path p = Arbeitsdatei(Varnok_Merkdatei);
+  if (p.empty() || !Textdatei_lesen(p, f) || f.Zeilen.empty()) return {};
+  return f.Zeilen.front();
+}
+
+void Varnok_Datei_merken() {
+  FILE *f = Arbeitsdatei_oeffnen(Arbeitsdatei(Varnok_Merkdatei), "w");
+  if (!f) return;
+  const bool gut = std::fputs((Varnok_Datei + "\n").c_str(), f) >= 0;
+  if (std::fclose(f) != 0 || !gut)
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   std::string("Datei konnte nicht geschrieben werden:\n") + Varnok_Merkdatei);
+}
+
+}  // namespace
+
+void CHauptDlg::Varnok_Daten_holen() {
+  fs::path Pfad = Letzte_Varnok_Datei();
+  Fensterdienste_aktuell().Datei_dialog(false, "Daten holen", Pfad);
+  const std::string Name = Pfad.string();
+  if (Name.size() <= 2) return;
+  Textdatei f;
+  std::string Grund;
+  if (!Textdatei_lesen(Pfad, f, &Grund)) {
+    Meldung_zeigen(Meldung_Warnung, "Achtung", "Datei konnte nicht gelesen werden:\n" + Name + "\n" + Grund);
+    return;
+  }
+  Varnok_Dateien_setzen(Name);
+  std::string Text;
+  for (std::string z : f.Zeilen) {
+    z.erase(0, z.find_first_not_of(" \t\r"));
+    z.erase(z.find_last_not_of(" \t\r") + 1);
+    if (!z.empty()) Text += z + "\n";
+  }
+  m_Text->setPlainText(QString::fromStdString(Text));
+}
+
+void CHauptDlg::Varnok_Daten_sichern() {
+  fs::path Pfad = Varnok_Datei;
+  if (!Fensterdienste_aktuell().Datei_dialog(true, "sichern", Pfad)) return;
+  const std::string Name = Pfad.string();
+  if (Name.size() <= 2) return;
+  Textdatei f;
+  f.Zeilen = Editortext_zerlegen(m_Text->toPlainText().toStdString());
+  std::string Grund;
+  if (!Textdatei_schreiben(Pfad, f, &Grund)) {
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   "Datei konnte nicht geschrieben werden:\n" + Name + "\n" + Grund);
+    return;
+  }
+  Varnok_Dateien_setzen(Name);
+  Varnok_Datei_merken();
+}
+
 void CHauptDlg::OnUebernehmen() {
-  if (Seiten_Modus == 2) return;  // the data files of the stress-strain tool: with that tool
+  if (Seiten_Modus == 2) {
+    Varnok_Daten_holen();
+    return;
+  }
   const QString m = m_Material->currentText();
   if (m.isEmpty()) return;
   QTextCursor c = m_Text->textCursor();
@@ -469,7 +537,10 @@ void CHauptDlg::Zeilen_uebernehmen() {
   Editor_nochmal = 0;
   if (m_Blockcode != Block_Werkzeug) Kopie_schreiben();
   if (m_Blockcode == Block_LINK) Block_vorhanden[Platz_LINK] = m_Zeilen.empty() ? 0 : 1;
-  if (m_Blockcode == Block_Werkzeug) ListeWerkzeug = m_Zeilen;
+  if (m_Blockcode == Block_Werkzeug) {
+    ListeWerkzeug = m_Zeilen;
+    if (!Varnok_Datei.empty()) Varnok_Datei_merken();
+  }
 }
 
 // The input as it stood before the edit, beside the input file (in the work folder when
@@ -491,6 +562,11 @@ void CHauptDlg::Kopie_schreiben() {
 }
 
 void CHauptDlg::accept() {
+  // The stress-strain list is saved to its data file first (the page shows it).
+  if (m_Blockcode == Block_Werkzeug && !Editor_zeigt) {
+    Seiten_Modus = 2;
+    Varnok_Daten_sichern();
+  }
   Zeilen_uebernehmen();
   if (!Editor_zeigt) QDialog::accept();
 }
@@ -522,7 +598,11 @@ void CHauptDlg::OnZeigen() {
 }
 
 void CHauptDlg::OnSichern() {
-  if (Seiten_Modus == 2 || m_Blockcode > 20) return;
+  if (Seiten_Modus == 2) {
+    Varnok_Daten_sichern();
+    return;
+  }
+  if (m_Blockcode > 20) return;
   OnZeigen();
   Dateibefehl_ausfuehren(Datei_sichern);
 }

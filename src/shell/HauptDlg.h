@@ -98,6 +98,9 @@ class CHauptDlg : public QDialog {
   void Kopie_schreiben();
   void Fehlergruende_zeigen();
   void Caret_ans_Ende();
+  // Data files of the stress-strain list: whole lines in, a failed write reported.
+  void Varnok_Daten_holen();
+  void Varnok_Daten_sichern();
 
   QWidget *m_Oben = nullptr;    // heading and help pane
   QWidget *m_Rechts = nullptr;  // lists and material picker

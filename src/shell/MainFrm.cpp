@@ -285,7 +285,7 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent) {
   };
   for (const auto &[Taste, id] : Tasten) {
     auto *k = new QShortcut(Taste, this);
-    connect(k, &QShortcut::activated, this, [this, id] {
+    connect(k, &QShortcut::activated, this, [this, id = id] {
       Befehle_aktualisieren();
       if (QAction *a = Befehl(id); a && a->isEnabled()) a->trigger();
     });

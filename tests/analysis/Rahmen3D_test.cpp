@@ -107,7 +107,10 @@ class Rahmen3D : public Statiktest {
     for (int j = 1; j <= nLast; ++j) {
       if (LastFall[j] != c || LastTyp[j] < 1 || LastTyp[j] > 6) continue;
       double f[3] = {}, m[3] = {};
-      (LastTyp[j] <= 3 ? f : m)[(LastTyp[j] - 1) % 3] = LastWert1[j];
+      // Not (c ? f : m)[i]: GCC 12 with -fsanitize=undefined evaluates an index holding a
+      // checked division in one branch only, so the other branch writes a stale index.
+      double *Ziel = LastTyp[j] <= 3 ? f : m;
+      Ziel[(LastTyp[j] - 1) % 3] = LastWert1[j];
       Kraft(LastOrt[j], f, m);
     }
     for (int i = 0; i < 3; ++i) {

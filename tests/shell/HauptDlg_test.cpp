@@ -19,14 +19,23 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <fstream>
+#include <sstream>
 
 #include "Fenstertest.h"
 #include "model/Blockbearbeitung.h"
 #include "model/Knotentabelle.h"
 #include "shell/Blockhilfe.h"
 #include "shell/Blocktext.h"
+#include "stressstrain/Varnok_Zustand.h"
 
 namespace {
+
+std::string Bytes_von(const std::filesystem::path &p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
 
 // ---- help sections -------------------------------------------------------------------
 
@@ -85,6 +94,14 @@ TEST(RTF, ReaderGivesTextWithFormats) {
   EXPECT_FALSE(l[2].fett);
   EXPECT_TRUE(l[3].kursiv);
   EXPECT_FALSE(l[4].kursiv);
+  // Fonts marked \fmodern in the font table are of fixed pitch.
+  const auto m =
+      RTF_lesen("{\\rtf1\\deff1{\\fonttbl{\\f0\\fmodern Courier New;}{\\f1\\fswiss Arial;}}a{\\f0 x  y}b}");
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_FALSE(m[0].fest);
+  EXPECT_TRUE(m[1].fest);
+  EXPECT_EQ(m[1].Text, "x  y");
+  EXPECT_FALSE(m[2].fest);
 }
 
 TEST(Hilfeabschnitt, KeywordsOfTheLoadBlockByStructureType) {
@@ -334,6 +351,50 @@ TEST_F(Blockeditor, BandKeepsBothPanesAndItsShareSurvivesReopening) {
   EXPECT_FALSE(e.m_Hilfe->isVisible());
   EXPECT_TRUE(e.m_Text->isVisible());
   EXPECT_TRUE(e.m_kompakt);
+}
+
+// A file dialog that answers with a given path and records the start path.
+struct Dateiantwort : KopfloseDienste {
+  std::filesystem::path Antwort, Start;
+  bool Datei_dialog(bool, const std::string &, std::filesystem::path &p) override {
+    Start = p;
+    if (Antwort.empty()) return false;
+    p = Antwort;
+    return true;
+  }
+};
+
+TEST_F(Blockeditor, StressStrainDataFilesReadWholeLinesAndReportAFailedWrite) {
+  Dateiantwort d;
+  d.nach_stderr = false;
+  Fensterdienste_setzen(&d);
+  const auto Ordner_txt = Ordner / "alt.txt.d";
+  std::filesystem::create_directories(Ordner_txt);
+  const std::string lang = "POLY  " + std::string(150, '1');
+  std::ofstream(Ordner_txt / "daten.txt") << "VARNOK Test\n   " << lang << "  \n\nENDE";
+  Seiten_Modus = 2;
+  CHauptDlg e(Auftrag(Block_Werkzeug, {"VARNOK"}));
+  EXPECT_EQ(e.m_Uebernehmen->text(), "Daten holen");
+  d.Antwort = Ordner_txt / "daten.txt";
+  e.m_Uebernehmen->click();
+  EXPECT_EQ(Text(e), "VARNOK Test\n" + lang + "\nENDE\n");
+  EXPECT_EQ(Varnok_Ergebnis, (Ordner_txt / "daten_erg.txt").string());
+  // Saved elsewhere: the name is remembered for the next "Daten holen".
+  d.Antwort = Ordner / "neu.txt";
+  e.m_Sichern->click();
+  EXPECT_EQ(Bytes_von(Ordner / "neu.txt"), "VARNOK Test\n" + lang + "\nENDE\n");
+  d.Antwort.clear();
+  e.m_Uebernehmen->click();
+  EXPECT_EQ(d.Start, Ordner / "neu.txt");
+  // A write that fails is reported and the remembered name stays.
+  d.Antwort = Ordner / "fehlt" / "x.txt";
+  e.m_Sichern->click();
+  bool gemeldet = false;
+  for (const auto &m : d.Meldungen)
+    gemeldet |= m.Text.find("Datei konnte nicht geschrieben werden") != std::string::npos;
+  EXPECT_TRUE(gemeldet);
+  EXPECT_EQ(Varnok_Datei, (Ordner / "neu.txt").string());
+  Seiten_Modus = 0;
 }
 
 TEST_F(Blockeditor, MinimiseParksTheEditorAndTheSecondTimeBringsItBack) {
