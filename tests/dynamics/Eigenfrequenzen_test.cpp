@@ -90,6 +90,19 @@ TEST_F(Eigenfrequenzen_test, EinfeldtraegerKonvergiert) {
   EXPECT_LT(Fehler_vorher, 1e-4);
 }
 
+TEST_F(Eigenfrequenzen_test, ZuVieleEigenformenWerdenBegrenzt) {
+  // Four members, pinned and on a roller: 12 free degrees of freedom, the axial ones massless.
+  Balken(6, 4, 0.1, 3, 2);
+  ASSERT_EQ(Rechnen(1, 200), 1);
+  EXPECT_LT(nEigen, nFrGr - nFessel);
+  EXPECT_EQ(static_cast<int>(EigenWerte[0]), nEigen);
+  for (int j = 1; j <= nEigen; ++j) EXPECT_GT(EigenWerte[j], 0) << j;
+  bool gemeldet = false;
+  for (const auto &z : ListeMeldung)
+    gemeldet = gemeldet || z.find("statt 200 Eigenformen") != std::string::npos;
+  EXPECT_TRUE(gemeldet);
+}
+
 TEST_F(Eigenfrequenzen_test, KragarmErsteZweiFormen) {
   constexpr double L = 4, mu = 0.2;
   Balken(L, 8, mu, 7, 0);
