@@ -12,6 +12,7 @@
 
 #include "analysis/Bandloeser.h"
 #include "analysis/Freiheitsgrade.h"
+#include "analysis/Laststufen_ThIII.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
@@ -426,7 +427,6 @@ int System_rechnen() {
     default:
       break;
   }
-  if (job_Berechnung == Job_ThII && bTHIII) return Spaeter("Berechnungen nach Theorie III. Ordnung");
   if (nStab < 1 || !bStaebeAngelegt) {
     Meldung_zeigen(Meldung_Fehler, "Fehler", "Das System hat keine Stäbe: es gibt nichts zu berechnen.");
     return 0;
@@ -445,7 +445,7 @@ int System_rechnen() {
     case Job_ThII:
       nLaFa = 1, nLaKo = 0, nMaMi = 0;
       bIterJob = 1;
-      nIter = nEigen = nIter_Vorgabe;
+      nIter = nEigen = bTHIII ? nLaststufen : nIter_Vorgabe;
       break;
     case Job_ThII_Lastfaelle:
       bIterJob = 1;
@@ -525,6 +525,10 @@ int System_rechnen() {
         break;
       }
       SpaltenIndex[0] = 0;
+      if (bTHIII) {
+        ok = thIII_rechnen();
+        break;
+      }
       for (int m = 1; m <= nStab; ++m) StabNII[m] = 0, StabEps[m] = 0;
       ok = ThII_iterieren();
       break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/Rechenstand.h"
+#include "design/Stabnachweis.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Auswahl.h"
 #include "model/Eingabe_drucken.h"
@@ -166,6 +167,21 @@ void Stabliste3D_drucken(int Art, FILE *f) {
 
     MaMi_Feld E = {};
     double Stelle[MaMi_Zeilen] = {};
+    // The member's design summary takes every checked row; a single-row check prints its
+    // own line from accumulators of its own.
+    Nachweiswerte Summe;
+    Nachweisstellen Summenstellen{};
+    auto Zeile_nachweisen = [&](double sx, const double v[6], bool drucken) {
+      MaMi_Feld R1 = {};
+      R1[0][0] = j, R1[0][1] = 1;
+      for (int q = 0; q < 6; ++q) R1[1][q + 1] = v[q];
+      if (drucken) {
+        Nachweiswerte W;
+        Nachweisstellen P{};
+        Querschnitt3D_nachweisen(f, 1, j, sx, R1, W, P);
+      }
+      Querschnitt3D_nachweisen(nullptr, 0, j, sx, R1, Summe, Summenstellen);
+    };
     for (int r = 1; r <= 12; ++r) E[r][(r + 1) / 2] = r % 2 ? -1e90 : 1e90;
     double minN = 0;
     int vorher = 2;
@@ -187,6 +203,11 @@ void Stabliste3D_drucken(int Art, FILE *f) {
         for (int q = 0; q < 6; ++q)
           v[q] = c >= 1 && c <= Spalten && M[q] ? Listenwert(M[q][p][c] * Skala, 2) : 0.0;
       };
+      double roh[6];
+      auto Roh = [&](int c) {
+        for (int q = 0; q < 6; ++q) roh[q] = c >= 1 && c <= Spalten && M[q] ? M[q][p][c] : 0.0;
+        return roh;
+      };
       if (lf) {
         for (int c = erste_Spalte; c <= letzte_Spalte; ++c) {
           if (Modus != 1 &&
@@ -200,6 +221,7 @@ void Stabliste3D_drucken(int Art, FILE *f) {
           Werte(c, v);
           std::fprintf(f, "%s %9.2lf%9.2lf%9.2lf%9.2lf%9.2lf%9.2lf\n",
                        Feld6(Fallbezeichnung_holen(c)).c_str(), v[0], v[1], v[2], v[3], v[4], v[5]);
+          if (Art == 1) Zeile_nachweisen(s, Roh(c), Bit_testen(Druck_BemLaFa, StabDruck[j]));
           ++Zeilen;
         }
       }
@@ -219,6 +241,7 @@ void Stabliste3D_drucken(int Art, FILE *f) {
               std::fputs("         ", f);
             std::fprintf(f, "%s %9.2lf%9.2lf%9.2lf%9.2lf%9.2lf%9.2lf\n", Fall.c_str(), v[0], v[1], v[2], v[3],
                          v[4], v[5]);
+            Zeile_nachweisen(s, Roh(c), Bit_testen(Druck_BemLaKo, StabDruck[j]));
           } else {
             if (Zeilen == 0)
               std::fprintf(f, "%6.3lf%c  ", s, Marke);
@@ -273,7 +296,11 @@ void Stabliste3D_drucken(int Art, FILE *f) {
           ++Zeilen;
         }
       }
-      if (Art == 1) minN = std::min(minN, R[2][1]);
+      if (Art == 1) {
+        minN = std::min(minN, R[2][1]);
+        R[0][0] = j, R[0][1] = 0;
+        Querschnitt3D_nachweisen(f, Bit_testen(Druck_BemMaMi, StabDruck[j]), j, s, R, Summe, Summenstellen);
+      }
       if (Zeilen > 0) vorher = Zeilen;
     }
     const int ex2 = Modus == 1 ? ex : ex * mm;
@@ -302,8 +329,17 @@ void Stabliste3D_drucken(int Art, FILE *f) {
     }
     if (Art == 1) {
       if (E[2][1] < 1e89) minN = std::min(minN, E[2][1]);
-      // The design values join here with the stress checks of the cross-section design.
-      if (Bit_testen(Druck_BemExtrem, StabDruck[j])) Stabilitaetshinweis_drucken(f, 1, minN);
+      if (Bit_testen(Druck_BemExtrem, StabDruck[j])) {
+        const int q = Querschnittszeile(j);
+        const bool nur_N = q && QuerWerte && q <= nQuerAngelegt && QuerWerte[q][0] == Querschnittscode("IN");
+        std::fputs(nur_N ? Text("                          Bem.Grössen (nur!) aus N:\n",
+                                "                      Sizing Values (only!) from N:\n")
+                         : Text("                          Bem.Grössen:\n",
+                                "                        Sizing Values:\n"),
+                   f);
+        Spannungsnachweis_drucken(f, Mat.Art, j, Summe, Summenstellen);
+        Stabilitaetshinweis_drucken(f, 1, minN);
+      }
     }
   }
   Trennlinie_drucken(f, 74, '-');

@@ -12,11 +12,15 @@
 
 #include "Listenlauf.h"
 #include "analysis/Rahmen3D.h"
+#include "model/Auswahl.h"
+#include "model/Eingabedatei.h"
+#include "model/Formel.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
+#include "model/Zerleger.h"
 #include "results/Aufpunkte.h"
 #include "results/Ergebnislisten.h"
 #include "results/Listen3D.h"
@@ -27,6 +31,14 @@ namespace {
 
 class Liste3D : public Listenlauf {
  protected:
+  // A second input of one test starts from an empty model, as a newly opened file does.
+  static void Neu() {
+    Zuruecksetzen();
+    Eingabe_zuruecksetzen();
+    Formelsprache_zuruecksetzen();
+    Zerleger_zuruecksetzen();
+    Auswahl_zuruecksetzen();
+  }
   // The numbers of a line after its first n characters.
   static std::vector<double> Zahlen(const std::string &Zeile, size_t ab) {
     std::istringstream s(Zeile.substr(std::min(ab, Zeile.size())));
@@ -125,6 +137,59 @@ TEST_F(Liste3D, EnglishHeadings) {
   englisch = 0;
 }
 
+// Steel cantilever of a 20 x 40 cm rectangle, 10 kN at the 3 m tip: at the support
+// sigma = 6 M / (b h²) = 5.6 N/mm² on both faces and tau = 1.5 V / (b h) = 0.19 N/mm².
+TEST_F(Liste3D, StressChecksOfTheMemberList) {
+  Eingabe("liste3d_kragarm_rq.txt");
+  auto L = Rechnen();
+  const double sigma = 6 * 30 / (0.2 * 0.16) / 1000, tau = 1.5 * 10 / 0.08 / 1000;
+  const int k = Zeile_finden(L, "                          Bem.Grössen:");
+  ASSERT_GE(k, 0) << ::testing::PrintToString(L);
+  const auto v = Zahlen(L[k + 2], 0);
+  ASSERT_GE(v.size(), 3u);
+  EXPECT_NEAR(v[0], -sigma, 0.05);
+  EXPECT_NEAR(v[1], sigma, 0.05);
+  EXPECT_NEAR(v[2], tau, 0.05);
+  // With the single-row check of the load cases every row gets its check line, and the
+  // summary still holds the largest stresses of them all.
+  auto Pruefkoepfe = [](const std::vector<std::string> &Z) {
+    int n = 0;
+    for (const std::string &z : Z) n += z.find("sig_D    sig_Z") != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(Pruefkoepfe(L), 1);
+  Neu();
+  Eingabe("liste3d_kragarm_rq.txt");
+  ListeDruck = {"155"};  // 139 and bit 5
+  L = Rechnen();
+  EXPECT_EQ(Pruefkoepfe(L), 11 + 1);
+  const int k2 = Zeile_finden(L, "                          Bem.Grössen:");
+  ASSERT_GE(k2, 0);
+  EXPECT_NEAR(Zahlen(L[k2 + 2], 0)[1], sigma, 0.05);
+  ListeDruck.clear();
+}
+
+// Pinned column of 4 m in four members, Iy = 2 Iz, 100 kN on top: the system buckles about
+// z at N_ki = π² EIz / L², so sk_z = L and sk_y = L √2 for every member.
+TEST_F(Liste3D, BucklingLengthsAboutBothAxes) {
+  Eingabe("liste3d_knick.txt");
+  const auto L = Rechnen(Job_Knicken);
+  const double EIz = 2.1e4, Nki = M_PI * M_PI * EIz / 16;
+  const int k = Zeile_finden(L, "Faktor für die kleinste Verzweigungslast des Systems = eta_ki = ");
+  ASSERT_GE(k, 0) << ::testing::PrintToString(L);
+  EXPECT_NEAR(Zahlen(L[k], 64)[0], Nki / 100, 0.01);
+  EXPECT_EQ(L[k + 3], "Stab    Nr.        N    |N_ki|   eps_y  eps_z    L     sk_y   sk_z");
+  for (int m = 1; m <= 4; ++m) {
+    const auto v = Zahlen(L[k + 4 + m], 11);
+    ASSERT_EQ(v.size(), 7u) << L[k + 4 + m];
+    EXPECT_NEAR(v[0], -100, 0.05);
+    EXPECT_NEAR(v[1], Nki, 0.5);
+    EXPECT_NEAR(v[5], 4 * std::sqrt(2.0), 0.002);
+    EXPECT_NEAR(v[6], 4, 0.002);
+  }
+  EXPECT_EQ(L[k + 9], "");  // no further rows
+}
+
 // Space frame, two cases, a combination and a combination of it: the force sums equal
 // minus the loads; the moment sums about the origin plus the moments of the loads vanish.
 TEST_F(Liste3D, SupportSumsBalanceTheLoadsOfCasesAndCombinations) {
@@ -198,13 +263,13 @@ TEST_F(Liste3D, CouplingForcesInTheCouplingAxes) {
 
 // Second order: the iteration history of the chosen member by the iteration choice.
 TEST_F(Liste3D, IterationHistoryRowsByTheIterationChoice) {
-  Eingabe("liste3d_kragarm.txt");
   struct Fall {
     int Ausgabe, Iterationen;
     int It_Zeilen;  // "It." rows per point
   };
   for (const Fall &c : {Fall{0, 3, -1}, Fall{1, 3, 0}, Fall{2, 3, 1}, Fall{2, 2, 0}}) {
     SCOPED_TRACE(c.Ausgabe * 10 + c.Iterationen);
+    Neu();
     Eingabe("liste3d_kragarm.txt");
     nIter_Vorgabe = c.Iterationen;
     Opt2Text = "1:1";
