@@ -190,15 +190,25 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     if (!StabAufpunkte || StabAufpunkte[m] <= 0) continue;
     int n = 0;
     std::vector<int> Arten;
+    const bool ausgefallen = StabAusgefallen && StabAusgefallen[m];
     {
+      // Points and internal forces of the load cases, then the combinations from them.
       const Laufzeit_messen Messung(Schritt_Auswertung);
       Aufpunkte_bestimmen(m, StabAufpunkte[m], n, PunktX, Arten);
+      if (StabArt && (StabArt[m] == 1 || StabArt[m] == 3)) n = std::min(n, 1);
+      if (ausgefallen) {
+        // no forces of a failed member
+      } else if (Modus == 1) {
+        if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Stab2D_auswerten(Iterationsspalte, m, n);
+      } else {
+        for (int c = 1; c <= nLaFa && c <= Spalten; ++c) Stab2D_auswerten(c, m, n);
+        LaKo_Punkte_bilden(n, 0);
+      }
     }
-    if (StabArt && (StabArt[m] == 1 || StabArt[m] == 3)) n = std::min(n, 1);
     auto Art_von = [&](int i) { return i >= 1 && i < static_cast<int>(Arten.size()) ? Arten[i] : 0; };
 
     Kopfzeile(f, m, L, Mat);
-    if (StabAusgefallen && StabAusgefallen[m]) {
+    if (ausgefallen) {
       std::fputs("Stabausfall\n", f);
       continue;
     }
@@ -209,16 +219,6 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
                    : Text("  s     Fall        N       V       M ", "  s     Case        N       V       M "),
                f);
     std::fputs(D > 0 ? Bemessungskopf(K) : "\n", f);
-
-    // Internal forces of the load cases at the points, then the combinations from them.
-    if (Modus == 1) {
-      const Laufzeit_messen Messung(Schritt_Auswertung);
-      if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Stab2D_auswerten(Iterationsspalte, m, n);
-    } else {
-      const Laufzeit_messen Messung(Schritt_Auswertung);
-      for (int c = 1; c <= nLaFa && c <= Spalten; ++c) Stab2D_auswerten(c, m, n);
-      LaKo_Punkte_bilden(n, 0);
-    }
 
     // Point loads inside the design-section zones let the shear extremes take points there.
     const double hL = HalbeLagerBreiteLi ? HalbeLagerBreiteLi[m] : 0,
@@ -458,5 +458,6 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     if (isORVO) Stabilitaetshinweis_drucken(f, D, minN);
     Trennlinie_drucken(f, 74, '~');
   }
-  std::fflush(f);
+  // One member of a list run: the run's end flushes, not each of its members.
+  if (!Stab) std::fflush(f);
 }
