@@ -163,8 +163,9 @@ char Spannungen3D_nachweisen(int m, double x, int erste, const Schnittkraefte6 &
   double d[7], Art = 0;
   if (!Querschnitt_an_Stelle(m, Zeile, x, Art, d)) return 0;
   int r = Standardform_nachweisen(Mat, Art, d, true, F, P, W);
-  if (r == 0 || r < 0) {
-    // The spatial list checks IN sections and unknown names by their normal force at least.
+  if (r <= 0) {
+    // Rolled-profile lookup: steel only; an unknown name keeps at least its axial stress.
+    if (Mat.Art != 'S') return 0;
     if (!Walzprofil_nachweisen(Mat, Zeile, F, P, W)) Normalspannung_nachweisen(Mat, Zeile, F, P, W);
   }
   const double u = Lauf.Ausnutzung;

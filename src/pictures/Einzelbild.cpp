@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Rechenstand.h"
+#include "analysis/Verzweigungslast.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
@@ -34,6 +35,7 @@
 #include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
+#include "pictures/Stabilitaetsdiagramm.h"
 #include "results/Auswertestand.h"
 #include "results/Protokollwahl.h"
 
@@ -415,7 +417,21 @@ void Diagramme(const Bild &B) {
         f = Stabmasse(m) != 0 ? Farbe_Gruen : Farbe_Schwarz;
       if (B.Art == Art_Biegelinie) X[0] = X[1], Y[0] = Y[1];
       Linienzug_nach_Vorzeichen(B.dc, B.F + 1, Linie_voll, 0.25, f, n, X.data(), Y.data(), 0, W.data());
-      if (c == Grenzlinienfall && bUmlagerung) continue;
+      if (c == Grenzlinienfall && bUmlagerung) {
+        // The redistributed envelope over it, in black.
+        if (m < static_cast<int>(V->Umlagerung.size()))
+          for (const Bildlinie &U : V->Umlagerung[m]) {
+            const int k = U.Anzahl;
+            if (k < 1 || k + 1 > static_cast<int>(X.size())) continue;
+            for (int j = 0; j <= k; ++j) {
+              X[j] = U.ax[j] + B.Massstab * U.ox[j] - B.xMin;
+              Y[j] = U.ay[j] + B.Massstab * U.oy[j] - B.yMin;
+            }
+            Linienzug_nach_Vorzeichen(B.dc, B.F + 1, Linie_voll, 0.35, Farbe_Schwarz, k, X.data(), Y.data(),
+                                      0, U.Werte.data());
+          }
+        continue;
+      }
 
       if (B.Art == Art_Biegelinie && (job_Berechnung == Job_Eigenfrequenzen || Dyn_Lasten)) {
         Knotenmassen_zeichnen(B.dc, a, 1.0, B.F + 1, Farbe_Gruen, X[1], Y[1]);
@@ -593,7 +609,7 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   B.s = VP_Massstab[Fenster + 1];
   double yT = Hoehe + 1.5;
   if (Bildraender) Rechteck_zeichnen(dc, Fenster, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, Breite, Hoehe);
-  if (Raster == 2) Rechteck_zeichnen(dc, Fenster, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, Breite, Hoehe);
+  if (Raster == 2) Raster_zeichnen(dc, Fenster, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, Breite, Hoehe);
   if ((Art == Art_Lasten && (Fall < 1 || Fall > Bild_LaFa_Anzahl)) ||
       (Art == Art_Biegelinie && Fall == Grenzlinienfall)) {
     Text_schreiben(dc, Fenster, 3, 4,
@@ -621,8 +637,11 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
                      Hoehe - Innenrand[1] - Innenrand[2], 1.0);
   Bildfenster_einpassen(Fenster, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
-  // The stability diagram comes with the buckling pictures.
-  if (job_Berechnung == Job_Knicken && Art == Art_Stabilitaet) return 1;
+  if (job_Berechnung == Job_Knicken && Art == Art_Stabilitaet) {
+    if (Knick_Verfahren == 2)
+      return Stabilitaetsdiagramm_zeichnen(dc, Fenster, 0, 0, 0, Laststufen, LaststufenWerte);
+    return Stabilitaetsdiagramm_zeichnen(dc, Fenster, 0, 0, 0, LaststufenWerte, Laststufen);
+  }
 
   if (Stabnummern || Bit_testen(3, Darstellung) || Art == Art_Lasten) Stabtexte(B, Stabnummern);
   if (Art == Art_System || Art == Art_Lasten) Knotenbild(B, Knotennummern);

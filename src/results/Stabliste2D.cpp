@@ -56,9 +56,9 @@ char Punktbuchstabe(int Art) {
 // Material kinds whose members the cross-section design lists with design columns.
 bool hat_Bemessungskopf(char K) { return K == 'B' || K == 'C' || K == 'S' || K == 'M' || K == 'H'; }
 
-// The header line of member m: length, material and section.
-void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
-  std::fprintf(f, Text("Stab%3i L=%6.3lf,", "Beam%3i L=%6.3lf,"), m, L);
+}  // namespace
+
+void Stabkopf_Querschnitt_drucken(FILE *f, int m, const Materialsatz &Mat) {
   const int s = StabQuer ? StabQuer[m] : 0;
   const bool Zeile_da = s >= 1 && s <= 3 * nStabAngelegt && QuerWerte && QuerMasse && QuerZusatz;
   std::string Name =
@@ -109,6 +109,14 @@ void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
   std::string Querschnitt = Puffer;
   Leerzeichen_entfernen(Querschnitt);
   std::fprintf(f, " %s, %s\n", Matname.c_str(), Querschnitt.c_str());
+}
+
+namespace {
+
+// The header line of member m: length, material and section.
+void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
+  std::fprintf(f, Text("Stab%3i L=%6.3lf,", "Beam%3i L=%6.3lf,"), m, L);
+  Stabkopf_Querschnitt_drucken(f, m, Mat);
 }
 
 // Heading of the design columns by the material kind letter.
