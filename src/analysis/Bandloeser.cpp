@@ -32,6 +32,8 @@
 
 namespace {
 
+int still = 0;  // depth of Loesung_still
+
 void Protokoll(const std::string &Text) {
   if (fileProt) std::fputs(Text.c_str(), fileProt);
 }
@@ -320,9 +322,10 @@ int Gleichungssystem_loesen() {
     // No displacements of a system without stiffness are passed on.
     for (int m = 1; m <= nLaFa; ++m) std::fill(LastVektoren[m] + 1, LastVektoren[m] + nZeilenBand + 1, 0.0);
     ListeMeldung.push_back("Das System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
-    Meldung_zeigen(
-        Meldung_Fehler, "Fehler",
-        Abbruch + "\nDas System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
+    if (!still)
+      Meldung_zeigen(
+          Meldung_Fehler, "Fehler",
+          Abbruch + "\nDas System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
     Fortschritt("Gleichungssystem nicht lösbar");
     return 1;
   }
@@ -334,6 +337,9 @@ int Gleichungssystem_loesen() {
   Schieflager_drehen(-1);
   return 0;
 }
+
+Loesung_still::Loesung_still() : vorher_(still) { still = 1; }
+Loesung_still::~Loesung_still() { still = vorher_; }
 
 int Bandmatrix_mal_Vektor(int n, int b, double **K, const double *v, double *q) {
   for (int i = 1; i <= n; ++i) q[i] = 0;

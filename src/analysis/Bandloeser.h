@@ -41,6 +41,18 @@ constexpr double Restfehler_Grenze = 1e-8;
 // and LastVektoren holds zeros, never values that are not finite. Every case's residual is
 // checked against the system as solved.
 int Gleichungssystem_loesen();
+// While an object lives, a system without equilibrium is reported in the message list and
+// the protocol only, without a message box: the stability methods probe such levels.
+class Loesung_still {
+ public:
+  Loesung_still();
+  ~Loesung_still();
+  Loesung_still(const Loesung_still &) = delete;
+  Loesung_still &operator=(const Loesung_still &) = delete;
+
+ private:
+  int vorher_;
+};
 // Right-hand sides and prescribed displacements of all nLaFa cases; stores each case's
 // fixed-end forces into its result column.
 void Up_ReSei();

@@ -12,12 +12,15 @@
 
 #include "analysis/Bandloeser.h"
 #include "analysis/Freiheitsgrade.h"
+#include "analysis/Laststufen_ThIII.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
+#include "analysis/Verzweigungslast.h"
 #include "drawing/Seitenzustand.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
@@ -151,6 +154,59 @@ int ThII_iterieren() {
                           nIter, 100 * relativ));
   }
   return 1;
+}
+
+// Job 4: the collective in load case 1, its first-order normal forces in columns 1 and 2,
+// then the buckling method.
+int Knicken_rechnen() {
+  nEigen = std::max(1, std::min(10, nFrGr - nFessel));
+  bIterJob = bEigenformen = 1;
+  if (!LaFaListe_auswerten()) return 0;
+  if (mit_Stabausfall) ZDStaebe_pruefen(1);
+  if (thI_rechnen() < 0) return 0;
+  for (int m = 1; m <= nStab; ++m) ErgNLi[m][2] = ErgNLi[m][1], ErgNRe[m][2] = ErgNRe[m][1];
+  int ok = 0;
+  switch (Knick_Verfahren) {
+    case 0:
+      ok = Verzweigungslast_Mises();
+      break;
+    case 1:
+      ok = Verzweigungslast_Jacobi();
+      break;
+    case 2:
+      ok = Verzweigungslast_Determinante();
+      break;
+    default:
+      ok = Verzweigungslast_Laststufen();
+      break;
+  }
+  for (int m = 1; m <= nStab; ++m)
+    StabEps[m] = StabEIy[m] > 0 ? StabLaenge[m] * std::sqrt(std::fabs(StabNII[m]) / StabEIy[m]) : 0;
+  if (ok && Knick_Verfahren < 2 && !Knick_gefunden[0]) {
+    // No buckling factor is no result: the reason is in the message list.
+    Meldung_zeigen(
+        Meldung_Warnung, "Fehler",
+        "Eigenwertberechnung fehlgeschlagen !\n" + (ListeMeldung.empty() ? "" : ListeMeldung.back()));
+    return 0;
+  }
+  return ok;
+}
+
+// Job 5: the mode count within the free degrees of freedom and the result columns.
+int Eigenfrequenzen_rechnen() {
+  const int frei = nFrGr - nFessel;
+  const int Grenze = std::min(frei, nSpalten);
+  if (nEigen > Grenze) {
+    ListeMeldung.push_back(Text_formatiert(
+        "Es werden %i statt %i Eigenformen berechnet (freie Freiheitsgrade: %i, Ergebnisspalten: "
+        "%i)",
+        Grenze, nEigen, frei, nSpalten));
+    nEigen = std::max(Grenze, 0);
+  }
+  const int ok = Eigenfrequenz_Verfahren == 0 ? Eigenfrequenz_Mises() : Eigenfrequenzen_Jacobi(nullptr);
+  if (!ok && Eigenfrequenz_Verfahren == 0)
+    Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen !");
+  return ok;
 }
 
 // Largest |normal force| of the stored columns 1..nLaFa + nLaKo.
@@ -368,14 +424,9 @@ int System_rechnen() {
   }
   if (fileProt) std::fprintf(fileProt, "System_rechnen, job_Berechnung=%i\n", job_Berechnung);
   switch (job_Berechnung) {
-    case Job_Knicken:
-      return Spaeter("Verzweigungslasten (Knicken)");
-    case Job_Eigenfrequenzen:
-      return Spaeter("Eigenfrequenzen und Dynamik");
     default:
       break;
   }
-  if (job_Berechnung == Job_ThII && bTHIII) return Spaeter("Berechnungen nach Theorie III. Ordnung");
   if (nStab < 1 || !bStaebeAngelegt) {
     Meldung_zeigen(Meldung_Fehler, "Fehler", "Das System hat keine Stäbe: es gibt nichts zu berechnen.");
     return 0;
@@ -394,11 +445,34 @@ int System_rechnen() {
     case Job_ThII:
       nLaFa = 1, nLaKo = 0, nMaMi = 0;
       bIterJob = 1;
-      nIter = nEigen = nIter_Vorgabe;
+      nIter = nEigen = bTHIII ? nLaststufen : nIter_Vorgabe;
       break;
     case Job_ThII_Lastfaelle:
       bIterJob = 1;
       nEigen = 0;
+      break;
+    case Job_Knicken:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bKnickJob = bEigenformen = bIterJob = 1;
+      Spektrum_Ersatzlasten = 0;
+      nIter = 0;
+      break;
+    case Job_Eigenfrequenzen:
+      nLaFa = 1, nLaKo = 0, nMaMi = 0;
+      bEigenJob = bEigenformen = 1;
+      bIterJob = 0;
+      Dyn_Lasten = 0;
+      nEigen = Eigenfrequenz_Verfahren == 0 ? 1 : nEigenfrequenzen;
+      if (Spektrum_Ersatzlasten && Eigenfrequenz_Verfahren != 0) {
+        // The highest mode with a spectral value.
+        const int nS = SpektrumWerte ? std::min(static_cast<int>(SpektrumWerte[0]), 6 * nKnot) : 0;
+        nEigen = 1;
+        for (int k = 1; k <= nS; ++k)
+          if (SpektrumWerte[k] != 0) nEigen = k;
+      }
+      // Without a count no mode would be stored and the list would show omega² as f.
+      if (nEigen < 1) nEigen = 1;
+      nIter = 0;
       break;
     case Job_Einflusslinien:
       nLaFa = 1, nLaKo = 0, nMaMi = 0;
@@ -451,12 +525,22 @@ int System_rechnen() {
         break;
       }
       SpaltenIndex[0] = 0;
+      if (bTHIII) {
+        ok = thIII_rechnen();
+        break;
+      }
       for (int m = 1; m <= nStab; ++m) StabNII[m] = 0, StabEps[m] = 0;
       ok = ThII_iterieren();
       break;
     case Job_ThII_Lastfaelle:
       bIterJob = 1;
       ok = thII_rechnen();
+      break;
+    case Job_Knicken:
+      ok = Knicken_rechnen();
+      break;
+    case Job_Eigenfrequenzen:
+      ok = Eigenfrequenzen_rechnen();
       break;
     case Job_Einflusslinien:
       // The unit load of the influence line replaces the loads; no member may fail.
@@ -516,7 +600,14 @@ int System_berechnen_und_anzeigen() {
     Bild_ein[Bildart_Knotenkraefte] = 0;
     Werte_anzeigen = 2;
   }
+  if (job_Berechnung == Job_Knicken && Knick_Verfahren < 2) Bild_ein[Bildart_N] = 0;
+  if (job_Berechnung == Job_Knicken && Knick_Verfahren >= 2) {
+    for (int k = Bildart_N; k <= Bildart_Knotenkraefte; ++k) Bild_ein[k] = 0;
+    Bild_ein[Bildart_Stabilitaet] = 1;
+  }
   for (Rechteck &r : Bild_Rechteck) r = Rechteck{};
+  if (job_Berechnung == Job_Knicken) Bild_LaFa = std::max(1, nEigen);
+  if (job_Berechnung == Job_ThII && bTHIII) Bild_LaFa = std::max(1, nIter);
   Rechenlauf_Nr += 1;
   return 1;
 }

@@ -5,15 +5,19 @@
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
+#include "analysis/Verzweigungslast.h"
+#include "design/Stabnachweis.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "drawing/Zeitkurve.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Zufall.h"
 #include "model/Auswahl.h"
+#include "model/Blockbearbeitung.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "model/Dreiecktabelle.h"
@@ -59,15 +63,18 @@ void Programmzustand_zuruecksetzen() {
   // Analysis arrays first: they were sized from the model counts.
   Rechenstand_zuruecksetzen();
   Systemrechnung_zuruecksetzen();
+  Verzweigungslast_zuruecksetzen();
   Potenzreihenstab_zuruecksetzen();
   Reihenwarnung_zuruecksetzen();
   Analyseeinstellungen_zuruecksetzen();
   Zeitverlauf_zuruecksetzen();
+  Eigenfrequenzen_zuruecksetzen();
 
   Dateibefehle_zuruecksetzen();
   Startaufgabe_zuruecksetzen();
   Eingabe_zuruecksetzen();
   Blocklisten_zuruecksetzen();
+  Blockbearbeitung_zuruecksetzen();
   Para_zuruecksetzen();
   Dynamikzeilen_zuruecksetzen();
   Profiltabellen_zuruecksetzen();
@@ -80,7 +87,8 @@ void Programmzustand_zuruecksetzen() {
   MaxMin_zuruecksetzen();
   MaMi_Meldung_zuruecksetzen();
   Fallspalten_zuruecksetzen();
-  Bemessungshinweis_zuruecksetzen();
+  Bemessungslauf_zuruecksetzen();
+  Stabnachweis_zuruecksetzen();
   englisch = 0;
 
   Seitenzustand_zuruecksetzen();

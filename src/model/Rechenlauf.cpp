@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "dynamics/Eigenfrequenzen.h"
+#include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Laufzeiten.h"
@@ -17,6 +19,7 @@
 #include "model/Eingabedatei.h"
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
+#include "model/Para.h"
 #include "model/Programmzustand.h"
 #include "results/Auswertestand.h"
 #include "results/Sprache.h"
@@ -49,6 +52,12 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   // A freshly read input starts with the picture choice of an opened file.
   Bilder_neu = 1;
 
+  // Nothing sets the options of the eigenfrequency dialog here: its opening values stand,
+  // and a spectrum block with job 5 asks for the equivalent loads.
+  if (job_Berechnung == Job_Eigenfrequenzen) {
+    Eigenfrequenz_Vorgaben_ergaenzen();
+    Spektrum_Ersatzlasten = Block_vorhanden[Platz_SPEK] ? 1 : 0;
+  }
   const int Schreibfehler_vorher = Schreibfehler_Anzahl();
   // The input on disk is the input calculated: the run leaves the user's file as it is.
   Eingabe_vor_Rechnung_sichern = 0;

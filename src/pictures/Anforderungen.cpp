@@ -15,6 +15,7 @@ int iZeitModus = 0;
 int Metafile_sichern = 0;
 int Zwischenablage_kopieren = 0;
 int Druck_aktiv = 0;
+int Gummiband_Modus = 0;
 int Seite_gesperrt = 0;
 
 double Zoom_Bildschirm = 10.0;
@@ -50,7 +51,7 @@ void Anforderungen_zuruecksetzen() {
   Start_erledigt = Erstbild_gezeichnet = Graphik_aus = 0;
   Rechner_zeigen = Stahlbeton_zeigen = Liste_zeigen = Liste_Art = Fehlerliste_zeigen = 0;
   Knotenkraefte_zeigen = Knotenkraefte_offen = 0;
-  iZeitModus = Metafile_sichern = Zwischenablage_kopieren = Druck_aktiv = 0;
+  iZeitModus = Metafile_sichern = Zwischenablage_kopieren = Druck_aktiv = Gummiband_Modus = 0;
   Seite_gesperrt = 0;
   Zoom_Bildschirm = Zoom_vor_Druck = 10.0;
   Blatt_Breite = Blatt_Hoehe = 0;

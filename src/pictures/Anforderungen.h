@@ -18,6 +18,7 @@ extern int iZeitModus;               // 2 run the time animation or the stepping
 extern int Metafile_sichern;         // export the page as a metafile
 extern int Zwischenablage_kopieren;  // copy the page to the clipboard
 extern int Druck_aktiv;              // 1 while a print job draws
+extern int Gummiband_Modus;  // the next rubber band in the view: 0 none, 1 zooms into its box, 2 copies it
 
 // Geometry of the screen sheet, refreshed by every pass.
 extern double Zoom_Bildschirm;                 // screen zoom, kept while printing sets Zoom to 10

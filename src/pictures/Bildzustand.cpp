@@ -28,6 +28,9 @@ int Darstellung = 0x7fbf;
 double Nullgrenze[4] = {1e-6, 1e-6, 1e-6, 1e-6};
 int Bildspalten = 0;
 int Bild_eingefuegt = 0;
+int Kraftpfeile_N = 0;
+int bunt = 0;
+std::string Knotenkraft_Liste;
 int Textfeld_ein = 0;
 int Gelenke_wie_Eingabe = 0;
 int pFenster = 0;
@@ -102,6 +105,8 @@ void Bildzustand_zuruecksetzen() {
   Lastbild_gemerkt = Lastbild_angefordert = 0;
   Bild_eingefuegt = Textfeld_ein = 0;
   pFenster = 0;
+  Kraftpfeile_N = bunt = 0;
+  Knotenkraft_Liste.clear();
   Zeichenfaktor_aktuell = 1.0;
   EL_Zeichen = ' ';
   std::fill(std::begin(EMS_t), std::end(EMS_t), 0.0);

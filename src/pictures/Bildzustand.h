@@ -32,6 +32,9 @@ constexpr int Modus2_N = 2;           // kind 2: normal force
 constexpr int Modus2_Q = 3;           // kind 3: shear force
 constexpr int Modus2_M = 4;           // kind 4: moment
 constexpr int Modus2_Biegelinie = 5;  // kind 5: deflection
+constexpr int Modus2_Verdrehung = 6;  // kind 6: rotation (Mt of the 3D frame)
+constexpr int Modus2_w = 7;           // kind 7: w (Qy of the 3D frame)
+constexpr int Modus2_u = 8;           // kind 8: u (theta of the grillage, Mz of the 3D frame)
 extern int Bild_Art;                  // kind of picture mode 2
 extern std::string LaFa_Liste;        // cases of picture mode 2: "1 3 5..7 11..15..2 999"
 extern int mit_System;                // picture mode 2: the system picture comes first
@@ -51,9 +54,12 @@ extern int Bildspalten;           // fixed layout: > 0 columns, < 0 minus the ro
 extern int Bild_eingefuegt;       // a picture file is inserted into the sheet
 extern int Textfeld_ein;          // the text field of the input is switched on
 extern int
-    Gelenke_wie_Eingabe;  // moment hinges: 0 as entered, 1 one node hinge where at most one end is rigid
-extern int pFenster;      // sheet option "Systembild mit Lasten"
-extern double Zeichenfaktor_aktuell;  // drawing factor of the kind of picture mode 2
+    Gelenke_wie_Eingabe;   // moment hinges: 0 as entered, 1 one node hinge where at most one end is rigid
+extern int pFenster;       // sheet option "Systembild mit Lasten"
+extern int Kraftpfeile_N;  // sheet option: force arrows in the N picture
+extern int bunt;           // picture choice: 0 black, 1 coloured
+extern std::string Knotenkraft_Liste;  // picture choice: nodes of the node-force picture
+extern double Zeichenfaktor_aktuell;   // drawing factor of the kind of picture mode 2
 
 // Run counters: result sheets since the program start, and since the last program defaults.
 extern int Zeichenlauf;

@@ -593,7 +593,7 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   B.s = VP_Massstab[Fenster + 1];
   double yT = Hoehe + 1.5;
   if (Bildraender) Rechteck_zeichnen(dc, Fenster, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, Breite, Hoehe);
-  if (Raster == 2) Rechteck_zeichnen(dc, Fenster, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, Breite, Hoehe);
+  if (Raster == 2) Raster_zeichnen(dc, Fenster, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, Breite, Hoehe);
   if ((Art == Art_Lasten && (Fall < 1 || Fall > Bild_LaFa_Anzahl)) ||
       (Art == Art_Biegelinie && Fall == Grenzlinienfall)) {
     Text_schreiben(dc, Fenster, 3, 4,

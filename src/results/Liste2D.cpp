@@ -136,7 +136,7 @@ void Ergebnisliste_2D_drucken(FILE *f) {
   const int job = job_Berechnung;
   const int Bit4 = Bit_testen(4, Protokoll_Ergebnisse);
   const int Bit5 = (job == Job_ThI || job == Job_ThII_Lastfaelle) ? Bit_testen(5, Protokoll_Ergebnisse) : 0;
-  Bemessungshinweis_zuruecksetzen();
+  Bemessungslauf_zuruecksetzen();
 
   Optionskopf_drucken(f);
 

@@ -24,9 +24,8 @@ class Stabliste2D_Lauf {
   Stabliste2D_Lauf(const Stabliste2D_Lauf &) = delete;
   Stabliste2D_Lauf &operator=(const Stabliste2D_Lauf &) = delete;
 };
-// The one line that says the design columns are left out, once per list run when a
-// member asks for them (the cross-section design is not part of this program yet).
-void Bemessungshinweis_zuruecksetzen();
+// Start of a list run: the largest utilisation of the design columns back to 0.
+void Bemessungslauf_zuruecksetzen();
 
 // Lists the plane driver calls that are written elsewhere.
 // Continuous-beam design list of member m: 1 when it listed the member, 0 when the

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "analysis/Rechenstand.h"
+#include "design/Stabnachweis.h"
+#include "design/Stbbemessung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Laufzeiten.h"
 #include "model/Auswahl.h"
@@ -32,7 +34,8 @@
 
 namespace {
 
-bool Bemessungshinweis_geschrieben = false;
+// Largest utilisation of the design columns over one list run.
+double Lauf_Ausnutzung = 0;
 
 // Member switches read and the list-wide check made for the living Stabliste2D_Lauf.
 bool Lauf_aktiv = false, Lauf_vorbereitet = false;
@@ -108,6 +111,26 @@ void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
   std::fprintf(f, " %s, %s\n", Matname.c_str(), Querschnitt.c_str());
 }
 
+// Heading of the design columns by the material kind letter.
+const char *Bemessungskopf(char K) {
+  if ((K == 'B' || K == 'C') && Betonspannungsnachweis) return "       sig_D  sig_Z    tau \n";
+  switch (K) {
+    case 'B':
+      return "  As-u  As-o  x/d   tau0  asBv  asBa\n";
+    case 'C':
+      return "  As-u  As-o  x/d Theta C-Ausn asw\n";
+    case 'S':
+      return Text("  sig_D  sig_Z  tau  sig_V   Ausn.\n", "  sig_D  sig_Z  tau  sig_V   ratio\n");
+    // Aluminium has no design strength in its record: stresses without a utilisation.
+    case 'M':
+      return Text("        sig_D  sig_Z   tau   sig_V  ohne Ausn.\n",
+                  "        sig_D  sig_Z   tau   sig_V  no ratio\n");
+    case 'H':
+      return Text("       sig_D  sig_Z    tau   Ausn.\n", "       sig_D  sig_Z    tau   Ratio\n");
+  }
+  return "\n";
+}
+
 // "%7.1lf%c" three times: the values of an envelope row with their identifiers.
 void Werte_mit_Kennung(FILE *f, const double *v, const char *Kennung) {
   for (int q = 1; q <= 3; ++q) std::fprintf(f, "%7.1lf%c", Listenwert(v[q], 1), Kennung[q]);
@@ -115,7 +138,7 @@ void Werte_mit_Kennung(FILE *f, const double *v, const char *Kennung) {
 
 }  // namespace
 
-void Bemessungshinweis_zuruecksetzen() { Bemessungshinweis_geschrieben = false; }
+void Bemessungslauf_zuruecksetzen() { Lauf_Ausnutzung = 0; }
 
 Stabliste2D_Lauf::Stabliste2D_Lauf() { Lauf_aktiv = true, Lauf_vorbereitet = false; }
 
@@ -154,16 +177,7 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     int D = 0;
     for (int b = 5; b <= 8; ++b) D += Bit(m, b);
     if (!hat_Bemessungskopf(K)) D = 0;
-    if (D > 0) {
-      // The design columns come from the cross-section design, which this program does not
-      // hold yet: the rows stay without them, and the list says so once.
-      if (!Bemessungshinweis_geschrieben)
-        std::fputs(Text("Hinweis: Die Bemessungsspalten werden in dieser Programmfassung nicht ausgegeben.\n",
-                        "Note: The design columns are not printed in this program version.\n"),
-                   f);
-      Bemessungshinweis_geschrieben = true;
-      D = 0;
-    }
+    const bool Beton = K == 'B' || K == 'C';
 
     if (!StabAufpunkte || StabAufpunkte[m] <= 0) continue;
     int n = 0;
@@ -180,11 +194,13 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
       std::fputs("Stabausfall\n", f);
       continue;
     }
+    if (isROST && Beton && !Betonspannungsnachweis && D > 0)
+      std::fputs("                                        2.Zeile: + Bew. für T (/S=/Seite)\n", f);
     std::fputs(isROST
                    ? Text("  s     Fall        T       V       M ", "  s     Case        T       V       M ")
                    : Text("  s     Fall        N       V       M ", "  s     Case        N       V       M "),
                f);
-    std::fputs("\n", f);
+    std::fputs(D > 0 ? Bemessungskopf(K) : "\n", f);
 
     // Internal forces of the load cases at the points, then the combinations from them.
     if (Modus == 1) {
@@ -200,6 +216,37 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     const double hL = HalbeLagerBreiteLi ? HalbeLagerBreiteLi[m] : 0,
                  hR = HalbeLagerBreiteRe ? HalbeLagerBreiteRe[m] : 0;
     const double dL = DrusWertLi ? DrusWertLi[m] : 0, dR = DrusWertRe ? DrusWertRe[m] : 0;
+    // Design of the rows: the column extremes over the max/min rows, the warning word
+    // and whether any point needed torsion reinforcement.
+    double Spaltenwerte[10] = {};
+    int Warnung = 0;
+    bool Torsion = false;
+    auto Bemessen = [&](double x, double N, double V, double M, bool drucken, bool sammeln) {
+      double W[10] = {}, Hebel = 0;
+      char Text_[8] = "";
+      const int r = Querschnitt_nachweisen(f, m, isROST ? 2 : 1, x, N, V, 0, 0, M, W, &Hebel, Text_);
+      if (W[8] != 0) Torsion = true;
+      if (sammeln) {
+        if (Beton && Betonspannungsnachweis) {
+          Spaltenwerte[1] = std::min(Spaltenwerte[1], W[1]);
+          for (int k = 2; k <= 3; ++k) Spaltenwerte[k] = std::max(Spaltenwerte[k], W[k]);
+        } else if (Beton) {
+          if (r > 0) Warnung |= r & 15;
+          for (int k = 1; k <= 9; ++k) Spaltenwerte[k] = std::max(Spaltenwerte[k], W[k]);
+        } else if (K == 'H') {
+          for (int k = 1; k <= 6; ++k)
+            if (std::fabs(W[k]) > std::fabs(Spaltenwerte[k])) Spaltenwerte[k] = W[k];
+          if (r != 0) Warnung = 1;
+        } else {
+          Spaltenwerte[1] = std::min(Spaltenwerte[1], W[1]);
+          for (int k = 2; k <= 6; ++k) Spaltenwerte[k] = std::max(Spaltenwerte[k], W[k]);
+          if (r != 0) Warnung = 1;
+        }
+      }
+      if (drucken) Nachweiszeile_drucken(f, m, r, K, x, L, hL, hR, dL, dR, W, &Lauf_Ausnutzung);
+      return r;
+    };
+
     int Lasten_links = 0, Lasten_rechts = 0;
     Stablasten_durchlaufen(m, [&](int e) {
       if (LastTyp[e] < Lasttyp_Einzellast_quer || LastTyp[e] > Lasttyp_Einzelmoment) return;
@@ -257,8 +304,12 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
           Zeilentext += ' ';
           Fest_anhaengen(Zeilentext, Listenwert(v, 1), 7, 1);
         }
-        Zeilentext += " \n";
+        Zeilentext += " ";
         std::fputs(Zeilentext.c_str(), f);
+        if (D > 0 && Bit(m, Kombination ? Druck_BemLaKo : Druck_BemLaFa))
+          Bemessen(x, PunktN[i][c], PunktVz[i][c], PunktMy[i][c], true, false);
+        else
+          std::fputs("\n", f);
         minN = std::min(minN, PunktN[i][c]);
         ++R;
       };
@@ -315,8 +366,13 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
         int behalten[MaMi_Zeilen];
         MaxMin_Zeilen_zusammenfassen(1, Kennung, behalten, Rz);
         bool erste = true;
-        for (int r = 1; r <= 6 && b3; ++r) {
+        const bool Spalten_drucken = b3 && Bit(m, Druck_BemMaMi) && D > 0;
+        for (int r = 1; r <= 6; ++r) {
           if (!behalten[r]) continue;
+          if (!b3) {
+            if (D > 0) Bemessen(x, Rz[r][1], Rz[r][2], Rz[r][3], false, true);
+            continue;
+          }
           if (erste) {
             if (b2 * nLaKo + b1 == 0) {
               std::fputs("        MaMi .............................................................\n", f);
@@ -330,7 +386,8 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
             std::fputs("               ", f);
           }
           Werte_mit_Kennung(f, Rz[r], Kennung[r]);
-          std::fputs("\n", f);
+          if (D > 0) Bemessen(x, Rz[r][1], Rz[r][2], Rz[r][3], Spalten_drucken, true);
+          if (!Spalten_drucken) std::fputs("\n", f);
           ++R;
         }
         minN = std::min(minN, Rz[2][1]);
@@ -356,6 +413,7 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     for (int r = 1; r <= 6; ++r)
       if (behalten[r] && gefuellt[r]) Reihe.push_back(r);
     std::stable_sort(Reihe.begin(), Reihe.end(), [&](int a, int b) { return Ex[a] < Ex[b]; });
+    bool letzte_mit_Spalten = false;
     for (int r : Reihe) {
       char Buchstabe = ' ';
       for (int i = 1; i <= n; ++i)
@@ -365,7 +423,29 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
         }
       std::fprintf(f, "%6.3lf%c        ", Ex[r], Buchstabe);
       Werte_mit_Kennung(f, E[r], Kennung[r]);
-      std::fputs("\n", f);
+      letzte_mit_Spalten = false;
+      if (D > 0 && Bit(m, Druck_BemExtrem))
+        letzte_mit_Spalten = Bemessen(Ex[r], E[r][1], E[r][2], E[r][3], true, false) != 0;
+      else
+        std::fputs("\n", f);
+    }
+    if (letzte_mit_Spalten) {
+      std::fputs(
+          Text("              Extremwerte der Spalten:\n", "              Extrem values of the columns:\n"),
+          f);
+      std::fputs("                                       ", f);
+      Nachweiszeile_drucken(f, m, Betonspannungsnachweis ? 1 : Warnung, K, L / 2, L, 0, 0, 0, 0, Spaltenwerte,
+                            &Lauf_Ausnutzung);
+    }
+    if (Torsion) {
+      const int s = StabQuer ? StabQuer[m] : 0;
+      double Art = s >= 1 && s <= nQuerAngelegt && QuerWerte ? QuerWerte[s][0] : 0;
+      if (Art == Querschnittscode("VD")) Art = Querschnitt_interpolieren(m, 0);
+      if (Art_ist(Art, {"PB", "BP", "IB"})) {
+        Trennlinie_drucken(f, 74, '.');
+        std::fputs("Die Torsionsbem. für den Steg  wurde für das anteilige T durchgeführt,\n", f);
+        std::fputs("Die Torsionsbem. für die Gurte ist individuell zu behandeln\n", f);
+      }
     }
     if (isORVO) Stabilitaetshinweis_drucken(f, D, minN);
     Trennlinie_drucken(f, 74, '~');

@@ -17,25 +17,32 @@
 
 #include "analysis/ui/Optionen.h"
 #include "drawing/Seitenzustand.h"
+#include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
+#include "model/Blockbearbeitung.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
+#include "model/Ergebnisdatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
+#include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Seitenmodus.h"
 #include "results/Auswertestand.h"
+#include "results/Ergebnisliste.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
+#include "shell/Bildbefehle.h"
 #include "shell/Dateimenue.h"
 #include "shell/DlgFileRW.h"
 #include "shell/DlgFileRW_Regeln.h"
+#include "shell/HauptDlg.h"
 #include "shell/MainFrm.h"
 #include "shell/cOrvoView.h"
 #include "stressstrain/Materialbibliothek.h"
@@ -45,6 +52,23 @@
 bool Liste_vorhanden(int Platz) { return Platz >= 0 && Platz < Blockplaetze && Block_vorhanden[Platz] != 0; }
 
 bool Stabwerk_vorhanden() { return Block_vorhanden[Platz_STAB] + Block_vorhanden[Platz_LINK] != 0; }
+
+bool Werkzeug_vorhanden(Werkzeugart Art) {
+  if (!pHauptrahmen || !pHauptrahmen->m_wndSplitter) return false;
+  const auto *v = qobject_cast<const CCOrvoView *>(pHauptrahmen->m_wndSplitter->widget(0));
+  if (!v) return false;
+  switch (Art) {
+    case Werkzeugart::Liste:
+      return v->m_pEingabe != nullptr;
+    case Werkzeugart::Knotenkraefte:
+      return v->m_pKnotenkraefte != nullptr;
+    case Werkzeugart::Rechner:
+      return v->m_pRechner != nullptr;
+    case Werkzeugart::Stahlbeton:
+      return v->m_pMkapp != nullptr;
+  }
+  return false;
+}
 
 namespace {
 
@@ -89,24 +113,6 @@ void Eingabehinweise() {
   if (QFileInfo::exists(Datei) && QDesktopServices::openUrl(QUrl::fromLocalFile(Datei))) return;
   Meldung_zeigen(Meldung_Information,
                  "Hinweis:", "Die Hilfedatei ist nicht vorhanden:\n" + Datei.toStdString());
-}
-
-// Whether the view has the modeless window of the kind (its part is in the program).
-bool Werkzeug_da(Werkzeugart Art) {
-  if (!pHauptrahmen || !pHauptrahmen->m_wndSplitter) return false;
-  const auto *v = qobject_cast<const CCOrvoView *>(pHauptrahmen->m_wndSplitter->widget(0));
-  if (!v) return false;
-  switch (Art) {
-    case Werkzeugart::Liste:
-      return v->m_pEingabe != nullptr;
-    case Werkzeugart::Knotenkraefte:
-      return v->m_pKnotenkraefte != nullptr;
-    case Werkzeugart::Rechner:
-      return v->m_pRechner != nullptr;
-    case Werkzeugart::Stahlbeton:
-      return v->m_pMkapp != nullptr;
-  }
-  return false;
 }
 
 // list k: the list window shows list kind k.
@@ -175,7 +181,7 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
       [] {
         if (Tipp_Liste != 0) Tipp_zeigen = 1;
       },
-      [] { return Tipp_Liste != 0 && Werkzeug_da(Werkzeugart::Liste); });
+      [] { return Tipp_Liste != 0 && Werkzeug_vorhanden(Werkzeugart::Liste); });
 
   // ---- structure types ------------------------------------------------------------
   B(
@@ -192,60 +198,110 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
       [] { return isRAHM != 0; });
 
   // ---- input commands: they open the block editor; menu item and button share the rules
-  auto Eingabe = [&](std::initializer_list<int> ids, Regel aktiv, int Platz) {
-    for (int id : ids) B(id, fehlt, aktiv, hat(Platz));
+  auto Eingabe = [&](std::initializer_list<int> ids, Regel aktiv, int Platz, int Block) {
+    for (int id : ids)
+      B(
+          id, [Block] { Block_uebernehmen(Block); }, aktiv, hat(Platz));
   };
   const Regel immer, Knoten = hat(Platz_KNOT), Staebe = hat(Platz_STAB);
   const Regel Stab_kein_Fachwerk = [] { return !isFAWE && Liste_vorhanden(Platz_STAB); };
-  Eingabe({Bef_System_Knoten, Bef_Eingabe_Knoten}, immer, Platz_KNOT);
-  Eingabe({Bef_System_Stab_Indizes, Bef_Eingabe_Staebe}, Knoten, Platz_STAB);
-  Eingabe({Bef_System_starre_Lager, Bef_Eingabe_Lager}, Knoten, Platz_AUFL);
-  Eingabe({Bef_System_Federn, Bef_Eingabe_Federn}, Knoten, Platz_FEDE);
-  Eingabe({Bef_System_Bettung}, Stab_kein_Fachwerk, Platz_BETT);
-  Eingabe({Bef_System_Gelenke}, Stab_kein_Fachwerk, Platz_MECH);
-  Eingabe({Bef_Eingabe_Gelenke}, Staebe, Platz_MECH);
-  Eingabe({Bef_System_Link_Knoten}, Knoten, Platz_LINK);
-  Eingabe({Bef_System_Material_Liste, Bef_Eingabe_Materialien}, Staebe, Platz_MALI);
-  Eingabe({Bef_System_Stabmaterialien, Bef_Eingabe_Stabmaterialien}, Staebe, Platz_STAM);
-  Eingabe({Bef_System_Querschnitte, Bef_Eingabe_Querschnitte}, Staebe, Platz_QULI);
-  B(Bef_System_Struktur, fehlt, [] { return false; });
-  B(Bef_System_Bemassung, fehlt);
+  Eingabe({Bef_System_Knoten, Bef_Eingabe_Knoten}, immer, Platz_KNOT, Block_KNOT);
+  Eingabe({Bef_System_Stab_Indizes, Bef_Eingabe_Staebe}, Knoten, Platz_STAB, Block_STAB);
+  Eingabe({Bef_System_starre_Lager, Bef_Eingabe_Lager}, Knoten, Platz_AUFL, Block_AUFL);
+  Eingabe({Bef_System_Federn, Bef_Eingabe_Federn}, Knoten, Platz_FEDE, Block_FEDE);
+  Eingabe({Bef_System_Bettung}, Stab_kein_Fachwerk, Platz_BETT, Block_BETT);
+  Eingabe({Bef_System_Gelenke}, Stab_kein_Fachwerk, Platz_MECH, Block_MECH);
+  Eingabe({Bef_Eingabe_Gelenke}, Staebe, Platz_MECH, Block_MECH);
+  Eingabe({Bef_System_Link_Knoten}, Knoten, Platz_LINK, Block_LINK);
+  Eingabe({Bef_System_Material_Liste, Bef_Eingabe_Materialien}, Staebe, Platz_MALI, Block_MALI);
+  Eingabe({Bef_System_Stabmaterialien, Bef_Eingabe_Stabmaterialien}, Staebe, Platz_STAM, Block_STAM);
+  Eingabe({Bef_System_Querschnitte, Bef_Eingabe_Querschnitte}, Staebe, Platz_QULI, Block_QULI);
+  B(
+      Bef_System_Struktur, [] { Block_uebernehmen(Block_STRU); }, [] { return false; });
+  B(Bef_System_Bemassung, [] { Block_uebernehmen(Block_BEMA); });
+  // New envelope rules or print divisions: a result list in hand is written again.
+  const auto Ergebnisliste_neu = [] {
+    if (Ergebnisse_vorhanden == 0) return;
+    Ergebnisdatei_neu_anlegen(0);
+    Ergebnisliste_drucken();
+  };
   // The load command's update also says whether a calculation may start.
   B(
-      Bef_Lasten_Lastfaelle, fehlt,
+      Bef_Lasten_Lastfaelle, [] { Block_uebernehmen(Block_LAFA); },
       [] {
         Eingabe_vollstaendig = Vollstaendigkeit();
         return Liste_vorhanden(Platz_KNOT);
       },
       [] { return Liste_vorhanden(Platz_LAFA) && !Liste_vorhanden(Platz_LORD); });
   B(
-      Bef_Lasten_MaxMin, fehlt, [] { return nLaFa > 0; }, hat(Platz_MAMI));
+      Bef_Lasten_MaxMin,
+      [=] {
+        Block_uebernehmen(Block_MAMI);
+        Ergebnisliste_neu();
+      },
+      [] { return nLaFa > 0; }, hat(Platz_MAMI));
   B(
-      Bef_Lasten_gp_Lastfaelle, fehlt,
+      Bef_Lasten_gp_Lastfaelle, [] { Block_uebernehmen(Block_LORD); },
       [] { return !bLFGP && !isFAWE && (Liste_vorhanden(Platz_STAB) || Liste_vorhanden(Platz_LINK)); },
       hat(Platz_LORD));
-  B(Bef_Eingabe_Lasten, fehlt, hat(Platz_KNOT), hat(Platz_LAFA));
+  B(
+      Bef_Eingabe_Lasten,
+      [] {
+        Block_uebernehmen(Liste_vorhanden(Platz_LAFA) || !Liste_vorhanden(Platz_LORD) ? Block_LAFA
+                                                                                      : Block_LORD);
+      },
+      hat(Platz_KNOT), hat(Platz_LAFA));
+  B(Bef_Textfeld, [] { Block_uebernehmen(Block_TEXT); });
+  B(
+      Bef_Textfeld_loeschen, [] { Block_uebernehmen(-Block_BEMA); }, [] { return Textfeld_vorhanden != 0; });
 
   // ---- Dynamik: input and tools ----------------------------------------------------
-  B(Bef_Eingabe_Massen, fehlt, [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden(); });
-  B(Bef_Spektralwerte, fehlt, hat(Platz_MASS));
+  B(
+      Bef_Eingabe_Massen,
+      [] {
+        Block_uebernehmen(Block_MASS);
+        Spektrum_Ersatzlasten = 0;
+        Dyn_Lasten = 0;
+      },
+      [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden(); });
+  B(
+      Bef_Spektralwerte,
+      [] {
+        Block_uebernehmen(Block_SPEK);
+        Spektrum_Ersatzlasten = 0;
+        Dyn_Lasten = 0;
+      },
+      hat(Platz_MASS));
   B(Bef_Dyn_Hinweise, [] {
     Meldung_zeigen(
         Meldung_Warnung, "Hinweise",
         "Im Menü <Lasten ...> ist innerhalb eines Lastfalles zunächst die Art der Erregung vorzugeben\n\n"
         "Im Menü <Dynamik>Dyn.Erregung>Dyn.Daten> sind bei Bedarf weitere Dynamik-Daten einzugeben");
   });
-  B(Bef_Dyn_Dateneingabe, fehlt,
-    [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
+  B(
+      Bef_Dyn_Dateneingabe,
+      [] {
+        Block_uebernehmen(Block_DYNA);
+        Spektrum_Ersatzlasten = 0;
+      },
+      [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
   B(Bef_Einmassenschwinger, fehlt);  // single-mass oscillator
 
   // ---- Protokolle --------------------------------------------------------------------
-  B(Bef_Aufpunkte_Protokolle, fehlt, Stabwerk_vorhanden);
-  B(Bef_Aufpunkte, fehlt, Stabwerk_vorhanden);
+  // Evaluation points: the half support widths and print values are read anew.
+  const auto Aufpunkte = [=] {
+    if (bStaebeAngelegt)
+      for (int m = 1; m <= nStab && m <= nStabAngelegt; ++m)
+        HalbeLagerBreiteRe[m] = HalbeLagerBreiteLi[m] = DrusWertRe[m] = DrusWertLi[m] = 0.0;
+    Block_uebernehmen(Block_DRUS);
+    Ergebnisliste_neu();
+  };
+  B(Bef_Aufpunkte_Protokolle, Aufpunkte, Stabwerk_vorhanden);
+  B(Bef_Aufpunkte, Aufpunkte, Stabwerk_vorhanden);
   B(Bef_Dialog_Protokoll, fehlt);  // protocol dialog
   B(Bef_Protokoll, fehlt, {}, [] { return false; });
   // The lists open in the list window at the view's next pass.
-  const Regel Listenfenster = [] { return Werkzeug_da(Werkzeugart::Liste); };
+  const Regel Listenfenster = [] { return Werkzeug_vorhanden(Werkzeugart::Liste); };
   B(Bef_Eingabeliste_zeigen, Liste(8), Listenfenster);
   B(Bef_Ergebnisliste_Protokolle, Liste(1), [=] { return Listenfenster() && Ergebnisse_vorhanden != 0; });
   B(Bef_Ergebnisliste, Liste(1), [=] { return Listenfenster() && Eingabe_geladen != 0; });
@@ -257,17 +313,16 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(Bef_Fehlerliste, Fehlerliste, [=] { return Listenfenster() && !ListeMeldung.empty(); });
   B(Bef_Anhang_zeigen, Liste(7), [=] { return Listenfenster() && Liste_Anhang_voll != 0; });
   B(Bef_Anhang_loeschen, Anhang_loeschen, [] { return Liste_Anhang_voll != 0; });
-  B(Bef_Raster, fehlt, {}, [] { return Raster != 0; });  // with the blank-page dialog
 
   // ---- Extras and the module toolbar -------------------------------------------------
-  const Regel Rechner = [] { return Werkzeug_da(Werkzeugart::Rechner); };
+  const Regel Rechner = [] { return Werkzeug_vorhanden(Werkzeugart::Rechner); };
   B(
       Bef_Extras_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(
       Bef_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(Bef_Profiltabellen, Liste(9), Listenfenster);
   for (int id : {Bef_Bi_drill_St, Bef_Stahlbeton, Bef_Varnok_Zustand1, Bef_Varnok_Zustand2, Bef_Aussteifung,
-                 Bef_Leerseiten, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
+                 Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
     B(id, fehlt);
   B(Bef_Modul_zurueck, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
@@ -279,10 +334,10 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(Bef_Modul_Eingaben, fehlt);
   B(Bef_Modul_Ergebnisse, Liste(1),
     [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
-  B(Bef_Modul_Blatteinteilung, fehlt);
 
   // ---- Statik and Dynamik analyses -----------------------------------------------------
   Berechnungsbefehle_eintragen(t);
+  Bildbefehle_eintragen(t);
   return t;
 }
 
@@ -333,7 +388,9 @@ const Befehlseintrag *Befehl_suchen(int id) {
 
 void Befehle_einrichten(CMainFrame &Rahmen) {
   for (const auto &e : Befehlstabelle()) Rahmen.Befehl_setzen(e.id, e.Aktion, e.aktiv, e.markiert);
+  Blockeditor_einrichten();
   Dateibefehle_eintragen(Rahmen);
+  Ergebnisauswahl_verbinden();
   auto *n = new Nachzeichnen(Rahmen);
   if (QSplitter *s = Rahmen.m_wndSplitter) {
     n->beobachten(s);

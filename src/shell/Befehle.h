@@ -31,3 +31,6 @@ void Befehle_einrichten(CMainFrame &Rahmen);
 bool Liste_vorhanden(int Platz);
 // Members or couplings exist: has(STAB) + has(LINK) != 0.
 bool Stabwerk_vorhanden();
+// Whether the view has the modeless window of the kind (its part is in the program).
+enum class Werkzeugart;
+bool Werkzeug_vorhanden(Werkzeugart Art);

@@ -6,8 +6,10 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRubberBand>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -263,6 +265,55 @@ bool CCOrvoView::viewportEvent(QEvent *e) {
 void CCOrvoView::contextMenuEvent(QContextMenuEvent *e) {
   std::unique_ptr<QMenu> m(CCOrvoDoc::Kontextmenue(this));
   m->exec(e->globalPos());
+}
+
+void CCOrvoView::mousePressEvent(QMouseEvent *e) {
+  if (Gummiband_Modus == 0 || e->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(e);
+  if (!gummiband_) gummiband_ = new QRubberBand(QRubberBand::Rectangle, viewport());
+  gummi_anfang_ = e->position().toPoint();
+  gummiband_->setGeometry(QRect(gummi_anfang_, QSize()));
+  gummiband_->show();
+}
+
+void CCOrvoView::mouseMoveEvent(QMouseEvent *e) {
+  if (gummiband_ && gummiband_->isVisible())
+    gummiband_->setGeometry(QRect(gummi_anfang_, e->position().toPoint()).normalized());
+  QAbstractScrollArea::mouseMoveEvent(e);
+}
+
+void CCOrvoView::mouseReleaseEvent(QMouseEvent *e) {
+  if (!gummiband_ || !gummiband_->isVisible()) return QAbstractScrollArea::mouseReleaseEvent(e);
+  gummiband_->hide();
+  const QRect r = QRect(gummi_anfang_, e->position().toPoint()).normalized();
+  const int Modus = Gummiband_Modus;
+  Gummiband_Modus = 0;
+  viewport()->unsetCursor();
+  if (Modus != 1) return;  // copying a rectangle is not in the program yet
+  const double ppe = Pixel_pro_Einheit();
+  const Punkt o = Fensterursprung();
+  const double links = o.x + r.left() / ppe, unten = o.y - r.bottom() / ppe;
+  const double f = Zoombox_anwenden(links, unten, r.width() / ppe, r.height() / ppe,
+                                    viewport()->width() / ppe, viewport()->height() / ppe);
+  // The box's top edge at the top of the window.
+  SetScrollSizesForSheet();
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(int(Zeichen_Hoehe - r.height() / ppe * f));
+  Anforderung_einreihen();
+}
+
+double Zoombox_anwenden(double links, double unten, double Breite, double Hoehe, double Client_Breite,
+                        double Client_Hoehe) {
+  if (Pixel_pro_mm <= 0) Pixel_pro_mm = Zoom;
+  // The box lies on the sheet as it is drawn now, already shifted by an earlier box.
+  Scroll_x += int(links / Pixel_pro_mm);
+  Scroll_y += int(unten / Pixel_pro_mm);
+  const double fx = Breite > 0 ? Client_Breite / Breite : Zoom;
+  const double fy = Hoehe > 0 ? Client_Hoehe / Hoehe : Zoom;
+  const double f = std::min(fx, fy);
+  // A box of a few pixels would make the sheet absurdly large.
+  const double g = std::clamp(f, 0.01, 100.0);
+  Pixel_pro_mm *= g;
+  return g;
 }
 
 void CCOrvoView::OnFensterGeschlossen(int) {

@@ -11,6 +11,7 @@
 #include "drawing/Zeichenflaeche.h"
 
 class QTimer;
+class QRubberBand;
 
 // A modeless tool window of the view (list window, node-force window, calculator,
 // reinforced-concrete dialog): the object lives with the view, its window is made on
@@ -74,11 +75,17 @@ class CCOrvoView : public QAbstractScrollArea {
   bool viewportEvent(QEvent *e) override;
   // The document's menu of display toggles.
   void contextMenuEvent(QContextMenuEvent *e) override;
+  // The rubber band armed by the zoom box command.
+  void mousePressEvent(QMouseEvent *e) override;
+  void mouseMoveEvent(QMouseEvent *e) override;
+  void mouseReleaseEvent(QMouseEvent *e) override;
 
  private:
   friend void Anforderungen_bearbeiten();
   QImage bild_;
   bool tooltips_ = true;
+  QRubberBand *gummiband_ = nullptr;
+  QPoint gummi_anfang_;
 };
 
 // The request pass: acts on every request flag in its fixed order and draws the page
@@ -92,3 +99,8 @@ void Werkzeugfenster_geschlossen(QWidget *Ansicht, int wParam);
 bool Animation_laeuft();
 // Copies the whole page to the clipboard as a picture (at the screen's resolution).
 void Seite_kopieren();
+// Zoom box: the box (logical units, y up) fills the client area of the given logical
+// size; Pixel_pro_mm grows by the factor and Scroll_x, Scroll_y move the box's lower-left
+// corner to the origin. Returns the factor (1 for an empty box).
+double Zoombox_anwenden(double links, double unten, double Breite, double Hoehe, double Client_Breite,
+                        double Client_Hoehe);

@@ -206,10 +206,7 @@ TEST_F(Systemrechnung_test, AbgelehnteAuftraege) {
   struct Fall {
     int job;
     const char *Text;
-  } faelle[] = {{0, "prüfen Sie die Daten"},
-                {4, "Verzweigungslasten"},
-                {5, "Eigenfrequenzen"},
-                {9, "Rechenauftrag 9 unbekannt"}};
+  } faelle[] = {{0, "prüfen Sie die Daten"}, {9, "Rechenauftrag 9 unbekannt"}};
   for (const auto &f : faelle) {
     Aufbauen(Verband());
     dienste().Meldungen.clear();

@@ -258,6 +258,22 @@ TEST_F(Bildlauf, EveryItemInsideItsCell) {
   EXPECT_GT(geprueft, 100);
 }
 
+// "Raster hinterlegen" lays the raster inside every picture cell: its inner lines at
+// every 10 mm of the cell's width and height.
+TEST_F(Bildlauf, RasterInsideEachPicture) {
+  Rechnen("bild_einfeld.txt", {1, 4, 5, 6});
+  Raster_Breite = Raster_Hoehe = 10.0;
+  Raster_Punkte = 0;
+  Seite();
+  const size_t ohne = dc.der_Art(Aufrufart::Linie).size();
+  Raster = 2;
+  Seite();
+  Raster = 0;
+  const Blattraster &R = Blattraster_aktuell;
+  const int nx = int(std::ceil(R.Zellenbreite / 10.0)) - 1, ny = int(std::ceil(R.Zellenhoehe / 10.0)) - 1;
+  EXPECT_EQ(dc.der_Art(Aufrufart::Linie).size() - ohne, size_t(4 * (nx + ny)));
+}
+
 // A portal frame and its loads mirror about the middle: so do its diagrams.
 TEST_F(Bildlauf, MirrorSymmetricFrameGivesMirroredDiagrams) {
   Rechnen("bild_portal.txt", {5});

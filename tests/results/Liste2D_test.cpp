@@ -63,6 +63,25 @@ TEST_P(Einfeldtraeger, DeflectionsMomentsReactionsAndSums) {
   englisch = GetParam().englisch;
   const std::vector<std::string> L = Rechnen();
   Zeilen_pruefen(L, GetParam().Zeilen);
+  // Extremes of member 1 with the stress check of the steel rectangle 20/20 (S-235,
+  // fyd = 240/1.1 = 218.2): at the support tau = 1.5 * 12 / 0.04 = 0.45 N/mm² (ratio
+  // 0.45 * sqrt(3) / 218.2 = 0.004), at mid-span sigma = 18 / (0.2^3 / 6) = 13.5 N/mm²
+  // (ratio 0.062).
+  struct Soll {
+    const char *Anfang;
+    double sig_D, sig_Z, tau, Ausn;
+  };
+  for (const Soll &z : {Soll{" 0.000             0.0    12.0>    0.0<", 0, 0, 0.45, 0.0036},
+                        Soll{" 3.000             0.0     0.0<   18.0>", -13.5, 13.5, 0, 0.0619}}) {
+    const int k = Zeile_finden(L, z.Anfang);
+    ASSERT_GE(k, 0) << z.Anfang;
+    double sD = 0, sZ = 0, t = 0, u = 0;
+    ASSERT_EQ(std::sscanf(L[k].c_str() + 39, "%lf %lf %lf %lf", &sD, &sZ, &t, &u), 4) << L[k];
+    EXPECT_NEAR(sD, z.sig_D, 0.51);
+    EXPECT_NEAR(sZ, z.sig_Z, 0.51);
+    EXPECT_NEAR(t, z.tau, 0.51);
+    EXPECT_NEAR(u, z.Ausn, 0.0051);
+  }
   Zeilen_pruefen(L, {
                         "   1     G                 0.00            0.00           -1.29",
                         "   2     G                 0.00            2.41            0.00",
@@ -70,9 +89,6 @@ TEST_P(Einfeldtraeger, DeflectionsMomentsReactionsAndSums) {
                         " 0.000  G          0.0    12.0     0.0 ",
                         " 3.000  G          0.0     0.0    18.0 ",
                         " 3.000  G          0.0   -12.0     0.0 ",
-                        // Extremes of member 1: max V at the support, max M at mid-span.
-                        " 0.000             0.0    12.0>    0.0<",
-                        " 3.000             0.0     0.0<   18.0>",
                         "              1     G               0.00           12.00            0.00",
                         "              3     G               0.00           12.00            0.00",
                         "                    G               0.00           24.00",
@@ -84,7 +100,8 @@ const Sprachfall Deutsch = {
     0,
     {"Knotenverformungen", "Knoten   Fall             u [mm](re)     v [mm](unt)   phi[mm/m](li)",
      "Schnittgrößen und Bemessung", "Stab  1 L= 3.000, S-235, RQ1:20.0/20.0",
-     "Stab  2 L= 3.000, S-235, RQ1:20.0/20.0", "  s     Fall        N       V       M ",
+     "Stab  2 L= 3.000, S-235, RQ1:20.0/20.0",
+     "  s     Fall        N       V       M   sig_D  sig_Z  tau  sig_V   Ausn.",
      "        LaFa .............................................................",
      "Extremwerte für 11 Aufpunkte im Stab 1  ----------------------------------",
      "Lager- plus Federkräte je Knoten   H (li)          V (ob)          M (re)",
@@ -94,7 +111,8 @@ const Sprachfall Englisch = {
     1,
     {"Node Deformation", "Node     Case             u [mm](re)     v [mm](bel)   phi[mm/m](le)",
      "Sress Results and Design", "Beam  1 L= 3.000, S-235, RQ1:20.0/20.0",
-     "Beam  2 L= 3.000, S-235, RQ1:20.0/20.0", "  s     Case        N       V       M ",
+     "Beam  2 L= 3.000, S-235, RQ1:20.0/20.0",
+     "  s     Case        N       V       M   sig_D  sig_Z  tau  sig_V   ratio",
      "        LC   .............................................................",
      "Extrem values for 11 model points in Beam  1  ----------------------------",
      "Support- + Springforces per Node   H (le)          V (ob)          M (re)",
@@ -162,7 +180,7 @@ TEST_F(Liste2D, GrillageListsTorsionAndTheVerticalSum) {
   Zeilen_pruefen(L, {
                         "Knoten   Fall             w [mm]         phix [mm/m]     phiy [mm/m]",
                         "   2     P                 1.61            0.00            0.00",
-                        "  s     Fall        T       V       M ",
+                        "  s     Fall        T       V       M   sig_D  sig_Z  tau  sig_V   Ausn.",
                         " 3.000  P          0.0     5.0    15.0 ",
                         "Lager- plus Federkräte je Knoten    Mx              My              V",
                         "Vektorrichtung bei + Werten:        +x              +y             +z",

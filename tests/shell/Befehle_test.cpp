@@ -274,9 +274,12 @@ TEST_F(Befehle, CheckMarksAndRulesWithSideEffects) {
   f.Befehle_aktualisieren();
   EXPECT_TRUE(f.Befehl(Bef_Typ_Traegerrost)->isChecked());
   EXPECT_FALSE(f.Befehl(Bef_Typ_Stabwerk2D)->isChecked());
-  // Check marks show while the block editor is not there to run the command.
+  // The input commands open the block editor; their check marks say which lists exist.
   EXPECT_TRUE(f.Befehl(Bef_System_Knoten)->isChecked());
-  EXPECT_FALSE(f.Befehl(Bef_System_Knoten)->isEnabled());
+  EXPECT_TRUE(f.Befehl(Bef_System_Knoten)->isEnabled());
+  EXPECT_TRUE(f.Befehl(Bef_System_Bettung)->isEnabled());
+  EXPECT_FALSE(f.Befehl(Bef_System_Struktur)->isEnabled());
+  EXPECT_FALSE(f.Befehl(Bef_Textfeld_loeschen)->isEnabled()) << "no text field";
   EXPECT_TRUE(f.Befehl(Bef_Eingabe_Staebe)->isChecked());
   EXPECT_FALSE(f.Befehl(Bef_System_Federn)->isChecked());
   EXPECT_FALSE(f.Befehl(Bef_Lasten_Lastfaelle)->isChecked()) << "loads from load groups";

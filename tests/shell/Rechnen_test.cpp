@@ -35,6 +35,23 @@ bool hat_Zeile(const std::string &t, const std::string &Zeile) {
   return false;
 }
 
+// The first line that begins with the text; empty when there is none.
+std::string Zeile_nach(const std::string &t, const std::string &Anfang) {
+  for (const std::string &l : Zeilen(t))
+    if (l.compare(0, Anfang.size(), Anfang) == 0) return l;
+  return {};
+}
+
+// The numbers after the 39 characters of position and forces of that line (the design columns).
+std::vector<double> Spalten_nach(const std::string &t, const std::string &Anfang) {
+  const std::string l = Zeile_nach(t, Anfang);
+  std::vector<double> W;
+  if (l.size() <= 39) return W;
+  std::istringstream s(l.substr(39));
+  for (double w; s >> w;) W.push_back(w);
+  return W;
+}
+
 // Runs the program in a private folder with its own work folder (TEMP).
 class Rechnen : public ::testing::Test {
  protected:
@@ -152,7 +169,95 @@ TEST_F(Rechnen, PlaneFrameResultsByHand) {
   EXPECT_TRUE(hat_Zeile(t, "                    G               0.00           80.00")) << t;
   EXPECT_TRUE(hat_Zeile(t, "                    P               0.00           40.00")) << t;
   EXPECT_TRUE(hat_Zeile(t, "                    1.35G+          0.00          168.00")) << t;
-  EXPECT_TRUE(hat_Zeile(t, " 4.000             0.0   -47.5<  -30.0<")) << t;
+  // Steel rectangle 20/20: sigma = 30 / (0.2³ / 6) = 22.5 N/mm², ratio 22.5 / 218.2 = 0.10.
+  const std::vector<double> W = Spalten_nach(t, " 4.000             0.0   -47.5<  -30.0<");
+  ASSERT_EQ(W.size(), 4u) << t;
+  EXPECT_NEAR(W[1], 22.5, 0.51);
+  EXPECT_NEAR(W[3], 0.103, 0.0051);
+}
+
+// Design columns of the member list. Steel IPE-300 (Wy = 557 cm³, S-235: fyd = 240/1.1 =
+// 218.2): 6 m under 20 kN/m, M = 90 kNm, sigma = 161.6 N/mm², ratio 0.741; 8 m under
+// 30 kN/m, M = 240 kNm, sigma = 430.9, ratio 1.975 and "??". Aluminium 10/20 (W = 666.7
+// cm³), 4 m under 50 kN/m: M = 100 kNm, sigma = 150, no ratio and no mark. Timber NH-S10
+// 10/20 under 5 kN/m: M = 10 kNm, sigma = 15 against 10 permissible, ratio 1.50 and "??".
+TEST_F(Rechnen, StressChecksOfSteelAluminiumAndTimberByHand) {
+  for (const char *Option : {"", "--englisch"}) {
+    SCOPED_TRACE(Option);
+    const fs::path e = Kopie("bemessung_stahl.txt");
+    ASSERT_EQ(Starten(e, Option), 0) << Fehlerausgabe;
+    const std::string t = Lesen(Ergebnis(e));
+    EXPECT_TRUE(hat_Zeile(t, std::string("  s     ") + (*Option ? "Case" : "Fall") +
+                                 "        N       V       M   sig_D  sig_Z  tau  sig_V   " +
+                                 (*Option ? "ratio" : "Ausn.")))
+        << t;
+    struct Soll {
+      const char *Anfang;
+      double sig_Z, Ausn;
+      bool Marke;
+    };
+    for (const Soll &z : {Soll{" 3.000             0.0     0.0    90.0>", 161.6, 0.741, false},
+                          Soll{" 4.000             0.0     0.0   240.0>", 430.9, 1.975, true},
+                          Soll{" 2.000             0.0     0.0    10.0>", 15.0, 1.50, true}}) {
+      const std::string Z = Zeile_nach(t, z.Anfang);
+      const std::vector<double> W = Spalten_nach(t, z.Anfang);
+      ASSERT_EQ(W.size(), 4u) << Z;
+      EXPECT_NEAR(W[0], -z.sig_Z, 0.51) << Z;
+      EXPECT_NEAR(W[1], z.sig_Z, 0.51) << Z;
+      EXPECT_NEAR(W[3], z.Ausn, 0.0051) << Z;
+      EXPECT_EQ(Z.find("??") != std::string::npos, z.Marke) << Z;
+    }
+    const std::string Alu = Zeile_nach(t, " 2.000             0.0     0.0   100.0>");
+    const std::vector<double> W = Spalten_nach(t, " 2.000             0.0     0.0   100.0>");
+    ASSERT_EQ(W.size(), 4u) << Alu;
+    EXPECT_NEAR(W[1], 150.0, 0.51);
+    EXPECT_EQ(Alu.find("??"), std::string::npos) << Alu;
+    for (const char *Kein : {" nan", "-nan", " inf", "-inf"})
+      EXPECT_EQ(t.find(Kein), std::string::npos) << Kein;
+  }
+}
+
+// Concrete beams 30/50, covers 5 cm, 8 m under 25 kN/m: midspan M = 200 kNm. C 30/37
+// (fcd 17.0, BSt 500 with hardening): As1 = 11.33 cm², x/d = 0.27 (mu_Eds = 0.194 in the
+// design tables); at the support VEd = 100 kN > VRd,c = 90.6 kN gives cot theta 12.8,
+// bounded to 3 (theta 18.4°), VEd / VRd,max = 100 / 464.8 = 0.22 and the minimum stirrups
+// 0.16 * 2.896 / 500 * 0.30 = 2.78 cm²/m. B 25 (old code, gamma 1.75): As1 = 19.83 cm²;
+// tau0 = 0.100 / 0.30 / 0.405 = 0.823 MN/m², full coverage 0.823 * 0.30 / 285.7 = 8.64
+// cm²/m, reduced 0.823² / 1.8 * 0.30 / 285.7 = 3.95 cm²/m. The support points lie inside
+// the 40 cm support width: no bending columns there.
+TEST_F(Rechnen, ConcreteBeamDesignByHand) {
+  const fs::path e = Kopie("bemessung_beton.txt");
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "  s     Fall        N       V       M   As-u  As-o  x/d Theta C-Ausn asw")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "  s     Fall        N       V       M   As-u  As-o  x/d   tau0  asBv  asBa"))
+      << t;
+  const size_t B = t.find("Stab  2 L=");
+  ASSERT_NE(B, std::string::npos);
+  const std::string C30 = t.substr(0, B), B25 = t.substr(B);
+
+  std::vector<double> W = Spalten_nach(C30, " 4.000             0.0     0.0   200.0>");
+  ASSERT_EQ(W.size(), 5u) << C30;
+  EXPECT_NEAR(W[0], 11.33, 0.051);
+  EXPECT_NEAR(W[1], 0.27, 0.0051);
+  std::string Z = Zeile_nach(C30, " 0.000             0.0   100.0>    0.0");
+  EXPECT_EQ(Z.substr(39, 18), std::string(18, ' ')) << Z;
+  W = Spalten_nach(C30, " 0.000             0.0   100.0>    0.0");
+  ASSERT_EQ(W.size(), 3u) << Z;
+  EXPECT_NEAR(W[0], 18.4, 0.051);
+  EXPECT_NEAR(W[1], 0.22, 0.051);
+  EXPECT_NEAR(W[2], 2.78, 0.051);
+
+  W = Spalten_nach(B25, " 4.000             0.0     0.0   200.0>");
+  ASSERT_GE(W.size(), 2u) << B25;
+  EXPECT_NEAR(W[0], 19.83, 0.051);
+  Z = Zeile_nach(B25, " 0.000             0.0   100.0>    0.0");
+  EXPECT_EQ(Z.substr(39, 18), std::string(18, ' ')) << Z;
+  W = Spalten_nach(B25, " 0.000             0.0   100.0>    0.0");
+  ASSERT_EQ(W.size(), 3u) << Z;
+  EXPECT_NEAR(W[0], 0.823, 0.051);
+  EXPECT_NEAR(W[1], 8.64, 0.051);
+  EXPECT_NEAR(W[2], 3.95, 0.051);
 }
 
 // Grillage beam of 6 m, P = 10 kN at mid-span, in English: deflection PL³/(48EI) = 1.61 mm
@@ -200,14 +305,17 @@ TEST_F(Rechnen, WorkFolderLinksAreNotFollowed) {
   EXPECT_TRUE(fs::exists(Ergebnis(e)));
 }
 
-TEST_F(Rechnen, SpatialFrameIsCalculatedAndSaysItsListsFollow) {
+// Column 3 m and arm 4 m along x, 10 kN down at the arm's end: the support carries 10 kN
+// and the moment 4 m · 10 kN about y.
+TEST_F(Rechnen, SpatialFrameIsCalculatedAndListed) {
   const fs::path e = Kopie("rechnen_rahmen3d.txt");
   EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
   ASSERT_TRUE(fs::exists(Ergebnis(e))) << Fehlerausgabe;
   const std::string t = Lesen(Ergebnis(e));
   EXPECT_TRUE(hat_Zeile(t, "Räumlicher Rahmen für die Berechnung ohne Fenster")) << t;
-  EXPECT_TRUE(hat_Zeile(t, "Die Ergebnislisten des 3D Stabwerks folgen in einem späteren Programmstand."))
+  EXPECT_TRUE(hat_Zeile(t, "Summen LaFa --------------------------------------------------------------"))
       << t;
+  EXPECT_TRUE(hat_Zeile(t, "       P           0.00      0.00     10.00      0.00    -40.00      0.00")) << t;
 }
 
 // A cantilever frame (column 4 m, arm 6 m) and a simply supported beam of 6 m made of two

@@ -1,0 +1,586 @@
+// Buckling methods of job 4 and the full matrices over the free degrees of freedom.
+#include "analysis/Verzweigungslast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "analysis/Analyseeinstellungen.h"
+#include "analysis/Bandloeser.h"
+#include "analysis/Eigenloeser.h"
+#include "analysis/Rechenstand.h"
+#include "analysis/Stabendkraefte.h"
+#include "analysis/Steifigkeitsmatrix.h"
+#include "analysis/Systemrechnung.h"
+#include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Dateien.h"
+#include "model/Knotentabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Para.h"
+#include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
+#include "results/Auswertestand.h"
+
+double *Laststufen = nullptr, *LaststufenWerte = nullptr;
+int Laststufen_angelegt = 0, LaststufenWerte_angelegt = 0;
+
+namespace {
+
+// A full 1-based n x n work matrix, freed with its scope.
+struct Arbeitsmatrix {
+  int n = 0;
+  double **m = nullptr;
+  explicit Arbeitsmatrix(int n_) : n(n_) {
+    const Anforderung_pruefen pruefen;
+    m = Matrix_anlegen(n, n);
+  }
+  ~Arbeitsmatrix() { Matrix_freigeben(m, n); }
+  Arbeitsmatrix(const Arbeitsmatrix &) = delete;
+  Arbeitsmatrix &operator=(const Arbeitsmatrix &) = delete;
+};
+
+bool angelegt(const std::vector<const Arbeitsmatrix *> &M) {
+  for (const Arbeitsmatrix *a : M)
+    if (!a->m) {
+      Meldung_zeigen(Meldung_Fehler, "Fehler",
+                     Text_formatiert("Speicheranforderung für %i x %i Matrix abgewiesen", a->n, a->n));
+      return false;
+    }
+  return true;
+}
+
+void EigenWerte_neu(int n) {
+  Vektor_freigeben(EigenWerte);
+  EigenWerte = Vektor_anlegen(std::max(n, 1));
+  EigenWerte_angelegt = std::max(n, 1);
+}
+
+// The load-step vectors of the diagram with room for n steps and the two points behind.
+void Laststufen_neu(const std::vector<double> &F, const std::vector<double> &W) {
+  Vektor_freigeben(Laststufen);
+  Vektor_freigeben(LaststufenWerte);
+  const int n = static_cast<int>(std::max(F.size(), W.size())) + 2;
+  Laststufen = Vektor_anlegen(n);
+  LaststufenWerte = Vektor_anlegen(n);
+  Laststufen_angelegt = LaststufenWerte_angelegt = n;
+  for (std::size_t i = 0; i < F.size(); ++i) Laststufen[i] = F[i];
+  for (std::size_t i = 0; i < W.size(); ++i) LaststufenWerte[i] = W[i];
+}
+
+double Normalkraft_Mitte(int m) { return (StabEndN[m][1] + StabEndN[m][2]) / 2; }
+
+// The result column whose fixed-end forces the right-hand sides of case 1 stored.
+int Lastspalte() { return Knick_Verfahren == 3 ? SpaltenIndex[0] : SpaltenIndex[1]; }
+
+// First-order solution of the collective: the mean normal force of every member into N0.
+bool Erste_Ordnung(std::vector<double> &N0, bool Spalte_speichern) {
+  for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
+  Steifigkeitsmatrix_aufstellen();
+  if (Gleichungssystem_loesen() != 0) return false;
+  if (Spalte_speichern)
+    for (int k = 1; k <= nFrGr; ++k) Verschiebungen[1][k] = LastVektoren[1][k];
+  Stabendkraefte_berechnen(1, Lastspalte());
+  N0.assign(static_cast<std::size_t>(nStab) + 1, 0.0);
+  for (int m = 1; m <= nStab; ++m) N0[m] = StabAusgefallen[m] ? 0 : Normalkraft_Mitte(m);
+  return true;
+}
+
+// Mode c from the vector v over FrGrListe[1..n] into the result columns.
+void Eigenform_speichern(int c, int n, const double *v) {
+  if (c < 1 || c > nSpalten) return;
+  std::fill(LastVektoren[c], LastVektoren[c] + nZeilenBand + 1, 0.0);
+  std::fill(Verschiebungen[c], Verschiebungen[c] + nZeilenBand + 1, 0.0);
+  for (int i = 1; i <= n; ++i) {
+    const int d = FrGrListe[i];
+    LastVektoren[c][d] = Verschiebungen[c][d] = v[i];
+    maxWLi = std::max(maxWLi, std::fabs(v[i]));
+  }
+}
+
+bool Druck_vorhanden(const std::vector<double> &N0) {
+  for (int m = 1; m <= nStab; ++m)
+    if (N0[m] < -1e-9) return true;
+  ListeMeldung.push_back("Keine Druckkräfte im System: es gibt keine Verzweigungslast");
+  return false;
+}
+
+void Protokoll(const std::string &Text) {
+  if (fileProt) std::fputs(Text.c_str(), fileProt);
+}
+
+// Load-level iteration of methods 0 and 1: K0 x = lambda (K0 - K(eta)) x is solved at the
+// level eta, and eta moves to eta lambda until lambda is 1, where K(eta) is singular.
+int Lastniveau_iterieren(bool Jacobi) {
+  const double tol = Fehlerschranke > 0 ? Fehlerschranke * 1000 : 1e-3;
+  if (mit_Stabausfall) ZDStaebe_pruefen(1);
+  Knick_gefunden[0] = 0;
+  nEigen = std::max(1, nEigen);
+  const int n = Freiheitsgrade_auflisten();
+  if (n < 1) {
+    nEigen = 0;
+    ListeMeldung.push_back("Das System hat keine freien Freiheitsgrade: es gibt keine Verzweigungslast");
+    return 1;
+  }
+  if (!Jacobi) nEigen = 1;
+  if (nEigen > n) nEigen = n;
+  if (!Vollmatrizen_zulaessig(n, Jacobi ? 3 : 2, "Verzweigungslast")) return 0;
+  Arbeitsmatrix A(n), B(n), X(Jacobi ? n : 0);
+  if (!angelegt({&A, &B}) || (Jacobi && !X.m)) return 0;
+  std::vector<double> x(static_cast<std::size_t>(n) + 1), y(x);
+  EigenWerte_neu(Jacobi ? n : 1);
+  EigenWerte[1] = 1;
+
+  std::vector<double> N0;
+  bKnickJob = 1;
+  bIterJob = 1;
+  if (!Erste_Ordnung(N0, !Jacobi)) return 0;
+  if (!Druck_vorhanden(N0)) {
+    nEigen = 0;
+    bIterJob = 0;
+    return 1;
+  }
+  double eta = 1, f = 1, eta_Loesung = 1;
+  for (int s = maxStufen > 0 ? maxStufen : 100; s > 0; --s) {
+    Matrix_nullen(A.m, n, n);
+    Matrix_nullen(B.m, n, n);
+    for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
+    Steifigkeitsmatrix_aufstellen();
+    Vollmatrix_bilden(1, n, nBand, GesStMatrix, A.m);
+    if (!iKnickOption) {
+      for (int m = 1; m <= nStab; ++m) StabNII[m] = eta * N0[m];
+    } else {
+      // Snap-through: the normal forces of the level from a second-order solution.
+      for (int m = 1; m <= nStab; ++m) StabNII[m] = 0.95 * f * N0[m];
+      Steifigkeitsmatrix_aufstellen();
+      Lasten_skalieren(eta);
+      ListeMeldung.clear();
+      if (Gleichungssystem_loesen() != 0) {
+        const double r = Jacobi ? 0.95 : 0.9;
+        f *= r, eta *= r;
+        continue;
+      }
+      Stabendkraefte_berechnen(1, Lastspalte());
+      for (int m = 1; m <= nStab; ++m) N0[m] = StabNII[m] = StabAusgefallen[m] ? 0 : Normalkraft_Mitte(m);
+      // N0 now belongs to the level eta: the eigenvalue scales it from there.
+      Lasten_skalieren(1);
+      eta = 1;
+    }
+    Steifigkeitsmatrix_aufstellen();
+    Vollmatrix_bilden(1, n, nBand, GesStMatrix, B.m);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) B.m[i][j] = A.m[i][j] - B.m[i][j];
+    Knick_gefunden[0] = Jacobi ? Eigenwerte_Jacobi(n, Fehlerschranke, maxStufen, A.m, B.m, EigenWerte, X.m)
+                               : Eigenwert_Mises(n, Fehlerschranke, maxStufen, A.m, B.m, x.data(), y.data(),
+                                                 EigenWerte, 0, fileProt, ListeMeldung);
+    const double lambda = EigenWerte[1];
+    if (!Knick_gefunden[0] || !(lambda > 0) || lambda >= Eigenwert_ungueltig) {
+      Knick_gefunden[0] = 0;
+      eta *= 0.9;
+      f = 0.9;
+      continue;
+    }
+    eta_Loesung = eta;
+    const double eta_alt = eta;
+    f = lambda;
+    eta *= lambda;
+    if (std::fabs(lambda - 1) <= tol || (Jacobi && std::fabs(eta_alt - eta) <= tol * eta)) break;
+    Protokoll(Text_formatiert("Eigenwert %i= %lf  eta=%lf\n", 1, lambda, eta));
+    Statustext_setzen(
+        3, Jacobi ? Text_formatiert("J %i: eta=%lf eta_alt=%lf lam=%lf ", maxStufen - s, eta, eta_alt, lambda)
+                  : Text_formatiert("weiter.=%i: eta = %lf", s, eta));
+  }
+  if (Knick_gefunden[0] == 0) {
+    ListeMeldung.push_back("Eigenwertberechnung endgültig fehlgeschlagen");
+    nEigen = 0;
+  } else {
+    // The eigenvalues belong to the level they were solved at.
+    for (int i = 1; i <= EigenWerte_angelegt; ++i)
+      if (EigenWerte[i] < Eigenwert_ungueltig) EigenWerte[i] *= eta_Loesung;
+    if (Jacobi)
+      for (int i = 2; i <= nEigen; ++i)
+        if (EigenWerte[i] > 1e6) {
+          nEigen = i - 1;
+          break;
+        }
+    EigenWerte[0] = Jacobi ? nEigen : 1;
+    for (int m = 1; m <= nStab; ++m) StabNII[m] = EigenWerte[1] * N0[m];
+    std::vector<double> v(static_cast<std::size_t>(n) + 1);
+    for (int c = 1; c <= nEigen; ++c) {
+      for (int i = 1; i <= n; ++i) v[i] = Jacobi ? X.m[i][c] : y[i];
+      Eigenform_speichern(nIter + c, n, v.data());
+    }
+    nEigen += nIter;
+    for (int m = 1; m <= nStab; ++m) maxWert1 = std::max(maxWert1, std::fabs(StabNII[m]));
+  }
+  Lasten_skalieren(1);
+  bIterJob = 0;
+  bKnickJob = 1;
+  return 1;
+}
+
+// Interval of the load-step methods: raised into order, a missing increment becomes 1.
+// Returns the planned number of steps.
+double Intervall_ordnen() {
+  Lastfaktor_Zwischen = std::max(Lastfaktor_Zwischen, Lastfaktor_min);
+  Lastfaktor_max = std::max(Lastfaktor_max, Lastfaktor_Zwischen);
+  if (!(Lastfaktor_d > 0)) Lastfaktor_d = 1;
+  if (!(Lastfaktor_dfein > 0)) Lastfaktor_dfein = 1;
+  return std::floor((Lastfaktor_max - Lastfaktor_Zwischen) / Lastfaktor_dfein +
+                    (Lastfaktor_Zwischen - Lastfaktor_min) / Lastfaktor_d);
+}
+
+}  // namespace
+
+int Determinante_Logarithmus(double **A, int n, double *LogBetrag) {
+  *LogBetrag = 0;
+  int Vorzeichen = 1;
+  for (int c = 1; c <= n; ++c) {
+    int p = c;
+    for (int r = c + 1; r <= n; ++r)
+      if (std::fabs(A[r][c]) > std::fabs(A[p][c])) p = r;
+    if (A[p][c] == 0 || !std::isfinite(A[p][c])) return 0;
+    if (p != c) {
+      std::swap(A[p], A[c]);
+      Vorzeichen = -Vorzeichen;
+    }
+    const double d = A[c][c];
+    if (d < 0) Vorzeichen = -Vorzeichen;
+    *LogBetrag += std::log(std::fabs(d));
+    for (int r = c + 1; r <= n; ++r) {
+      const double q = A[r][c] / d;
+      if (q == 0) continue;
+      for (int k = c + 1; k <= n; ++k) A[r][k] -= q * A[c][k];
+    }
+  }
+  return Vorzeichen;
+}
+
+int Freiheitsgrade_auflisten() {
+  const int Iter = bIterJob, Knick = bKnickJob;
+  const double Omega = OmegaAktuell;
+  bIterJob = bKnickJob = 0;
+  OmegaAktuell = 0;
+  Steifigkeitsmatrix_aufstellen();
+  bIterJob = Iter, bKnickJob = Knick;
+  OmegaAktuell = Omega;
+  std::vector<char> frei(static_cast<std::size_t>(nFrGr) + 1, 1);
+  for (int e = 1; e <= nFessel; ++e)
+    if (FesselListe[e] >= 1 && FesselListe[e] <= nFrGr) frei[FesselListe[e]] = 0;
+  int n = 0;
+  for (int d = 1; d <= nFrGr; ++d) {
+    if (!frei[d]) continue;
+    // A degree of freedom without stiffness of its own (the band solver locks it too).
+    if (!(GesStMatrix[d][1] > Pivot_Grenze)) continue;
+    FrGrListe[++n] = d;
+  }
+  nZeitSchritte = n;
+  return n;
+}
+
+void Vollmatrix_bilden(int, int n, int b, double **K, double **F) {
+  for (int i = 1; i <= n; ++i) std::fill(F[i] + 1, F[i] + n + 1, 0.0);
+  for (int i = 1; i <= n; ++i) {
+    const int g = FrGrListe[i];
+    for (int r = i; r <= n; ++r) {
+      const int h = FrGrListe[r];
+      if (h - g > b - 1) break;
+      F[i][r] = F[r][i] = K[g][h - g + 1];
+    }
+  }
+}
+
+void Massenmatrix_bilden(int n, double **K, double **M) {
+  OmegaAktuell = 1;
+  Steifigkeitsmatrix_aufstellen();
+  Vollmatrix_bilden(1, n, nBand, GesStMatrix, M);
+  OmegaAktuell = 0;
+  Steifigkeitsmatrix_aufstellen();
+  Vollmatrix_bilden(1, n, nBand, GesStMatrix, K);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) M[i][j] = K[i][j] - M[i][j];
+  const int nFG = nFG_Knoten > 0 ? nFG_Knoten : 3;
+  for (int i = 1; i <= n; ++i) {
+    const int d = FrGrListe[i];
+    int Knoten = 0;
+    for (int k = 1; k <= nKnot; ++k)
+      if (KnotFrGr[k] >= 1 && d >= KnotFrGr[k] && d < KnotFrGr[k] + nFG) {
+        Knoten = k;
+        break;
+      }
+    if (Knoten == 0) continue;
+    const int c = d - KnotFrGr[Knoten] + 1;
+    double m = 0;
+    if (isROST) {
+      // The grillage's only translation is its second degree of freedom (w); its node
+      // mass is read as the z mass, the x and y masses turn about x and y.
+      m = c == 1 ? MasseKnotX[Knoten] : c == 2 ? MasseKnotZ[Knoten] : MasseKnotY[Knoten];
+    } else {
+      double *const Masse[7] = {nullptr,     MasseKnotX,  MasseKnotY, MasseKnotZ,
+                                MasseKnotRX, MasseKnotRY, MasseKnotRZ};
+      if (c >= 1 && c <= 6 && Masse[c]) m = Masse[c][Knoten];
+    }
+    M[i][i] += m;
+  }
+  OmegaAktuell = 0;
+}
+
+int Lasten_skalieren(double x) {
+  if (!LastWert1 || nLast < 1) return 0;
+  const double a = LastWert1[0];
+  if (a == 0) return 0;
+  for (int j = 1; j <= nLast; ++j) {
+    LastWert1[j] *= x / a;
+    LastWert2[j] *= x / a;
+  }
+  LastWert1[0] = x;
+  return 1;
+}
+
+int Laststufe_rechnen(int m, int c, double f) {
+  // Above the branch load the solution may fail: that is a finding here, not a fault.
+  const Loesung_still still;
+  const std::size_t Meldungen = ListeMeldung.size();
+  for (int j = 1; j <= nLast; ++j)
+    if (LastFall[j] == 1) LastWert1[j] *= f, LastWert2[j] *= f;
+  for (int s = 1; s <= nStab; ++s) StabNII[s] = 0;
+  int ok = 1;
+  for (int it = 1; it <= m; ++it) {
+    Steifigkeitsmatrix_aufstellen();
+    if (Gleichungssystem_loesen() != 0) {
+      ok = 0;
+      break;
+    }
+    Stabendkraefte_berechnen(1, SpaltenIndex[0]);
+    Ergebnisspalte_speichern(0);
+    double Aenderung = 0;
+    for (int s = 1; s <= nStab; ++s) {
+      const double N = StabAusgefallen[s] ? 0 : (ErgNLi[s][0] + ErgNRe[s][0]) / 2;
+      maxWert1 = std::max(maxWert1, std::fabs(N));
+      if (N != 0) Aenderung = std::max(Aenderung, std::fabs((StabNII[s] - N) / N));
+      StabNII[s] = N;
+    }
+    if (Aenderung < 1e-3) break;
+  }
+  if (ok && c > 0 && c <= nSpalten) {
+    for (int k = 1; k <= nFrGr; ++k) Verschiebungen[c][k] = LastVektoren[1][k];
+    if (!Auflagerkraefte_berechnen(1)) ok = 0;
+    Ergebnisspalte_speichern(c);
+  }
+  for (int j = 1; j <= nLast; ++j)
+    if (LastFall[j] == 1) LastWert1[j] /= f, LastWert2[j] /= f;
+  // The solver's stop notes belong to this probe only; the caller draws the conclusion.
+  if (!ok && ListeMeldung.size() > Meldungen) ListeMeldung.resize(Meldungen);
+  if (c > 0 && fileProt) std::fflush(fileProt);
+  return ok;
+}
+
+int Verzweigungslast_Mises() {
+  const int nMaMi_alt = nMaMi, Eigenformen = bEigenformen;
+  nLaFa = 1, nLaKo = nMaMi = 0;
+  bEigenformen = bKnickJob = bIterJob = 1;
+  if (!LaFaListe_auswerten()) return 0;
+  const int ok = Lastniveau_iterieren(false);
+  for (int m = 1; m <= nStab; ++m)
+    Knicklaenge[m] = StabNII[m] < -1e-9 ? M_PI * std::sqrt(StabEIy[m] / std::fabs(StabNII[m])) : 0;
+  nMaMi = nMaMi_alt;
+  bEigenformen = Eigenformen;
+  bKnickJob = 1;
+  bIterJob = 0;
+  return ok;
+}
+
+int Verzweigungslast_Jacobi() {
+  ListeMeldung.clear();
+  if (!LaFaListe_auswerten()) return 0;
+  return Lastniveau_iterieren(true);
+}
+
+int Verzweigungslast_Determinante() {
+  if (mit_Stabausfall) ZDStaebe_pruefen(1);
+  const int n = Freiheitsgrade_auflisten();
+  EigenWerte_neu(5);
+  if (n < 1) {
+    nEigen = 0;
+    return 0;
+  }
+  const double S = Intervall_ordnen();
+  if (S > Laststufen_max) {
+    ListeMeldung.push_back(Text_formatiert(
+        "Determinantenverlauf: %.0f Laststufen sind zu viele (höchstens %i) - Inkrement vergrößern", S,
+        Laststufen_max));
+    Meldung_zeigen(Meldung_Fehler, "Fehler", ListeMeldung.back());
+    return 0;
+  }
+  if (!Vollmatrizen_zulaessig(n, 1, "Determinantenverlauf")) return 0;
+  Arbeitsmatrix A(n);
+  if (!angelegt({&A})) return 0;
+  for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
+  const int Iter = bIterJob;
+  bIterJob = 0;
+  Steifigkeitsmatrix_aufstellen();
+  Vollmatrix_bilden(1, n, nBand, GesStMatrix, A.m);
+  double log0 = 0;
+  const int s0 = Determinante_Logarithmus(A.m, n, &log0);
+  std::vector<double> F = {Lastfaktor_min}, W = {0};
+  if (s0 <= 0) {
+    F[0] = S;
+    Laststufen_neu(F, W);
+    ListeMeldung.push_back(
+        "Determinantenverlauf: die Steifigkeitsmatrix ohne Normalkräfte ist nicht positiv");
+    bIterJob = Iter;
+    return 0;
+  }
+  std::vector<double> N0;
+  if (!Erste_Ordnung(N0, true)) {
+    bIterJob = Iter;
+    return 0;
+  }
+  double f = Lastfaktor_min;
+  if (f == 0) {
+    F.push_back(0);
+    W.push_back(1);
+    f = Lastfaktor_Zwischen > 0 ? Lastfaktor_d : Lastfaktor_dfein;
+  }
+  bIterJob = 1;
+  const double eps = Fehlerschranke;
+  while (f <= Lastfaktor_max && static_cast<int>(F.size()) <= Laststufen_max + 2) {
+    for (int m = 1; m <= nStab; ++m) StabNII[m] = f * N0[m];
+    Steifigkeitsmatrix_aufstellen();
+    Vollmatrix_bilden(1, n, nBand, GesStMatrix, A.m);
+    double logf = 0;
+    const int sf = Determinante_Logarithmus(A.m, n, &logf);
+    // The ratio by its logarithm: neither the determinants nor their ratio overflow.
+    double r = sf == 0 ? 0.0 : sf * std::exp(std::min(logf - log0, 700.0));
+    Statustext_setzen(4, Text_formatiert("f=%5.2lf,  det=%.3e", f, r));
+    const double p = W.back(), fp = F.back();
+    if (F.size() > 1 && ((p > eps && r <= 0) || (p <= 0 && r > eps)) && r != p) {
+      // Zero crossing of the straight line through the two points.
+      const double f0 = fp + (f - fp) * p / (p - r);
+      F.push_back(f0);
+      W.push_back(0);
+      if (EigenWerte[1] == 0) EigenWerte[1] = f0;
+    } else if (std::fabs(r) <= eps) {
+      r = 0;
+    }
+    F.push_back(f);
+    W.push_back(r);
+    f += f <= 0.9999 * Lastfaktor_Zwischen ? Lastfaktor_d : Lastfaktor_dfein;
+  }
+  const int k = static_cast<int>(F.size()) - 1;
+  F[0] = k;
+  W[0] = 1;  // D(f=0)/D(f=0)
+  Laststufen_neu(F, W);
+  Knick_gefunden[0] = EigenWerte[1] != 0 ? 1 : 0;
+  EigenWerte[0] = Knick_gefunden[0];
+  nEigen = 0;
+  bIterJob = 0;
+  return 1;
+}
+
+int Verzweigungslast_Laststufen() {
+  if (mit_Stabausfall) ZDStaebe_pruefen(1);
+  Intervall_ordnen();
+  EigenWerte_neu(5);
+  maxWLi = 0;
+  bIterJob = 0;
+  if (!LaFaListe_auswerten()) return 0;
+  SpaltenIndex[0] = 0;
+  if (thI_rechnen() < 0) return 0;
+  if (Kontroll_Knoten < 1 || Kontroll_Knoten > nKnot || KnotFrGr[Kontroll_Knoten] < 1 ||
+      Kontroll_Richtung < 0 || Kontroll_Richtung >= nFG_Knoten) {
+    const std::string Text =
+        Text_formatiert("Kontrolle einer Verformung: Knoten %i hat keine Verschiebung in Richtung %i",
+                        Kontroll_Knoten, Kontroll_Richtung + 1);
+    ListeMeldung.push_back(Text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
+    return 0;
+  }
+  // The watched degree of freedom by the numbering, also when nodes were left out of it.
+  const int d = KnotFrGr[Kontroll_Knoten] + Kontroll_Richtung;
+  const double u0 = LastVektoren[1][d];
+  double f = Lastfaktor_min != 0 ? Lastfaktor_min : 0.001;
+  bIterJob = 1;
+  Knick_gefunden[0] = 0;
+  EigenWerte[1] = 0;
+  double t = M_PI, fp = 0, up = u0;
+  int i = 1, k = 0;
+  std::vector<double> F = {0}, W = {0};
+  while (k < 99 && f <= Lastfaktor_max) {
+    ++k;
+    if (!Laststufe_rechnen(7, k, f)) {
+      // No equilibrium at this level: the stiffness is lost, the jump lies below it.
+      F.push_back(f);
+      W.push_back(0);
+      if (k > 1 && !Knick_gefunden[0]) {
+        Knick_gefunden[0] = 1;
+        EigenWerte[1] = fp;
+        i = k - 1;
+      }
+      break;
+    }
+    const double u = LastVektoren[1][d];
+    F.push_back(f);
+    W.push_back(0);
+    const double a = std::atan2(f - fp, u - up);
+    if (k > 1 && a > 1.1 * t && !Knick_gefunden[0]) {
+      Knick_gefunden[0] = 1;
+      EigenWerte[1] = fp;
+      i = k - 1;
+      if (!alle_Laststufen) break;
+    }
+    maxWLi = std::max(maxWLi, std::fabs(u));
+    W[k] = u;
+    fp = f;
+    f += f < Lastfaktor_Zwischen ? Lastfaktor_d : Lastfaktor_dfein;
+    t = a;
+    up = u;
+  }
+  const int K = k;
+  nEigen = Knick_gefunden[0] ? (alle_Laststufen ? K : i) : std::max(K - 1, 0);
+  if (Knick_gefunden[0] && i + 1 < static_cast<int>(F.size())) {
+    // Bisection between the last step before the jump and the jump.
+    double c = F[i], b = W[i], oben = F[i + 1];
+    for (int z = 1; z <= 10; ++z) {
+      const double g = (c + oben) / 2;
+      if (!Laststufe_rechnen(7, 0, g)) {
+        oben = g;
+        continue;
+      }
+      const double ug = LastVektoren[1][d];
+      const double a = std::atan2(g - c, ug - b);
+      if (a > t) {
+        oben = g;
+      } else {
+        c = g, b = ug, t = a;
+      }
+      const bool genug = std::fabs((g - EigenWerte[1]) / EigenWerte[1]) < 1e-4;
+      EigenWerte[1] = g;
+      if (genug) break;
+    }
+  }
+  F.resize(static_cast<std::size_t>(nEigen) + 3, 0.0);
+  W.resize(F.size(), 0.0);
+  F[nEigen + 1] = Lastfaktor_min;
+  W[nEigen + 1] = u0 * Lastfaktor_min;
+  const double f_Ende = Knick_gefunden[0] ? EigenWerte[1] : F[nEigen];
+  F[nEigen + 2] = f_Ende;
+  W[nEigen + 2] = u0 * f_Ende;
+  F[0] = EigenWerte[1];
+  W[0] = nEigen;
+  Laststufen_neu(F, W);
+  maxWLi = std::max(maxWLi, std::fabs(Verschiebungen[1][d]));
+  EigenWerte[0] = Knick_gefunden[0];
+  bIterJob = 0;
+  return 1;
+}
+
+void Verzweigungslast_zuruecksetzen() {
+  Vektor_freigeben(Laststufen);
+  Vektor_freigeben(LaststufenWerte);
+  Laststufen = LaststufenWerte = nullptr;
+  Laststufen_angelegt = LaststufenWerte_angelegt = 0;
+}

@@ -1,0 +1,27 @@
+// Eigenfrequencies and mode shapes of the structure with its masses (generalised Jacobi
+// or vector iteration), and the equivalent static loads of a response spectrum.
+#pragma once
+
+extern int Eigenfrequenz_Verfahren;  // 0 smallest eigenfrequency by vector iteration, 1 Jacobi
+extern int nEigenfrequenzen;         // modes asked for by the Jacobi method, 0 not chosen yet
+
+// Count and method the eigenfrequency options open with, for a run without the dialog:
+// 3 modes, the Jacobi method.
+void Eigenfrequenz_Vorgaben_ergaenzen();
+
+// All modes of K x = lambda M x over the free degrees of freedom. Phi is the caller's
+// (n+1) x (n+1) mode matrix or null; row 0 receives the circular frequencies. The first
+// nEigen modes go into the result columns (LastVektoren), their frequencies in Hz into
+// EigenWerte; with Spektrum_Ersatzlasten the equivalent forces per mode into Verschiebungen
+// and load cases "e1", "e2" ... into the protocol. Returns 1 when found (Knick_gefunden[0]).
+int Eigenfrequenzen_Jacobi(double **Phi);
+// The smallest eigenfrequency and its mode into column 1. Result in Knick_gefunden[0].
+int Eigenfrequenz_Mises();
+
+// Direction of the excitation of the spectrum loads and of ground motion: the influence
+// vector iota[1..n] over FrGrListe, 1 at the translation of every free node in global x
+// (vertical w for the grillage), 0 elsewhere. Returns the direction's name.
+const char *Einflussvektor_bilden(int n, double *iota);
+
+// Start values (new run, tests).
+void Eigenfrequenzen_zuruecksetzen();

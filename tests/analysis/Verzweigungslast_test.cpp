@@ -1,0 +1,150 @@
+// Buckling methods against Euler's columns: pi² EI / (beta L)² for the four classic cases,
+// the buckling length, the mode count, and the load-step methods bracketing the factor.
+#include "analysis/Verzweigungslast.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Statiktest.h"
+#include "analysis/Eigenloeser.h"
+#include "analysis/Systemrechnung.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "model/Dateien.h"
+#include "results/Auswertestand.h"
+
+namespace {
+
+constexpr double EI = E_Stahl * 1e-4;  // 2.1e4 kNm²
+constexpr double L = 3, P = 1000;
+
+struct Saeule {
+  const char *Name;
+  int Lager_unten, Lager_oben;  // support codes (bits u, v, phi)
+  double beta;                  // buckling length over L
+};
+
+// Pinned, cantilever, fixed-fixed and fixed-pinned (root 4.493409 of tan x = x).
+const Saeule Saeulen[] = {
+    {"gelenkig", 3, 1, 1.0},
+    {"Kragstuetze", 7, 0, 2.0},
+    {"eingespannt", 7, 5, 0.5},
+    {"eingespannt-gelenkig", 7, 1, 0.699156},
+};
+
+double Euler(double beta) { return M_PI * M_PI * EI / (beta * L * beta * L); }
+
+class Verzweigungslast_test : public Statiktest {
+ protected:
+  void SetUp() override {
+    Statiktest::SetUp();
+    Systemrechnung_zuruecksetzen();
+    fileProt = std::tmpfile();
+  }
+  void TearDown() override {
+    if (fileProt) std::fclose(fileProt);
+    fileProt = nullptr;
+    Statiktest::TearDown();
+  }
+  // Vertical column of n members, P downwards at the top; H sideways at mid-height.
+  static void Aufbauen_mit(const Saeule &s, int n = 2, double H = 0) {
+    Tragwerk T;
+    for (int i = 0; i <= n; ++i) T.Knoten.push_back({0, L * i / n, 0});
+    for (int i = 1; i <= n; ++i) T.Staebe.push_back({i, i + 1});
+    T.Lager = {{s.Lager_unten, 1}};
+    if (s.Lager_oben) T.Lager.push_back({s.Lager_oben, n + 1});
+    T.Lasten = {{1, 2, n + 1, P}};
+    if (H != 0) T.Lasten.push_back({1, 1, n / 2 + 1, H});
+    Aufbauen(T);
+    Opt2Text = "1";
+    job_Berechnung = Job_Knicken;
+  }
+};
+
+TEST_F(Verzweigungslast_test, EulerlastenNachMisesUndJacobi) {
+  for (const Saeule &s : Saeulen)
+    for (const int Verfahren : {0, 1}) {
+      // One exact member suffices where the mode needs no inner node.
+      const int n = s.beta == 0.5 ? 2 : 1;
+      Aufbauen_mit(s, n);
+      Knick_Verfahren = Verfahren;
+      ASSERT_EQ(System_rechnen(), 1) << s.Name << " " << Verfahren;
+      ASSERT_EQ(Knick_gefunden[0], 1) << s.Name;
+      ASSERT_GE(nEigen, 1);
+      const double eta = Euler(s.beta) / P;
+      EXPECT_NEAR(EigenWerte[1], eta, 1e-3 * eta) << s.Name << " method " << Verfahren;
+      if (Verfahren == 0) {
+        EXPECT_NEAR(Knicklaenge[1], s.beta * L, 1e-3 * s.beta * L) << s.Name;
+      }
+      // The mode is a deflection: the largest component 1, restrained entries 0.
+      EXPECT_GT(maxWLi, 0.99) << s.Name;
+      EXPECT_EQ(LastVektoren[1][KnotFrGr[1]], 0.0) << s.Name;
+    }
+}
+
+TEST_F(Verzweigungslast_test, JacobiNichtMehrFaktorenAlsFreiheitsgrade) {
+  // One member, pinned: two end rotations and the axial shortening are free.
+  Aufbauen_mit(Saeulen[0], 1);
+  Knick_Verfahren = 1;
+  ASSERT_EQ(System_rechnen(), 1);
+  EXPECT_LE(nEigen, 3);
+  EXPECT_EQ(static_cast<int>(EigenWerte[0]), nEigen);
+  for (int i = 2; i <= nEigen; ++i) EXPECT_LE(EigenWerte[i], 1e6);
+  EXPECT_NEAR(EigenWerte[1], Euler(1) / P, 1e-3 * Euler(1) / P);
+}
+
+TEST_F(Verzweigungslast_test, LaststufenverfahrenKlammernDenFaktor) {
+  const double eta = Euler(2) / P;  // cantilever, 5.757
+  const double d = 0.25;
+  for (const int Verfahren : {2, 3}) {
+    Aufbauen_mit(Saeulen[1], 4, Verfahren == 3 ? 0.01 : 0);
+    Knick_Verfahren = Verfahren;
+    Lastfaktor_min = 0;
+    Lastfaktor_Zwischen = Lastfaktor_max = 8;
+    Lastfaktor_d = Lastfaktor_dfein = d;
+    Kontroll_Knoten = 5;
+    Kontroll_Richtung = 0;
+    alle_Laststufen = 0;
+    ASSERT_EQ(System_rechnen(), 1) << Verfahren;
+    ASSERT_EQ(Knick_gefunden[0], 1) << Verfahren;
+    EXPECT_NEAR(EigenWerte[1], eta, d) << Verfahren;
+    ASSERT_TRUE(Laststufen && LaststufenWerte);
+    if (Verfahren == 2) {
+      // The first point is (0, 1); the zero crossing is an extra point with value 0.
+      EXPECT_EQ(Laststufen[1], 0.0);
+      EXPECT_EQ(LaststufenWerte[1], 1.0);
+      EXPECT_EQ(Laststufen[2], d);
+      const int m = static_cast<int>(Laststufen[0]);
+      int Nullstellen = 0;
+      for (int i = 1; i <= m; ++i)
+        if (LaststufenWerte[i] == 0) {
+          ++Nullstellen;
+          EXPECT_NEAR(Laststufen[i], eta, 0.01 * eta);
+        }
+      EXPECT_GE(Nullstellen, 1);
+    } else {
+      // The steps end at the jump; the refined factor lies between the last two steps.
+      const int m = static_cast<int>(LaststufenWerte[0]);
+      ASSERT_GE(m, 2);
+      EXPECT_LE(Laststufen[m], EigenWerte[1] + 1e-12);
+      EXPECT_LT(EigenWerte[1], Laststufen[m] + d + 1e-12);
+    }
+  }
+}
+
+TEST_F(Verzweigungslast_test, DeterminanteMitVorzeichenUndBetrag) {
+  // A zero leading entry and entries whose product underflows in plain arithmetic.
+  double z1[] = {0, 0, 1}, z2[] = {0, 1, 0};
+  double *A[] = {nullptr, z1, z2};
+  double lg = 0;
+  EXPECT_EQ(Determinante_Logarithmus(A, 2, &lg), -1);
+  EXPECT_NEAR(lg, 0.0, 1e-15);
+  constexpr int n = 400;
+  double **B = Matrix_anlegen(n, n);
+  for (int i = 1; i <= n; ++i) B[i][i] = 1e-3;
+  B[1][1] = -1e-3;
+  EXPECT_EQ(Determinante_Logarithmus(B, n, &lg), -1);
+  EXPECT_NEAR(lg, n * std::log(1e-3), 1e-9);
+  Matrix_freigeben(B, n);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Eigenfrequencies against closed forms (spring and mass, simply supported beam, cantilever)
+// and the response-spectrum equivalent loads against hand values and modal completeness.
+#include "dynamics/Eigenfrequenzen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "analysis/Statiktest.h"
+#include "analysis/Systemrechnung.h"
+#include "model/Dateien.h"
+
+namespace {
+
+constexpr double EI = E_Stahl * 1e-4;  // 2.1e4 kNm²
+
+class Eigenfrequenzen_test : public Statiktest {
+ protected:
+  void SetUp() override {
+    Statiktest::SetUp();
+    Systemrechnung_zuruecksetzen();
+    fileProt = std::tmpfile();
+  }
+  void TearDown() override {
+    if (fileProt) std::fclose(fileProt);
+    fileProt = nullptr;
+    Statiktest::TearDown();
+  }
+  static int Rechnen(int Verfahren, int Anzahl) {
+    job_Berechnung = Job_Eigenfrequenzen;
+    Eigenfrequenz_Verfahren = Verfahren;
+    nEigenfrequenzen = Anzahl;
+    return System_rechnen();
+  }
+  static std::string Protokoll() {
+    std::string s;
+    std::fflush(fileProt);
+    std::rewind(fileProt);
+    for (int c; (c = std::fgetc(fileProt)) != EOF;) s += static_cast<char>(c);
+    return s;
+  }
+  // Beam along x of n members with mass mu per length, supports at node 1 and node n+1.
+  static void Balken(double L, int n, double mu, int Lager_A, int Lager_B) {
+    Tragwerk T;
+    for (int i = 0; i <= n; ++i) T.Knoten.push_back({L * i / n, 0, 0});
+    for (int i = 1; i <= n; ++i) T.Staebe.push_back({i, i + 1});
+    T.Lager = {{Lager_A, 1}};
+    if (Lager_B) T.Lager.push_back({Lager_B, n + 1});
+    Aufbauen(T);
+    for (int m = 1; m <= nStab; ++m) MasseStabZ[m] = mu;
+  }
+};
+
+TEST_F(Eigenfrequenzen_test, FachwerkstabMitKnotenmasse) {
+  // One bar along x, fixed at node 1, node 2 held sideways: k = EA/L against the mass m.
+  constexpr double L = 2, m = 10, EA = E_Stahl * 1e-2;
+  const double f = std::sqrt(EA / (L * m)) / (2 * M_PI);
+  for (const int Verfahren : {0, 1}) {
+    Tragwerk T;
+    T.Art = Typ::Fachwerk;
+    T.Knoten = {{0, 0, 0}, {L, 0, 0}};
+    T.Staebe = {{1, 2}};
+    T.Lager = {{7, 1}};
+    Aufbauen(T);
+    MasseKnotX[2] = m;
+    ASSERT_EQ(Rechnen(Verfahren, 3), 1) << Verfahren;
+    EXPECT_NEAR(EigenWerte[1], f, 1e-9 * f) << Verfahren;
+    EXPECT_EQ(nEigen, 1) << Verfahren;  // the free sideways directions carry nothing
+    EXPECT_EQ(LastVektoren[1][KnotFrGr[2]], 1.0) << Verfahren;
+  }
+}
+
+TEST_F(Eigenfrequenzen_test, EinfeldtraegerKonvergiert) {
+  constexpr double L = 6, mu = 0.1;
+  const double f1 = M_PI / (2 * L * L) * std::sqrt(EI / mu);
+  double Fehler_vorher = 1;
+  for (const int n : {4, 8, 16}) {
+    Balken(L, n, mu, 3, 2);
+    ASSERT_EQ(Rechnen(1, 2), 1) << n;
+    const double Fehler = std::fabs(EigenWerte[1] - f1) / f1;
+    EXPECT_LT(Fehler, Fehler_vorher) << n;
+    Fehler_vorher = Fehler;
+    // The second mode of the beam: four times the first.
+    EXPECT_NEAR(EigenWerte[2], 4 * f1, 1e-2 * 4 * f1) << n;
+    const double Jacobi = EigenWerte[1];
+    Balken(L, n, mu, 3, 2);
+    ASSERT_EQ(Rechnen(0, 1), 1) << n;
+    EXPECT_NEAR(EigenWerte[1], Jacobi, 1e-9 * Jacobi) << n;
+  }
+  EXPECT_LT(Fehler_vorher, 1e-4);
+}
+
+TEST_F(Eigenfrequenzen_test, KragarmErsteZweiFormen) {
+  constexpr double L = 4, mu = 0.2;
+  Balken(L, 8, mu, 7, 0);
+  ASSERT_EQ(Rechnen(1, 2), 1);
+  ASSERT_EQ(nEigen, 2);
+  for (const auto &[i, lam] : {std::pair{1, 1.875104}, std::pair{2, 4.694091}}) {
+    const double f = lam * lam / (2 * M_PI * L * L) * std::sqrt(EI / mu);
+    EXPECT_NEAR(EigenWerte[i], f, 1e-4 * f) << i;
+  }
+}
+
+TEST_F(Eigenfrequenzen_test, SpektrumEinFreiheitsgrad) {
+  // Column 1-2 with node 2 held vertically and in rotation: only its sway is free.
+  constexpr double m = 4, Sa = 2.5;
+  Tragwerk T;
+  T.Knoten = {{0, 0, 0}, {0, 3, 0}};
+  T.Staebe = {{1, 2}};
+  T.Lager = {{7, 1}, {6, 2}};
+  Aufbauen(T);
+  MasseKnotX[2] = m;
+  SpektrumWerte[0] = 1;
+  SpektrumWerte[1] = Sa;
+  Spektrum_Ersatzlasten = 1;
+  ASSERT_EQ(Rechnen(1, 3), 1);
+  EXPECT_NEAR(Verschiebungen[1][KnotFrGr[2]], m * Sa, 1e-12);
+  const std::string p = Protokoll();
+  EXPECT_NE(p.find("LAFA  e1\nKH  10.000000   2\n"), std::string::npos) << p;
+  EXPECT_NE(p.find("Richtung x"), std::string::npos);
+}
+
+TEST_F(Eigenfrequenzen_test, SpektrumkraefteSummierenSichZurMasse) {
+  // Cantilever column of three members with masses at its nodes: the equivalent forces of
+  // all modes at one spectral value add up to mass times Sa horizontally and to nothing
+  // vertically, node by node, whatever the rotations do.
+  constexpr double m = 3, Sa = 1.5;
+  Tragwerk T;
+  T.Knoten = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}};
+  T.Staebe = {{1, 2}, {2, 3}, {3, 4}};
+  T.Lager = {{7, 1}};
+  Aufbauen(T);
+  for (int k = 2; k <= 4; ++k) MasseKnotX[k] = MasseKnotY[k] = m;
+  SpektrumWerte[0] = 6;
+  for (int i = 1; i <= 6; ++i) SpektrumWerte[i] = Sa;
+  Spektrum_Ersatzlasten = 1;
+  ASSERT_EQ(Rechnen(1, 3), 1);
+  ASSERT_EQ(nEigen, 6);
+  for (int k = 2; k <= 4; ++k) {
+    double H = 0, V = 0, M = 0;
+    for (int j = 1; j <= nEigen; ++j) {
+      H += Verschiebungen[j][KnotFrGr[k]];
+      V += Verschiebungen[j][KnotFrGr[k] + 1];
+      M += Verschiebungen[j][KnotFrGr[k] + 2];
+    }
+    EXPECT_NEAR(H, m * Sa, 1e-9) << k;
+    EXPECT_NEAR(V, 0.0, 1e-9) << k;
+    EXPECT_NEAR(M, 0.0, 1e-9) << k;
+  }
+  // Mode 1 sways: its forces are horizontal only.
+  for (int k = 2; k <= 4; ++k) EXPECT_NEAR(Verschiebungen[1][KnotFrGr[k] + 1], 0.0, 1e-9);
+}
+
+}  // namespace
