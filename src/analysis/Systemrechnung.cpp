@@ -25,6 +25,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Laufzeiten.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
@@ -43,7 +44,6 @@
 #include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
-#include "results/Sprache.h"
 
 int bEigenformen = 0;
 int nLaFaEingabe = 0;

@@ -15,6 +15,7 @@
 #include "drawing/Zeichenvorgaben.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
@@ -38,7 +39,6 @@
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeitschritt.h"
 #include "results/Auswertestand.h"
-#include "results/Sprache.h"
 
 Ergebnisblatt_Plan Blattplan;
 

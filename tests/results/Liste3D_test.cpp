@@ -12,6 +12,7 @@
 
 #include "Listenlauf.h"
 #include "analysis/Rahmen3D.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
 #include "model/Eingabedatei.h"
 #include "model/Formel.h"
@@ -25,7 +26,6 @@
 #include "results/Ergebnislisten.h"
 #include "results/Listen3D.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 
