@@ -352,7 +352,7 @@ int Ergebnisliste_drucken() {
   }
   if (Dyn_Lasten) Dynamikzustand_drucken();
   if (!Aufpunktfelder_anlegen(Ergebnisspalten_Anzahl())) {
-    Ergebnisse_vorhanden = 0;
+    Ergebnisse_verwerfen();
     return 0;
   }
   for (int m = 1; m <= nStab && StabBemessen; ++m) StabBemessen[m] = 0;

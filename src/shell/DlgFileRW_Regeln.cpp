@@ -20,7 +20,7 @@ constexpr int Kombination_Laenge = 255;  // room of the combination in the job s
 }
 
 void DlgFileRW_laden(DlgFileRW_Zustand &z) {
-  Dateiliste_fuellen(z.Dateien);
+  Dateiliste_fuellen(Eingabedatei_Name, z.Dateien);
   z.Kombination = !Opt2Text.empty() ? Opt2Text : nFaelleAngelegt > 1 ? "1:1.35  2:1.5" : "1:1.5";
   z.Lastfaelle.clear();
   z.Stabausfall_sichtbar = ZD_Staebe_vorhanden();
