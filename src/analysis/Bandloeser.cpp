@@ -91,29 +91,66 @@ void Band_protokollieren() {
 }
 
 // The system as solved (restraints built in) and its right-hand sides, kept for the
-// residual check; the elimination overwrites both.
+// residual check; the elimination overwrites both. Only the entries that are not zero are
+// kept: the band of a frame is mostly zeros, and a full copy would double the largest block
+// of the run.
 struct Systemkopie {
-  std::vector<double> Werte;
-  std::vector<double *> Zeilen;
+  std::vector<std::size_t> Anfang;  // row i: entries Anfang[i] .. Anfang[i + 1] - 1
+  std::vector<int> Spalte;          // band column 1..b of the entry
+  std::vector<double> Wert;
   std::vector<std::vector<double>> Rechts;
+  bool da = false;
 };
 
 bool System_kopieren(Systemkopie &c) {
   try {
-    const std::size_t Spalten = static_cast<std::size_t>(nBand) + 1;
-    c.Werte.resize((static_cast<std::size_t>(nFrGr) + 1) * Spalten);
-    c.Zeilen.resize(static_cast<std::size_t>(nFrGr) + 1);
-    for (int i = 1; i <= nFrGr; ++i) {
-      c.Zeilen[i] = c.Werte.data() + i * Spalten;
-      std::copy(GesStMatrix[i], GesStMatrix[i] + Spalten, c.Zeilen[i]);
+    const int n = nFrGr;
+    c.Anfang.assign(static_cast<std::size_t>(n) + 2, 0);
+    std::size_t Anzahl = 0;
+    for (int i = 1; i <= n; ++i) {
+      const double *z = GesStMatrix[i];
+      const int jmax = std::min(nBand, n - i + 1);
+      for (int j = 1; j <= jmax; ++j) Anzahl += z[j] != 0;
     }
+    c.Spalte.resize(Anzahl);
+    c.Wert.resize(Anzahl);
+    std::size_t k = 0;
+    for (int i = 1; i <= n; ++i) {
+      c.Anfang[i] = k;
+      const double *z = GesStMatrix[i];
+      const int jmax = std::min(nBand, n - i + 1);
+      for (int j = 1; j <= jmax; ++j)
+        if (z[j] != 0) c.Spalte[k] = j, c.Wert[k++] = z[j];
+    }
+    c.Anfang[static_cast<std::size_t>(n) + 1] = k;
     c.Rechts.assign(static_cast<std::size_t>(nLaFa) + 1, {});
     for (int m = 1; m <= nLaFa; ++m) c.Rechts[m].assign(LastVektoren[m], LastVektoren[m] + nFrGr + 1);
+    c.da = true;
     return true;
   } catch (const std::bad_alloc &) {
     c = Systemkopie();
     Protokoll("Restfehler nicht geprüft: kein Speicher für die Kopie des Gleichungssystems\n");
     return false;
+  }
+}
+
+// q = K v with the kept entries (K symmetric, the band holding the upper half).
+void Kopie_mal_Vektor(const Systemkopie &c, const double *v, double *q) {
+  const int n = nFrGr;
+  for (int i = 1; i <= n; ++i) q[i] = 0;
+  for (int i = 1; i <= n; ++i) {
+    double s = 0;
+    for (std::size_t k = c.Anfang[i]; k < c.Anfang[static_cast<std::size_t>(i) + 1]; ++k) {
+      const int j = c.Spalte[k];
+      if (j == 1) {
+        s += c.Wert[k] * v[i];
+        continue;
+      }
+      const int col = i + j - 1;
+      s += c.Wert[k] * v[col];
+      q[col] += c.Wert[k] * v[i];
+    }
+    q[i] += s;
   }
 }
 
@@ -135,10 +172,10 @@ std::string Restfehler_Text(double r) {
 // ||K u - f|| / ||f|| of every case against the kept system; above the bound, or not
 // finite, a warning names the case, so no failed solve passes as a result.
 void Restfehler_pruefen(const Systemkopie &c) {
-  if (c.Zeilen.empty()) return;
+  if (!c.da) return;
   std::vector<double> q(static_cast<std::size_t>(nFrGr) + 1);
   for (int m = 1; m <= nLaFa; ++m) {
-    Bandmatrix_mal_Vektor(nFrGr, nBand, const_cast<double **>(c.Zeilen.data()), LastVektoren[m], q.data());
+    Kopie_mal_Vektor(c, LastVektoren[m], q.data());
     double Rest = 0, Last = 0;
     for (int i = 1; i <= nFrGr; ++i) {
       const double d = q[i] - c.Rechts[m][i];

@@ -64,6 +64,7 @@ std::string Fehlertext;
 
 namespace {
 int nZeilenBandAngelegt = -1;  // rows of GesStMatrix, -1 none
+bool Band_frisch = false;      // GesStMatrix is zero as allocated, nothing written yet
 int nFGAnalyse = 3;
 
 // One matrix of the group with the row and column counts it is made with.
@@ -158,6 +159,13 @@ void GesStMatrix_freigeben() {
   if (nZeilenBandAngelegt >= 0) Matrix_freigeben(GesStMatrix, nZeilenBandAngelegt);
   GesStMatrix = nullptr;
   nZeilenBandAngelegt = -1;
+  Band_frisch = false;
+}
+
+void GesStMatrix_nullen() {
+  if (!GesStMatrix) return;
+  if (!Band_frisch) Matrix_nullen(GesStMatrix, nZeilenBand, nBand);
+  Band_frisch = false;
 }
 
 int Ergebnisfelder_anlegen() {
@@ -193,6 +201,7 @@ int Ergebnisfelder_anlegen() {
   {
     const Anforderung_pruefen pruefen;
     voll = (GesStMatrix = Matrix_anlegen(nZeilenBand, nBand)) != nullptr;
+    Band_frisch = voll;
     nZeilenBandAngelegt = nZeilenBand;
     nKnotAnalyse = nKnot;
     nStabAnalyse = nStab;

@@ -70,6 +70,9 @@ int Ergebnisfelder_anlegen();
 int Spaltenzahl_bestimmen();
 // Frees the band (end of a job); the other arrays stay for lists and pictures.
 void GesStMatrix_freigeben();
+// Sets the band to zero before an assembly. A band just allocated is zero already and is
+// not written again (for a large model that pass alone costs as much as the solution).
+void GesStMatrix_nullen();
 
 // Start values (no results); frees the arrays of the last allocation.
 void Rechenstand_zuruecksetzen();

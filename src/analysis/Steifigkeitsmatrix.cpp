@@ -175,7 +175,7 @@ int Steifigkeitsmatrix_aufstellen() {
     Statustext_setzen(3, "Steifigkeitsmatrix aufstellen");
   if (!GesStMatrix) return 0;
   if (isRAHM) return Steifigkeitsmatrix_aufstellen_3D();
-  Matrix_nullen(GesStMatrix, nZeilenBand, nBand);
+  GesStMatrix_nullen();
   Knotenfedern_einbauen();
   for (int m = 1; m <= nStab && Stab_gueltig(m); ++m) {
     if (StabKnotLi[m] == 0 || StabKnotRe[m] == 0) continue;

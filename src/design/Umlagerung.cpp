@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/Rechenstand.h"
+#include "design/Stbbemessung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Matrizen.h"
 #include "model/Knotentabelle.h"
@@ -104,8 +105,15 @@ int Umlagerung_bemessen(int m, int n, Umlagerungstafel &T) {
   if (std::fabs(T.Mo[n]) + std::fabs(T.Mu[n]) < 1e-5 || T.Mu[n] >= 0) cb = 0;
   if (ca < 2 && cb < 2) return 0;
   double dMa = 0, dMb = 0;
+  Materialsatz Mat;
+  if (!StabMaterial || !Material_holen(StabMaterial[m], Mat)) Mat = Materialsatz{};
   auto Aenderung = [&](int Knoten, int i) {
     const double d = LagerBreiteWert3 && Knoten >= 1 && Knoten <= nKnot ? LagerBreiteWert3[Knoten] : 0;
+    // A concrete end section that cannot be designed is not redistributed.
+    if (Mat.Art == 'B' || Mat.Art == 'C') {
+      double As1 = 0, As2 = 0, xd = 0, Hebel = 0;
+      if (Biegung_bemessen(m, PunktX[i], T.Nu[i], 0, T.Mu[i], &As1, &As2, &xd, &Hebel) <= 0) return 0.0;
+    }
     return Signum(d) * (1 - std::fabs(d)) * T.Mu[i];
   };
   if (ca != 0) dMa = Aenderung(a, 1);

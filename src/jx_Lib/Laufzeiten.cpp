@@ -8,6 +8,8 @@ namespace {
 double Sekunden[Laufzeit_Schritte] = {};
 int Schritt_jetzt = -1;
 double seit = 0;
+// The clock of a thread is a system call: only a run that asked for its times pays for it.
+bool messen = false;
 
 // Processor time of the calling thread: on a shared machine the time the run itself took.
 double Uhr() {
@@ -18,6 +20,7 @@ double Uhr() {
 
 // The time since the last change goes to the step that ran.
 void abrechnen() {
+  if (!messen) return;
   const double jetzt = Uhr();
   if (Schritt_jetzt >= 0) Sekunden[Schritt_jetzt] += jetzt - seit;
   seit = jetzt;
@@ -29,6 +32,7 @@ double Laufzeit(int Schritt) { return Schritt >= 0 && Schritt < Laufzeit_Schritt
 
 void Laufzeiten_zuruecksetzen() {
   for (double &s : Sekunden) s = 0;
+  messen = true;
   seit = Uhr();
 }
 

@@ -11,7 +11,8 @@ enum Laufzeit_Schritt {
   Laufzeit_Schritte
 };
 
-// Processor seconds of the step since the last reset.
+// Processor seconds of the step since the last reset. Nothing is measured before the
+// first reset.
 double Laufzeit(int Schritt);
 void Laufzeiten_zuruecksetzen();
 

@@ -3,11 +3,14 @@
 #pragma once
 #include <string>
 
-// A range whose walk could not end (1..5..-1, 5..1..2), that holds more than this
-// many items (1..2000000000), or whose ends are no whole numbers of int size is
+#include "model/Modellfelder.h"
+
+// A range whose walk could not end (1..5..-1, 5..1..2), that holds more items than a
+// model table may (1..2000000000), or whose ends are no whole numbers of int size is
 // refused: Bereich_lesen then gives first = last = 0, step = 1 (like "-": nothing),
 // returns false and sets Bereichsfehler; membership tests treat it as not matching.
-constexpr long long Bereich_Anzahl_max = 1000000;
+// Memory bounds the tables, so "1..2000000" of a large generated model is a range.
+constexpr long long Bereich_Anzahl_max = Modell_Eintraege_max;
 
 // "Bereich nicht zulässig: " + the text when the last Bereich_lesen refused its
 // range, empty otherwise.
@@ -23,7 +26,7 @@ bool Bereich_lesen(const std::string &Text, int &Erster, int &Letzter, int &Schr
 // ('9..3') selects nothing.
 bool Nr_in_Auswahl(const std::string &Auswahl, int Nr);
 // "" when every word of the selection can be read; else the message of the first
-// refused word ("Bereich nicht zulässig: 1..2000000"), also left in Bereichsfehler.
+// refused word ("Bereich nicht zulässig: 1..2000000000"), also left in Bereichsfehler.
 std::string Auswahl_pruefen(const std::string &Auswahl);
 bool Nr_in_Auswahl_begrenzt(int Nr, int Untergrenze, int Obergrenze, const std::string &Auswahl);
 

@@ -7,6 +7,7 @@
 
 #include "jx_Lib/Toolbox.h"
 #include "model/Blockparser.h"
+#include "model/Eingabedatei.h"
 #include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
@@ -380,6 +381,10 @@ int Block_uebernehmen(int Code) {
     default:
       break;
   }
+  // Pictures and loads read the member lengths: they follow the nodes and members in hand.
+  if ((n == Block_KNOT || n == Block_STAB || n == Block_STRU) && bKnotenAngelegt && bStaebeAngelegt)
+    Darstellungslaengen_berechnen(nKnot, xKnot, yKnot, zKnot, std::min(nStab, nStabAngelegt), StabKnotLi,
+                                  StabKnotRe, isFAWE || isRAHM, StabLaenge, Pfeillaenge, Achsenlaenge);
   return 1;
 }
 

@@ -63,6 +63,10 @@ bool Ergebnisdatei_oeffnen() {
       break;
     }
     Ergebnisdatei_Temp = Temp;
+    // Lists of large models run to hundreds of megabytes: few, large writes. There is one
+    // result list at a time (the old one is closed above), so one buffer serves all.
+    static char Puffer[std::size_t(1) << 20];
+    std::setvbuf(fileErg, Puffer, _IOFBF, sizeof Puffer);
   }
   if (fileErg) return true;
   Meldung_zeigen(Meldung_Fehler, "Zugriffsfehler",

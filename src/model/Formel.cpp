@@ -422,6 +422,21 @@ int Ausdruck_berechnen(std::string &Ausdruck, double &Wert, int &Zuweisung) {
   return Code;
 }
 
+bool Zahl_ohne_Rechnung(const std::string &Text, double &Wert) {
+  size_t Laenge = 0;
+  const double w = Zahlwert_lesen(Text, &Laenge);
+  if (Laenge == 0 || Laenge != Text.size() || !std::isfinite(w)) return false;
+  Bogenmass = 0;
+  Fehlercode = 0;
+  Fehlerposition = 0;
+  Fehlertoken.clear();
+  Textergebnis = 0;
+  Ergebnistext.clear();
+  if (Verschachtelung == 0) Schritte = 0;
+  Wert = w;
+  return true;
+}
+
 int Rechenausdruck_auswerten(std::string &Ausdruck, int Bogen, std::string &Antwort, double &Wert) {
   size_t k = Ausdruck.find("//");
   if (k != std::string::npos) Ausdruck.erase(k);

@@ -24,6 +24,10 @@ const char *Formel_Fehlertext(int Code);
 // the value, nothing for an assignment, command or definition, the function's
 // text for a text result, or the caret line "%*s^\n" under the error.
 int Rechenausdruck_auswerten(std::string &Ausdruck, int Bogenmass, std::string &Ergebnistext, double &Wert);
+// A text that is one plain number ("12", "-3.5", "2.1E5") gives its value as the line
+// evaluation would, without the evaluation, and leaves the state as a successful
+// Rechenausdruck_auswerten with Bogenmass 0 leaves it. False for any other text.
+bool Zahl_ohne_Rechnung(const std::string &Text, double &Wert);
 // The core evaluation (no commands, no definitions); reentrant: user functions and
 // sum() call it for their bodies. Zuweisung is 1 when the top level assigned.
 int Ausdruck_berechnen(std::string &Ausdruck, double &Wert, int &Zuweisung);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
@@ -249,19 +250,23 @@ std::string ohne_Stabtext(const std::string &t) {
   return t;
 }
 
-// Largest entry number a KNOT (-1) or STAB (1) line names.
-double Nummer_der_Zeile(int Code) {
+// Largest entry number a KNOT (-1) or STAB (1) line names; Anzahl gets how many entries
+// the line can make: the count of its number or range, or for the generator forms
+// (cone, roll, copies, profiles) their largest number.
+double Nummer_der_Zeile(int Code, double &Anzahl) {
   const int n = Tok_n();
   const std::string &t1 = Tok_S(1);
   double m = 0.0;
   auto nimm = [&](double v) {
     if (std::isfinite(v) && v > m) m = v;
   };
+  Anzahl = -1;  // a generator: m at the end
   if (enthaelt(Eingabezeile_aktuell, "KEGEL")) {
     if (Code == -1)
       nimm(std::trunc(Tok_T(4)) * std::trunc(Tok_T(5)) + 1.0);
     else
       nimm(2.0 * std::trunc(Tok_T(2)) * std::trunc(Tok_T(3)));
+    Anzahl = m;
     return m;
   }
   if (enthaelt(Eingabezeile_aktuell, "ROLLE")) {
@@ -296,8 +301,38 @@ double Nummer_der_Zeile(int Code) {
     nimm(n < 4 ? std::trunc(Tok_T(3)) + 17.0 : std::trunc(Tok_T(3)) + 18.0 * std::trunc(Tok_T(4)) + 17.0);
   } else {
     nimm(Bereich_Ende(ohne_Stabtext(t1)));
+    Anzahl = static_cast<double>(std::max<long long>(1, Anzahl_im_Bereich(ohne_Stabtext(t1))));
   }
+  if (Anzahl < 0) Anzahl = m;
   return m;
+}
+
+// A node or member number far beyond what the lines of its list can make is a typing
+// slip, not a model: its table alone would take gigabytes. Numbers up to
+// Nummern_Grundgrenze, or up to Nummern_Faktor times the entries the lines make, leave
+// room for numbering schemes with gaps (storey * 1000 + column).
+constexpr double Nummern_Grundgrenze = 100000;
+constexpr double Nummern_Faktor = 10;
+struct Nummernrahmen {
+  double Grenze = Modell_Eintraege_max;
+  double Eintraege = 0;  // entries the lines make
+};
+Nummernrahmen Nummern_Knoten, Nummern_Staebe;
+
+// Sets Zeilenfehler for a KNOT (Block 1) or STAB (Block 2) line whose number lies beyond
+// the bound of its list and beyond the table; true then.
+bool Nummer_zu_gross(int Block) {
+  if (Block != 1 && Block != 2) return false;
+  const Nummernrahmen &r = Block == 1 ? Nummern_Knoten : Nummern_Staebe;
+  double Anzahl = 0;
+  const double m = Nummer_der_Zeile(Block == 1 ? -1 : 1, Anzahl);
+  const int Tabelle =
+      Block == 1 ? (bKnotenAngelegt ? nKnotAngelegt : 0) : (bStaebeAngelegt ? nStabAngelegt : 0);
+  if (!(m > r.Grenze) || m <= Tabelle) return false;
+  Zeilenfehler = Text_formatiert("%s %.0f zu groß: die Liste ergibt %.0f %s, zulässig sind Nummern bis %.0f",
+                                 Block == 1 ? "Knotennummer" : "Stabnummer", m, r.Eintraege,
+                                 Block == 1 ? "Knoten" : "Stäbe", std::max(r.Grenze, double(Tabelle)));
+  return true;
 }
 
 // Modes of the shared lists 10, 12 and 13 within one walk.
@@ -510,6 +545,8 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
   double Groesste = 0.0;
   int Faelle = 0, LaKo = 0;
   bool MAMI_da = false;
+  std::vector<double> Nummern;  // largest number of each KNOT or STAB line
+  double Eintraege = 0;
   std::string Name1, Name2;
   auto Zeile_zaehlen = [&]() -> int {
     const int n = Tok_n();
@@ -517,9 +554,10 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
     switch (Code) {
       case -1:
       case 1: {
-        const double m = Nummer_der_Zeile(Code);
-        if (m <= Modell_Eintraege_max)
-          Groesste = std::max(Groesste, m);  // beyond: the parser refuses the line
+        double Anzahl = 0;
+        const double m = Nummer_der_Zeile(Code, Anzahl);
+        if (m <= Modell_Eintraege_max) Nummern.push_back(m);  // beyond: the parser refuses the line
+        Eintraege += Anzahl;
         break;
       }
       case 2:
@@ -584,7 +622,22 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
                 : 0;
     return Faelle;
   }
-  if (Code == -1 || Code == 1) return static_cast<int>(Groesste);
+  if (Code == -1 || Code == 1) {
+    Nummernrahmen &r = Code == -1 ? Nummern_Knoten : Nummern_Staebe;
+    r.Eintraege = Eintraege;
+    r.Grenze =
+        std::min<double>(Modell_Eintraege_max, std::max(Nummern_Grundgrenze, Nummern_Faktor * Eintraege));
+    bool zu_gross = false;
+    for (double m : Nummern) {
+      if (m <= r.Grenze)
+        Groesste = std::max(Groesste, m);
+      else
+        zu_gross = true;
+    }
+    // A list of slips alone still makes its table, so that its lines are read and named.
+    if (zu_gross && Groesste < 1) Groesste = 1;
+    return static_cast<int>(Groesste);
+  }
   return static_cast<int>(Summe);
 }
 
@@ -598,7 +651,7 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   std::vector<std::string> Aus;
   const char *Name = Blockname(Block);
   const int Fehler = Liste_gehen(
-      Liste, [&] { return Zeile_verteilen(Block, Modus); }, &Aus, Name);
+      Liste, [&] { return Nummer_zu_gross(Block) ? 0 : Zeile_verteilen(Block, Modus); }, &Aus, Name);
   Blockfehler_Zeilen = Fehler;
   if (Fehler > 0)
     Meldung_zeigen(Meldung_Warnung, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");

@@ -22,9 +22,14 @@ bool Nummern(int Von, int Bis, int Grenze, F f) {
     int a = 0, b = 0, s = 1;
     Bereich_lesen(Tok_S(k), a, b, s);
     if (!Bereichsfehler.empty() || s == 0) return false;
-    // A range holds at most Bereich_Anzahl_max numbers; those beyond the table are passed over.
-    for (long long i = a; s > 0 ? i <= b : i >= b; i += s)
-      if (i >= 1 && i <= Grenze) f(static_cast<int>(i));
+    // Numbers beyond the table are passed over without walking them: a range may be as
+    // long as the largest table.
+    const long long d = s > 0 ? s : -static_cast<long long>(s);
+    long long i = a;
+    if (s > 0 && i < 1) i += (1 - i + d - 1) / d * d;
+    if (s < 0 && i > Grenze) i -= (i - Grenze + d - 1) / d * d;
+    const long long Ende = s > 0 ? std::min<long long>(b, Grenze) : std::max<long long>(b, 1);
+    for (; s > 0 ? i <= Ende : i >= Ende; i += s) f(static_cast<int>(i));
   }
   return true;
 }

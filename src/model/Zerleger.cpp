@@ -129,11 +129,12 @@ int ist_Zuweisung(const std::string &Text) {
 }
 
 double Token_auswerten(const std::string &Text) {
+  // Most tokens of a large model are plain numbers.
+  double Zahl = 0;
+  if (Zahl_ohne_Rechnung(Text, Zahl)) return Zahl;
   // A stepped parameter must not be reset by its defining line when the input is read again.
-  for (int k = 0; k < 10; ++k) {
-    std::string Def = "PAR" + std::to_string(k) + "=";
-    if (PAR_gesetzt[k] && enthaelt(Text, Def.c_str())) return 0;
-  }
+  for (int k = 0; k < 10; ++k)
+    if (PAR_gesetzt[k] && enthaelt(Text, ("PAR" + std::to_string(k) + "=").c_str())) return 0;
   std::string A = Text;
   std::string Antwort;
   double Wert = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Rechenstand.h"
+#include "analysis/Verzweigungslast.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
@@ -34,6 +35,7 @@
 #include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
+#include "pictures/Stabilitaetsdiagramm.h"
 #include "results/Auswertestand.h"
 #include "results/Protokollwahl.h"
 
@@ -621,8 +623,11 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
                      Hoehe - Innenrand[1] - Innenrand[2], 1.0);
   Bildfenster_einpassen(Fenster, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
-  // The stability diagram comes with the buckling pictures.
-  if (job_Berechnung == Job_Knicken && Art == Art_Stabilitaet) return 1;
+  if (job_Berechnung == Job_Knicken && Art == Art_Stabilitaet) {
+    if (Knick_Verfahren == 2)
+      return Stabilitaetsdiagramm_zeichnen(dc, Fenster, 0, 0, 0, Laststufen, LaststufenWerte);
+    return Stabilitaetsdiagramm_zeichnen(dc, Fenster, 0, 0, 0, LaststufenWerte, Laststufen);
+  }
 
   if (Stabnummern || Bit_testen(3, Darstellung) || Art == Art_Lasten) Stabtexte(B, Stabnummern);
   if (Art == Art_System || Art == Art_Lasten) Knotenbild(B, Knotennummern);

@@ -15,6 +15,9 @@ void Knotenverformungen_drucken(FILE *f);
 void Lagerkraefte_drucken(FILE *f);
 // Member list: member m, or every member for m = 0.
 void Stabliste2D_drucken(FILE *f, int m);
+// The material and section part of a member header, with the line end.
+struct Materialsatz;
+void Stabkopf_Querschnitt_drucken(FILE *f, int m, const Materialsatz &Mat);
 // While an object lives, the calls of Stabliste2D_drucken member by member form the member
 // switches and the list-wide checks once, not once per member.
 class Stabliste2D_Lauf {

@@ -30,6 +30,7 @@ std::string Knotenauswahl_Protokoll = "alle";
 int Dlt_Ausgabe = 0;
 double Dlt_Grenzwert = 11.0;
 int bUmlagerung = 0;
+int bHochduktil = 0;
 int Schubbemessung_voll = 0;
 int Dlt_Bemessung = 0;
 int Betonspannungsnachweis = 0;
@@ -162,7 +163,7 @@ void Protokoll_zuruecksetzen() {
   Protokoll_SchnittExtrem = Protokoll_BemExtrem = 1;
   Protokoll_Knotenwahl = 0;
   Knotenauswahl_Protokoll = "alle";
-  bUmlagerung = Schubbemessung_voll = Dlt_Bemessung = 0;
+  bUmlagerung = Schubbemessung_voll = Dlt_Bemessung = bHochduktil = 0;
   Protokoll_bestaetigt = 0;
   ListeDruck.clear();
   Protokoll_Vorgaben_setzen();

@@ -27,6 +27,7 @@ extern std::string Knotenauswahl_Protokoll;  // node selection, "alle" for all
 extern int Dlt_Ausgabe;                      // continuous-beam output: 0 off, 10 with tenth points, 3 minimal
 extern double Dlt_Grenzwert;                 // |N| [kN] (|Mt| [kNm]) below which a member gets it
 extern int bUmlagerung;                      // design with moment redistribution
+extern int bHochduktil;                      // reinforcing steel of high ductility (redistribution limits)
 extern int Schubbemessung_voll;              // shear design for the full load (combination VOLL-S)
 extern int Dlt_Bemessung;                    // continuous-beam output with design
 extern int Betonspannungsnachweis;           // stress checks also for concrete sections

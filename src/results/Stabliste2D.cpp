@@ -56,9 +56,9 @@ char Punktbuchstabe(int Art) {
 // Material kinds whose members the cross-section design lists with design columns.
 bool hat_Bemessungskopf(char K) { return K == 'B' || K == 'C' || K == 'S' || K == 'M' || K == 'H'; }
 
-// The header line of member m: length, material and section.
-void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
-  std::fprintf(f, Text("Stab%3i L=%6.3lf,", "Beam%3i L=%6.3lf,"), m, L);
+}  // namespace
+
+void Stabkopf_Querschnitt_drucken(FILE *f, int m, const Materialsatz &Mat) {
   const int s = StabQuer ? StabQuer[m] : 0;
   const bool Zeile_da = s >= 1 && s <= 3 * nStabAngelegt && QuerWerte && QuerMasse && QuerZusatz;
   std::string Name =
@@ -109,6 +109,14 @@ void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
   std::string Querschnitt = Puffer;
   Leerzeichen_entfernen(Querschnitt);
   std::fprintf(f, " %s, %s\n", Matname.c_str(), Querschnitt.c_str());
+}
+
+namespace {
+
+// The header line of member m: length, material and section.
+void Kopfzeile(FILE *f, int m, double L, const Materialsatz &Mat) {
+  std::fprintf(f, Text("Stab%3i L=%6.3lf,", "Beam%3i L=%6.3lf,"), m, L);
+  Stabkopf_Querschnitt_drucken(f, m, Mat);
 }
 
 // Heading of the design columns by the material kind letter.
@@ -182,15 +190,25 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     if (!StabAufpunkte || StabAufpunkte[m] <= 0) continue;
     int n = 0;
     std::vector<int> Arten;
+    const bool ausgefallen = StabAusgefallen && StabAusgefallen[m];
     {
+      // Points and internal forces of the load cases, then the combinations from them.
       const Laufzeit_messen Messung(Schritt_Auswertung);
       Aufpunkte_bestimmen(m, StabAufpunkte[m], n, PunktX, Arten);
+      if (StabArt && (StabArt[m] == 1 || StabArt[m] == 3)) n = std::min(n, 1);
+      if (ausgefallen) {
+        // no forces of a failed member
+      } else if (Modus == 1) {
+        if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Stab2D_auswerten(Iterationsspalte, m, n);
+      } else {
+        for (int c = 1; c <= nLaFa && c <= Spalten; ++c) Stab2D_auswerten(c, m, n);
+        LaKo_Punkte_bilden(n, 0);
+      }
     }
-    if (StabArt && (StabArt[m] == 1 || StabArt[m] == 3)) n = std::min(n, 1);
     auto Art_von = [&](int i) { return i >= 1 && i < static_cast<int>(Arten.size()) ? Arten[i] : 0; };
 
     Kopfzeile(f, m, L, Mat);
-    if (StabAusgefallen && StabAusgefallen[m]) {
+    if (ausgefallen) {
       std::fputs("Stabausfall\n", f);
       continue;
     }
@@ -201,16 +219,6 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
                    : Text("  s     Fall        N       V       M ", "  s     Case        N       V       M "),
                f);
     std::fputs(D > 0 ? Bemessungskopf(K) : "\n", f);
-
-    // Internal forces of the load cases at the points, then the combinations from them.
-    if (Modus == 1) {
-      const Laufzeit_messen Messung(Schritt_Auswertung);
-      if (Iterationsspalte >= 1 && Iterationsspalte <= Spalten) Stab2D_auswerten(Iterationsspalte, m, n);
-    } else {
-      const Laufzeit_messen Messung(Schritt_Auswertung);
-      for (int c = 1; c <= nLaFa && c <= Spalten; ++c) Stab2D_auswerten(c, m, n);
-      LaKo_Punkte_bilden(n, 0);
-    }
 
     // Point loads inside the design-section zones let the shear extremes take points there.
     const double hL = HalbeLagerBreiteLi ? HalbeLagerBreiteLi[m] : 0,
@@ -450,5 +458,6 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     if (isORVO) Stabilitaetshinweis_drucken(f, D, minN);
     Trennlinie_drucken(f, 74, '~');
   }
-  std::fflush(f);
+  // One member of a list run: the run's end flushes, not each of its members.
+  if (!Stab) std::fflush(f);
 }

@@ -26,6 +26,7 @@
 #include "results/Auswertestand.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
+#include "shell/Bildeinfuegen.h"
 #include "shell/Bilderdialoge.h"
 #include "shell/Blattdialog.h"
 #include "shell/MainFrm.h"
@@ -275,7 +276,7 @@ void Bildbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   // ---- "Bilder" menu and the picture buttons of the main toolbar ----------------
   for (int id : {Bef_Blatteinteilung, Bef_Blatteinteilung_Leiste, Bef_Modul_Blatteinteilung})
     B(id, [] { Blattdialog_zeigen(pHauptrahmen); });
-  B(Bef_Bild_einfuegen, fehlt);
+  B(Bef_Bild_einfuegen, Bild_einfuegen);
   const auto LaFa_Dialog = [] {
     Werkzeugseiten_aus();
     Bilder_Dialog_zeigen(pHauptrahmen);

@@ -34,6 +34,7 @@
 #include "pictures/Seitenmodus.h"
 #include "pictures/Zeichnen.h"
 #include "results/Auswertestand.h"
+#include "shell/Bildeinfuegen.h"
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/cOrvoDoc.h"
 
@@ -63,7 +64,7 @@ QImage Seite_zeichnen(QSize Groesse, double ppe, Punkt Ursprung, bool mit_Seite)
   Bildschirmabbildung_setzen(dc);
   dc.Fensterursprung_setzen(Ursprung.x, Ursprung.y);
   if (mit_Seite) zeichnen(dc);
-  if (Bild_eingefuegt && Ansicht_Dienste().Bild_einfuegen) Ansicht_Dienste().Bild_einfuegen(dc);
+  if (Bild_eingefuegt) Eingefuegtes_Bild_zeichnen(dc, p);
   return b;
 }
 

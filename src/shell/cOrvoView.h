@@ -35,10 +35,9 @@ enum class Werkzeugart { Liste, Knotenkraefte, Rechner, Stahlbeton };
 // request.
 struct Ansichtsdienste {
   std::function<std::unique_ptr<Werkzeugfenster>(Werkzeugart)> Fenster_bauen;
-  std::function<void(int)> Drucken;                      // print job of a selection word
-  std::function<void()> Seite_exportieren;               // page as a metafile
-  std::function<int(int)> Studienschritt;                // one step of a study or load-train run
-  std::function<void(Zeichenflaeche &)> Bild_einfuegen;  // the inserted picture on the page
+  std::function<void(int)> Drucken;         // print job of a selection word
+  std::function<void()> Seite_exportieren;  // page as a metafile
+  std::function<int(int)> Studienschritt;   // one step of a study or load-train run
 };
 Ansichtsdienste &Ansicht_Dienste();
 

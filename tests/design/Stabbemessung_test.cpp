@@ -118,6 +118,21 @@ TEST_F(Stabpunkt, ShearDesignOldCode) {
   EXPECT_EQ(W[4] + W[5], 0.0);
   // Beyond the third shear limit (3.0 MN/m²): not designed.
   EXPECT_EQ(Schub_bemessen_alt(1, 4, 400, 0, 0, 0, 100, 0.9, W), 0);
+  // Torsion 10 kNm: the core 0.20 x 0.40 (Ak = 0.08 m²) takes stirrups
+  // T / (2 Ak sigma) = 0.010 / (2 * 0.08 * 285.7) = 2.19 cm²/m and longitudinal bars
+  // 2.19 * 2 * (0.20 + 0.40) = 2.63 cm².
+  const int t = Schub_bemessen_alt(1, 4, 50, 0, 0, 10, 100, 0.9, W);
+  EXPECT_TRUE(t & 4);
+  EXPECT_FALSE(t & 8);
+  EXPECT_NEAR(W[9], 0.010 / (2 * 0.08 * 500 / 1.75) * 1e4, 1e-6);
+  EXPECT_NEAR(W[8], W[9] * 1.2, 1e-9);
+  // A plate takes no torsion: one message, no result.
+  Stab(B25, "PL", 1.0, 0.2, 8, 0.03);
+  EXPECT_EQ(Schub_bemessen_alt(1, 4, 50, 0, 0, 10, 100, 0.9, W), 0);
+  EXPECT_EQ(Schub_bemessen_alt(1, 4, 50, 0, 0, 10, 100, 0.9, W), 0);
+  EXPECT_TRUE(Meldung_enthaelt("Querschnittstyp PL unzulässig"));
+  EXPECT_EQ(dienste().Meldungen.size(), 1u);
+  Stab(B25, "RQ", 0.3, 0.5, 8, 0.05);
   // A negative moment takes the lever arm from the top cover.
   QuerZusatz[1][2] = 0.10;
   Schub_bemessen_alt(1, 4, 100, 0, 0, 0, -100, 0.9, W);

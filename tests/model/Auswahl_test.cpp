@@ -41,7 +41,7 @@ TEST_F(Auswahl, RangesAreRead) {
 // Walks that never end or are absurdly long are refused, never walked.
 TEST_F(Auswahl, HangingRangesAreRefused) {
   for (const char *t :
-       {"1..5..-1", "5..1..2", "1..2000000000", "0..1000000", "1..1e10", "1E12", "SQRT(-1)..3"}) {
+       {"1..5..-1", "5..1..2", "1..2000000000", "0..134217727", "1..1e10", "1E12", "SQRT(-1)..3"}) {
     int e = -7, l = -7, s = -7;
     EXPECT_FALSE(Bereich_lesen(t, e, l, s)) << t;
     EXPECT_EQ(Bereichsfehler, std::string("Bereich nicht zulässig: ") + t);
@@ -51,8 +51,11 @@ TEST_F(Auswahl, HangingRangesAreRefused) {
     EXPECT_FALSE(Nr_in_Auswahl(t, 3)) << t;
   }
   int e, l, s;
-  EXPECT_TRUE(Bereich_lesen("1..1000000", e, l, s));  // the cap itself is fine
-  EXPECT_TRUE(Bereichsfehler.empty());
+  // As many numbers as the largest table holds are fine: ranges of large generated models.
+  for (const char *t : {"1..2000000", "1..134217727"}) {
+    EXPECT_TRUE(Bereich_lesen(t, e, l, s)) << t;
+    EXPECT_TRUE(Bereichsfehler.empty()) << t;
+  }
   // A refused word does not spoil the others.
   EXPECT_TRUE(Nr_in_Auswahl("1..5..-1 7", 7));
 }

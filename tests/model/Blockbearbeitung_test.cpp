@@ -107,6 +107,8 @@ TEST_F(Blockbearbeitung, FewerNodesWhileMembersExistWarnOnceWithBothCounts) {
     }
   EXPECT_EQ(Warnungen, 1);
   EXPECT_EQ(nKnot, 3);
+  EXPECT_DOUBLE_EQ(StabLaenge[2], 4.0);
+  EXPECT_DOUBLE_EQ(StabLaenge[3], 0.0);  // its end node is gone
   // The next edit compares with the last node build: no second warning.
   Editor(OK({"1 0 0", "2 4 0", "3 8 0"}));
   dienste().Meldungen.clear();

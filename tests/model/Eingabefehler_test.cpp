@@ -76,16 +76,20 @@ TEST_P(Eingabefehler, RechnenMeldetStattAbzustuerzen) {
             GetParam().Ergebnis != Rechenlauf_abgewiesen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, Eingabefehler,
-                         ::testing::Values(
-                             // Member 130000000 of two nodes: the member table would not fit in
-                             // memory, it is not made, and block STAM once wrote into it.
-                             Fehlerfall{"fehler_stabnummer_gross.txt", Rechenlauf_abgewiesen,
-                                        "Zu viele Stäbe: 130000000"},
-                             // A node mass code whose letters also name a member mass ("KSRY"
-                             // holds "SRY"): node 3 was written into the member masses. The
-                             // faulty mass list is reported; the mechanism stops the analysis.
-                             Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_ohne_Analyse,
-                                        "Die Liste 'Massen' ist fehlerhaft"}));
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, Eingabefehler,
+    ::testing::Values(
+        // Member 130000000 of two nodes: a typing slip, whose table would
+        // not fit in memory (block STAM once wrote into the table that was
+        // not made). The line is faulty and named.
+        Fehlerfall{"fehler_stabnummer_gross.txt", Rechenlauf_abgewiesen, "Stabnummer 130000000 zu groß"},
+        // Members 1..130000000 are asked for: the table does not fit in
+        // memory and the build stops naming the count.
+        Fehlerfall{"fehler_stabzahl_gross.txt", Rechenlauf_abgewiesen, "Zu viele Stäbe: 130000000"},
+        // A node mass code whose letters also name a member mass ("KSRY"
+        // holds "SRY"): node 3 was written into the member masses. The
+        // faulty mass list is reported; the mechanism stops the analysis.
+        Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_ohne_Analyse,
+                   "Die Liste 'Massen' ist fehlerhaft"}));
 
 }  // namespace

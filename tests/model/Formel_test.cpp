@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "model/Zerleger.h"
 #include "support/Testumgebung.h"
@@ -267,4 +268,25 @@ TEST_F(Formel, DeepNestingIsRefused) {
   std::string flach(Formel_Tiefe_max / 4, '(');
   EXPECT_EQ(rechnen(flach + "1" + std::string(flach.size(), ')'), w), 0);
   EXPECT_EQ(w, 1);
+}
+
+// Plain numbers skip the evaluation: same value to the last bit, same state after.
+TEST_F(Formel, PlainNumbersGiveTheEvaluatedValue) {
+  for (const char *t : {"12", "-3.5", "+7", "0.1", ".5", "5.", "-0", "2.1E5", "1.5e-3", "123456789.123456789",
+                        "4.9E-324", "1e-400"}) {
+    double kurz = -1, lang = -1;
+    ASSERT_TRUE(Zahl_ohne_Rechnung(t, kurz)) << t;
+    EXPECT_EQ(rechnen(t, lang), 0) << t;
+    EXPECT_EQ(std::memcmp(&kurz, &lang, sizeof kurz), 0) << t << ": " << kurz << " / " << lang;
+  }
+  // Everything else goes through the evaluator.
+  for (const char *t : {"", "-", "1.2.3", "2e", "1e999", "3d", "2*3", "--5", "1..3", "e", "x1"}) {
+    double w = 0;
+    EXPECT_FALSE(Zahl_ohne_Rechnung(t, w)) << t;
+  }
+  // A failed evaluation before leaves no error behind a plain number.
+  double w = 0;
+  EXPECT_NE(rechnen("1/0", w), 0);
+  ASSERT_TRUE(Zahl_ohne_Rechnung("4", w));
+  EXPECT_EQ(Fehlercode, 0);
 }

@@ -24,6 +24,17 @@ TEST_F(Modelltest, CountsFollowTheRulesOfEachCode) {
       {{"IR 1 1 2"}, 1, 272},
       {{"KEGEL 4 8 1 1"}, 1, 64},
       {{"1..2000000000 1 2"}, 1, 0},  // beyond every table: the parser refuses the line
+      // Numbers far beyond what the lines make are slips and left out: up to 100000, or
+      // up to ten times the entries of the list, are numbering schemes with gaps.
+      {{"1 1 2", "13000000 2 3"}, 1, 1},
+      {{"13000000 2 3"}, 1, 1},
+      {{"1 0 0", "13000000 1 1"}, -1, 1},
+      {{"1 1 2", "99999 2 3"}, 1, 99999},
+      {{"1..20 1 2", "150000 1 2"}, 1, 20},
+      {{"1..50000 1 2", "400000 1 2"}, 1, 400000},
+      {{"1..200000 1 2", "1900000 1 2"}, 1, 1900000},
+      {{"KEGEL 400 400 1 1"}, 1, 320000},  // a generator makes what it names
+      {{"1..2000000 1 2"}, 1, 2000000},    // a range as long as a large generated model
       {{"HV 1 3..7..2", "W 45 2 4"}, 2, 6},
       {{"K 100 1 2", "C 100 1..3", "FX 10 5", "P 1 2 3 4 5 6 << A=1"}, 3, 7},
       {{"K 1 2", "D 1:2 3:4 >> 5:6", "D 1 #:#"}, 77, 13},
@@ -109,15 +120,25 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
        "Knoten  ??: Y=FOO(2)  ->  Fehler im Rechenausdruck: Y=FOO(2) (Unrecognised funtion)"},
       {false, "3 1/0 0", "Knoten  ??: 3 1/0 0  ->  Division durch 0 im Rechenausdruck: 1/0"},
       {false, Lang, "Knoten  ??: " + Lang + "  ->  Wert länger als 131 Zeichen: 11111111111111111111..."},
-      {true, "MARK ROT 1..2000000",
-       "Stäbe   ??: MARK ROT 1..2000000  ->  Bereich nicht zulässig: 1..2000000"},
+      {true, "MARK ROT 1..2000000000",
+       "Stäbe   ??: MARK ROT 1..2000000000  ->  Bereich nicht zulässig: 1..2000000000"},
       {false, "E-LOOP", "Knoten  ??: E-LOOP  ->  E-LOOP ohne B-LOOP"},
+      // A typing slip in a number must not make a table of millions of entries.
+      {true, "13000000 1 2",
+       "Stäbe   ??: 13000000 1 2  ->  Stabnummer 13000000 zu groß: die Liste ergibt 2 Stäbe, zulässig sind "
+       "Nummern bis 100000"},
+      {false, "13000000 5 5",
+       "Knoten  ??: 13000000 5 5  ->  Knotennummer 13000000 zu groß: die Liste ergibt 3 Knoten, zulässig "
+       "sind "
+       "Nummern bis 100000"},
   };
   for (const Fall &f : Faelle) {
     SetUp();
     Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
     Block(ListeSTAB, Platz_STAB, {"1 1 2"});
     (f.Stab ? ListeSTAB : ListeKNOT).push_back(f.Zeile);
+    // Checked before the build, which would otherwise make the slip's table.
+    ASSERT_LE(Blockeintraege_zaehlen(f.Stab ? ListeSTAB : ListeKNOT, f.Stab ? 1 : -1), 30) << f.Zeile;
     EXPECT_GT(Modell_aufbauen(), 0) << f.Zeile;
     EXPECT_EQ((f.Stab ? ListeSTAB : ListeKNOT).back(), "??: " + f.Zeile);
     ASSERT_EQ(ListeMeldung.size(), 1u) << f.Zeile;

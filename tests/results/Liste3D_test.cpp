@@ -12,6 +12,7 @@
 
 #include "Listenlauf.h"
 #include "analysis/Rahmen3D.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
 #include "model/Eingabedatei.h"
@@ -188,6 +189,58 @@ TEST_F(Liste3D, BucklingLengthsAboutBothAxes) {
     EXPECT_NEAR(v[6], 4, 0.002);
   }
   EXPECT_EQ(L[k + 9], "");  // no further rows
+}
+
+TEST_F(Liste3D, EigenfrequencyHead) {
+  Eingabe("liste3d_kragarm.txt");
+  Rechnen();
+  for (const auto &Werte : {std::vector<double>{2.5}, std::vector<double>{2.5, 7.25}}) {
+    std::fclose(fileErg);
+    fileErg = std::tmpfile();
+    job_Berechnung = Job_Eigenfrequenzen;
+    bIterJob = 0;
+    Knick_gefunden[0] = 1;
+    Vektor_freigeben(EigenWerte);
+    EigenWerte_angelegt = static_cast<int>(Werte.size());
+    EigenWerte = Vektor_anlegen(EigenWerte_angelegt);
+    EigenWerte[0] = static_cast<double>(Werte.size());
+    for (size_t i = 0; i < Werte.size(); ++i) EigenWerte[i + 1] = Werte[i];
+    nEigen = EigenWerte_angelegt;
+    Ergebnisliste_Stabwerk3D_drucken(fileErg);
+    const auto L = Liste_lesen();
+    const int k = Zeile_finden(L, "Kleinste Eigenfrequenz");
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(L[k], "Kleinste Eigenfrequenz des Systems: f = 2.50 [Hz]  (T =  0.40 Sekunden)");
+    if (Werte.size() == 1) {
+      EXPECT_EQ(L[k + 1], std::string(74, '-'));
+    } else {
+      EXPECT_EQ(L[k + 1], "Höhere Eigenfrequenzen:");
+      EXPECT_EQ(L[k + 2], "                                        7.25  ..");
+    }
+    // The eigenform table follows and the list ends with it.
+    EXPECT_GE(Zeile_finden(L, "Knoten Eigenform  xT       yT       zT         xR       yR       zR  ", k), 0);
+    EXPECT_EQ(Zeile_finden(L, "Schnittgr"), -1);
+  }
+}
+
+// Third-order section: the new coordinates, u = x - x0, and the strains of the members.
+TEST_F(Liste3D, ThirdOrderGeometryRows) {
+  Eingabe("liste3d_kragarm.txt");
+  Rechnen();
+  std::fclose(fileErg);
+  fileErg = std::tmpfile();
+  nIter = 2;
+  for (int i = 1; i <= 2; ++i) x0Knot[i] = xKnot[i], y0Knot[i] = yKnot[i], z0Knot[i] = zKnot[i];
+  xKnot[2] = 3.003, zKnot[2] = -0.01;  // the deformed tip
+  ThIII_Geometrie3D_drucken(fileErg);
+  const auto L = Liste_lesen();
+  EXPECT_TRUE(enthaelt_Zeile(L, "   2     3.003     0.000    -0.010       0.003     0.000    -0.010"))
+      << ::testing::PrintToString(L);
+  const double Lneu = std::sqrt(3.003 * 3.003 + 0.01 * 0.01);
+  EXPECT_TRUE(enthaelt_Zeile(
+      L, Zeile("   1     3.000 %9.3lf %9.3lf  %9.3lf", Lneu, Lneu - 3, 1000 * (Lneu - 3) / 3)));
+  EXPECT_TRUE(enthaelt_Zeile(L, "Knotenverformungen u. neue Koordinaten für die letzte (2.te) Iteration"));
+  xKnot[2] = 3, zKnot[2] = 0;
 }
 
 // Space frame, two cases, a combination and a combination of it: the force sums equal

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QPainter>
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "Befehlstest.h"
@@ -17,6 +19,7 @@
 #include "drawing/Aufzeichnung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
+#include "drawing/qt/QtZeichenflaeche.h"
 #include "model/Berechnung.h"
 #include "model/Ergebnisdatei.h"
 #include "model/Lastfalltabelle.h"
@@ -26,6 +29,7 @@
 #include "pictures/Zeichnen.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
+#include "shell/Bildeinfuegen.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
 
@@ -453,6 +457,60 @@ TEST_F(Bildbefehle, ZoomBoxFillsTheWindowWithTheBox) {
   EXPECT_EQ(Scroll_x, 40);
   EXPECT_EQ(Scroll_y, 100);
   EXPECT_DOUBLE_EQ(Pixel_pro_mm, 80.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame of 100 x 100 mm at (10, 10) mm, 10 units per mm: 960 x 940 units inside the
+// margins of 2 mm (left, right, top) and 4 mm (bottom).
+TEST(Eingefuegtes_Bild, KeepsItsProportionsCentredInTheFrame) {
+  const Rechteck R{10, 110, 110, 10};
+  // Wide: full width, height 50 * 960 / 200 = 240, (940 - 240) / 2 = 350 below the top.
+  EXPECT_EQ(Einfuegerechteck(R, 10, 200, 50), (Rechteck{120, 730, 1080, 490}));
+  // Tall: full height, width 50 * 940 / 200 = 235, (960 - 235) / 2 = 362 from the left.
+  EXPECT_EQ(Einfuegerechteck(R, 10, 50, 200), (Rechteck{482, 1080, 717, 140}));
+}
+
+TEST_F(Bildbefehle, InsertedPictureComesAndGoes) {
+  CMainFrame f;
+  QImage rot(40, 20, QImage::Format_RGB32);
+  rot.fill(Qt::red);
+  const std::string Datei = (Ordner / "skizze.bmp").string(), kein_Bild = (Ordner / "keins.jpg").string();
+  ASSERT_TRUE(rot.save(QString::fromStdString(Datei)));
+  std::ofstream(kein_Bild) << "kein Bild";
+  std::string Antwort = kein_Bild;
+  Bilddatei_waehlen() = [&](const std::string &) { return Antwort; };
+  f.Befehle_aktualisieren();
+  QAction *a = f.Befehl(Bef_Bild_einfuegen);
+  a->trigger();
+  EXPECT_EQ(Bild_eingefuegt, 0) << "a file that does not load inserts nothing";
+  Antwort = Datei;
+  a->trigger();
+  EXPECT_EQ(Bild_eingefuegt, 1);
+  EXPECT_EQ(Bild_Pfad, Datei);
+
+  // Drawn into its frame at one pixel per unit: red in the middle, white above it.
+  Bild_Rechteck[900] = {10, 110, 110, 10};
+  Pixel_pro_mm = 10;
+  QImage Seite(1200, 1200, QImage::Format_RGB32);
+  Seite.fill(Qt::white);
+  {
+    QPainter p(&Seite);
+    QtZeichenflaeche dc(p, 1.0);
+    dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+    dc.Fensterursprung_setzen(0, 1200);
+    Eingefuegtes_Bild_zeichnen(dc, p);
+  }
+  // Picture 40 x 20: height 480, top at 1080 - 240 = 840 units, that is row 360.
+  EXPECT_EQ(Seite.pixelColor(600, 600), QColor(Qt::red));
+  EXPECT_EQ(Seite.pixelColor(600, 340), QColor(Qt::white));
+
+  a->trigger();
+  EXPECT_EQ(Bild_eingefuegt, 0) << "the second command removes it";
+  EXPECT_TRUE(Bild_Bitmap.isNull());
+  Bilddatei_waehlen() = [](const std::string &) { return std::string(); };
 }
 
 }  // namespace

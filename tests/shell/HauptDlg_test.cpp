@@ -24,6 +24,7 @@
 #include "Fenstertest.h"
 #include "model/Blockbearbeitung.h"
 #include "model/Knotentabelle.h"
+#include "pictures/Bildzustand.h"
 #include "shell/Blockhilfe.h"
 #include "shell/Blocktext.h"
 #include "stressstrain/Varnok_Zustand.h"
@@ -242,6 +243,24 @@ TEST_F(Blockeditor, CaseHeadersAreShownAndStoredCutAndCommentsStay) {
   EXPECT_EQ(d.m_Hinweisliste->item(2)->text(), " 2: LAKO Kombin");
   d.m_OK->click();
   EXPECT_EQ(d.m_Zeilen, (Zeilenliste{"LAFA g", "GV 5 1", "// LAFA Wind von links", "LAKO Kombin", "1:1.35"}));
+}
+
+TEST_F(Blockeditor, ChosenCaseBecomesTheTopLineAndTheBlankSheetEnds) {
+  Leerseite = 1;
+  Bild_ein[1] = 0;
+  Zeilenliste z = {"LAFA g"};
+  for (int i = 0; i < 80; ++i) z.push_back("GV 1 " + std::to_string(i + 1));
+  z.push_back("LAFA p");
+  for (int i = 0; i < 40; ++i) z.push_back("KV 3 2");
+  CHauptDlg d(Auftrag(Block_LAFA, z));
+  EXPECT_EQ(Leerseite, 0);
+  EXPECT_EQ(Bild_ein[1], 1);
+  d.resize(800, 600);
+  d.show();
+  QApplication::processEvents();
+  ASSERT_EQ(d.m_Hinweisliste->count(), 2);
+  d.m_Hinweisliste->setCurrentRow(1);                     // " 2: LAFA p"
+  EXPECT_EQ(d.m_Text->verticalScrollBar()->value(), 82);  // below its separator line
 }
 
 TEST_F(Blockeditor, TabIsACharacterOfTheText) {

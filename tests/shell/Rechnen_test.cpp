@@ -217,6 +217,39 @@ TEST_F(Rechnen, StressChecksOfSteelAluminiumAndTimberByHand) {
   }
 }
 
+// Grillage of C 30/37, 30/50 with covers of 5 cm: a cantilever of 2 m with P = 40 kN at
+// its end joins two beams of 3 m clamped against torsion, each takes T = 40 kNm and
+// V = 20 kN. Core 0.20 x 0.40 (Ak = 0.08 m², tef = 0.10 m): VEd,T+V = 0.020 * 0.10 / 0.30 +
+// 0.040 * 0.40 / 0.16 = 106.7 kN, VRd,c = 0.24 * 30^(1/3) * 0.10 * 0.405 = 30.2 kN,
+// cot theta = 1.2 / (1 - 30.2 / 106.7) = 1.674 (30.9°), TRd,max = 0.75 * 17 * 2 * 0.08 *
+// 0.10 / (1.674 + 0.597) = 89.8 kNm: ratio 0.45; stirrups 0.040 * 0.597 / (0.16 * 434.8) =
+// 3.43 cm²/m per side, longitudinal 0.60 * 0.040 / (0.08 * 434.8 * 0.597) = 11.55 cm².
+TEST_F(Rechnen, GrillageTorsionReinforcementByHand) {
+  for (const char *Option : {"", "--englisch"}) {
+    SCOPED_TRACE(Option);
+    const fs::path e = Kopie("bemessung_rost.txt");
+    ASSERT_EQ(Starten(e, Option), 0) << Fehlerausgabe;
+    const std::string t = Lesen(Ergebnis(e));
+    EXPECT_TRUE(hat_Zeile(t, std::string(40, ' ') + "2.Zeile: + Bew. für T (/S=/Seite)")) << t;
+    const std::vector<std::string> L = Zeilen(t);
+    size_t k = 0;
+    while (k < L.size() && L[k].compare(0, 20, " 3.000           -40") != 0) ++k;
+    ASSERT_LT(k + 1, L.size()) << t;
+    std::vector<double> W;
+    std::istringstream s(L[k].substr(39));
+    for (double w; s >> w;) W.push_back(w);
+    ASSERT_EQ(W.size(), 5u) << L[k];
+    EXPECT_NEAR(W[2], 30.9, 0.051);  // theta
+    const std::string T = L[k + 1];
+    ASSERT_GT(T.size(), 39u);
+    double a = 0, b = 0, u = 0, S = 0;
+    ASSERT_EQ(std::sscanf(T.c_str() + 39, "%lf %lf %lf %lf/S", &a, &b, &u, &S), 4) << T;
+    EXPECT_NEAR(a + b, 11.55, 0.11);
+    EXPECT_NEAR(u, 0.45, 0.051);
+    EXPECT_NEAR(S, 3.43, 0.051);
+  }
+}
+
 // Concrete beams 30/50, covers 5 cm, 8 m under 25 kN/m: midspan M = 200 kNm. C 30/37
 // (fcd 17.0, BSt 500 with hardening): As1 = 11.33 cm², x/d = 0.27 (mu_Eds = 0.194 in the
 // design tables); at the support VEd = 100 kN > VRd,c = 90.6 kN gives cot theta 12.8,
@@ -397,7 +430,7 @@ TEST_F(Grosse_Modelle, CountBeyondMemoryRefusedWithItsMessage) {
   if (static_cast<double>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGE_SIZE) > Anzahl * Stab_Bytes)
     GTEST_SKIP() << "this machine would hold the table";
   const fs::path e = Ordner / "riesig.txt";
-  std::ofstream(e) << "ORVO\nzu groß\n  \n  \nKNOT\n1  0.  0.\n2  1.  0.\n  \nSTAB\n1  1 2\n130000000  1 2\n"
+  std::ofstream(e) << "ORVO\nzu groß\n  \n  \nKNOT\n1  0.  0.\n2  1.  0.\n  \nSTAB\n1..130000000  1 2\n"
                       "  \nAUFL\nS  1\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  30 50\nSTAQ\nRQ1\n  \n"
                       "LAFA  g\nKV  10.0  2\nPARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
   EXPECT_EQ(Starten(e), 1) << Fehlerausgabe;
