@@ -8,6 +8,7 @@
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Toolbox.h"
+#include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"

@@ -7,6 +7,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Dateien.h"
+#include "model/Eingabedatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "pictures/Seitenmodus.h"
