@@ -1,0 +1,278 @@
+// Dynamic data of block DYNA and the ground-motion records.
+#include "dynamics/Dynamikdaten.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "analysis/Rechenstand.h"
+#include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Knotentabelle.h"
+#include "model/Para.h"
+#include "model/Strukturtyp.h"
+#include "model/Zerleger.h"
+
+double dtSchrieb = 0.0;
+
+namespace {
+
+// Position of global degree of freedom d among the free ones, 0 when not free.
+int Frei_Position(int n, int d) {
+  if (!FrGrListe) return 0;
+  for (int i = 1; i <= n; ++i)
+    if (FrGrListe[i] == d) return i;
+  return 0;
+}
+
+bool enthaelt_Wort(const std::string &Token, const char *Wort) {
+  std::string g = Token;
+  Gross_schreiben(g);
+  return g.find(Wort) != std::string::npos;
+}
+
+int Fehlerhaft(const std::string &Zeile, const std::string &Grund) {
+  ListeMeldung.push_back("??: " + Zeile + "   (" + Grund + ")");
+  return 0;
+}
+
+// Shock tables beyond this size are refused: they would not come from a hand-written block.
+constexpr std::size_t Stosszeilen_max = 100000;
+
+}  // namespace
+
+int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zeta, const Vollmatrix &K,
+                       const std::vector<double> &m, double omega1, Dynamikdaten &D) {
+  D.zeta = zeta;
+  D.gamma = 0.5;
+  D.beta = 0.25;
+  D.C = Vollmatrix(n);
+  D.u.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  D.v = D.a = D.u;
+  D.StossT.assign(1, 0.0);
+  D.StossA.assign(1, 0.0);
+  dtSchrieb = 0.0;
+  double fu = 1, fv = 1, fa = 1, alpha = 0, betaR = 0;
+  const double h0 = omega1 > 0 ? 0.04908738521234052 / omega1 : 0.0;
+  int Art = 0;
+  char Abschnitt = 0;
+  bool Zeilen_da = false;
+  int Tiefe = 0;
+  for (const std::string &Roh : Zeilen) {
+    std::string Zeile = Roh;
+    if (Leerzeichen_entfernen(Zeile), Zeile.empty()) continue;
+    Zeilen_da = true;
+    std::string Puffer;
+    if (Zeile_ueberspringen(Tiefe, Roh, Puffer) != 0) continue;
+    if (!Zeilenfehler.empty()) return Fehlerhaft(Roh, Zeilenfehler);
+    Tok_Werte w{};
+    Tok_Texte t;
+    Tok_Arten k{};
+    std::string z = Roh;
+    if (!Zeile_zerlegen(z, " \n", w, t, k)) return Fehlerhaft(Roh, Zeilenfehler);
+    const int nT = static_cast<int>(w[0]);
+    if (nT < 1) continue;
+    auto Wert = [&](int i, double Vorgabe) { return nT >= i ? w[i] : Vorgabe; };
+    const std::string &T1 = t[1];
+    if (enthaelt_Wort(T1, "NPAR")) {
+      dtSchrieb = Wert(2, dtSchrieb);
+      D.gamma = Wert(3, D.gamma);
+      D.beta = Wert(4, D.beta);
+      Art = 1;
+    } else if (enthaelt_Wort(T1, "DAEM")) {
+      Abschnitt = 'D';
+    } else if (enthaelt_Wort(T1, "DMAT")) {
+      Abschnitt = 'M';
+    } else if (enthaelt_Wort(T1, "ZETA")) {
+      Abschnitt = 'D';
+      if (nT < 2) return Fehlerhaft(Roh, "ZETA ohne Dämpfungsmaß");
+      D.zeta = w[2];
+      Art = 4;
+    } else if (enthaelt_Wort(T1, "ALBE")) {
+      Abschnitt = 'D';
+      if (nT < 2) return Fehlerhaft(Roh, "ALBE ohne Beiwert");
+      alpha = w[2];
+      betaR = Wert(3, 0.0);
+      Art = 6;
+    } else if (enthaelt_Wort(T1, "ANFA")) {
+      Abschnitt = 'A';
+      fu = Wert(2, 1.0);
+      fv = Wert(3, 1.0);
+      fa = Wert(4, 1.0);
+      Art = 1;
+    } else if (enthaelt_Wort(T1, "STOS")) {
+      Abschnitt = 'S';
+    } else if (Abschnitt == 'A') {
+      if (nT < 3) continue;
+      const int Knoten = static_cast<int>(w[1]), Richtung = static_cast<int>(w[2]);
+      if (Knoten < 1 || Knoten > nKnot || Richtung < 1 || Richtung > nFG_Knoten || !KnotFrGr ||
+          KnotFrGr[Knoten] < 1)
+        return Fehlerhaft(Roh, Text_formatiert("Knoten %i Richtung %i gibt es nicht", Knoten, Richtung));
+      const int i = Frei_Position(n, KnotFrGr[Knoten] + Richtung - 1);
+      if (i > 0) {
+        D.u[i] = w[3] * fu;
+        D.v[i] = Wert(4, 0.0) * fv;
+        D.a[i] = Wert(5, 0.0) * fa;
+      }
+      Art = 3;
+    } else if (Abschnitt == 'S') {
+      if (D.StossT.size() > Stosszeilen_max) return Fehlerhaft(Roh, "zu viele Zeilen der Stoßtabelle");
+      D.StossT.push_back(w[1]);
+      D.StossA.push_back(nT >= 2 ? w[2] : D.StossA.back());
+      Art = 3;
+    } else if (Abschnitt == 'M') {
+      if (nT < 3) continue;
+      const int iz = Frei_Position(n, static_cast<int>(w[1]));
+      if (iz == 0) continue;
+      const int j0 = static_cast<int>(w[2]);
+      for (int c = 3; c <= nT; ++c) {
+        const int js = Frei_Position(n, j0 + c - 3);
+        if (js == 0) continue;
+        D.C(iz, js) = w[c];
+        Art = 5;
+      }
+    }
+  }
+  if (!Zeilen_da) {
+    dtSchrieb = h0;
+    if (dtSchrieb > ZeitSchritt && ZeitSchritt > 0) dtSchrieb = ZeitSchritt;
+    dtErgebnis = dtSchrieb;
+    for (int i = 1; i <= n; ++i) D.C(i, i) = 2 * D.zeta * omega1 * m[i];
+    return 1;
+  }
+  if (Art == 0) {
+    ListeMeldung.push_back("Dynamikdaten: keine Zeile gibt Dämpfung, Anfangswerte oder Stoßtabelle an");
+    return 0;
+  }
+  if (dtSchrieb > ZeitSchritt && ZeitSchritt > 0) dtSchrieb = ZeitSchritt;
+  if (dtSchrieb <= 0) dtSchrieb = h0;
+  dtErgebnis = dtSchrieb;
+  if (Art == 5) {
+    for (int i = 1; i <= n; ++i)
+      for (int j = i + 1; j <= n; ++j) {
+        if (D.C(i, j) == 0 && D.C(j, i) != 0) D.C(i, j) = D.C(j, i);
+        if (D.C(j, i) == 0 && D.C(i, j) != 0) D.C(j, i) = D.C(i, j);
+      }
+  } else if (Art == 6) {
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) D.C(i, j) += betaR * K(i, j);
+      D.C(i, i) += alpha * m[i];
+    }
+  } else {
+    for (int i = 1; i <= n; ++i) D.C(i, i) += 2 * D.zeta * omega1 * m[i];
+  }
+  return 1;
+}
+
+void Beispielbeben_setzen(std::vector<double> &T, std::vector<double> &A) {
+  static const double P[106][2] = {
+      {0, 0},         {0.13, 0.016},  {0.2, 0.005},   {0.24, 0.02},   {0.28, 0.005},  {0.35, 0.006},
+      {0.39, 0.022},  {0.44, -0.02},  {0.58, 0.048},  {0.64, 0.014},  {0.71, 0.013},  {0.74, -0.021},
+      {0.79, -0.031}, {0.81, -0.054}, {0.87, -0.033}, {0.96, -0.038}, {0.97, -0.068}, {1, -0.075},
+      {1.06, -0.066}, {1.17, 0.094},  {1.31, -0.166}, {1.4, -0.088},  {1.5, -0.094},  {1.54, -0.128},
+      {1.72, 0.231},  {1.82, 0.148},  {1.86, 0.171},  {1.91, -0.264}, {1.98, -0.305}, {2.25, 0.295},
+      {2.3, 0.272},   {2.32, -0.3},   {2.48, 0.282},  {2.52, -0.05},  {2.67, 0.2},    {2.79, -0.032},
+      {2.92, 0.1},    {3, -0.096},    {3.07, 0.05},   {3.14, -0.155}, {3.24, 0.005},  {3.26, -0.21},
+      {3.41, 0.182},  {3.44, -0.096}, {3.57, 0.165},  {3.63, -0.055}, {3.7, 0.04},    {3.78, -0.073},
+      {3.86, 0.027},  {3.91, -0.184}, {4.02, 0.02},   {4.04, -0.05},  {4.09, 0.015},  {4.22, -0.19},
+      {4.34, -0.175}, {4.43, 0.14},   {4.49, -0.005}, {4.63, 0.25},   {4.68, -0.21},  {4.78, 0.05},
+      {4.83, -0.272}, {5, 0.172},     {5.03, 0.025},  {5.12, 0.215},  {5.22, 0.03},   {5.26, 0.12},
+      {5.34, 0.12},   {5.38, -0.025}, {5.49, 0.165},  {5.52, -0.105}, {5.62, 0.015},  {5.7, -0.19},
+      {5.81, -0.015}, {5.87, -0.06},  {5.92, 0.02},   {6.04, 0.01},   {6.07, -0.065}, {6.18, 0.05},
+      {6.21, -0.034}, {6.3, 0.027},   {6.38, -0.064}, {6.43, 0.015},  {6.47, -0.015}, {6.52, 0},
+      {6.61, -0.02},  {6.65, 0.04},   {6.71, 0.045},  {6.78, -0.033}, {6.81, 0.01},   {6.91, 0.013},
+      {7, -0.1},      {7.11, 0.03},   {7.16, -0.025}, {7.23, 0.05},   {7.31, -0.046}, {7.39, 0.025},
+      {7.45, 0.02},   {7.48, -0.027}, {7.54, -0.038}, {7.58, 0},      {7.6, -0.065},  {7.72, 0},
+      {7.81, -0.068}, {7.85, -0.045}, {7.88, -0.072}, {8, 0}};
+  T.resize(106);
+  A.resize(106);
+  for (int k = 0; k < 106; ++k) {
+    T[k] = P[k][0];
+    A[k] = P[k][1] * 9.81;
+  }
+}
+
+int Erdbebendatei_lesen(const std::string &Name, std::vector<double> &T, std::vector<double> &A) {
+  T.assign(1, 0.0);
+  A.assign(1, 0.0);
+  if (Name.size() <= 3) {
+    std::vector<double> t, a;
+    Beispielbeben_setzen(t, a);
+    T.insert(T.end(), t.begin(), t.end());
+    A.insert(A.end(), a.begin(), a.end());
+    return 1;
+  }
+  FILE *f = std::fopen(Name.c_str(), "r");
+  if (!f) {
+    ListeMeldung.push_back("Zeitverlauf-Datei läßt sich nicht öffnen: " + Name);
+    return 0;
+  }
+  double Faktor = 1;
+  int Nr = 0;
+  std::string Zeile;
+  bool gut = true;
+  for (int c = 0; gut;) {
+    Zeile.clear();
+    while ((c = std::fgetc(f)) != EOF && c != '\n') Zeile += static_cast<char>(c);
+    if (Zeile.empty() && c == EOF) break;
+    ++Nr;
+    if (Zeile.size() > 129) {
+      ListeMeldung.push_back(
+          Text_formatiert("%s, Zeile %i: die Zeile ist länger als 129 Zeichen", Name.c_str(), Nr));
+      gut = false;
+      break;
+    }
+    Tok_Werte w{};
+    Tok_Texte t;
+    Tok_Arten k{};
+    std::string z = Zeile;
+    if (!Zeile_zerlegen(z, " \n\r", w, t, k)) {
+      ListeMeldung.push_back(Text_formatiert("%s, Zeile %i: %s", Name.c_str(), Nr, Zeilenfehler.c_str()));
+      gut = false;
+      break;
+    }
+    const int nT = static_cast<int>(w[0]);
+    if (nT < 1) continue;
+    if (nT < 2) {
+      ListeMeldung.push_back(Text_formatiert("%s, Zeile %i: Zeit und Wert erwartet", Name.c_str(), Nr));
+      gut = false;
+      break;
+    }
+    if (nT >= 3) Faktor = w[3];
+    T.push_back(w[1]);
+    A.push_back(w[2] * Faktor);
+  }
+  std::fclose(f);
+  if (!gut) return 0;
+  if (T.size() < 2) {
+    ListeMeldung.push_back("Zeitverlauf-Datei ohne Werte: " + Name);
+    return 0;
+  }
+  // Decreasing times are kept, as the record was meant; one message names the first.
+  int Paare = 0, erstes = 0;
+  for (std::size_t i = 1; i < T.size(); ++i)
+    if (T[i - 1] > T[i] && Paare++ == 0) erstes = static_cast<int>(i);
+  if (Paare > 0)
+    Meldung_zeigen(Meldung_Fehler, "Fehler in der Datei:",
+                   Text_formatiert("Zeit.i+1 < Zeit.i !  (Punkt %i, %i mal)", erstes, Paare));
+  return 1;
+}
+
+double Verlauf_interpolieren(const std::vector<double> &T, const std::vector<double> &A, double t,
+                             bool *innen) {
+  const std::size_t nRec = T.size() > 0 ? T.size() - 1 : 0;
+  for (std::size_t j = 2; j <= nRec; ++j) {
+    const double d = T[j] - T[j - 1];
+    if (std::fabs(d) < 1e-9) continue;
+    if (T[j - 1] <= t && t <= T[j]) {
+      if (innen) *innen = true;
+      return ((T[j] - t) * A[j - 1] + (t - T[j - 1]) * A[j]) / d;
+    }
+  }
+  if (innen) *innen = false;
+  return 0.0;
+}
+
+void Dynamikdaten_zuruecksetzen() { dtSchrieb = 0.0; }

@@ -1,0 +1,54 @@
+// Dynamic data of the time-step analysis (input block DYNA: Newmark parameters, damping,
+// start values, shock table) and the ground-motion records of earthquake and base cases.
+#pragma once
+#include <string>
+#include <vector>
+
+// Integration step of the last time-step case and its copy for the time displays [s].
+extern double dtSchrieb;
+
+// Dense square matrix over the free degrees of freedom, 1-based: (i, j) for 1..n.
+class Vollmatrix {
+ public:
+  Vollmatrix() = default;
+  explicit Vollmatrix(int n) : n_(n), w_(static_cast<std::size_t>(n + 1) * (n + 1), 0.0) {}
+  int n() const { return n_; }
+  double &operator()(int i, int j) { return w_[static_cast<std::size_t>(i) * (n_ + 1) + j]; }
+  double operator()(int i, int j) const { return w_[static_cast<std::size_t>(i) * (n_ + 1) + j]; }
+  const double *Zeile(int i) const { return &w_[static_cast<std::size_t>(i) * (n_ + 1)]; }
+
+ private:
+  int n_ = 0;
+  std::vector<double> w_;
+};
+
+// What the block DYNA gives one case; vectors 0..n over FrGrListe (element 0 unused).
+struct Dynamikdaten {
+  double zeta = 0.0;  // damping ratio
+  double gamma = 0.5, beta = 0.25;
+  Vollmatrix C;                        // damping matrix
+  std::vector<double> u, v, a;         // start values
+  std::vector<double> StossT, StossA;  // shock table rows 1..r; element 0 unused
+};
+
+// Reads the lines of block DYNA for n free degrees of freedom (FrGrListe[1..n], node
+// numbering KnotFrGr): zeta comes in as the case's damping ratio, K is the stiffness,
+// m[1..n] the diagonal masses, omega1 the first circular frequency. Sets dtSchrieb
+// (at most ZeitSchritt, T1/128 when none is given) and dtErgebnis. Returns 1, or 0 with
+// the faulty line in ListeMeldung when the data cannot be used.
+int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zeta, const Vollmatrix &K,
+                       const std::vector<double> &m, double omega1, Dynamikdaten &D);
+
+// Ground-motion record: T[1..nRec] times [s], A[1..nRec] values times the line factor;
+// T[0] = A[0] = 0. A name of 3 characters or fewer takes the built-in sample record.
+// Returns 1, or 0 with the reason in ListeMeldung (missing file, no points, a faulty line).
+int Erdbebendatei_lesen(const std::string &Name, std::vector<double> &T, std::vector<double> &A);
+// The 106 points of the sample record into T[0..105], A[0..105] (A in m/s²).
+void Beispielbeben_setzen(std::vector<double> &T, std::vector<double> &A);
+
+// Linear interpolation of a record or table at t over rows 1..nRec (intervals shorter
+// than 1e-9 skipped); 0 outside the record. *innen tells whether t lay inside.
+double Verlauf_interpolieren(const std::vector<double> &T, const std::vector<double> &A, double t,
+                             bool *innen = nullptr);
+
+void Dynamikdaten_zuruecksetzen();

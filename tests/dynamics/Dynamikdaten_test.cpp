@@ -1,0 +1,166 @@
+// Dynamic data of block DYNA and ground-motion records.
+#include "dynamics/Dynamikdaten.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dynamics/Zeitverlauf.h"
+#include "model/Blocklisten.h"
+#include "model/Knotentabelle.h"
+#include "model/Para.h"
+#include "model/Strukturtyp.h"
+#include "support/Testumgebung.h"
+
+namespace {
+
+// Three nodes of a plane frame, node 1 fixed: global DOFs 4..9 free.
+class Dynamikdaten_test : public Kopflos {
+ protected:
+  int Knoten[4] = {3, 1, 4, 7};
+  int Liste[7] = {0, 4, 5, 6, 7, 8, 9};
+  int *KnotFrGr_alt = nullptr, *FrGrListe_alt = nullptr;
+  int nKnot_alt = 0, nFG_alt = 0;
+  double Schritt_alt = 0;
+  static constexpr int n = 6;
+  Vollmatrix K{n};
+  std::vector<double> m = std::vector<double>(n + 1, 2.0);
+  Dynamikdaten D;
+
+  void SetUp() override {
+    Kopflos::SetUp();
+    KnotFrGr_alt = KnotFrGr, FrGrListe_alt = FrGrListe, nKnot_alt = nKnot, nFG_alt = nFG_Knoten;
+    Schritt_alt = ZeitSchritt;
+    KnotFrGr = Knoten, FrGrListe = Liste, nKnot = 3, nFG_Knoten = 3;
+    ZeitSchritt = 0.01;
+    for (int i = 1; i <= n; ++i) K(i, i) = 100 * i;
+    ListeMeldung.clear();
+  }
+  void TearDown() override {
+    KnotFrGr = KnotFrGr_alt, FrGrListe = FrGrListe_alt, nKnot = nKnot_alt, nFG_Knoten = nFG_alt;
+    ZeitSchritt = Schritt_alt;
+    Kopflos::TearDown();
+  }
+  int Lesen(const std::vector<std::string> &Z, double zeta = 0.05, double w1 = 10) {
+    return Dynamikdaten_lesen(Z, n, zeta, K, m, w1, D);
+  }
+};
+
+TEST_F(Dynamikdaten_test, LeererBlockGibtVorgaben) {
+  ZeitSchritt = 1;  // T1/128 is smaller
+  ASSERT_EQ(Lesen({}), 1);
+  EXPECT_EQ(D.gamma, 0.5);
+  EXPECT_EQ(D.beta, 0.25);
+  EXPECT_NEAR(dtSchrieb, 2 * M_PI / 128 / 10, 1e-15);
+  EXPECT_EQ(dtErgebnis, dtSchrieb);
+  for (int i = 1; i <= n; ++i) EXPECT_NEAR(D.C(i, i), 2 * 0.05 * 10 * 2.0, 1e-12);
+  EXPECT_EQ(D.C(1, 2), 0.0);
+  ZeitSchritt = 0.001;  // and never beyond the output step
+  ASSERT_EQ(Lesen({}), 1);
+  EXPECT_EQ(dtSchrieb, 0.001);
+}
+
+TEST_F(Dynamikdaten_test, NparSchrittUndParameter) {
+  struct Fall {
+    std::string Zeile;
+    double h, gamma, beta;
+  };
+  for (const Fall &f : {Fall{"NPAR 1", 0.01, 0.5, 0.25}, Fall{"NPAR 0", 2 * M_PI / 1280, 0.5, 0.25},
+                        Fall{"NPAR 0.002 0.6 0.3", 0.002, 0.6, 0.3}}) {
+    ASSERT_EQ(Lesen({f.Zeile}), 1) << f.Zeile;
+    EXPECT_NEAR(dtSchrieb, f.h, 1e-15) << f.Zeile;
+    EXPECT_EQ(D.gamma, f.gamma);
+    EXPECT_EQ(D.beta, f.beta);
+  }
+}
+
+TEST_F(Dynamikdaten_test, DaempfungsmatrixWirdSymmetrischErgaenzt) {
+  ASSERT_EQ(Lesen({"DMAT", "4 4 100 20"}), 1);
+  EXPECT_EQ(D.C(1, 1), 100);
+  EXPECT_EQ(D.C(1, 2), 20);
+  EXPECT_EQ(D.C(2, 1), 20);
+  EXPECT_EQ(D.C(3, 3), 0.0);  // no diagonal damping besides the matrix
+  // A later ZETA line wins: diagonal damping added, the matrix not completed.
+  ASSERT_EQ(Lesen({"DMAT", "4 4 100 20", "ZETA 0.1"}), 1);
+  EXPECT_NEAR(D.C(1, 1), 100 + 2 * 0.1 * 10 * 2, 1e-12);
+  EXPECT_EQ(D.C(2, 1), 0.0);
+}
+
+TEST_F(Dynamikdaten_test, RayleighAnfangswerteStosstabelle) {
+  ASSERT_EQ(Lesen({"ALBE 0.5 0.01"}), 1);
+  EXPECT_NEAR(D.C(2, 2), 0.01 * 200 + 0.5 * 2, 1e-12);
+  ASSERT_EQ(Lesen({"ANFA 2", "2 1 0.01 0.3", "3 3 -0.02"}), 1);
+  EXPECT_EQ(D.u[1], 0.02);  // node 2 direction 1 is global DOF 4: free position 1
+  EXPECT_EQ(D.v[1], 0.3);
+  EXPECT_EQ(D.u[6], -0.04);  // node 3 direction 3: global DOF 9
+  ASSERT_EQ(Lesen({"STOS", "0 0", "0.1 1", "0.2"}), 1);
+  ASSERT_EQ(D.StossT.size(), 4u);
+  EXPECT_EQ(D.StossT[3], 0.2);
+  EXPECT_EQ(D.StossA[3], 1.0);  // a row without value keeps the previous one
+}
+
+TEST_F(Dynamikdaten_test, FehlerhafteDaten) {
+  for (const std::vector<std::string> &Z : {std::vector<std::string>{"// nur ein Kommentar"},
+                                            {"ALBE"},
+                                            {"ANFA", "4 1 0.01"},
+                                            {"ANFA", "2 4 0.01"},
+                                            {"ANFA", "0 1 0.01"}}) {
+    ListeMeldung.clear();
+    EXPECT_EQ(Lesen(Z), 0) << Z.back();
+    EXPECT_FALSE(ListeMeldung.empty()) << Z.back();
+  }
+}
+
+class Bebendatei_test : public Kopflos {
+ protected:
+  std::string Pfad = ::testing::TempDir() + "beben_test.txt";
+  void Schreiben(const std::string &Text) { std::ofstream(Pfad) << Text; }
+  void TearDown() override {
+    std::remove(Pfad.c_str());
+    Kopflos::TearDown();
+  }
+};
+
+TEST_F(Bebendatei_test, BeispielbebenOhneName) {
+  std::vector<double> T, A;
+  ASSERT_EQ(Erdbebendatei_lesen("", T, A), 1);
+  ASSERT_EQ(T.size(), 107u);
+  EXPECT_EQ(T[0], 0.0);
+  EXPECT_EQ(T[106], 8.0);
+  EXPECT_NEAR(A[30], 0.295 * 9.81, 1e-12);  // 2.25 s
+  EXPECT_NEAR(A[29], -0.305 * 9.81, 1e-12);
+}
+
+TEST_F(Bebendatei_test, FaktorGiltBisZumNaechsten) {
+  Schreiben("0 0\n// Kommentar\n0.5 0.2 9.81\n1.0 0.1\n1.5 1 2\n");
+  std::vector<double> T, A;
+  ASSERT_EQ(Erdbebendatei_lesen(Pfad, T, A), 1);
+  ASSERT_EQ(T.size(), 5u);
+  EXPECT_NEAR(A[2], 0.2 * 9.81, 1e-12);
+  EXPECT_NEAR(A[3], 0.1 * 9.81, 1e-12);
+  EXPECT_EQ(A[4], 2.0);
+  EXPECT_NEAR(Verlauf_interpolieren(T, A, 0.75, nullptr), 0.15 * 9.81, 1e-12);
+  bool innen = true;
+  EXPECT_EQ(Verlauf_interpolieren(T, A, 2.0, &innen), 0.0);
+  EXPECT_FALSE(innen);
+}
+
+TEST_F(Bebendatei_test, FehlerhafteDateien) {
+  std::vector<double> T, A;
+  EXPECT_EQ(Erdbebendatei_lesen(Pfad + ".fehlt", T, A), 0);
+  Schreiben("// leer\n");
+  EXPECT_EQ(Erdbebendatei_lesen(Pfad, T, A), 0);
+  Schreiben("0 0\n0.1\n");
+  EXPECT_EQ(Erdbebendatei_lesen(Pfad, T, A), 0);
+  Schreiben("0 0\n0.1 " + std::string(200, '1') + "\n");
+  EXPECT_EQ(Erdbebendatei_lesen(Pfad, T, A), 0);
+  Schreiben("0 0\n0.2 1\n0.1 2\n");  // kept, with one message
+  EXPECT_EQ(Erdbebendatei_lesen(Pfad, T, A), 1);
+  EXPECT_TRUE(Meldung_enthaelt("Zeit.i+1 < Zeit.i"));
+}
+
+}  // namespace
