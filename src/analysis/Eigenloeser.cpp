@@ -207,39 +207,55 @@ int Eigenwert_Mises(int n, double, int maxIter, double **A, double **B, double *
     Matrix_drucken(Protokoll, A, n, n, "Matrix A");
     Matrix_drucken(Protokoll, B, n, n, "Matrix B");
   }
-  // Cholesky factor A = U^T U in the upper triangle. A pivot that falls to rounding noise
-  // of its diagonal means A is singular (a mechanism), not a small stiffness.
+  // Cholesky factor A = U^T U in the upper triangle, row by row so that the inner loops run
+  // along contiguous rows. A pivot that falls to rounding noise of its diagonal means A is
+  // singular (a mechanism), not a small stiffness.
+  std::vector<double> Diagonale(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) Diagonale[i] = A[i][i];
   for (int i = 1; i <= n; ++i) {
     if (Status.faellig()) Status(Text_formatiert("invert %i / %i", i, n));
-    const double Diagonale = A[i][i];
-    for (int j = i; j <= n; ++j) {
-      double s = A[i][j];
-      for (int k = 1; k < i; ++k) s -= A[k][i] * A[k][j];
-      A[i][j] = s;
-    }
-    if (!(A[i][i] > Eigen_Toleranz * std::fabs(Diagonale)) || !(A[i][i] > 0)) {
+    if (!(A[i][i] > Eigen_Toleranz * std::fabs(Diagonale[i])) || !(A[i][i] > 0)) {
       Meldungen.push_back("Matrix A ist singulär");
       if (Test && Protokoll) std::fprintf(Protokoll, "Matrix A ist singulär (Zeile %i)\n", i);
       Statustext_setzen(4, " ");
       return 0;
     }
-    A[i][i] = std::sqrt(A[i][i]);
-    for (int j = i + 1; j <= n; ++j) A[i][j] /= A[i][i];
+    const double d = std::sqrt(A[i][i]);
+    A[i][i] = d;
+    double *Ui = A[i];
+    for (int j = i + 1; j <= n; ++j) Ui[j] /= d;
+    for (int k = i + 1; k <= n; ++k) {
+      const double a = Ui[k];
+      if (a == 0) continue;
+      double *Ak = A[k];
+      for (int j = k; j <= n; ++j) Ak[j] -= a * Ui[j];
+    }
   }
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j < i; ++j) A[i][j] = A[j][i];
-  // B := A^-1 B, column by column: U^T W = B, then U Z = W.
-  for (int c = 1; c <= n; ++c) {
-    if (Status.faellig()) Status(Text_formatiert("vor: [a-1]*[b] %i / %i", c, n));
-    for (int i = 1; i <= n; ++i) {
-      double s = B[i][c];
-      for (int k = 1; k < i; ++k) s -= A[k][i] * B[k][c];
-      B[i][c] = s / A[i][i];
+  // B := A^-1 B on whole rows: U^T W = B forward, then U Z = W backward.
+  for (int i = 1; i <= n; ++i) {
+    if (Status.faellig()) Status(Text_formatiert("vor: [a-1]*[b] %i / %i", i, n));
+    double *Bi = B[i];
+    const double d = A[i][i];
+    for (int c = 1; c <= n; ++c) Bi[c] /= d;
+    for (int k = i + 1; k <= n; ++k) {
+      const double a = A[i][k];
+      if (a == 0) continue;
+      double *Bk = B[k];
+      for (int c = 1; c <= n; ++c) Bk[c] -= a * Bi[c];
     }
-    for (int i = n; i >= 1; --i) {
-      double s = B[i][c];
-      for (int k = i + 1; k <= n; ++k) s -= A[i][k] * B[k][c];
-      B[i][c] = s / A[i][i];
+  }
+  for (int i = n; i >= 1; --i) {
+    if (Status.faellig()) Status(Text_formatiert("rueck: [a-1]*[b] %i / %i", i, n));
+    double *Bi = B[i];
+    const double d = A[i][i];
+    for (int c = 1; c <= n; ++c) Bi[c] /= d;
+    for (int k = 1; k < i; ++k) {
+      const double a = A[k][i];
+      if (a == 0) continue;
+      double *Bk = B[k];
+      for (int c = 1; c <= n; ++c) Bk[c] -= a * Bi[c];
     }
   }
   // Start vector of a generator of its own with a fixed seed: the same run gives the same digits.

@@ -579,6 +579,7 @@ int Verzweigungslast_Laststufen() {
 }
 
 void Verzweigungslast_zuruecksetzen() {
+  Eigenloesung_konvergiert = 1;
   Vektor_freigeben(Laststufen);
   Vektor_freigeben(LaststufenWerte);
   Laststufen = LaststufenWerte = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analysis/Rechenstand.h"
+#include "design/Umlagerung.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
@@ -14,7 +15,9 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Zeichnen.h"
+#include "results/Aufpunkte.h"
 #include "results/Auswertestand.h"
+#include "results/Protokollwahl.h"
 #include "results/Stabverlauf.h"
 
 namespace {
@@ -65,6 +68,41 @@ Bildlinie Linie_aus_3D(const Stabverlauf &Achse, const Stabverlauf &V) {
     b.Marken[k] = V.Arten[k] != 0;
   }
   return b;
+}
+
+// The redistributed envelope curves of member m (31 points) for quantity Art.
+std::vector<Bildlinie> Umlagerungslinien(int m, int Art) {
+  std::vector<Bildlinie> r;
+  const double L = StabLaenge[m];
+  if (!(L > 0)) return r;
+  int n = 0;
+  std::vector<int> Arten;
+  Aufpunkte_bestimmen(m, 31, n, PunktX, Arten);
+  Umlagerungstafel T;
+  Umlagerungsgrenzlinie_bilden(0, m, n, 0, T);
+  const int a = StabKnotLi[m], e = StabKnotRe[m];
+  const double cs = (xKnot[e] - xKnot[a]) / L, sn = (yKnot[e] - yKnot[a]) / L;
+  auto Linie = [&](const std::vector<double> &W) {
+    Bildlinie b;
+    b.Anzahl = n;
+    for (auto *v : {&b.ax, &b.ay, &b.ox, &b.oy, &b.Werte, &b.Stellen}) v->assign(n + 1, 0.0);
+    b.Marken.assign(n + 1, 0);
+    for (int k = 0; k <= n; ++k) {
+      const int i = k == 0 ? 1 : k;
+      b.Stellen[k] = PunktX[i];
+      b.Werte[k] = W[i];
+      b.ax[k] = xKnot[a] + PunktX[i] * cs, b.ay[k] = yKnot[a] + PunktX[i] * sn;
+      b.ox[k] = W[i] * sn, b.oy[k] = -W[i] * cs;
+    }
+    return b;
+  };
+  if (Art == Art_M) {
+    r.push_back(Linie(T.Mo));
+    r.push_back(Linie(T.Mu));
+  } else {
+    r.push_back(Linie(T.Vd));
+  }
+  return r;
 }
 
 }  // namespace
@@ -129,6 +167,14 @@ void Bildverlaeufe_berechnen() {
         B.Staebe[m] = Linie_aus(m, V);
       Fall_ausgewertet = B.Huelle ? -1 : B.Fall;
     }
+  }
+  // The redistribution overwrites the point matrices: after all runs of the member.
+  for (Bildverlauf &B : Verlaeufe) {
+    if (!isORVO || !bUmlagerung || B.Fall != Grenzlinienfall || (B.Art != Art_M && B.Art != Art_Q)) continue;
+    B.Umlagerung.assign(nS + 1, {});
+    for (int m = 1; m <= nS; ++m)
+      if (StabGeaendert[m] && StabKnotLi[m] >= 1 && StabKnotRe[m] >= 1)
+        B.Umlagerung[m] = Umlagerungslinien(m, B.Art);
   }
 }
 

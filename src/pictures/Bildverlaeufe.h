@@ -21,6 +21,9 @@ struct Bildverlauf {
   int Fall = 0;
   int Huelle = 0;  // max/min envelope (case 999 with rules)
   std::vector<Bildlinie> Staebe;
+  // Envelope of M or Q of a plane frame with moment redistribution: per member the
+  // redistributed largest and smallest moment, or the design shear.
+  std::vector<std::vector<Bildlinie>> Umlagerung;
 };
 
 // The cases one picture of quantity Art and case Fall draws: Fall, or for the envelope

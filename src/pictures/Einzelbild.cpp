@@ -417,7 +417,21 @@ void Diagramme(const Bild &B) {
         f = Stabmasse(m) != 0 ? Farbe_Gruen : Farbe_Schwarz;
       if (B.Art == Art_Biegelinie) X[0] = X[1], Y[0] = Y[1];
       Linienzug_nach_Vorzeichen(B.dc, B.F + 1, Linie_voll, 0.25, f, n, X.data(), Y.data(), 0, W.data());
-      if (c == Grenzlinienfall && bUmlagerung) continue;
+      if (c == Grenzlinienfall && bUmlagerung) {
+        // The redistributed envelope over it, in black.
+        if (m < static_cast<int>(V->Umlagerung.size()))
+          for (const Bildlinie &U : V->Umlagerung[m]) {
+            const int k = U.Anzahl;
+            if (k < 1 || k + 1 > static_cast<int>(X.size())) continue;
+            for (int j = 0; j <= k; ++j) {
+              X[j] = U.ax[j] + B.Massstab * U.ox[j] - B.xMin;
+              Y[j] = U.ay[j] + B.Massstab * U.oy[j] - B.yMin;
+            }
+            Linienzug_nach_Vorzeichen(B.dc, B.F + 1, Linie_voll, 0.35, Farbe_Schwarz, k, X.data(), Y.data(),
+                                      0, U.Werte.data());
+          }
+        continue;
+      }
 
       if (B.Art == Art_Biegelinie && (job_Berechnung == Job_Eigenfrequenzen || Dyn_Lasten)) {
         Knotenmassen_zeichnen(B.dc, a, 1.0, B.F + 1, Farbe_Gruen, X[1], Y[1]);

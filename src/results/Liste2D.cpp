@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/Eigenloeser.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabelement.h"
 #include "dynamics/Zeitverlauf.h"
@@ -115,6 +116,7 @@ void Eigenfrequenzen_drucken(FILE *f) {
 // that were found, then the forces per eigenform in the rows of the node-deformation list.
 void Spektrumlasten_drucken(FILE *f) {
   std::fputs("Ersatzlasten nach dem AntwortSpektrenVerfahren\n", f);
+  std::fputs(isROST ? "Erregung in Richtung w (vertikal)\n" : "Erregung in Richtung x (global)\n", f);
   std::fputs("für folgende Spektralwerte\n", f);
   int n = SpektrumWerte ? static_cast<int>(SpektrumWerte[0]) : 0;
   if (n > Eigenwerte_Anzahl()) n = Eigenwerte_Anzahl();
@@ -149,6 +151,8 @@ void Ergebnisliste_2D_drucken(FILE *f) {
       std::fflush(f);
       return;
     }
+    if (!Eigenloesung_konvergiert)
+      std::fputs("Achtung: die Eigenwertberechnung ist nicht konvergiert - die Werte sind Näherungen\n", f);
     if (job == Job_Knicken)
       Knicklaengen_drucken(f);
     else

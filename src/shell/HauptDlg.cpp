@@ -61,14 +61,14 @@ namespace fs = std::filesystem;
 
 constexpr const char *Varnok_Merkdatei = "Tramino_VarnBsp.txt";
 
-QRect Editor_Parkrechteck(Editorbefehl b, int SB, int SH) {
+QRect Editor_Parkrechteck(Editorbefehl b, int SB, int SH, int Streifen) {
   const int W = Editor_Rechteck[2], H = Editor_Rechteck[3];
   if (Editor_normal == 0) {
     Editor_normal = 1;
     return QRect((SB - W) / 2, SH - H - 100, W, H);
   }
   Editor_normal = 0;
-  if (b == Editorbefehl::Minimieren) return QRect((SB - 250) / 2, SH - 170, 250, 150);
+  if (b == Editorbefehl::Minimieren) return QRect((SB - Streifen) / 2, SH - 170, Streifen, 150);
   return QRect((SB - W) / 2, 20, W, SH - 100);
 }
 
@@ -667,8 +667,12 @@ void CHauptDlg::changeEvent(QEvent *e) {
   if (!(s & (Qt::WindowMinimized | Qt::WindowMaximized))) return;
   const Editorbefehl b = (s & Qt::WindowMinimized) ? Editorbefehl::Minimieren : Editorbefehl::Maximieren;
   // The window manager's state is undone, then the editor is placed as its own rule says.
-  QTimer::singleShot(0, this, [this, b] {
-    setWindowState(Qt::WindowNoState);
+  // A short delay lets the window manager finish its own change first.
+  QTimer::singleShot(100, this, [this, b] {
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    show();
+    raise();
+    activateWindow();
     Systembefehl(b);
   });
 }
@@ -676,7 +680,17 @@ void CHauptDlg::changeEvent(QEvent *e) {
 void CHauptDlg::Systembefehl(Editorbefehl b) {
   QRect Schirm(0, 0, 1280, 1024);
   if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) Schirm = s->geometry();
-  setGeometry(Editor_Parkrechteck(b, Schirm.width(), Schirm.height()));
+  // The rectangle is the window's outer one, frame and title bar included.
+  const int dw = frameGeometry().width() - width(), dh = frameGeometry().height() - height();
+  // The strip is as wide as the row of buttons it shows, at least 250 pixels.
+  int Knoepfe = 0;
+  for (const QPushButton *k : {m_OK, m_Abbruch, m_Zeigen, m_Sichern})
+    if (!k->isHidden()) Knoepfe += k->sizeHint().width() + m_Knoepfe_unten->spacing();
+  const QMargins m = layout()->contentsMargins();
+  const QRect r = Editor_Parkrechteck(b, Schirm.width(), Schirm.height(),
+                                      std::max(250, Knoepfe + m.left() + m.right() + dw + 10));
+  resize(std::max(1, r.width() - dw), std::max(1, r.height() - dh));
+  move(r.topLeft());
 }
 
 void Blockeditor_einrichten() {

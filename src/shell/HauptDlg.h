@@ -37,7 +37,8 @@ constexpr int Hilfe_min_Hoehe = 150;
 // near the bottom of the screen, enlarged to the screen height, or back to the
 // remembered size. Returns the new window rectangle and flips Editor_normal.
 enum class Editorbefehl { Minimieren, Maximieren };
-QRect Editor_Parkrechteck(Editorbefehl b, int Bildschirm_Breite, int Bildschirm_Hoehe);
+// The strip is Streifen pixels wide (250 unless its buttons need more).
+QRect Editor_Parkrechteck(Editorbefehl b, int Bildschirm_Breite, int Bildschirm_Hoehe, int Streifen = 250);
 
 class CHauptDlg : public QDialog {
   Q_OBJECT

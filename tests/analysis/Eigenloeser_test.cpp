@@ -172,4 +172,10 @@ TEST_F(Eigenloeser_test, MisesSingulaerUndOhneKonvergenz) {
   }
 }
 
+TEST_F(Eigenloeser_test, ZuGrosseMatrizenWerdenAbgelehnt) {
+  EXPECT_EQ(Vollmatrizen_zulaessig(100, 3, "Eigenfrequenzen"), 1);
+  EXPECT_EQ(Vollmatrizen_zulaessig(2000000, 3, "Eigenfrequenzen"), 0);
+  EXPECT_TRUE(Meldung_enthaelt("2000000 freie Freiheitsgrade brauchen 3 volle Matrizen"));
+}
+
 }  // namespace

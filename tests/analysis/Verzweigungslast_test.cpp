@@ -81,6 +81,36 @@ TEST_F(Verzweigungslast_test, EulerlastenNachMisesUndJacobi) {
     }
 }
 
+// Portal frame with fixed feet, beam and columns alike (h = L): the sway mode of the
+// alignment chart with G_A = 0, G_B = 1 has x = pi / K from tan x = -x / 6, and each
+// column carries pi² EI / (K h)².
+TEST_F(Verzweigungslast_test, RahmenSeitlichAusweichend) {
+  double a = M_PI / 2 + 1e-9, b = M_PI - 1e-9;
+  for (int i = 0; i < 200; ++i) {
+    const double x = (a + b) / 2;
+    (std::tan(x) + x / 6 > 0 ? b : a) = x;
+  }
+  const double x = (a + b) / 2, h = 4;
+  const double Pkrit = x * x * EI / (h * h);
+  for (const int Verfahren : {0, 1}) {
+    Tragwerk T;
+    T.Knoten = {{0, 0, 0}, {0, h, 0}, {h, h, 0}, {h, 0, 0}};
+    T.Staebe = {{1, 2}, {2, 3}, {3, 4}};
+    T.Lager = {{7, 1}, {7, 4}};
+    T.Lasten = {{1, 2, 2, P}, {1, 2, 3, P}};
+    Aufbauen(T);
+    Opt2Text = "1";
+    job_Berechnung = Job_Knicken;
+    Knick_Verfahren = Verfahren;
+    // The chart leaves the axial deformation out.
+    N_Verformung_unterdrueckt = 1;
+    ASSERT_EQ(System_rechnen(), 1) << Verfahren;
+    EXPECT_NEAR(EigenWerte[1], Pkrit / P, 1e-3 * Pkrit / P) << Verfahren;
+    // Sway: both column heads move the same way.
+    EXPECT_GT(LastVektoren[1][KnotFrGr[2]] * LastVektoren[1][KnotFrGr[3]], 0) << Verfahren;
+  }
+}
+
 TEST_F(Verzweigungslast_test, JacobiNichtMehrFaktorenAlsFreiheitsgrade) {
   // One member, pinned: two end rotations and the axial shortening are free.
   Aufbauen_mit(Saeulen[0], 1);

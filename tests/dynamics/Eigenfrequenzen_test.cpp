@@ -70,6 +70,23 @@ TEST_F(Eigenfrequenzen_test, FachwerkstabMitKnotenmasse) {
   }
 }
 
+TEST_F(Eigenfrequenzen_test, TraegerrostKragarmMitEinzelmasse) {
+  // The grillage's translation is its vertical w: the z mass of the tip swings on 3 EI / L³.
+  constexpr double L = 2, m = 0.5;
+  Tragwerk T;
+  T.Art = Typ::Rost;
+  T.Knoten = {{0, 0, 0}, {L, 0, 0}};
+  T.Staebe = {{1, 2}};
+  T.Lager = {{7, 1}};
+  Aufbauen(T);
+  MasseKnotZ[2] = m;
+  ASSERT_EQ(Rechnen(1, 3), 1);
+  const double f = std::sqrt(3 * EI / (L * L * L * m)) / (2 * M_PI);
+  EXPECT_NEAR(EigenWerte[1], f, 1e-4 * f);
+  EXPECT_EQ(nEigen, 1);
+  EXPECT_EQ(LastVektoren[1][KnotFrGr[2] + 1], 1.0);
+}
+
 TEST_F(Eigenfrequenzen_test, EinfeldtraegerKonvergiert) {
   constexpr double L = 6, mu = 0.1;
   const double f1 = M_PI / (2 * L * L) * std::sqrt(EI / mu);
@@ -88,6 +105,19 @@ TEST_F(Eigenfrequenzen_test, EinfeldtraegerKonvergiert) {
     EXPECT_NEAR(EigenWerte[1], Jacobi, 1e-9 * Jacobi) << n;
   }
   EXPECT_LT(Fehler_vorher, 1e-4);
+}
+
+TEST_F(Eigenfrequenzen_test, ZuVieleEigenformenWerdenBegrenzt) {
+  // Four members, pinned and on a roller: 12 free degrees of freedom, the axial ones massless.
+  Balken(6, 4, 0.1, 3, 2);
+  ASSERT_EQ(Rechnen(1, 200), 1);
+  EXPECT_LT(nEigen, nFrGr - nFessel);
+  EXPECT_EQ(static_cast<int>(EigenWerte[0]), nEigen);
+  for (int j = 1; j <= nEigen; ++j) EXPECT_GT(EigenWerte[j], 0) << j;
+  bool gemeldet = false;
+  for (const auto &z : ListeMeldung)
+    gemeldet = gemeldet || z.find("statt 200 Eigenformen") != std::string::npos;
+  EXPECT_TRUE(gemeldet);
 }
 
 TEST_F(Eigenfrequenzen_test, KragarmErsteZweiFormen) {

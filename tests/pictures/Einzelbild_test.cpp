@@ -16,8 +16,11 @@
 #include "model/Lasten.h"
 #include "model/Querschnitte.h"
 #include "model/Zerleger.h"
+#include "pictures/Bildarten.h"
 #include "pictures/Bildschleife.h"
+#include "pictures/Bildverlaeufe.h"
 #include "pictures/Blattraster.h"
+#include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
@@ -356,3 +359,33 @@ TEST_F(Bildlauf, SpatialFrameDrawsItsMomentDiagrams) {
   EXPECT_EQ(Anzahl_Text("40.0"), 0) << ::testing::PrintToString(dc.Texte());
   EXPECT_TRUE(Diagrammlinien(Farbe_Blau).empty() && Diagrammlinien(Farbe_Rot).empty());
 }
+
+namespace {
+
+// Envelope of the two-span beam (L = 4 m, g = p = 10 kN/m, p on span 1 only) with moment
+// redistribution switched on: the black curves of the redistributed envelope lie over
+// the envelope. Without a factor at the support they are the envelope itself: the
+// smallest support moment is -gL²/8 - pL²/16 = -30 kNm.
+TEST_F(Bildlauf, RedistributedEnvelopeIsDrawnOverTheEnvelope) {
+  Rechnen("liste_zweifeld.txt", {5});
+  ListeDruck = {"8192", "8192"};
+  Stabschalter_lesen();
+  bUmlagerung = 1;
+  Bild_LaFa = Grenzlinienfall;
+  Seite();
+  const Bildverlauf *V = Bildverlauf_holen(Art_M, Grenzlinienfall);
+  ASSERT_NE(V, nullptr);
+  ASSERT_EQ(V->Umlagerung.size(), 3u);
+  ASSERT_EQ(V->Umlagerung[1].size(), 2u);
+  const Bildlinie &Mu = V->Umlagerung[1][1];
+  ASSERT_GE(Mu.Anzahl, 31);
+  EXPECT_NEAR(Mu.Stellen[Mu.Anzahl], 4.0, 1e-9);
+  EXPECT_NEAR(Mu.Werte[Mu.Anzahl], -30.0, 1e-3);
+  // Drawn with the 0.35 mm black pen.
+  int schwarz = 0;
+  for (const auto *a : dc.der_Art(Aufrufart::Linie))
+    if (a->Zeichenstift.Farbe == Farbe_Schwarz && a->Zeichenstift.Breite == 3) ++schwarz;
+  EXPECT_GE(schwarz, 2 * 2 * 30);
+}
+
+}  // namespace

@@ -426,7 +426,7 @@ TEST_F(Blockeditor, MinimiseParksTheEditorAndTheSecondTimeBringsItBack) {
   EXPECT_EQ(Editor_Parkrechteck(Editorbefehl::Maximieren, 1600, 1000), QRect(300, 20, 1000, 900));
   CHauptDlg d(Auftrag(Block_KNOT, {"1 0 0"}));
   d.Systembefehl(Editorbefehl::Maximieren);  // back to the remembered size
-  EXPECT_EQ(d.geometry().size(), QSize(1000, 700));
+  EXPECT_EQ(d.frameGeometry().size(), QSize(1000, 700));
 }
 
 }  // namespace

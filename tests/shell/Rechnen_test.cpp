@@ -126,6 +126,24 @@ TEST_F(Rechnen, PlaneFrameEchoInEnglish) {
   EXPECT_TRUE(hat_Zeile(t, "  1            0.000         0.000      HVM")) << t;
 }
 
+// Cantilever column of 3 m, 20 x 20 cm: P_ki = pi² EI / (4 L²) = 7676.3 kN under 100 kN;
+// with 2 t at the head, f = sqrt(3 EI / (L³ m)) / (2 pi) = 6.277 Hz.
+TEST_F(Rechnen, BucklingAndEigenfrequencyJobsFromThePARABlock) {
+  const fs::path e = Kopie("rechnen_knicken.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "Lastfaktor für die kleinste Verzweigungslast des Systems = eta_ki = 76.763    "))
+      << t;
+  std::string Text = Lesen(e);
+  Text.replace(Text.find("job0 4"), 6, "job0 5");
+  std::ofstream(e, std::ios::binary) << Text;
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  t = Lesen(Ergebnis(e));
+  EXPECT_NE(Zeile_nach(t, "Kleinste Eigenfrequenz des Systems: f1 = 6.277 [Hz]"), "") << t;
+  // The spectrum block asks for the equivalent loads, in one named direction.
+  EXPECT_TRUE(hat_Zeile(t, "Erregung in Richtung x (global)")) << t;
+}
+
 TEST_F(Rechnen, ListFaultsStopWithoutResultList) {
   const fs::path e = Kopie("rechnen_listenfehler.txt");
   const std::string vorher = Lesen(e);
@@ -214,6 +232,39 @@ TEST_F(Rechnen, StressChecksOfSteelAluminiumAndTimberByHand) {
     EXPECT_EQ(Alu.find("??"), std::string::npos) << Alu;
     for (const char *Kein : {" nan", "-nan", " inf", "-inf"})
       EXPECT_EQ(t.find(Kein), std::string::npos) << Kein;
+  }
+}
+
+// Grillage of C 30/37, 30/50 with covers of 5 cm: a cantilever of 2 m with P = 40 kN at
+// its end joins two beams of 3 m clamped against torsion, each takes T = 40 kNm and
+// V = 20 kN. Core 0.20 x 0.40 (Ak = 0.08 m², tef = 0.10 m): VEd,T+V = 0.020 * 0.10 / 0.30 +
+// 0.040 * 0.40 / 0.16 = 106.7 kN, VRd,c = 0.24 * 30^(1/3) * 0.10 * 0.405 = 30.2 kN,
+// cot theta = 1.2 / (1 - 30.2 / 106.7) = 1.674 (30.9°), TRd,max = 0.75 * 17 * 2 * 0.08 *
+// 0.10 / (1.674 + 0.597) = 89.8 kNm: ratio 0.45; stirrups 0.040 * 0.597 / (0.16 * 434.8) =
+// 3.43 cm²/m per side, longitudinal 0.60 * 0.040 / (0.08 * 434.8 * 0.597) = 11.55 cm².
+TEST_F(Rechnen, GrillageTorsionReinforcementByHand) {
+  for (const char *Option : {"", "--englisch"}) {
+    SCOPED_TRACE(Option);
+    const fs::path e = Kopie("bemessung_rost.txt");
+    ASSERT_EQ(Starten(e, Option), 0) << Fehlerausgabe;
+    const std::string t = Lesen(Ergebnis(e));
+    EXPECT_TRUE(hat_Zeile(t, std::string(40, ' ') + "2.Zeile: + Bew. für T (/S=/Seite)")) << t;
+    const std::vector<std::string> L = Zeilen(t);
+    size_t k = 0;
+    while (k < L.size() && L[k].compare(0, 20, " 3.000           -40") != 0) ++k;
+    ASSERT_LT(k + 1, L.size()) << t;
+    std::vector<double> W;
+    std::istringstream s(L[k].substr(39));
+    for (double w; s >> w;) W.push_back(w);
+    ASSERT_EQ(W.size(), 5u) << L[k];
+    EXPECT_NEAR(W[2], 30.9, 0.051);  // theta
+    const std::string T = L[k + 1];
+    ASSERT_GT(T.size(), 39u);
+    double a = 0, b = 0, u = 0, S = 0;
+    ASSERT_EQ(std::sscanf(T.c_str() + 39, "%lf %lf %lf %lf/S", &a, &b, &u, &S), 4) << T;
+    EXPECT_NEAR(a + b, 11.55, 0.11);
+    EXPECT_NEAR(u, 0.45, 0.051);
+    EXPECT_NEAR(S, 3.43, 0.051);
   }
 }
 
