@@ -526,6 +526,8 @@ int System_rechnen() {
       }
       SpaltenIndex[0] = 0;
       if (bTHIII) {
+        // The undeformed system, from which the evaluation and the lists measure the steps.
+        for (int k = 1; k <= nKnot; ++k) x0Knot[k] = xKnot[k], y0Knot[k] = yKnot[k], z0Knot[k] = zKnot[k];
         ok = thIII_rechnen();
         break;
       }
