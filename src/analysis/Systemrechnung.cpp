@@ -25,6 +25,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Laufzeiten.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
@@ -43,7 +44,6 @@
 #include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
-#include "results/Sprache.h"
 
 int bEigenformen = 0;
 int nLaFaEingabe = 0;
@@ -526,6 +526,8 @@ int System_rechnen() {
       }
       SpaltenIndex[0] = 0;
       if (bTHIII) {
+        // The undeformed system, from which the evaluation and the lists measure the steps.
+        for (int k = 1; k <= nKnot; ++k) x0Knot[k] = xKnot[k], y0Knot[k] = yKnot[k], z0Knot[k] = zKnot[k];
         ok = thIII_rechnen();
         break;
       }
@@ -565,7 +567,7 @@ int System_berechnen_und_anzeigen() {
   }
   Bildmaxima_nullen();  // no scale of an earlier, larger model may carry over
   Scroll_x = Scroll_y = 0;
-  Ergebnisse_vorhanden = 0;
+  Ergebnisse_verwerfen();
   int ok;
   ok = [] {
     const Laufzeit_messen Messung(Schritt_Analyse);
@@ -573,10 +575,10 @@ int System_berechnen_und_anzeigen() {
   }();
   if (!ok) {
     // No results of a refused or stopped job are shown or listed.
-    Ergebnisse_vorhanden = 0;
+    Ergebnisse_verwerfen();
     return 0;
   }
-  Ergebnisse_vorhanden = 1;
+  Ergebnisse_auswerten();
   Bereich_neu = 0;
   Seiten_Modus = 0;
   RQ_Modus = 0;
@@ -588,7 +590,7 @@ int System_berechnen_und_anzeigen() {
   Bild_LaFa_Anzahl = nLaFa + nLaKo;
   if (job_Berechnung == Job_ThII) Bild_LaFa_Anzahl = nIter, nMaMi = 0;
   if (bEigenformen) Bild_LaFa_Anzahl = nEigen, nMaMi = 0;
-  Ergebnisse_vorhanden = 2;
+  Ergebnisse_bereitstellen();
   if (fileErg) std::fflush(fileErg);
   if (Bilder_neu) Bildvorgaben_nach_Rechnung();
   maxWert1 = Normalkraft_max();

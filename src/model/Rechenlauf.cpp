@@ -10,6 +10,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Laufzeiten.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Berechnung.h"
@@ -22,7 +23,6 @@
 #include "model/Para.h"
 #include "model/Programmzustand.h"
 #include "results/Auswertestand.h"
-#include "results/Sprache.h"
 
 namespace fs = std::filesystem;
 

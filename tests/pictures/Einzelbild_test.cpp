@@ -11,6 +11,7 @@
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Dateien.h"
 #include "model/Formel.h"
 #include "model/Lasten.h"
@@ -24,7 +25,6 @@
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 

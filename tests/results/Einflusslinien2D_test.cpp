@@ -249,3 +249,37 @@ TEST_F(Einflusslinie, ThirdOrderListGivesTheMemberStrains) {
 }
 
 }  // namespace
+
+namespace {
+
+// Third order: a cantilever of 4 m under a tip load across it; the list gives the moved
+// tip and the strain of the member from its new length.
+TEST_F(Einflusslinie, ThirdOrderRunListsTheDeformedGeometry) {
+  Eingabe_Text(
+      "KNOT\n1  0.  0.\n2  4.  0.\n  \nSTAB\n1  1 2\n  \nAUFL\nHVM  1\n  \nSTAM\nS-235\n  \nQULI\n[cm]\n"
+      "RQ1  RQ  20 20\nSTAQ\nRQ1\n  \nLAFA  P\nKV  50.0  2\n",
+      "    job0 2 0 0 5 0, 0 10 0\n    opt2 1:1\n");
+  bTHIII = 1;
+  nLaststufen = 10;
+  const std::vector<std::string> L = Rechnen(Job_ThII);
+  const int k = Zeile_finden(L, "Knoten-Koordinaten u. -Verformungen für die letzte");
+  ASSERT_GE(k, 0);
+  double x = 0, y = 0, u = 0, v = 0;
+  int n = 0;
+  ASSERT_EQ(std::sscanf(L[k + 5].c_str(), "%d %lf %lf %lf %lf", &n, &x, &y, &u, &v), 5) << L[k + 5];
+  EXPECT_EQ(n, 2);
+  // Small deflection: close to PL³/(3EI) downwards, the tip moves inwards a little.
+  EXPECT_NEAR(std::fabs(v), 50 * 64 / (3 * EI_von(0.2)), 0.05 * 50 * 64 / (3 * EI_von(0.2)));
+  EXPECT_NEAR(x, 4 + u, 1e-3);
+  const int s = Zeile_finden(L, "Stab      Lo        L        L-Lo");
+  ASSERT_GE(s, 0);
+  double Lo = 0, Ln = 0, d = 0, eps = 0;
+  ASSERT_EQ(std::sscanf(L[s + 2].c_str(), "%d %lf %lf %lf %lf", &n, &Lo, &Ln, &d, &eps), 5) << L[s + 2];
+  EXPECT_NEAR(Lo, 4.0, 1e-9);
+  // The bent member keeps its length within a fraction of a per mille.
+  EXPECT_NEAR(Ln, 4.0, 1e-3);
+  EXPECT_LT(std::fabs(eps), 0.1);
+  EXPECT_GE(Zeile_finden(L, "Schnittgrößen und Bemessung nach Th.III.O. für die LaKo"), 0);
+}
+
+}  // namespace

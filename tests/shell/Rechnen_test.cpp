@@ -126,6 +126,24 @@ TEST_F(Rechnen, PlaneFrameEchoInEnglish) {
   EXPECT_TRUE(hat_Zeile(t, "  1            0.000         0.000      HVM")) << t;
 }
 
+// Cantilever column of 3 m, 20 x 20 cm: P_ki = pi² EI / (4 L²) = 7676.3 kN under 100 kN;
+// with 2 t at the head, f = sqrt(3 EI / (L³ m)) / (2 pi) = 6.277 Hz.
+TEST_F(Rechnen, BucklingAndEigenfrequencyJobsFromThePARABlock) {
+  const fs::path e = Kopie("rechnen_knicken.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "Lastfaktor für die kleinste Verzweigungslast des Systems = eta_ki = 76.763    "))
+      << t;
+  std::string Text = Lesen(e);
+  Text.replace(Text.find("job0 4"), 6, "job0 5");
+  std::ofstream(e, std::ios::binary) << Text;
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  t = Lesen(Ergebnis(e));
+  EXPECT_NE(Zeile_nach(t, "Kleinste Eigenfrequenz des Systems: f1 = 6.277 [Hz]"), "") << t;
+  // The spectrum block asks for the equivalent loads, in one named direction.
+  EXPECT_TRUE(hat_Zeile(t, "Erregung in Richtung x (global)")) << t;
+}
+
 TEST_F(Rechnen, ListFaultsStopWithoutResultList) {
   const fs::path e = Kopie("rechnen_listenfehler.txt");
   const std::string vorher = Lesen(e);
