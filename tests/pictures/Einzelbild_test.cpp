@@ -345,6 +345,36 @@ TEST_F(Bildtest, EigenformCaption) {
   EXPECT_TRUE(Bildangaben_Modus1(2, 2).gezeichnet);
 }
 
+// Pinned column, L = 4 m, RQ 20/20 in S-235 under 100 kN: the N picture of the buckling job
+// shows the Euler load pi² EI / L² = 17272 kN on the member with red (compression) pointers.
+TEST_F(Bildlauf, BucklingPictureShowsTheBucklingLoadOfPlaneMembers) {
+  Eingabedatei_Name = Testdaten("bild_knickstab.txt");
+  ASSERT_EQ(Eingabedatei_lesen(), 1) << (ListeMeldung.empty() ? "" : ListeMeldung.front());
+  ASSERT_EQ(job_Berechnung, Job_Knicken);
+  fileErg = std::tmpfile();
+  ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
+  std::fill(std::begin(Bild_ein), std::end(Bild_ein), 0);
+  Bild_ein[Bildart_N] = 1;
+  Bild_neu_rechnen = 0;
+  Bild_Lauf = Zeichenlauf = 1;
+  Bilder_Modus = 1;
+  Bild_LaFa = 1;
+  Werte_anzeigen = 2;
+  Seite();
+  const double EI = 2.1e8 * std::pow(0.2, 4) / 12, Euler = M_PI * M_PI * EI / 16;
+  int Werte = 0;
+  for (const std::string &t : dc.Texte()) {
+    char *Ende = nullptr;
+    const double v = std::strtod(t.c_str(), &Ende);
+    if (Ende && *Ende == 0 && std::fabs(v - Euler) < 1e-3 * Euler) ++Werte;
+  }
+  EXPECT_EQ(Werte, 1) << ::testing::PrintToString(dc.Texte());
+  int rot = 0;
+  for (const Aufruf &a : dc.Aufrufe)
+    if (a.Art != Aufrufart::Text && a.Zeichenstift.Farbe == Farbe_Rot) ++rot;
+  EXPECT_GT(rot, 0);
+}
+
 // Spatial frame: column of 3 m, beam of 4 m along x, 10 kN down at the beam end. My = 40 kNm
 // at the column and the beam's fixed end; no moment about the members' z axes.
 TEST_F(Bildlauf, SpatialFrameDrawsItsMomentDiagrams) {
