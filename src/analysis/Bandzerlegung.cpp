@@ -163,8 +163,10 @@ TR_INLINE int Zerlegen(Lauf &L) {
   double **K = L.K;
   const int n = L.n, b = L.b, nR = L.nR;
   double **R = L.R;
-  // Narrow bands gain nothing from panels: one panel over all rows.
-  const int nb = b < 24 ? n : (b < 160 ? 32 : 64);
+  // Narrow bands gain nothing from panels: one panel over all rows. Else panels of 32 rows:
+  // the rows inside a panel are reduced one by one over the whole band width, so wider
+  // panels leave more of the work outside the tiles (measured best from w = 300 to 1000).
+  const int nb = b < 24 ? n : 32;
   Puffer pA, pB, pT;
   std::vector<double> d(static_cast<std::size_t>(std::min(nb, n)) + 1);
   const int Schritt_Anzeige = 256;

@@ -8,6 +8,7 @@
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Toolbox.h"
+#include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
@@ -130,8 +131,8 @@ void Optionen_uebernehmen(const Optionen_Zustand &z) {
   Optionen_Liste3 = z.Liste3;
   iSteifigkeitsModus = z.Modus;
   // The results shown so far no longer belong to the options.
-  job_Berechnung = Job_keiner;
-  Ergebnisse_vorhanden = 0;
+  Job_verwerfen();
+  Ergebnisse_verwerfen();
 }
 
 void OptionenRost_laden(OptionenRost_Zustand &z) {
@@ -142,8 +143,8 @@ void OptionenRost_laden(OptionenRost_Zustand &z) {
 
 void OptionenRost_uebernehmen(const OptionenRost_Zustand &z) {
   Schubliste_setzen(z.Schubverformung, z.Liste2);
-  job_Berechnung = Job_keiner;
-  Ergebnisse_vorhanden = 0;
+  Job_verwerfen();
+  Ergebnisse_verwerfen();
 }
 
 // ---- Second order --------------------------------------------------------------
@@ -160,7 +161,7 @@ void ThII_laden(ThII_Zustand &z) {
   if (isFAWE) Vorkruemmung_moeglich = 0;
   z.Kruemmung_waehlbar = Vorkruemmung_moeglich != 0;
   z.Lastfaelle = Lastfallzeilen(nFaelleAngelegt, "%2i   %s");
-  Dateiliste_fuellen(z.Dateien);
+  Dateiliste_fuellen(Eingabedatei_Name, z.Dateien);
   z.Stabausfall_sichtbar = ZD_Staebe_vorhanden();
   if (!z.Stabausfall_sichtbar) {
     z.Stabausfall = 0;
@@ -249,7 +250,7 @@ void Knicken_laden(Knicken_Zustand &z) {
   z.Verfahren = Knick_Verfahren;
   z.Lastfaelle = Lastfallzeilen(nFaelleAngelegt, "%2i: %s");
   z.Richtung3_Text = (isRAHM || isFAWE) ? "z" : "phi";
-  Dateiliste_fuellen(z.Dateien);
+  Dateiliste_fuellen(Eingabedatei_Name, z.Dateien);
   z.Stabausfall_sichtbar = ZD_Staebe_vorhanden();
   z.Stabausfall = z.Stabausfall_sichtbar && mit_Stabausfall;
   z.Fein = 0;
@@ -327,7 +328,7 @@ void Elnie_laden(Elnie_Zustand &z) {
     z.Texte[10] = "w";
     z.Texte[11] = "phi-y";
   }
-  Dateiliste_fuellen(z.Dateien);
+  Dateiliste_fuellen(Eingabedatei_Name, z.Dateien);
 }
 
 bool Elnie_pruefen(const Elnie_Zustand &z, Feldfehler &f) {

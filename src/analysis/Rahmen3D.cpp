@@ -554,7 +554,7 @@ int Auflagerkraefte_berechnen_3D(int c) {
       KnotKraft(j)[b][c] -= Ft;
     } else {
       // The spring block refuses such letters; a stray one stops the command, not the program.
-      Meldung_zeigen(4, "Fehler", Text_formatiert("Federtyp nicht bekannt (Feder %i)", l));
+      Meldung_zeigen(Meldung_Fehler, "Fehler", Text_formatiert("Federtyp nicht bekannt (Feder %i)", l));
       ListeMeldung.push_back("Federtyp nicht bekannt");
       return 0;
     }
@@ -622,7 +622,7 @@ int System_rechnen_3D() {
           "Stabachse oder fehlt",
           m);
       ListeMeldung.push_back(Text);
-      Meldung_zeigen(4, "Fehler", Text + "\nDie Berechnung wird nicht ausgeführt.");
+      Meldung_zeigen(Meldung_Fehler, "Fehler", Text + "\nDie Berechnung wird nicht ausgeführt.");
       return 0;
     }
   }

@@ -26,6 +26,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Laufzeiten.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
@@ -44,7 +45,6 @@
 #include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
-#include "results/Sprache.h"
 
 int bEigenformen = 0;
 int nLaFaEingabe = 0;
@@ -570,7 +570,7 @@ int System_berechnen_und_anzeigen() {
   }
   Bildmaxima_nullen();  // no scale of an earlier, larger model may carry over
   Scroll_x = Scroll_y = 0;
-  Ergebnisse_vorhanden = 0;
+  Ergebnisse_verwerfen();
   int ok;
   ok = [] {
     const Laufzeit_messen Messung(Schritt_Analyse);
@@ -578,10 +578,10 @@ int System_berechnen_und_anzeigen() {
   }();
   if (!ok) {
     // No results of a refused or stopped job are shown or listed.
-    Ergebnisse_vorhanden = 0;
+    Ergebnisse_verwerfen();
     return 0;
   }
-  Ergebnisse_vorhanden = 1;
+  Ergebnisse_auswerten();
   Bereich_neu = 0;
   Seiten_Modus = 0;
   RQ_Modus = 0;
@@ -593,7 +593,7 @@ int System_berechnen_und_anzeigen() {
   Bild_LaFa_Anzahl = nLaFa + nLaKo;
   if (job_Berechnung == Job_ThII) Bild_LaFa_Anzahl = nIter, nMaMi = 0;
   if (bEigenformen) Bild_LaFa_Anzahl = nEigen, nMaMi = 0;
-  Ergebnisse_vorhanden = 2;
+  Ergebnisse_bereitstellen();
   if (fileErg) std::fflush(fileErg);
   if (Bilder_neu) Bildvorgaben_nach_Rechnung();
   maxWert1 = Normalkraft_max();

@@ -6,13 +6,13 @@
 
 #include "design/Stbbemessung.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Material.h"
 #include "model/Profiltabellen.h"
 #include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 

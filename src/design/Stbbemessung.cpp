@@ -11,6 +11,7 @@
 #include "design/Stabnachweis.h"
 #include "design/StbQuerschnitt.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Material.h"
 #include "model/Para.h"
 #include "model/Querschnitte.h"
@@ -18,7 +19,6 @@
 #include "model/Standardquerschnitte.h"
 #include "model/Zerleger.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 Schubwerte_neu Schub_zuletzt;
 

@@ -13,8 +13,8 @@
 #include <map>
 #include <new>
 
+#include "jx_Lib/Protokolldatei.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Dateien.h"
 
 namespace {
 

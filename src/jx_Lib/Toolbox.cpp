@@ -4,9 +4,6 @@
 
 #include <cstdio>
 
-#include "model/Eingabedatei.h"
-#include "model/Para.h"
-
 Fensterkennung hHauptfenster = 0;
 std::string Ergebnisdatei_Name;
 
@@ -74,12 +71,15 @@ bool KopfloseDienste::Text_in_Zwischenablage(const std::string &Text) {
   return true;
 }
 
+int (*Meldung_Zustand_lesen)() = nullptr;
+void (*Meldung_Zustand_setzen)(int) = nullptr;
+
 int Meldung_zeigen(int Art, const std::string &Titel, const std::string &Text) {
-  const int job = job_Berechnung;
+  const int Zustand = Meldung_Zustand_lesen ? Meldung_Zustand_lesen() : 0;
   const int Antwort = Fensterdienste_aktuell().Meldung(Art, Titel, Text);
   if (Art == Meldung_Frage) return Antwort ? 1 : 0;
   if (Art == Meldung_Fatal && Antwort) return 1;  // no: the caller goes on
-  job_Berechnung = job;
+  if (Meldung_Zustand_setzen) Meldung_Zustand_setzen(Zustand);
   return 0;
 }
 
@@ -178,11 +178,11 @@ int Pfad_teilen(std::string &Pfad, std::string &Ordner, std::string &Name) {
   return 1;
 }
 
-void Dateiliste_fuellen(std::vector<std::string> &Liste) {
-  Ergebnisdatei_Name = Ergebnisname(Eingabedatei_Name);
+void Dateiliste_fuellen(const std::string &Eingabe, std::vector<std::string> &Liste) {
+  Ergebnisdatei_Name = Ergebnisname(Eingabe);
   Liste.clear();
   Liste.push_back("Dateien:");
-  Liste.push_back("-->   " + Eingabedatei_Name);
+  Liste.push_back("-->   " + Eingabe);
   Liste.push_back("<--   " + Ergebnisdatei_Name);
   Liste.push_back("  ");
   Liste.push_back("Wichtig:  Einstellungen im Menü <Statik > Optionen> beachten !");

@@ -92,11 +92,16 @@ class KopfloseDienste : public Fensterdienste {
 // The headless services in force when nothing else is installed.
 KopfloseDienste &Kopflose_Dienste();
 
-// The system's one message path; kinds see Meldungsart. Puts job_Berechnung back
-// after the box, as the answer of a box must not change the job in hand.
+// The system's one message path; kinds see Meldungsart. Puts the value below (the job in
+// hand) back after the box, as the answer of a box must not change it.
 // Kind 9 never ends the process here: Yes returns 0 and the command in hand stops;
 // the window program closes afterwards.
 int Meldung_zeigen(int Art, const std::string &Titel, const std::string &Text);
+// A value a shown message keeps (a modal box runs the event loop): read before the
+// message and put back after it, except after a question or a fatal message answered
+// to go on. Set by the owner of that value; none while null.
+extern int (*Meldung_Zustand_lesen)();
+extern void (*Meldung_Zustand_setzen)(int);
 void Meldung_einfach(const std::string &Text);
 // Text of a status-bar pane (the solvers write their progress into pane 4); returns 1.
 int Statustext_setzen(int Feld, const std::string &Text);
@@ -142,9 +147,9 @@ void Ordner_bestimmen(const std::string &Pfad, std::string &Ordner);
 // part when that is not empty; returns 1.
 int Pfad_teilen(std::string &Pfad, std::string &Ordner, std::string &Name);
 
-// Sets Ergebnisdatei_Name from Eingabedatei_Name and fills the file list of the
+// Sets Ergebnisdatei_Name from the input's name and fills the file list of the
 // analysis and save dialogs.
-void Dateiliste_fuellen(std::vector<std::string> &Liste);
+void Dateiliste_fuellen(const std::string &Eingabe, std::vector<std::string> &Liste);
 
 // Text lists. Liste_zu_Text appends every entry with "\r\n" (edit controls);
 // Liste_in_Datei writes one entry per line; Datei_in_Liste reads non-empty lines

@@ -67,7 +67,7 @@ bool zu_viele_Faelle() {
 int Berechnung_starten(int) {
   Laufmeldungen_loeschen();
   Status_ok = 0;
-  Ergebnisse_vorhanden = 0;
+  Ergebnisse_verwerfen();
   Bild_neu_rechnen = 1;
   if (job_Berechnung <= Job_keiner) {
     Meldung_zeigen(Meldung_Warnung, "Achtung", "job_Berechnung < Job_keiner");
@@ -136,7 +136,7 @@ int Berechnung_starten(int) {
 }
 
 int Einflusslinie_starten() {
-  job_Berechnung = Job_Einflusslinien;
+  Job_waehlen(Job_Einflusslinien);
   Block_vorhanden[Platz_LAFA] = 1;
   if (ListeLAFA.size() < 2) {
     ListeLAFA.push_back("LAFA 1");

@@ -206,7 +206,7 @@ int Dateibefehl_ausfuehren(int Modus) {
   const Seitensperre Sperre;
   KnotEbeneModus = 0;
   KnotEbeneWert = 0.0;
-  job_Berechnung = Job_keiner;
+  Job_verwerfen();
   switch (Modus) {
     case Datei_neu:
       return neu();
@@ -232,9 +232,9 @@ void Dateien_zuruecksetzen() {
   Datei_schliessen(&fileLast);
   Blocklisten_loeschen(1);
   Laufmeldungen_loeschen();
-  Ergebnisse_vorhanden = 0;
+  Ergebnisse_verwerfen();
   EMS_Modus = RQ_Modus = 0;
-  job_Berechnung = Job_keiner;
+  Job_verwerfen();
   Eigenform_Bild = 0;
   bEigenJob = 0;
   iLastzugModus = 0;

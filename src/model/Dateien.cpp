@@ -5,7 +5,6 @@
 
 FILE *fileEin = nullptr;
 FILE *fileErg = nullptr;
-FILE *fileProt = nullptr;
 FILE *fileKopie = nullptr;
 FILE *fileListe = nullptr;
 FILE *fileDyna = nullptr;

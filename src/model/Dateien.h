@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "jx_Lib/Protokolldatei.h"  // fileProt, among the streams below
+
 extern FILE *fileEin;    // input file while it is read
 extern FILE *fileErg;    // result list "..._erg.txt"
-extern FILE *fileProt;   // protocol "Tramino_info.txt" in the work folder
 extern FILE *fileKopie;  // copy of the input
 extern FILE *fileListe;  // appendix list "Tramino_list.txt"
 extern FILE *fileDyna;   // time histories "Tramino_dyna.bin"

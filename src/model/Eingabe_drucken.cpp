@@ -13,6 +13,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Feldpruefung.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
@@ -29,7 +30,6 @@
 #include "model/Token_hilfen.h"
 #include "results/Auswertestand.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 

@@ -135,7 +135,7 @@ std::string Eingabename_normalisieren(const std::string &Name) {
 int Eingabedatei_einlesen() {
   nLaFa = 0;
   nLaKo = 0;
-  job_Berechnung = Job_keiner;
+  Job_verwerfen();
 
   Eingabedatei_Name = Eingabename_normalisieren(Eingabedatei_Name);
   Datei_schliessen(&fileEin);  // the input is read by name, read-only

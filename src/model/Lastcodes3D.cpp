@@ -126,7 +126,7 @@ int Knotencode(Lastzeile &z, int d) {
       return true;
     }
     if (!Lagerfessel(k, 1 << (d - 1))) {
-      Meldung_zeigen(1, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
+      Meldung_zeigen(Meldung_Warnung, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
       return false;
     }
     Lastelement_schreiben(nLaFa, -d, k, v, 0, 0, 0);

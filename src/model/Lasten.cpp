@@ -10,6 +10,7 @@
 
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
 #include "model/Blockparser.h"
@@ -24,7 +25,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Token_hilfen.h"
-#include "results/Sprache.h"
 
 int Abstand_definiert = 0;
 

@@ -91,7 +91,7 @@ int Vorgaben_setzen() {
   bAbtriebskraefte = 0;
   Knick_Verfahren = 1;
   Fehlerschranke = 1e-6;
-  job_Berechnung = Job_keiner;
+  Job_verwerfen();
   // The options of one input must not carry over into the next.
   Opt2Text.clear();
   Optionen_Liste1.clear();

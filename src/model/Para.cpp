@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "jx_Lib/Toolbox.h"
+
 int job_Berechnung = Job_keiner;
 int ThII_Methode = 0;
 int iAusgabeTHII = 0;
@@ -30,6 +32,18 @@ double EliXL = 0.0;
 double ZeitBeginn = 0.0, ZeitEnde = 0.0, ZeitSchritt = 0.0;
 double ModeWert4 = 0.0;
 int iZeitKnoten = 0;
+
+namespace {
+// The answer of a message box must not change the job in hand.
+[[maybe_unused]] const bool Job_ueber_Meldungen = [] {
+  Meldung_Zustand_lesen = [] { return job_Berechnung; };
+  Meldung_Zustand_setzen = [](int Job) { job_Berechnung = Job; };
+  return true;
+}();
+}  // namespace
+
+void Job_waehlen(int Job) { job_Berechnung = Job; }
+void Job_verwerfen() { job_Berechnung = Job_keiner; }
 
 namespace {
 

@@ -13,7 +13,10 @@ constexpr int Job_Knicken = 4;          // job code 4: buckling
 constexpr int Job_Eigenfrequenzen = 5;  // job code 5: eigenfrequencies
 constexpr int Job_Einflusslinien = 6;   // job code 6: influence lines
 
-extern int job_Berechnung;   // job code, Job_keiner .. Job_Einflusslinien
+extern int job_Berechnung;  // job code, Job_keiner .. Job_Einflusslinien
+// The writers of job_Berechnung go through these, so one search finds them all.
+void Job_waehlen(int Job);   // the job the next calculation runs
+void Job_verwerfen();        // no job in hand (Job_keiner)
 extern int ThII_Methode;     // second-order method: 0 iterative, 1 approximate
 extern int iAusgabeTHII;     // which iteration columns the second-order lists print
 extern int nIter_Vorgabe;    // number of second-order iterations

@@ -39,7 +39,7 @@ void PARA_lesen(const std::string &Zeile) {
     const auto hat = [&](const char *Wort) { return k.find(Wort) != std::string::npos; };
 
     if (hat("JOB0")) {
-      job_Berechnung = I(2);
+      Job_waehlen(I(2));
       ThII_Methode = I(3);
       iAusgabeTHII = I(4);
       nIter_Vorgabe = I(5);

@@ -10,6 +10,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Laufzeiten.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Berechnung.h"
@@ -24,7 +25,6 @@
 #include "model/Programmzustand.h"
 #include "model/Zerleger.h"
 #include "results/Auswertestand.h"
-#include "results/Sprache.h"
 
 namespace fs = std::filesystem;
 

@@ -41,7 +41,7 @@ int Startaufgabe_ausfuehren() {
                      "Sichern Sie die Daten in einem geeigneten Verzeichnis.");
       Ansicht_erneuern();
       Modell_aufbauen();
-      Ergebnisse_vorhanden = 0;
+      Ergebnisse_verwerfen();
       Status_ok = 1;
       Titel(isRAHM ? "Tramino 9.6.3 - 3D Stabwerk" : "Tramino 9.6.3 - 2D Stabwerk");
       return 1;

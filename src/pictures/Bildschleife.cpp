@@ -10,6 +10,7 @@
 #include "drawing/Zeitkurve.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
@@ -22,7 +23,6 @@
 #include "pictures/Einzelbild.h"
 #include "pictures/Zeichnen.h"
 #include "results/Auswertestand.h"
-#include "results/Sprache.h"
 
 namespace {
 

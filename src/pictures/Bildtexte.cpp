@@ -1,8 +1,8 @@
 // Headings of the pictures and of the node-deformation list.
 #include "pictures/Bildtexte.h"
 
+#include "jx_Lib/Sprache.h"
 #include "model/Lastfalltabelle.h"
-#include "results/Sprache.h"
 
 int Bildtext_setzen(int Nummer, int Groesse, std::string &Text) {
   if (englisch) return Bildtext_setzen_englisch(Nummer, Groesse, Text);

@@ -198,14 +198,52 @@ bool Knotenverschiebung(int k, int Fall, double d[3]) {
   return true;
 }
 
+// Sign pointers of a normal force N along the member (x1, y1) - (x2, y2), x1 <= x2, of
+// size z mm: tension points outwards at both ends in blue, compression inwards in red.
+void Normalkraftzeiger(const Bild &B, double N, double z, double x1, double y1, double x2, double y2) {
+  const double a = std::atan2(y2 - y1, x2 - x1);
+  const double d = z / 2 / B.s, dx = d * std::cos(a), dy = d * std::sin(a), w = a * Grad;
+  if (N > 0) {
+    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Blau, x1 + dx, y1 + dy, w);
+    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Blau, x2 - dx, y2 - dy, w - 180);
+  } else {
+    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Rot, x1 + 2 * dx, y1 + 2 * dy,
+                           w - 180);
+    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Rot, x2 - 2 * dx, y2 - 2 * dy, w);
+  }
+}
+
+// Normal force of a member at the first buckling load: mean of its end forces of the
+// reference column times the first eigenvalue; 0 without them.
+double Knicknormalkraft(int m) {
+  if (!ErgNLi || !ErgNRe || nSpalten < 2 || !EigenWerte) return 0;
+  return (ErgNLi[m][2] + ErgNRe[m][2]) / 2 * EigenWerte[1];
+}
+
+// Buckling-load arrows of a plane member: value at the middle and the sign pointers.
+void Knicklastpfeile(const Bild &B, int m) {
+  double x1, y1, x2, y2;
+  if (!Stabenden(B, m, x1, y1, x2, y2) || (x1 == x2 && y1 == y2)) return;
+  if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+  const double N = Knicknormalkraft(m);
+  if (!(std::fabs(N) >= Nullgrenze[0]) || std::fabs(N) > 1e10) return;
+  const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
+  const double z = L < 6 ? L / 3 : 3;
+  std::string t;
+  Zahl_formatieren(0, std::fabs(N), t);
+  if (Zeichenzahl(t) < 10)
+    Text_mit_Hinweislinie(B.dc, B.F + 1, (x1 + x2) / 2, (y1 + y2) / 2, t, Schrift_Hoehe, Schriftart,
+                          x2 > x1 ? 1 : -1, y2 > y1 ? 1 : -1);
+  Normalkraftzeiger(B, N, z, x1, y1, x2, y2);
+}
+
 // Normal force of a 3D member in the picture: coloured line, sign pointers, value.
 void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, double y2) {
   if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
   const double a = std::atan2(y2 - y1, x2 - x1);
   double N = 0;
   if (ErgNLi && B.Fall >= 1 && B.Fall <= nSpalten) N = ErgNLi[m][B.Fall];
-  if (job_Berechnung == Job_Knicken && Knick_Verfahren < 2 && ErgNLi && ErgNRe && nSpalten >= 2 && EigenWerte)
-    N = (ErgNLi[m][2] + ErgNRe[m][2]) / 2 * EigenWerte[1];
+  if (job_Berechnung == Job_Knicken && Knick_Verfahren < 2) N = Knicknormalkraft(m);
   const Farbwert f = std::fabs(N) < 0.001 ? Farbe_Schwarz : N > 0 ? Farbe_Blau : Farbe_Rot;
   if ((isFAWE || job_Berechnung == Job_Knicken) && std::fabs(N) > 0.001 && Werte_anzeigen) {
     char t[40];
@@ -218,15 +256,7 @@ void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, doub
   const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
   double z = 3 - Zoom / 10;
   if (L < 2 * z) z = L / 3;
-  const double d = z / 2 / B.s, dx = d * std::cos(a), dy = d * std::sin(a), w = a * Grad;
-  if (N > 0) {
-    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Blau, x1 + dx, y1 + dy, w);
-    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Blau, x2 - dx, y2 - dy, w - 180);
-  } else {
-    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Rot, x1 + 2 * dx, y1 + 2 * dy,
-                           w - 180);
-    Symbolelement_zeichnen(B.dc, B.F + 1, Symbol_Zeiger, 0.35, z, Farbe_Rot, x2 - 2 * dx, y2 - 2 * dy, w);
-  }
+  Normalkraftzeiger(B, N, z, x1, y1, x2, y2);
 }
 
 // Pass 3: the members with their colouring, the deformed 3D truss, the 1 m dots, bedding
@@ -383,15 +413,19 @@ void Diagramme(const Bild &B) {
   Extrem Min{1e10}, Max{-1e10};
   const int Modus2 = Bilder_Modus == 2;
   std::vector<double> X(Punkte_max * 2 + 4), Y(Punkte_max * 2 + 4);
-  for (int c : Bildfaelle(B.Fall)) {
+  const std::vector<int> Faelle = Bildfaelle(B.Fall);
+  for (int c : Faelle) {
     const Bildverlauf *V = Bildverlauf_holen(B.Art, c);
     for (int m = 1; m <= Stabzahl(); ++m) {
       if (!StabGeaendert || !StabGeaendert[m]) continue;
       if (B.Art == Art_Biegelinie && StabInfo && StabInfo[m]) continue;
       const int a = StabKnotLi[m], e = StabKnotRe[m];
       if (a < 1 || e < 1) continue;
-      // The buckling-load arrows of plane members come with the buckling pictures.
-      if (job_Berechnung == Job_Knicken && Knick_Verfahren < 2 && B.Art == Art_N && !isRAHM) continue;
+      // Plane members show the buckling load by arrows (3D truss members by their lines).
+      if (job_Berechnung == Job_Knicken && Knick_Verfahren < 2 && B.Art == Art_N && !isRAHM) {
+        if (!raeumlich() && c == Faelle.front()) Knicklastpfeile(B, m);
+        continue;
+      }
       if (B.Slot >= 0 && B.Slot < Bild_Rechteck_Anzahl) {
         Bild_Grenzlinie[B.Slot] = E;
         EMS_f2[B.Slot] = B.Massstab;
@@ -537,6 +571,50 @@ void Achspunkt(int m, double p, double x0, double y0, double &x, double &y) {
 
 int Richtung(double v) { return v > 0 ? 1 : -1; }
 
+// The picture's cell in logical units: the inner window below the model window, widened
+// by the inner margins. False when that window is not set up.
+bool Bildzelle(int Fenster, Rechteck &z) {
+  const int i = Fenster - 1;
+  if (!Bildfenster_gueltig(i) || VP_Breite[i] <= 0 || VP_Hoehe[i] <= 0 || Pixel_pro_mm <= 0) return false;
+  const double u = VP_Massstab[i] * Pixel_pro_mm;
+  z = {Logisch(VP_x[i] * u - Innenrand[0] * Pixel_pro_mm),
+       Logisch((VP_y[i] + VP_Hoehe[i]) * u + Innenrand[2] * Pixel_pro_mm),
+       Logisch((VP_x[i] + VP_Breite[i]) * u + Innenrand[3] * Pixel_pro_mm),
+       Logisch(VP_y[i] * u - Innenrand[1] * Pixel_pro_mm)};
+  return true;
+}
+
+int Ueberstand_x(const Rechteck &r, const Rechteck &z) {
+  return std::max(0, z.links - r.links) + std::max(0, r.rechts - z.rechts);
+}
+int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
+  return std::max(0, z.unten - r.unten) + std::max(0, r.oben - z.oben);
+}
+
+// Labels near the cell's edge would run out into the neighbouring picture: such a label
+// turns to the inner side, each direction on its own. a, b are the direction values of
+// the leader call; of the opaque label b steers x and a steers y.
+void Nach_innen_wenden(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
+                       bool transparent, int &a, int &b) {
+  Rechteck z;
+  if (!Bildzelle(Fenster, z)) return;
+  int &sx = transparent ? a : b, &sy = transparent ? b : a;
+  const Rechteck r = Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
+  if (Ueberstand_x(r, z) > 0) {
+    sx = -sx;
+    if (Ueberstand_x(Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent), z) >=
+        Ueberstand_x(r, z))
+      sx = -sx;
+  }
+  const Rechteck r2 = Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
+  if (Ueberstand_y(r2, z) > 0) {
+    sy = -sy;
+    if (Ueberstand_y(Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent), z) >=
+        Ueberstand_y(r2, z))
+      sy = -sy;
+  }
+}
+
 }  // namespace
 
 void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double xa, double ya,
@@ -552,6 +630,7 @@ void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, doubl
   if (qx == 0) qx = -1;
   if (qy == 0) qy = -1;
   if (Zeichenzahl(t) >= 10) return;
+  Nach_innen_wenden(dc, Fenster, xp, yp, t, true, qx, qy);
   Text_mit_Hinweislinie_transparent(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, qx, qy);
 }
 
@@ -565,8 +644,9 @@ void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, dou
   Linie_zeichnen(dc, Fenster, Linie_voll, 0.25, Wert > 0 ? Farbe_Blau : Farbe_Rot, xp, yp, bx, by);
   if (Zeichenzahl(t) >= 10) return;
   const int a = StabKnotLi[m], e = StabKnotRe[m];
-  Text_mit_Hinweislinie(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, Richtung(xKnot[e] - xKnot[a]),
-                        Richtung(yKnot[e] - yKnot[a]));
+  int rx = Richtung(xKnot[e] - xKnot[a]), ry = Richtung(yKnot[e] - yKnot[a]);
+  Nach_innen_wenden(dc, Fenster, xp, yp, t, false, rx, ry);
+  Text_mit_Hinweislinie(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, rx, ry);
 }
 
 int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double yMin, int Fenster,

@@ -15,6 +15,7 @@
 #include "drawing/Zeichenvorgaben.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
@@ -38,7 +39,6 @@
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeitschritt.h"
 #include "results/Auswertestand.h"
-#include "results/Sprache.h"
 
 Ergebnisblatt_Plan Blattplan;
 
@@ -100,10 +100,10 @@ void Bildschalter_setzen() {
   const bool ohne = ohne_Ergebnisse();
   if (ohne && Bilder_Modus == 2) {
     Bild_Art = Modus2_Lasten;
-    job_Berechnung = Job_keiner;
+    Job_verwerfen();
   }
   if (ohne && Bilder_Modus != 2) {
-    job_Berechnung = Job_keiner;
+    Job_verwerfen();
     Bilder_Modus = 1;
     if (Zeichenlauf == 0) {
       Bild_ein[Bildart_System] = 1;
@@ -381,7 +381,7 @@ void Seite_vorbereiten() {
     return;
   }
   if (Seitenrechner f = Rechner[static_cast<int>(s)]) f();
-  if (s == Seitenart::Varnok) Ergebnisse_vorhanden = 0;
+  if (s == Seitenart::Varnok) Ergebnisse_verwerfen();
 }
 
 void zeichnen(Zeichenflaeche &dc) {

@@ -3,6 +3,10 @@
 #pragma once
 
 extern int Ergebnisse_vorhanden;  // 0 no results, 1 being evaluated, 2 ready
+// The writers of Ergebnisse_vorhanden go through these, so one search finds them all.
+void Ergebnisse_verwerfen();      // 0: no results
+void Ergebnisse_auswerten();      // 1: the run's results are being evaluated
+void Ergebnisse_bereitstellen();  // 2: the results are ready for lists and pictures
 // Largest magnitudes over all evaluated members and columns (the analysis clears them before a run).
 extern double maxWert1;       // normal force N (grillage torsional moment), kN
 extern double maxWert2;       // shear forces Q, Vz, Vy, kN

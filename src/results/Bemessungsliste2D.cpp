@@ -11,6 +11,7 @@
 #include "design/Stbbemessung.h"
 #include "design/Umlagerung.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
 #include "model/Para.h"
@@ -23,7 +24,6 @@
 #include "results/Listen2D.h"
 #include "results/Listenformat.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "analysis/Stabendkraefte.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
@@ -26,7 +27,6 @@
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 
@@ -352,7 +352,7 @@ int Ergebnisliste_drucken() {
   }
   if (Dyn_Lasten) Dynamikzustand_drucken();
   if (!Aufpunktfelder_anlegen(Ergebnisspalten_Anzahl())) {
-    Ergebnisse_vorhanden = 0;
+    Ergebnisse_verwerfen();
     return 0;
   }
   for (int m = 1; m <= nStab && StabBemessen; ++m) StabBemessen[m] = 0;

@@ -9,6 +9,7 @@
 #include "analysis/Rechenstand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
@@ -20,7 +21,6 @@
 #include "results/Listen2D.h"
 #include "results/Listenformat.h"
 #include "results/MaxMin.h"
-#include "results/Sprache.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
 #include "model/Material.h"
@@ -22,7 +23,6 @@
 #include "results/Listenformat.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 #include "results/Stabauswertung.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "analysis/Rechenstand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Knotentabelle.h"
@@ -26,7 +27,6 @@
 #include "results/Listenformat.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 int THII_Modus() { return job_Berechnung == Job_ThII_Lastfaelle ? 2 : bIterJob; }
 

@@ -12,6 +12,7 @@
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
 #include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
@@ -29,7 +30,6 @@
 #include "results/Listenformat.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 

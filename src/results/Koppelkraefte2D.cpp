@@ -8,6 +8,7 @@
 #include "analysis/Federn.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
@@ -23,7 +24,6 @@
 #include "results/Listenformat.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 

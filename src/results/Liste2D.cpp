@@ -9,6 +9,7 @@
 #include "analysis/Stabelement.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
@@ -22,7 +23,6 @@
 #include "results/Listen2D.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
@@ -23,7 +24,6 @@
 #include "results/Fallspalten.h"
 #include "results/Listenformat.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 int &MaMi_Auswahl = nZaehler[0];
 std::string MaMi_Fehler;

@@ -12,6 +12,7 @@
 #include "design/Stbbemessung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Laufzeiten.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
 #include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
@@ -29,7 +30,6 @@
 #include "results/Listenformat.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 #include "results/Stabauswertung.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "analysis/Rechenstand.h"
 #include "design/Stabnachweis.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
 #include "model/Eingabe_drucken.h"
 #include "model/Lastfalltabelle.h"
@@ -27,7 +28,6 @@
 #include "results/Listenformat.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 #include "results/Stabauswertung.h"
 
 namespace {

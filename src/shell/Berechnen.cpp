@@ -45,8 +45,8 @@ bool Eingabe_gesichert() {
 }
 
 void abgebrochen() {
-  job_Berechnung = Job_keiner;
-  Ergebnisse_vorhanden = 0;
+  Job_verwerfen();
+  Ergebnisse_verwerfen();
   Laufmeldungen_loeschen();  // no results: nothing of the last run stays in the status bar
 }
 
@@ -69,21 +69,23 @@ void Rechnung_starten(int) {
 }
 
 void Befehl_ThI() {
-  Ergebnisse_vorhanden = bTHIII = Dyn_Lasten = Vorkruemmung_moeglich = 0;
+  Ergebnisse_verwerfen();
+  bTHIII = Dyn_Lasten = Vorkruemmung_moeglich = 0;
   Bild_LaFa = 1;
   if (Rechnung_pruefen() == 1) {
-    job_Berechnung = Job_ThI;
+    Job_waehlen(Job_ThI);
     Rechnung_starten(0);
   }
 }
 
 // The dialogs take the settings when they are made, so the resets come first.
 void Befehl_ThII() {
-  Ergebnisse_vorhanden = bTHIII = Dyn_Lasten = 0;
+  Ergebnisse_verwerfen();
+  bTHIII = Dyn_Lasten = 0;
   Bild_LaFa = 1;
   Vorkruemmung_moeglich = 1;
   if (Eingabe_gesichert() && Optionen_gewaehlt<CThIIDlg>()) {
-    job_Berechnung = Job_ThII + ThII_Methode;  // method 1 is job 3
+    Job_waehlen(Job_ThII + ThII_Methode);  // method 1 is job 3
     Rechnung_starten(0);
   }
   Graphik_aus = 0;
@@ -91,22 +93,24 @@ void Befehl_ThII() {
 
 void Befehl_ThIII() {
   Vorkruemmung_moeglich = 1;
-  Ergebnisse_vorhanden = Dyn_Lasten = iZugversteifung = bAbtriebskraefte = 0;
+  Ergebnisse_verwerfen();
+  Dyn_Lasten = iZugversteifung = bAbtriebskraefte = 0;
   Bild_LaFa = 1;
   if (Rechnung_pruefen() != 1) return;
   CThIIIDlg d(pHauptrahmen);
   if (d.DoModal() != 1) return;
-  job_Berechnung = Job_ThII;
+  Job_waehlen(Job_ThII);
   Rechnung_starten(0);
 }
 
 void Befehl_Knicken() {
-  bTHIII = Ergebnisse_vorhanden = Dyn_Lasten = 0;
+  Ergebnisse_verwerfen();
+  bTHIII = Dyn_Lasten = 0;
   Bild_LaFa = 1;
   Graphik_aus = 1;
   Vorkruemmung_moeglich = 1;
   if (Eingabe_gesichert() && Optionen_gewaehlt<CKnicken>()) {
-    job_Berechnung = Job_Knicken;
+    Job_waehlen(Job_Knicken);
     Rechnung_starten(0);
   }
   // Also after a refusal: the pictures must not stay switched off.

@@ -12,13 +12,13 @@
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Eingabedatei.h"
 #include "model/Para.h"
 #include "model/Staebe.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildzustand.h"
-#include "results/Sprache.h"
 
 namespace {
 

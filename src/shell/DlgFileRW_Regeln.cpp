@@ -7,6 +7,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Dateien.h"
+#include "model/Eingabedatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "pictures/Seitenmodus.h"
@@ -20,7 +21,7 @@ constexpr int Kombination_Laenge = 255;  // room of the combination in the job s
 }
 
 void DlgFileRW_laden(DlgFileRW_Zustand &z) {
-  Dateiliste_fuellen(z.Dateien);
+  Dateiliste_fuellen(Eingabedatei_Name, z.Dateien);
   z.Kombination = !Opt2Text.empty() ? Opt2Text : nFaelleAngelegt > 1 ? "1:1.35  2:1.5" : "1:1.5";
   z.Lastfaelle.clear();
   z.Stabausfall_sichtbar = ZD_Staebe_vorhanden();

@@ -520,7 +520,7 @@ void CHauptDlg::Zeilen_uebernehmen() {
   if (m_Blockcode == Block_Werkzeug && !Editor_zeigt) Seiten_Modus = 2;
   Editor_OK = 1;
   for (int k = 0; k <= 12 && k < Bildarten; ++k) Bild_ein_Kopie[k] = Bild_ein[k];
-  Ergebnisse_vorhanden = 0;
+  Ergebnisse_verwerfen();
   Ergebnisdatei_aktuell = 0;
   if (Bild_LaFa > nLaFa + nLaKo) Bild_LaFa = 1;
   const QRect g = geometry();

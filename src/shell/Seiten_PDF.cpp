@@ -59,7 +59,7 @@ int Seiten_als_PDF(const std::string &Pfad) {
   if (ok) fs::rename(Zwischen, Ziel, ec), ok = !ec;
   if (!ok) {
     fs::remove(Zwischen, ec);
-    Meldung_zeigen(4, "Fehler", "Die Seiten ließen sich nicht nach '" + Pfad + "' schreiben.");
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Die Seiten ließen sich nicht nach '" + Pfad + "' schreiben.");
     return 0;
   }
   return 1;

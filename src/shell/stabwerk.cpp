@@ -9,11 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Seitenmodus.h"
-#include "results/Sprache.h"
 #include "shell/MainFrm.h"
 
 int Startwahl = 0;

@@ -8,11 +8,11 @@
 
 #include "design/Stabnachweis.h"
 #include "design/Stbbemessung.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Profiltabellen.h"
 #include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 #include "stressstrain/Varnok_Zustand.h"
 #include "support/Testumgebung.h"
 

@@ -120,9 +120,8 @@ TEST_F(Dateiliste, ResultNameReplacesTrailingTxtOnly) {
       {"/home/u/Halle.txt.bak", "/home/u/Halle.txt.bak_erg.txt"},
   };
   for (const auto &f : Faelle) {
-    Eingabedatei_Name = f.Eingabe;
     std::vector<std::string> Liste{"alter Eintrag"};
-    Dateiliste_fuellen(Liste);
+    Dateiliste_fuellen(f.Eingabe, Liste);
     EXPECT_EQ(Ergebnisdatei_Name, f.Ergebnis) << f.Eingabe;
     const std::vector<std::string> erwartet{"Dateien:", std::string("-->   ") + f.Eingabe,
                                             std::string("<--   ") + f.Ergebnis, "  ",

@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "Modelltest.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Dateien.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Strukturtyp.h"
 #include "results/Auswertestand.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "pictures/Bildtexte.h"
 
 #include "Bildtest.h"
-#include "results/Sprache.h"
+#include "jx_Lib/Sprache.h"
 
 using Bildtexte = Bildtest;
 

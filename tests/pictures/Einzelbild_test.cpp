@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Bildtest.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Dateien.h"
 #include "model/Formel.h"
 #include "model/Lasten.h"
@@ -24,7 +26,6 @@
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 
@@ -97,6 +98,29 @@ class Bildlauf : public Bildtest {
     return static_cast<int>(std::count(T.begin(), T.end(), t));
   }
   static bool nah(int a, int b) { return std::abs(a - b) <= 1; }
+  // The cells of the sheet drawn last, as it placed them (picture window 1 narrowed by
+  // the margins), in logical units, widened by 0.5 mm.
+  static std::vector<Rechteck> Bildzellen() {
+    const Blattraster &R = Blattraster_aktuell;
+    std::vector<Rechteck> Zellen;
+    const Zellverteilung &Z = Blattzellen;
+    std::vector<Zellplatz> Plaetze = Z.Bilder;
+    Plaetze.push_back(Z.System);
+    VP_x[1] += Bildrand_links, VP_y[1] += Bildrand_unten;
+    for (const Zellplatz &p : Plaetze) {
+      double x, y;
+      Zellenursprung(R, p, x, y);
+      Zellen.push_back({int(x * 10) - 5, int((y + R.Zellenhoehe) * 10) + 5,
+                        int((x + R.Zellenbreite) * 10) + 5, int(y * 10) - 5});
+    }
+    VP_x[1] -= Bildrand_links, VP_y[1] -= Bildrand_unten;
+    return Zellen;
+  }
+  static bool innerhalb(const Rechteck &u, const std::vector<Rechteck> &Zellen) {
+    for (const Rechteck &z : Zellen)
+      if (u.links >= z.links && u.rechts <= z.rechts && u.unten >= z.unten && u.oben <= z.oben) return true;
+    return false;
+  }
 };
 
 // Simply supported beam, L = 6 m, q = 10 kN/m: M = qL²/8 = 45 kNm at midspan, Q = ±qL/2 = 30 kN.
@@ -233,32 +257,37 @@ TEST_F(Bildlauf, EveryItemInsideItsCell) {
   Bit_setzen(2, &Darstellung);
   Aufgaben_Text.clear();  // the frame is then its seven lines
   Seite();
-  const Blattraster &R = Blattraster_aktuell;
-  std::vector<Rechteck> Zellen;
-  const Zellverteilung &Z = Blattzellen;
-  std::vector<Zellplatz> Plaetze = Z.Bilder;
-  Plaetze.push_back(Z.System);
-  // The cells as the sheet placed them (picture window 1 narrowed by the margins).
-  VP_x[1] += Bildrand_links, VP_y[1] += Bildrand_unten;
-  for (const Zellplatz &p : Plaetze) {
-    double x, y;
-    Zellenursprung(R, p, x, y);
-    Zellen.push_back({int(x * 10) - 5, int((y + R.Zellenhoehe) * 10) + 5, int((x + R.Zellenbreite) * 10) + 5,
-                      int(y * 10) - 5});
-  }
-  VP_x[1] -= Bildrand_links, VP_y[1] -= Bildrand_unten;
+  const std::vector<Rechteck> Zellen = Bildzellen();
   int geprueft = 0;
   for (size_t i = 7; i < dc.Aufrufe.size(); ++i) {  // after the frame and the title strip
     const Aufruf &a = dc.Aufrufe[i];
     if (a.Art == Aufrufart::Text || a.Art == Aufrufart::Textblock) continue;
-    const Rechteck u = dc.Umriss(a);
-    bool drin = false;
-    for (const Rechteck &z : Zellen)
-      drin = drin || (u.links >= z.links && u.rechts <= z.rechts && u.unten >= z.unten && u.oben <= z.oben);
-    EXPECT_TRUE(drin) << i << " " << ::testing::PrintToString(a.Punkte);
+    EXPECT_TRUE(innerhalb(dc.Umriss(a), Zellen)) << i << " " << ::testing::PrintToString(a.Punkte);
     ++geprueft;
   }
   EXPECT_GT(geprueft, 100);
+}
+
+// The portal's diagrams reach the cells' left and right edges (columns' normal force
+// qL/2 = 30 kN, corner moments): every value label, the member extremes and ends as well
+// as the picture's extremes, stays inside its cell.
+TEST_F(Bildlauf, ValueLabelsAtTheCellEdgesStayInside) {
+  for (int Werte : {1, 2, 3}) {
+    Rechnen("bild_portal.txt", {3, 4, 5});
+    Werte_anzeigen = Werte;
+    Seite();
+    const std::vector<Rechteck> Zellen = Bildzellen();
+    int Werte_gesehen = 0;
+    for (const auto *a : dc.der_Art(Aufrufart::Text)) {
+      char *Ende = nullptr;
+      std::strtod(a->Text.c_str(), &Ende);
+      if (a->Text.empty() || *Ende != 0) continue;  // captions
+      ++Werte_gesehen;
+      EXPECT_TRUE(innerhalb(dc.Umriss(*a), Zellen)) << Werte << " " << a->Text << " " << a->Punkte[0].x;
+    }
+    EXPECT_GE(Anzahl_Text("30.0"), 1) << ::testing::PrintToString(dc.Texte());
+    EXPECT_GE(Werte_gesehen, 3);
+  }
 }
 
 // "Raster hinterlegen" lays the raster inside every picture cell: its inner lines at
@@ -343,6 +372,36 @@ TEST_F(Bildtest, EigenformCaption) {
   bEigenJob = 1;
   EXPECT_FALSE(Bildangaben_Modus1(5, 2).gezeichnet);  // only deflection and loads
   EXPECT_TRUE(Bildangaben_Modus1(2, 2).gezeichnet);
+}
+
+// Pinned column, L = 4 m, RQ 20/20 in S-235 under 100 kN: the N picture of the buckling job
+// shows the Euler load pi² EI / L² = 17272 kN on the member with red (compression) pointers.
+TEST_F(Bildlauf, BucklingPictureShowsTheBucklingLoadOfPlaneMembers) {
+  Eingabedatei_Name = Testdaten("bild_knickstab.txt");
+  ASSERT_EQ(Eingabedatei_lesen(), 1) << (ListeMeldung.empty() ? "" : ListeMeldung.front());
+  ASSERT_EQ(job_Berechnung, Job_Knicken);
+  fileErg = std::tmpfile();
+  ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
+  std::fill(std::begin(Bild_ein), std::end(Bild_ein), 0);
+  Bild_ein[Bildart_N] = 1;
+  Bild_neu_rechnen = 0;
+  Bild_Lauf = Zeichenlauf = 1;
+  Bilder_Modus = 1;
+  Bild_LaFa = 1;
+  Werte_anzeigen = 2;
+  Seite();
+  const double EI = 2.1e8 * std::pow(0.2, 4) / 12, Euler = M_PI * M_PI * EI / 16;
+  int Werte = 0;
+  for (const std::string &t : dc.Texte()) {
+    char *Ende = nullptr;
+    const double v = std::strtod(t.c_str(), &Ende);
+    if (Ende && *Ende == 0 && std::fabs(v - Euler) < 1e-3 * Euler) ++Werte;
+  }
+  EXPECT_EQ(Werte, 1) << ::testing::PrintToString(dc.Texte());
+  int rot = 0;
+  for (const Aufruf &a : dc.Aufrufe)
+    if (a.Art != Aufrufart::Text && a.Zeichenstift.Farbe == Farbe_Rot) ++rot;
+  EXPECT_GT(rot, 0);
 }
 
 // Spatial frame: column of 3 m, beam of 4 m along x, 10 kN down at the beam end. My = 40 kNm

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "jx_Lib/Sprache.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellgeometrie.h"
 #include "model/Modelltest.h"
@@ -11,7 +12,6 @@
 #include "results/Auswertestand.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 class Ergebnistest : public Modelltest {
  protected:

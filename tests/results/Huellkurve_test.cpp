@@ -8,6 +8,7 @@
 #include "analysis/Statiktest.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Dateien.h"
 #include "model/Dynamikzeilen.h"
 #include "results/Aufpunkte.h"
@@ -15,7 +16,6 @@
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 #include "results/Stabauswertung.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "Listenlauf.h"
 #include "analysis/Rahmen3D.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
 #include "model/Eingabedatei.h"
 #include "model/Formel.h"
@@ -26,7 +27,6 @@
 #include "results/Ergebnislisten.h"
 #include "results/Listen3D.h"
 #include "results/Protokollwahl.h"
-#include "results/Sprache.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
 // Language of the result lists.
-#include "results/Sprache.h"
+#include "jx_Lib/Sprache.h"
 
 int englisch = 0;
