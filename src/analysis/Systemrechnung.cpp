@@ -20,6 +20,7 @@
 #include "analysis/Steifigkeitsmatrix.h"
 #include "analysis/Verzweigungslast.h"
 #include "drawing/Seitenzustand.h"
+#include "dynamics/Dynamik.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -79,14 +80,6 @@ Faktorwort Wort_lesen(const std::string &Wort) {
 void Fehler_listen(const std::string &Text) {
   Fehlertext = Text;
   ListeMeldung.push_back(Text);
-}
-
-// A job this program does not compute yet: refused with a message, never a crash.
-int Spaeter(const char *Was) {
-  const std::string Text = std::string(Was) + " werden in diesem Programmstand noch nicht berechnet.";
-  Meldung_zeigen(Meldung_Information, "Hinweis:", Text);
-  ListeMeldung.push_back(Text);
-  return 0;
 }
 
 double Normalkraft_Mitte(int m, int Spalte) { return (ErgNLi[m][Spalte] + ErgNRe[m][Spalte]) / 2; }
@@ -275,10 +268,20 @@ int thI_rechnen() {
     for (int k = 1; k <= nLaFa + nLaKo && k <= nSpalten; ++k)
       ErgNLi[m][k] = ErgQLi[m][k] = ErgMLi[m][k] = ErgNRe[m][k] = ErgQRe[m][k] = ErgMRe[m][k] = 0;
   }
-  if (Dyn_Lasten) return Spaeter("Dynamische Lastfälle"), -1;
+  const bool dynamisch = Dyn_Lasten && bIterJob == 0 && job_Berechnung == Job_ThI;
+  if (dynamisch && !Dynamik_Zeitfenster_pruefen()) return -1;
   Steifigkeitsmatrix_aufstellen();
   if (Gleichungssystem_loesen() != 0) return -1;
-  if (!Ergebnisse_berechnen()) return -1;
+  {
+    // Every case first from its static solution; the list then takes the dynamic cases
+    // at the chosen time.
+    const int Dyn = Dyn_Lasten;
+    Dyn_Lasten = 0;
+    const int ok = Ergebnisse_berechnen();
+    Dyn_Lasten = Dyn;
+    if (!ok) return -1;
+  }
+  if (dynamisch && !Dynamik_rechnen()) return -1;
   if (fileProt) std::fflush(fileProt);
   return mit_Stabausfall ? Stabausfall_pruefen() : 0;
 }

@@ -25,8 +25,17 @@ extern double Zeit;        // time shown by the time displays [s]
 // list writes the equivalent forces per eigenform.
 extern int Spektrum_Ersatzlasten;
 
+// Time-curve file ("Tramino_kurv.bin", stream fileKurve): the same head with the mark
+// "TRAMKURV", then per dynamic load case int32 case, int32 k, k + 1 doubles of times,
+// k + 1 doubles of values [mm], k + 1 int32 marks, and the doubles 0, min, 0, max.
+constexpr char Zeitkurve_Kennung[8] = {'T', 'R', 'A', 'M', 'K', 'U', 'R', 'V'};
+
 // Writes the head at the stream's position; 1 when written.
 int Zeitverlauf_Kopf_schreiben(FILE *f, int nFrGr, int nZeitSchritte, int nFaelle);
+int Zeitkurve_Kopf_schreiben(FILE *f, int nFrGr, int nZeitSchritte, int nFaelle);
+// Little-endian fields of both files; 1 when written.
+int Int32_schreiben(FILE *f, std::int32_t v);
+int Real_schreiben(FILE *f, double v);
 
 // Start values (no time histories).
 void Zeitverlauf_zuruecksetzen();

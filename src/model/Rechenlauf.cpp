@@ -17,14 +17,35 @@
 #include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
 #include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
 #include "model/Programmzustand.h"
+#include "model/Zerleger.h"
 #include "results/Auswertestand.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A load-block line whose first word names a dynamic excitation (HARMM .. BASIS).
+bool Dynamikzeilen_im_Lastblock() {
+  for (const std::string &Zeile : ListeLAFA) {
+    Tok_Werte w{};
+    Tok_Texte t;
+    if (!Zeile_zerlegen_einfach(Zeile, " \t\n", w, t) || w[0] < 1) continue;
+    std::string Wort = t[1];
+    Gross_schreiben(Wort);
+    if (Wort.rfind("//", 0) == 0) continue;
+    const int d = Dynamikwort(Wort);
+    if (d >= 1 && d <= 8) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   // What no step below claims is reading the input and building the model.
@@ -57,6 +78,12 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   if (job_Berechnung == Job_Eigenfrequenzen) {
     Eigenfrequenz_Vorgaben_ergaenzen();
     Spektrum_Ersatzlasten = Block_vorhanden[Platz_SPEK] ? 1 : 0;
+  }
+  // Dynamic load cases run as the command "Dyn.Erregung > Berechnung" runs them.
+  if (job_Berechnung == Job_ThI && Dynamikzeilen_im_Lastblock()) {
+    Dyn_Lasten = 1;
+    Spektrum_Ersatzlasten = 0;
+    Eigenfrequenz_Verfahren = 0;
   }
   const int Schreibfehler_vorher = Schreibfehler_Anzahl();
   // The input on disk is the input calculated: the run leaves the user's file as it is.

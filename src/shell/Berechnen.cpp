@@ -7,6 +7,7 @@
 #include "analysis/ui/Optionen.h"
 #include "analysis/ui/ThIIDlg.h"
 #include "analysis/ui/ThIIIDlg.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Berechnung.h"
@@ -125,6 +126,18 @@ void Befehl_Einflusslinie() {
   }
 }
 
+// Dynamic excitation: job 1 with the dynamic load cases over the time window.
+void Befehl_Dyn_Berechnung() {
+  Ergebnisse_vorhanden = bTHIII = Vorkruemmung_moeglich = 0;
+  Bild_LaFa = 1;
+  if (!Eingabe_gesichert()) return;
+  Spektrum_Ersatzlasten = 0;
+  Eigenfrequenz_Verfahren = 0;
+  Dyn_Lasten = 1;
+  job_Berechnung = Job_ThI;
+  Rechnung_starten(0);
+}
+
 void Befehl_Optionen() { Optionen_Dialog_zeigen(pHauptrahmen); }
 
 void Berechnungsbefehle_eintragen(std::vector<Befehlseintrag> &t) {
@@ -141,7 +154,7 @@ void Berechnungsbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   // dynamics dialog; F7 in the perspective and animation window.
   B(Bef_Eigenfrequenzen, fehlt, [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
   B(Bef_Spektrum_Ersatzkraefte, fehlt, [] { return Liste_vorhanden(Platz_SPEK); });
-  B(Bef_Dyn_Berechnung, fehlt,
+  B(Bef_Dyn_Berechnung, Befehl_Dyn_Berechnung,
     [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS) && dynamischer_Lastfall(); });
   B(Bef_Einflusslinie_aufstellen, Befehl_Einflusslinie,
     [] { return Liste_vorhanden(Platz_STAB) && !isFAWE && !isRAHM; });

@@ -1,0 +1,414 @@
+// Driver of the dynamic load cases and the modal analysis.
+#include "dynamics/Dynamik.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "analysis/Analyseeinstellungen.h"
+#include "analysis/Bandloeser.h"
+#include "analysis/Eigenloeser.h"
+#include "analysis/Rechenstand.h"
+#include "analysis/Verzweigungslast.h"
+#include "drawing/Zeitkurve.h"
+#include "dynamics/Dynamikdaten.h"
+#include "dynamics/Eigenfrequenzen.h"
+#include "dynamics/Newmark.h"
+#include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
+#include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
+#include "model/Knotentabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Para.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
+
+namespace {
+
+int Art_von(int lc) { return LaFaDyn ? static_cast<int>(LaFaDyn[1][lc]) : 0; }
+
+// One binary stream; a failed write is reported once and stops further writing.
+struct Binaerdatei {
+  FILE *f = nullptr;
+  const char *Name = "";
+  bool gut = true;
+  void Fehler() {
+    if (gut) ListeMeldung.push_back(std::string("Schreibfehler in ") + Name);
+    gut = false;
+  }
+  void I(int v) {
+    if (f && gut && !Int32_schreiben(f, v)) Fehler();
+  }
+  void R(double v) {
+    if (f && gut && !Real_schreiben(f, v)) Fehler();
+  }
+};
+
+FILE *Oeffnen(FILE *&f, const std::string &Name, const char *Text) {
+  if (f) Datei_schliessen(&f);
+  f = Name.empty() ? nullptr : std::fopen(Name.c_str(), "wb+");
+  if (!f) Meldung_zeigen(Meldung_Warnung, "Fehler", Text);
+  return f;
+}
+
+// Everything the cases of one run share: the eigen solution is formed once per run.
+struct Lauf {
+  int n = 0;
+  Vollmatrix K, M, Phi;
+  std::vector<double> m, omega, iota;
+  bool Eigen_gut = false;
+  std::vector<std::vector<double>> u_statisch, Last;  // per case over FrGrListe
+  Binaerdatei Dyna, Kurve;
+  int iDOF = 0;
+};
+
+void Kurvenblock(Lauf &L, int lc) {
+  L.Kurve.I(lc);
+  const int k = std::min(ZeitKurveMarke[0], Kurvenpunkte_max);
+  L.Kurve.I(k);
+  for (int i = 0; i <= k; ++i) L.Kurve.R(ZeitKurveT[i]);
+  for (int i = 0; i <= k; ++i) L.Kurve.R(ZeitKurveY[i]);
+  L.Kurve.I(k);
+  for (int i = 1; i <= k; ++i) L.Kurve.I(ZeitKurveMarke[i]);
+  L.Kurve.R(ZeitKurveWert1);
+  L.Kurve.R(ZeitKurveMin);
+  L.Kurve.R(ZeitKurveWert0);
+  L.Kurve.R(ZeitKurveMax);
+}
+
+void Kurve_abschliessen(const Lauf &L) {
+  if (L.iDOF <= 0) return;
+  int a = 0, b = 0;
+  Kurvenextreme_markieren(a, b, 61);
+}
+
+void Spektralwerte_drucken(int n, const Newmark_Maxima &S) {
+  if (!fileProt) return;
+  const char *Sterne = "************************************************************\n";
+  std::fprintf(fileProt, "%s\nSpektralwerte:\n", Sterne);
+  for (int i = 1; i <= n; ++i) {
+    std::fprintf(fileProt, "Größtwerte für i = %3i\n", i);
+    std::fprintf(fileProt, "Sd = Groesstwert u    = %lf [m]   \n", S.Su[i]);
+    std::fprintf(fileProt, "Sv = Groesstwert v,   = %lf [m/s] \n", S.Sv[i]);
+    std::fprintf(fileProt, "     Groesstwert u°°, = %lf [m/s²]\n", S.Sy[i]);
+    std::fprintf(fileProt, "Sa = Groesstwert y°°, = %lf [m/s²] = %lf*g\n\n", S.Sa[i], S.Sa[i] / 9.81);
+  }
+  std::fputs(Sterne, fileProt);
+  std::fflush(fileProt);
+}
+
+// Newmark case; 1 when its block was written.
+int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
+  const int Art = Art_von(lc), n = L.n;
+  Newmark_Aufgabe N;
+  N.Art = Art;
+  if (Art == 5 || Art == 8) {
+    if (!Erdbebendatei_lesen(Zeitverlauf_Name, N.T, N.A)) {
+      Meldung_zeigen(Meldung_Fehler, "Fehler", "Erdbebendaten fehlerhaft");
+      return 0;
+    }
+  }
+  Dynamikdaten D;
+  if (!Dynamikdaten_lesen(ListeDYNA, n, LaFaDyn[3][lc], L.K, L.m, L.omega[1], D)) {
+    Meldung_zeigen(Meldung_Fehler, "Fehler", "Dynamikdaten fehlerhaft");
+    return 0;
+  }
+  if (Art == 7) N.T = D.StossT, N.A = D.StossA;
+  N.gamma = D.gamma;
+  N.beta = D.beta;
+  N.h = dtSchrieb;
+  N.Ende = ZeitEnde;
+  N.Ausgabe = ZeitSchritt;
+  N.K = &L.K;
+  N.C = &D.C;
+  N.m = L.m;
+  N.u0.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  if (Art == 4) N.u0 = L.u_statisch[lc];
+  N.F = L.Last[lc];
+  N.iota = L.iota;
+  N.Omega = LaFaDyn[2][lc];
+  if (!(N.h > 0) || N.Ende < N.h) {
+    ListeMeldung.push_back(Text_formatiert("LaFa %i: kein Zeitschritt bis zum Ende des Zeitfensters", lc));
+    return 0;
+  }
+  if ((Art == 5 || Art == 8) && fileProt)
+    std::fprintf(fileProt, "LaFa %i: Bodenbewegung in Richtung %s\n", lc,
+                 isROST ? "w (vertikal)" : "x (global)");
+  Newmark_Maxima S;
+  bool Kopf = false;
+  double t1 = 0;
+  const int ok = Zeitschritte_Newmark(
+      N, D.u, D.v, D.a,
+      [&](int Nr, int r, double t, double f, const std::vector<double> &o) {
+        if (!Kopf) {
+          L.Dyna.I(lc);
+          L.Dyna.I(r);
+          Kopf = true;
+        }
+        if (Nr == 1) t1 = t;
+        if (Nr == 2) dtErgebnis = t - t1;
+        L.Dyna.R(t);
+        L.Dyna.R(f);
+        for (int i = 0; i <= n; ++i) L.Dyna.R(o[i]);
+        if (L.iDOF > 0) Kurvenpunkt_speichern(Nr, r, t, 1000 * o[L.iDOF]);
+      },
+      &S);
+  if (!ok) {
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   Text_formatiert("LaFa %i: die Schrittmatrix des Zeitschrittverfahrens ist singulär", lc));
+    return 0;
+  }
+  Kurve_abschliessen(L);
+  Spektralwerte_drucken(n, S);
+  return 1;
+}
+
+// Modal superposition over the run's mode matrix; 1 when its block was written.
+int Modalanalyse_rechnen(int lc, Lauf &L, int N, double dt) {
+  const int Art = Art_von(lc), n = L.n;
+  const double b = LaFaDyn[2][lc], zeta = LaFaDyn[3][lc];
+  if (!(zeta >= 0 && zeta < 1)) {
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   Text_formatiert("LaFa %i: Dämpfungsmaß zu groß (0 <= zeta < 1)", lc));
+    return 0;
+  }
+  if (Eigenfrequenz_Verfahren != 0) {
+    ListeMeldung.push_back(Text_formatiert(
+        "LaFa %i: die modale Analyse läuft nur mit dem Eigenwertverfahren 0 (Optionen der Eigenfrequenzen)",
+        lc));
+    return 0;
+  }
+  std::vector<double> F = L.Last[lc];
+  if (Art == 3)
+    for (double &x : F) x *= b;
+  // Modal stiffness, mass and load of every mode with a valid eigenvalue.
+  std::vector<double> kg(static_cast<std::size_t>(n) + 1, 0.0), mg(kg), P(kg), Y(kg), x(kg), w(kg);
+  for (int j = 1; j <= n; ++j) {
+    if (!(L.omega[j] > 0)) continue;
+    double k = 0, mm = 0, p = 0;
+    for (int i = 1; i <= n; ++i) {
+      double Ki = 0, Mi = 0;
+      const double *Kz = L.K.Zeile(i), *Mz = L.M.Zeile(i);
+      for (int r = 1; r <= n; ++r) Ki += Kz[r] * L.Phi(r, j), Mi += Mz[r] * L.Phi(r, j);
+      k += L.Phi(i, j) * Ki;
+      mm += L.Phi(i, j) * Mi;
+      p += L.Phi(i, j) * F[i];
+    }
+    kg[j] = k, mg[j] = mm == 0 ? 1e-5 : mm, P[j] = p;
+  }
+  dtErgebnis = dt;
+  L.Dyna.I(lc);
+  L.Dyna.I(N);
+  const double Omega = LaFaDyn[2][lc];
+  for (int s = 1; s <= N; ++s) {
+    const double t = ZeitBeginn + (s - 1) * dt;
+    for (int j = 1; j <= n; ++j) Y[j] = kg[j] > 0 ? Modalantwort(Art, kg[j], mg[j], zeta, b, P[j], t) : 0.0;
+    w[0] = 0;
+    for (int i = 1; i <= n; ++i) {
+      double v = 0;
+      for (int j = 1; j <= n; ++j) v += L.Phi(i, j) * Y[j];
+      w[i] = v;
+    }
+    L.Dyna.R(t);
+    L.Dyna.R(std::sin(Omega * t));
+    for (int i = 0; i <= n; ++i) L.Dyna.R(w[i]);
+    if (L.iDOF > 0) Kurvenpunkt_speichern(s, N, t, 1000 * w[L.iDOF]);
+  }
+  Kurve_abschliessen(L);
+  return 1;
+}
+
+// Free position of the time-curve degree of freedom (direction + (node - 1) x DOFs per node).
+int Kurvenfreiheitsgrad(int n) {
+  const int nFG = nFG_Knoten > 0 ? nFG_Knoten : 3;
+  if (iZeitKnoten <= 0 || !KnotFrGr) return 0;
+  const int Knoten = (iZeitKnoten - 1) / nFG + 1, Richtung = (iZeitKnoten - 1) % nFG + 1;
+  if (Knoten > nKnot || KnotFrGr[Knoten] < 1) return 0;
+  const int d = KnotFrGr[Knoten] + Richtung - 1;
+  for (int i = 1; i <= n; ++i)
+    if (FrGrListe[i] == d) return i;
+  return 0;
+}
+
+bool Eigenloesung(Lauf &L) {
+  const int n = L.n;
+  double **A = Matrix_anlegen(n, n), **B = Matrix_anlegen(n, n), **X = Matrix_anlegen(n, n);
+  std::vector<double> lambda(static_cast<std::size_t>(n) + 1, 0.0);
+  bool gut = A && B && X;
+  if (gut) {
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) A[i][j] = L.K(i, j), B[i][j] = L.M(i, j);
+    gut = Eigenwerte_Jacobi(n, Fehlerschranke, 100, A, B, lambda.data(), X) == 1 && lambda[1] > 0 &&
+          lambda[1] < Eigenwert_ungueltig;
+  }
+  L.Phi = Vollmatrix(n);
+  L.omega.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  if (gut)
+    for (int j = 1; j <= n; ++j) {
+      L.omega[j] = lambda[j] > 0 && lambda[j] < Eigenwert_ungueltig ? std::sqrt(lambda[j]) : 0.0;
+      for (int i = 1; i <= n; ++i) L.Phi(i, j) = X[i][j];
+    }
+  Matrix_freigeben(A, n);
+  Matrix_freigeben(B, n);
+  Matrix_freigeben(X, n);
+  return gut;
+}
+
+}  // namespace
+
+int Dynamische_Lastfaelle_vorhanden() {
+  for (int lc = 1; lc <= nLaFa; ++lc)
+    if (Art_von(lc) != 0) return 1;
+  return 0;
+}
+
+int Dynamik_Zeitfenster_pruefen() {
+  if (ZeitSchritt <= 0) ZeitSchritt = 0.005;
+  if (ZeitEnde - ZeitBeginn >= ZeitSchritt && ZeitEnde > 0) return 1;
+  const std::string Text = Text_formatiert(
+      "Dynamische Lastfälle: das Zeitfenster %g .. %g s ist kürzer als ein Zeitschritt von %g s.\n"
+      "Bitte Zeitbeginn, Zeitende und Zeitschritt angeben (PARA-Zeile MODE oder Optionen).",
+      ZeitBeginn, ZeitEnde, ZeitSchritt);
+  ListeMeldung.push_back("Dynamische Lastfälle: das Zeitfenster ist leer");
+  Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
+  return 0;
+}
+
+int Dynamik_rechnen() {
+  if (!Dynamik_Zeitfenster_pruefen()) return 0;
+  Lauf L;
+  // The displacement columns of the static solution, kept over the load set-up below.
+  std::vector<std::vector<double>> Spalten(static_cast<std::size_t>(nLaFa) + 1);
+  for (int lc = 1; lc <= nLaFa; ++lc)
+    Spalten[lc].assign(LastVektoren[lc], LastVektoren[lc] + nZeilenBand + 1);
+  const int n = L.n = Freiheitsgrade_auflisten();
+  if (n < 1) {
+    nEigen = 0;
+    return 1;
+  }
+  if (!Vollmatrizen_zulaessig(n, 6, "Dynamik")) return 1;
+  {
+    double **Kp = Matrix_anlegen(n, n), **Mp = Matrix_anlegen(n, n);
+    if (!Kp || !Mp) return 1;
+    Massenmatrix_bilden(n, Kp, Mp);
+    L.K = Vollmatrix(n), L.M = Vollmatrix(n);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) L.K(i, j) = Kp[i][j], L.M(i, j) = Mp[i][j];
+    Matrix_freigeben(Kp, n);
+    Matrix_freigeben(Mp, n);
+  }
+  L.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  for (int i = 1; i <= n; ++i) L.m[i] = L.M(i, i);
+  L.Eigen_gut = Eigenloesung(L);
+  if (!L.Eigen_gut)
+    Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen");
+  else if (LaFaDyn)
+    LaFaDyn[0][0] = L.omega[1];
+  L.iota.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  Einflussvektor_bilden(n, L.iota.data());
+  // Load vectors of all cases; then the static displacements go back into their columns.
+  Up_ReSei();
+  L.u_statisch.assign(static_cast<std::size_t>(nLaFa) + 1,
+                      std::vector<double>(static_cast<std::size_t>(n) + 1));
+  L.Last = L.u_statisch;
+  for (int lc = 1; lc <= nLaFa; ++lc) {
+    for (int i = 1; i <= n; ++i) {
+      L.Last[lc][i] = LastVektoren[lc][FrGrListe[i]];
+      L.u_statisch[lc][i] = Spalten[lc][FrGrListe[i]];
+    }
+    std::copy(Spalten[lc].begin(), Spalten[lc].end(), LastVektoren[lc]);
+  }
+  L.iDOF = Kurvenfreiheitsgrad(n);
+
+  L.Dyna.f = Oeffnen(fileDyna, Dyna_Name, "fileDyna läßt sich nicht öffnen");
+  L.Dyna.Name = "Tramino_dyna.bin";
+  L.Kurve.f = Oeffnen(fileKurve, Kurv_Name, "fileKurve läßt sich nicht öffnen");
+  L.Kurve.Name = "Tramino_kurv.bin";
+  int nFaelle = 0;
+  for (int lc = 1; lc <= nLaFa; ++lc) nFaelle += Art_von(lc) != 0;
+  nZeitSchritte = n;
+  if (L.Dyna.f && !Zeitverlauf_Kopf_schreiben(L.Dyna.f, nFrGr, n, nFaelle)) L.Dyna.Fehler();
+  if (L.Kurve.f && !Zeitkurve_Kopf_schreiben(L.Kurve.f, nFrGr, n, nFaelle)) L.Kurve.Fehler();
+
+  iZeitModus = 1;
+  const int s = static_cast<int>((ZeitEnde - ZeitBeginn) / ZeitSchritt + 1e-9);
+  const double dt = (ZeitEnde - ZeitBeginn) / s;
+  for (int lc = 1; lc <= nLaFa; ++lc) {
+    const int Art = Art_von(lc);
+    if (Art == 0) continue;
+    Kurvenpunkt_speichern(-1, 0, 0, 0);  // a failed case shows no curve of another
+    int ok = 0;
+    if (!L.Eigen_gut)
+      ok = 0;
+    else if (Art >= 4 && Art <= 8)
+      ok = Zeitschrittverfahren_rechnen(lc, L);
+    else
+      ok = Modalanalyse_rechnen(lc, L, s + 1, dt);
+    if (!ok) {
+      // The reader finds every dynamic case in order; this one has no state to show.
+      L.Dyna.I(lc);
+      L.Dyna.I(0);
+      ListeMeldung.push_back(Text_formatiert("LaFa %i: der dynamische Lastfall wurde nicht gerechnet", lc));
+    }
+    Kurvenblock(L, lc);
+  }
+  if (L.Dyna.f) std::fflush(L.Dyna.f);
+  if (L.Kurve.f) std::fflush(L.Kurve.f);
+  if (Zeit < ZeitBeginn || Zeit > ZeitEnde) Zeit = ZeitBeginn;
+  return 1;
+}
+
+double Harmonische_Antwort(double m, double k, double zeta, double t0, double t, double F, double Omega,
+                           double u0, double v0, double *up, double *v) {
+  if (m <= 1e-20) m = 1e-20;
+  const double w = std::sqrt(k / m), wd = std::sqrt(1 - zeta * zeta) * w;
+  const double a = w * w - Omega * Omega, c = 2 * zeta * w * Omega, D = (a * a + c * c) * m;
+  const double A = a * F / D, B = -c * F / D;
+  const double C1 = u0 - B, C2 = (v0 - A * Omega + C1 * w * zeta) / wd;
+  const double tau = t - t0, e = std::exp(-w * zeta * tau);
+  const double u_p = B * std::cos(Omega * tau) + A * std::sin(Omega * tau);
+  if (up) *up = u_p;
+  if (v)
+    *v = (-C1 * (zeta * w * std::cos(wd * tau) + wd * std::sin(wd * tau)) +
+          C2 * (wd * std::cos(wd * tau) - zeta * w * std::sin(wd * tau))) *
+             e +
+         (A * std::cos(Omega * tau) - B * std::sin(Omega * tau)) * Omega;
+  return (C1 * std::cos(wd * tau) + C2 * std::sin(wd * tau)) * e + u_p;
+}
+
+double Vergroesserungsfaktor_berechnen(double eta, double zeta, double *phi) {
+  const double r = std::sqrt((1 - eta * eta) * (1 - eta * eta) + 4 * zeta * zeta * eta * eta);
+  if (phi) *phi = std::atan2(2 * zeta * eta, 1 - eta * eta);
+  return r <= 1e-20 ? 1e20 : 1 / r;
+}
+
+double Modalantwort(int Art, double k, double m, double zeta, double b, double P, double t) {
+  if (m == 0) m = 1e-5;
+  const double w = std::sqrt(k / m);
+  const double q = zeta == 0 ? 1 : std::sqrt(1 - zeta * zeta), e = zeta == 0 ? 1 : std::exp(-zeta * w * t);
+  const double c = std::cos(q * w * t), s = std::sin(q * w * t);
+  switch (Art) {
+    case 3:
+      return P * w / k / q * e * s;
+    case 2: {
+      const double tau = (t - b) * w;
+      if (b == 0) return P / k * (1 - e / q * std::cos(q * w * t - std::atan(zeta / q)));
+      double y;
+      if (zeta == 0)
+        y = t <= b ? 1 - c : std::cos(tau) - c;
+      else
+        y = t <= b ? q - (q * c + zeta * s) * e
+                   : (q * std::cos(q * tau) + zeta * std::sin(q * tau)) * std::exp(-zeta * tau) -
+                         (q * c + zeta * s) * e;
+      return P / k / q * y;
+    }
+    case 1:
+      return Harmonische_Antwort(m, k, zeta, 0, t, P, b, 0, 0);
+    default:
+      return 0.0;
+  }
+}

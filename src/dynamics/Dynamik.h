@@ -1,0 +1,29 @@
+// Dynamic load cases: modal superposition (harmonic, shock, impulse) and Newmark time
+// stepping (free vibration, earthquake, harmonic, shock table, base excitation), with
+// the time-history and time-curve files of the pictures and lists.
+#pragma once
+#include <vector>
+
+// 1 when the time window ZeitBeginn .. ZeitEnde holds at least one output step
+// (ZeitSchritt 0 becomes 0.005); else 0 with a message, and no dynamic case may run.
+int Dynamik_Zeitfenster_pruefen();
+// 1 when some load case 1..nLaFa has a dynamic kind.
+int Dynamische_Lastfaelle_vorhanden();
+
+// Runs every dynamic load case after the static solution of the linear run (the columns
+// of LastVektoren hold the displacements and are left so). Writes "Tramino_dyna.bin" and
+// "Tramino_kurv.bin" with their heads, one block per dynamic case in case order (an
+// empty block for a case that failed, with its message). Returns 0 only for a refused
+// time window; failures of single cases leave the others running.
+int Dynamik_rechnen();
+
+// Closed forms of one damped mass: displacement under F sin(Omega (t - t0)) from u0, v0 at
+// t0; up the steady-state part, v the velocity (either may be null).
+double Harmonische_Antwort(double m, double k, double zeta, double t0, double t, double F, double Omega,
+                           double u0, double v0, double *up = nullptr, double *v = nullptr);
+// Dynamic magnification 1 / sqrt((1 - eta²)² + (2 zeta eta)²) (1e20 at resonance without
+// damping) and the phase angle.
+double Vergroesserungsfaktor_berechnen(double eta, double zeta, double *phi = nullptr);
+// Modal response of one mode with stiffness k, mass m, modal load P at time t for the
+// kinds 1 (harmonic, b = Omega), 2 (pulse of duration b, 0 = held), 3 (impulse P b).
+double Modalantwort(int Art, double k, double m, double zeta, double b, double P, double t);

@@ -1,0 +1,202 @@
+// Dynamic load cases through the linear run: the files, their read-back, and the modal
+// and Newmark responses of a single mass against closed forms.
+#include "dynamics/Dynamik.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "analysis/Statiktest.h"
+#include "analysis/Systemrechnung.h"
+#include "drawing/Zeitkurve.h"
+#include "dynamics/Eigenfrequenzen.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "model/Dateien.h"
+#include "pictures/Zeitschritt.h"
+
+namespace {
+
+constexpr double L = 2, EA = E_Stahl * 1e-2, k = EA / L;
+
+class Dynamik_test : public Statiktest {
+ protected:
+  std::string Dyna = ::testing::TempDir() + "dyn_test_dyna.bin",
+              Kurve = ::testing::TempDir() + "dyn_test_kurv.bin";
+  void SetUp() override {
+    Statiktest::SetUp();
+    Dyna_Name = Dyna;
+    Kurv_Name = Kurve;
+    Eigenfrequenz_Verfahren = 0;
+    Dyn_Lasten = 1;
+  }
+  void TearDown() override {
+    for (FILE **f : {&fileDyna, &fileKurve})
+      if (*f) std::fclose(*f), *f = nullptr;
+    std::remove(Dyna.c_str());
+    std::remove(Kurve.c_str());
+    ListeDYNA.clear();
+    Dyn_Lasten = 0;
+    Statiktest::TearDown();
+  }
+  // One bar along x, fixed at node 1: node 2 carries the mass m and the x loads of the
+  // cases (F in every case); only its x translation has stiffness k = EA/L.
+  static void Einmasse(double m, int Faelle, double F) {
+    Tragwerk T;
+    T.Art = Typ::Fachwerk;
+    T.Knoten = {{0, 0, 0}, {L, 0, 0}};
+    T.Staebe = {{1, 2}};
+    T.Lager = {{7, 1}};
+    T.Faelle = Faelle;
+    for (int c = 1; c <= Faelle; ++c) T.Lasten.push_back({c, 1, 2, F});
+    Aufbauen(T);
+    MasseKnotX[2] = m;
+  }
+  static void Fenster(double Beginn, double Ende, double Schritt) {
+    ZeitBeginn = Beginn, ZeitEnde = Ende, ZeitSchritt = Schritt;
+  }
+  static int Rechnen() {
+    Vorbereiten();
+    return thI_rechnen();
+  }
+  static double u_bei(double t) {
+    double Zeitpunkt = t;
+    EXPECT_EQ(Zeitschritt_lesen(&Zeitpunkt, LastVektoren), 1) << Zeitschritt_Fehler;
+    EXPECT_NEAR(Zeitpunkt, t, 1e-9);
+    return LastVektoren[1][KnotFrGr[2]];
+  }
+  static std::vector<unsigned char> Bytes(const std::string &Pfad) {
+    std::vector<unsigned char> b;
+    if (FILE *f = std::fopen(Pfad.c_str(), "rb")) {
+      for (int c; (c = std::fgetc(f)) != EOF;) b.push_back(static_cast<unsigned char>(c));
+      std::fclose(f);
+    }
+    return b;
+  }
+  static std::int32_t Int(const std::vector<unsigned char> &b, std::size_t p) {
+    return static_cast<std::int32_t>(b[p] | b[p + 1] << 8 | b[p + 2] << 16 | std::uint32_t(b[p + 3]) << 24);
+  }
+};
+
+TEST_F(Dynamik_test, ChopraStosstabelleUeberDieDateien) {
+  // Chopra ex. 5.3/5.4 scaled: m/k = 0.2533/10 and F = k give his displacements.
+  const double m = 0.02533 * k;
+  Einmasse(m, 1, k);
+  LaFaDyn[1][1] = 7;
+  LaFaDyn[3][1] = 0.05;
+  ListeDYNA = {"NPAR 0.1", "STOS"};
+  for (int i = 0; i <= 6; ++i)
+    ListeDYNA.push_back(Text_formatiert("%g %.15g", 0.1 * i, std::sin(M_PI * i / 6)));
+  Fenster(0, 1, 0.1);
+  iZeitKnoten = 4;  // node 2, direction x
+  ASSERT_EQ(Rechnen(), 0);
+  const double Soll[] = {0, 0.0437, 0.2326, 0.6121, 1.0825, 1.4309, 1.4231, 0.9622, 0.1908, -0.6044, -1.1442};
+  for (int i = 0; i <= 10; ++i) EXPECT_NEAR(u_bei(0.1 * i), Soll[i], 2e-4) << "t = " << 0.1 * i;
+  EXPECT_NEAR(LaFaDyn[0][0], std::sqrt(k / m), 1e-9 * std::sqrt(k / m));
+  // Head, one block of 11 records of 16 + 8 (n + 1) bytes with n = 1.
+  EXPECT_EQ(Bytes(Dyna).size(), 24u + 8 + 11 * (16 + 8 * 2));
+  // The curve: 11 samples in mm, the maximum marked at 0.5 s.
+  const auto K = Bytes(Kurve);
+  ASSERT_EQ(K.size(), 24u + 8 + 12 * 8 * 2 + 12 * 4 + 32);
+  EXPECT_EQ(Int(K, 24), 1);
+  EXPECT_EQ(Int(K, 28), 11);
+  EXPECT_NEAR(ZeitKurveMax, 1430.9, 0.2);
+  EXPECT_EQ(ZeitKurveMarke[6], 3);
+}
+
+TEST_F(Dynamik_test, ZweiDynamischeFaelleZweiBloecke) {
+  const double m = 0.02533 * k;
+  Einmasse(m, 5, k);
+  LaFaDyn[1][2] = 7;  // shock table
+  LaFaDyn[1][5] = 2;  // load held from t = 0, modal
+  ListeDYNA = {"STOS", "0 1", "10 1"};
+  Fenster(0, 1, 0.3);
+  ASSERT_EQ(Rechnen(), 0);
+  const auto B = Bytes(Dyna);
+  ASSERT_GE(B.size(), 32u);
+  EXPECT_EQ(std::memcmp(B.data(), "TRAMDYNA", 8), 0);
+  EXPECT_EQ(Int(B, 20), 2);  // cases in the file
+  const std::size_t Satz = 16 + 8 * 2;
+  EXPECT_EQ(Int(B, 24), 2);
+  const int m2 = Int(B, 28);
+  EXPECT_EQ(m2, static_cast<int>(1 / 0.3) / 1 + 1);  // h = min(T/128, 0.3); thinned to 0.3
+  const std::size_t p5 = 32 + m2 * Satz;
+  ASSERT_GE(B.size(), p5 + 8);
+  EXPECT_EQ(Int(B, p5), 5);
+  EXPECT_EQ(Int(B, p5 + 4), 4);  // window 0 .. 1 s at 0.3: 4 points 0, 1/3, 2/3, 1
+  EXPECT_EQ(B.size(), p5 + 8 + 4 * Satz);
+  // The static case 3 keeps its static displacement.
+  EXPECT_NEAR(LastVektoren[3][KnotFrGr[2]], 1.0, 1e-9);
+}
+
+TEST_F(Dynamik_test, ModaleSprunglastUndImpuls) {
+  const double m = 0.5, w = std::sqrt(k / m), T = 2 * M_PI / w, F = 1000;
+  Einmasse(m, 2, F);
+  LaFaDyn[1][1] = 2;  // held from t = 0
+  LaFaDyn[1][2] = 3;  // impulse F * 0.001
+  LaFaDyn[2][2] = 0.001;
+  Fenster(0, T, T / 8);
+  ASSERT_EQ(Rechnen(), 0);
+  double t = T / 2;
+  ASSERT_EQ(Zeitschritt_lesen(&t, LastVektoren), 1);
+  EXPECT_NEAR(LastVektoren[1][KnotFrGr[2]], 2 * F / k, 1e-9 * F / k);
+  t = T / 4;
+  ASSERT_EQ(Zeitschritt_lesen(&t, LastVektoren), 1);
+  EXPECT_NEAR(LastVektoren[2][KnotFrGr[2]], F * 0.001 / (m * w), 1e-9 * F / k);
+}
+
+TEST_F(Dynamik_test, LeeresZeitfensterWirdAbgewiesen) {
+  Einmasse(1, 1, 1);
+  LaFaDyn[1][1] = 4;
+  Fenster(0, 0, 0);
+  EXPECT_EQ(Rechnen(), -1);
+  EXPECT_TRUE(Meldung_enthaelt("Zeitfenster"));
+  EXPECT_EQ(ZeitSchritt, 0.005);
+}
+
+TEST_F(Dynamik_test, DaempfungAbEinsWirdAbgewiesen) {
+  Einmasse(1, 1, 1);
+  LaFaDyn[1][1] = 1;
+  LaFaDyn[2][1] = 3;
+  LaFaDyn[3][1] = 1.0;
+  Fenster(0, 1, 0.1);
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_TRUE(Meldung_enthaelt("Dämpfungsmaß"));
+  const auto B = Bytes(Dyna);
+  ASSERT_EQ(B.size(), 32u);  // head and an empty block: nothing invented
+  EXPECT_EQ(Int(B, 28), 0);
+}
+
+struct Modalfall {
+  int Art;
+  double zeta, b, t, Soll;  // m = 1, k = 100 (w = 10), P = 1
+};
+
+TEST(Modalantwort, GeschlosseneFormen) {
+  const double w = 10;
+  for (const Modalfall &f : {
+           Modalfall{2, 0, 0, M_PI / w, 0.02},                                         // 2 P/K
+           Modalfall{2, 0, 0.2, 0.15, 0.01 * (1 - std::cos(1.5))},                     // during the pulse
+           Modalfall{2, 0, 0.2, 0.5, 0.01 * (std::cos(w * 0.3) - std::cos(w * 0.5))},  // after it
+           Modalfall{3, 0, 0, 0.1, 1.0 / w * std::sin(1.0)},                           // I/(m w) sin w t
+           Modalfall{1, 0, 5, 0.3, 0.01 / (1 - 0.25) * (std::sin(1.5) - 0.5 * std::sin(3.0))},  // from rest
+       })
+    EXPECT_NEAR(Modalantwort(f.Art, 100, 1, f.zeta, f.b, 1, f.t), f.Soll, 1e-12) << f.Art << " t " << f.t;
+  // A held load settles at P/K with damping.
+  EXPECT_NEAR(Modalantwort(2, 100, 1, 0.1, 0, 1, 20.0), 0.01, 1e-9);
+  EXPECT_NEAR(Vergroesserungsfaktor_berechnen(1, 0.02), 25, 1e-12);
+  EXPECT_NEAR(Vergroesserungsfaktor_berechnen(2, 0), 1.0 / 3, 1e-12);
+  EXPECT_NEAR(Vergroesserungsfaktor_berechnen(0, 0.3), 1, 1e-12);
+  EXPECT_EQ(Vergroesserungsfaktor_berechnen(1, 0), 1e20);
+  // Damped harmonic steady state: amplitude F/k times the magnification factor.
+  double up = 0, Spitze = 0;
+  for (double t = 30; t < 32; t += 0.001) {
+    Harmonische_Antwort(1, 100, 0.05, 0, t, 1, 5, 0, 0, &up);
+    Spitze = std::max(Spitze, std::fabs(up));
+  }
+  EXPECT_NEAR(Spitze, 0.01 * Vergroesserungsfaktor_berechnen(0.5, 0.05), 1e-6);
+}
+
+}  // namespace
