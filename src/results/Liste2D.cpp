@@ -123,7 +123,9 @@ void Spektrumlasten_drucken(FILE *f) {
   for (int i = 1; i <= n; ++i)
     std::fprintf(f, "EF %i:  T(%i)=%6.3f   Sa(%i)=%6.3lf\n", i, i, 1.0 / (std::fabs(Eigenwert(i)) + 1e-20), i,
                  SpektrumWerte[i]);
-  std::fputs("Knoten   Eigenform         H (re)          V (unt)        M (li)\n", f);
+  std::fputs(isORVO ? "Knoten   Eigenform         H (re)          V (unt)        M (li)\n"
+                    : "Knoten   Eigenform         P (w)           M (phix)       M (phiy)\n",
+             f);
   Spektrum_Ersatzlasten = 2;
   Knotenverformungen_drucken(f);
   Spektrum_Ersatzlasten = 1;

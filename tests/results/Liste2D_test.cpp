@@ -397,6 +397,19 @@ TEST_F(Liste2D, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
   EXPECT_EQ(Spektrum_Ersatzlasten, 1);
 }
 
+// A grillage's equivalent loads stand in its deformation columns: force along w, moments
+// about x and y.
+TEST_F(Liste2D, GrillageSpectrumLoadsHeadedByItsColumns) {
+  Eigenjob("liste_rost.txt", 5, {2.0});
+  Spektrum_Ersatzlasten = 1;
+  SpektrumWerte[0] = 1;
+  SpektrumWerte[1] = 0.1;
+  Ergebnisliste_2D_drucken(fileErg);
+  const std::vector<std::string> L = Liste_lesen();
+  Zeilen_pruefen(L, {"Erregung in Richtung w (vertikal)",
+                     "Knoten   Eigenform         P (w)           M (phix)       M (phiy)"});
+}
+
 TEST_F(Liste2D, FailedEigenfrequencySolutionEndsTheList) {
   Eigenjob("liste_einfeld.txt", 5, {}, 0);
   Ergebnisliste_2D_drucken(fileErg);
