@@ -1,6 +1,7 @@
 // Texts and labels.
 #include "drawing/Texte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,39 +25,54 @@ void Schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string 
 
 int Signum(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
+// Where a leader label goes: the leader's two offsets and the text's anchor, all in
+// logical units, and the text as written.
+struct Hinweislage {
+  int h = 0, ox = 0, oy = 0;
+  Punkt p, Anker;
+  std::string zeigen;
+};
+
+Hinweislage Hinweis_legen(int i, double x, double y, const std::string &text, int Groesse, int a, int b,
+                          bool transparent) {
+  Hinweislage L;
+  L.h = Hoehe_ganz(Groesse);
+  L.p = Fensterpunkt(i, x, y);
+  if (transparent) {
+    L.ox = Signum(a);
+    L.oy = Signum(b);
+  } else {
+    const int f = text.find('-') != std::string::npos ? -1 : 1;
+    L.ox = b > 0 ? f : -f;
+    L.oy = a > 0 ? -f : f;
+  }
+  L.ox *= L.h / 2;
+  L.oy *= L.h / 2;
+  const double teiler = Pixel_pro_mm * VP_Massstab[i];
+  const double t = teiler != 0.0 ? (L.h / 2) / teiler : 0.0;
+  double X, Y;
+  Bildfenster_abbilden(x, y, i, X, Y);
+  X = L.ox > 0 ? X + 2.5 * t : X - (Zeichenzahl(text) + 1) * t;
+  if (L.oy > 0) Y += 2.3 * t;
+  L.Anker = {Logisch(X * Stift_Pixel), Logisch(Y * Stift_Pixel)};
+  // A value label shows the magnitude: a leading minus is not written.
+  L.zeigen = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+  return L;
+}
+
 void Hinweis(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
              const std::string &Name, int a, int b, bool transparent) {
   if (!Bildfenster_gueltig(i)) return;
-  const int h = Hoehe_ganz(Groesse);
-  const Punkt p = Fensterpunkt(i, x, y);
-  int ox, oy;
-  if (transparent) {
-    ox = Signum(a);
-    oy = Signum(b);
-  } else {
-    const int f = text.find('-') != std::string::npos ? -1 : 1;
-    ox = b > 0 ? f : -f;
-    oy = a > 0 ? -f : f;
-  }
-  ox *= h / 2;
-  oy *= h / 2;
+  const Hinweislage L = Hinweis_legen(i, x, y, text, Groesse, a, b, transparent);
   Stiftwahl stift(dc, {Stiftart::Voll, std::abs(Logisch(0.2 * Pixel_pro_mm * Text_Faktor)),
                        transparent ? dc.Textfarbe() : Farbe_Schwarz});
-  dc.Bewegen_nach(p.x, p.y);
-  dc.Linie_nach(p.x + ox, p.y + oy);
-  dc.Linie_nach(p.x + 2 * ox, p.y + oy);
-  Schriftwahl schrift(dc, {Name, h, 400, 0});
-  const double teiler = Pixel_pro_mm * VP_Massstab[i];
-  const double t = teiler != 0.0 ? (h / 2) / teiler : 0.0;
-  double X, Y;
-  Bildfenster_abbilden(x, y, i, X, Y);
-  X = ox > 0 ? X + 2.5 * t : X - (Zeichenzahl(text) + 1) * t;
-  if (oy > 0) Y += 2.3 * t;
-  // A value label shows the magnitude: a leading minus is not written.
-  const std::string zeigen = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+  dc.Bewegen_nach(L.p.x, L.p.y);
+  dc.Linie_nach(L.p.x + L.ox, L.p.y + L.oy);
+  dc.Linie_nach(L.p.x + 2 * L.ox, L.p.y + L.oy);
+  Schriftwahl schrift(dc, {Name, L.h, 400, 0});
   Hintergrundmodus alt = dc.Hintergrund();
   if (transparent) dc.Hintergrund_setzen(Hintergrundmodus::Transparent);
-  dc.Textzeile(Logisch(X * Stift_Pixel), Logisch(Y * Stift_Pixel), zeigen);
+  dc.Textzeile(L.Anker.x, L.Anker.y, L.zeigen);
   if (transparent) dc.Hintergrund_setzen(alt);
 }
 
@@ -99,6 +115,23 @@ void Text_mit_Hinweislinie(Zeichenflaeche &dc, int i, double x, double y, const 
 void Text_mit_Hinweislinie_transparent(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
                                        int Groesse, const std::string &Schrift, int a, int b) {
   Hinweis(dc, i, x, y, text, Groesse, Schrift, a, b, true);
+}
+
+Rechteck Hinweis_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
+                        const std::string &Schrift, int a, int b, bool transparent) {
+  if (!Bildfenster_gueltig(i)) return {};
+  const Hinweislage L = Hinweis_legen(i, x, y, text, Groesse, a, b, transparent);
+  Punkt g;
+  {
+    Schriftwahl schrift(dc, {Schrift, L.h, 400, 0});
+    g = dc.Textausdehnung(L.zeigen);
+  }
+  // The text hangs from its anchor; the leader may reach past it.
+  const int x1 = std::min({L.Anker.x, L.p.x, L.p.x + 2 * L.ox});
+  const int x2 = std::max({L.Anker.x + g.x, L.p.x, L.p.x + 2 * L.ox});
+  const int y1 = std::min({L.Anker.y - g.y, L.p.y, L.p.y + L.oy});
+  const int y2 = std::max({L.Anker.y, L.p.y, L.p.y + L.oy});
+  return {x1, y2, x2, y1};
 }
 
 void Nummer_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,

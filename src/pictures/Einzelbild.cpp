@@ -571,6 +571,50 @@ void Achspunkt(int m, double p, double x0, double y0, double &x, double &y) {
 
 int Richtung(double v) { return v > 0 ? 1 : -1; }
 
+// The picture's cell in logical units: the inner window below the model window, widened
+// by the inner margins. False when that window is not set up.
+bool Bildzelle(int Fenster, Rechteck &z) {
+  const int i = Fenster - 1;
+  if (!Bildfenster_gueltig(i) || VP_Breite[i] <= 0 || VP_Hoehe[i] <= 0 || Pixel_pro_mm <= 0) return false;
+  const double u = VP_Massstab[i] * Pixel_pro_mm;
+  z = {Logisch(VP_x[i] * u - Innenrand[0] * Pixel_pro_mm),
+       Logisch((VP_y[i] + VP_Hoehe[i]) * u + Innenrand[2] * Pixel_pro_mm),
+       Logisch((VP_x[i] + VP_Breite[i]) * u + Innenrand[3] * Pixel_pro_mm),
+       Logisch(VP_y[i] * u - Innenrand[1] * Pixel_pro_mm)};
+  return true;
+}
+
+int Ueberstand_x(const Rechteck &r, const Rechteck &z) {
+  return std::max(0, z.links - r.links) + std::max(0, r.rechts - z.rechts);
+}
+int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
+  return std::max(0, z.unten - r.unten) + std::max(0, r.oben - z.oben);
+}
+
+// Labels near the cell's edge would run out into the neighbouring picture: such a label
+// turns to the inner side, each direction on its own. a, b are the direction values of
+// the leader call; of the opaque label b steers x and a steers y.
+void Nach_innen_wenden(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
+                       bool transparent, int &a, int &b) {
+  Rechteck z;
+  if (!Bildzelle(Fenster, z)) return;
+  int &sx = transparent ? a : b, &sy = transparent ? b : a;
+  const Rechteck r = Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
+  if (Ueberstand_x(r, z) > 0) {
+    sx = -sx;
+    if (Ueberstand_x(Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent), z) >=
+        Ueberstand_x(r, z))
+      sx = -sx;
+  }
+  const Rechteck r2 = Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
+  if (Ueberstand_y(r2, z) > 0) {
+    sy = -sy;
+    if (Ueberstand_y(Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent), z) >=
+        Ueberstand_y(r2, z))
+      sy = -sy;
+  }
+}
+
 }  // namespace
 
 void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double xa, double ya,
@@ -586,6 +630,7 @@ void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, doubl
   if (qx == 0) qx = -1;
   if (qy == 0) qy = -1;
   if (Zeichenzahl(t) >= 10) return;
+  Nach_innen_wenden(dc, Fenster, xp, yp, t, true, qx, qy);
   Text_mit_Hinweislinie_transparent(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, qx, qy);
 }
 
@@ -599,8 +644,9 @@ void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, dou
   Linie_zeichnen(dc, Fenster, Linie_voll, 0.25, Wert > 0 ? Farbe_Blau : Farbe_Rot, xp, yp, bx, by);
   if (Zeichenzahl(t) >= 10) return;
   const int a = StabKnotLi[m], e = StabKnotRe[m];
-  Text_mit_Hinweislinie(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, Richtung(xKnot[e] - xKnot[a]),
-                        Richtung(yKnot[e] - yKnot[a]));
+  int rx = Richtung(xKnot[e] - xKnot[a]), ry = Richtung(yKnot[e] - yKnot[a]);
+  Nach_innen_wenden(dc, Fenster, xp, yp, t, false, rx, ry);
+  Text_mit_Hinweislinie(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, rx, ry);
 }
 
 int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double yMin, int Fenster,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Bildtest.h"
 #include "analysis/Analyseeinstellungen.h"
@@ -97,6 +98,29 @@ class Bildlauf : public Bildtest {
     return static_cast<int>(std::count(T.begin(), T.end(), t));
   }
   static bool nah(int a, int b) { return std::abs(a - b) <= 1; }
+  // The cells of the sheet drawn last, as it placed them (picture window 1 narrowed by
+  // the margins), in logical units, widened by 0.5 mm.
+  static std::vector<Rechteck> Bildzellen() {
+    const Blattraster &R = Blattraster_aktuell;
+    std::vector<Rechteck> Zellen;
+    const Zellverteilung &Z = Blattzellen;
+    std::vector<Zellplatz> Plaetze = Z.Bilder;
+    Plaetze.push_back(Z.System);
+    VP_x[1] += Bildrand_links, VP_y[1] += Bildrand_unten;
+    for (const Zellplatz &p : Plaetze) {
+      double x, y;
+      Zellenursprung(R, p, x, y);
+      Zellen.push_back({int(x * 10) - 5, int((y + R.Zellenhoehe) * 10) + 5,
+                        int((x + R.Zellenbreite) * 10) + 5, int(y * 10) - 5});
+    }
+    VP_x[1] -= Bildrand_links, VP_y[1] -= Bildrand_unten;
+    return Zellen;
+  }
+  static bool innerhalb(const Rechteck &u, const std::vector<Rechteck> &Zellen) {
+    for (const Rechteck &z : Zellen)
+      if (u.links >= z.links && u.rechts <= z.rechts && u.unten >= z.unten && u.oben <= z.oben) return true;
+    return false;
+  }
 };
 
 // Simply supported beam, L = 6 m, q = 10 kN/m: M = qL²/8 = 45 kNm at midspan, Q = ±qL/2 = 30 kN.
@@ -233,32 +257,37 @@ TEST_F(Bildlauf, EveryItemInsideItsCell) {
   Bit_setzen(2, &Darstellung);
   Aufgaben_Text.clear();  // the frame is then its seven lines
   Seite();
-  const Blattraster &R = Blattraster_aktuell;
-  std::vector<Rechteck> Zellen;
-  const Zellverteilung &Z = Blattzellen;
-  std::vector<Zellplatz> Plaetze = Z.Bilder;
-  Plaetze.push_back(Z.System);
-  // The cells as the sheet placed them (picture window 1 narrowed by the margins).
-  VP_x[1] += Bildrand_links, VP_y[1] += Bildrand_unten;
-  for (const Zellplatz &p : Plaetze) {
-    double x, y;
-    Zellenursprung(R, p, x, y);
-    Zellen.push_back({int(x * 10) - 5, int((y + R.Zellenhoehe) * 10) + 5, int((x + R.Zellenbreite) * 10) + 5,
-                      int(y * 10) - 5});
-  }
-  VP_x[1] -= Bildrand_links, VP_y[1] -= Bildrand_unten;
+  const std::vector<Rechteck> Zellen = Bildzellen();
   int geprueft = 0;
   for (size_t i = 7; i < dc.Aufrufe.size(); ++i) {  // after the frame and the title strip
     const Aufruf &a = dc.Aufrufe[i];
     if (a.Art == Aufrufart::Text || a.Art == Aufrufart::Textblock) continue;
-    const Rechteck u = dc.Umriss(a);
-    bool drin = false;
-    for (const Rechteck &z : Zellen)
-      drin = drin || (u.links >= z.links && u.rechts <= z.rechts && u.unten >= z.unten && u.oben <= z.oben);
-    EXPECT_TRUE(drin) << i << " " << ::testing::PrintToString(a.Punkte);
+    EXPECT_TRUE(innerhalb(dc.Umriss(a), Zellen)) << i << " " << ::testing::PrintToString(a.Punkte);
     ++geprueft;
   }
   EXPECT_GT(geprueft, 100);
+}
+
+// The portal's diagrams reach the cells' left and right edges (columns' normal force
+// qL/2 = 30 kN, corner moments): every value label, the member extremes and ends as well
+// as the picture's extremes, stays inside its cell.
+TEST_F(Bildlauf, ValueLabelsAtTheCellEdgesStayInside) {
+  for (int Werte : {1, 2, 3}) {
+    Rechnen("bild_portal.txt", {3, 4, 5});
+    Werte_anzeigen = Werte;
+    Seite();
+    const std::vector<Rechteck> Zellen = Bildzellen();
+    int Werte_gesehen = 0;
+    for (const auto *a : dc.der_Art(Aufrufart::Text)) {
+      char *Ende = nullptr;
+      std::strtod(a->Text.c_str(), &Ende);
+      if (a->Text.empty() || *Ende != 0) continue;  // captions
+      ++Werte_gesehen;
+      EXPECT_TRUE(innerhalb(dc.Umriss(*a), Zellen)) << Werte << " " << a->Text << " " << a->Punkte[0].x;
+    }
+    EXPECT_GE(Anzahl_Text("30.0"), 1) << ::testing::PrintToString(dc.Texte());
+    EXPECT_GE(Werte_gesehen, 3);
+  }
 }
 
 // "Raster hinterlegen" lays the raster inside every picture cell: its inner lines at

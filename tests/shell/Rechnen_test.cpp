@@ -507,3 +507,16 @@ TEST_F(Rechnen, InfluenceLineJobWritesTheOrdinates) {
     EXPECT_NE(t.find(z), std::string::npos) << z << "\n" << t;
   EXPECT_FALSE(hat_Zeile(t, "Schnittgrößen und Bemessung")) << t;
 }
+
+// A cantilever column (4 m, EI = 656250 kNm²) with a tip mass of 10 t and a horizontal
+// load of 1000 kN held from t = 0 (shock table of 1): the undamped tip swings to twice
+// its static deflection P·L³/(3·EI) = 32.51 mm, and the head rotation to twice
+// P·L²/(2·EI) = 12.19 mm/m, at half the period T = 2π·sqrt(m·L³/(3·EI)), where the
+// PARA line MODE starts the listed time.
+TEST_F(Rechnen, DynamicStepLoadListedAtHalfThePeriod) {
+  const fs::path e = Kopie("rechnen_dynamik.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "Ergebnisse für den Zeipunkt  t = 0.057")) << t;
+  EXPECT_TRUE(hat_Zeile(t, "   2     S                65.02            0.00          -24.38")) << t;
+}
