@@ -198,7 +198,7 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
       [] { return isRAHM != 0; });
 
   // ---- input commands: they open the block editor; menu item and button share the rules
-  auto Eingabe = [&](std::initializer_list<int> ids, Regel aktiv, int Platz, int Block) {
+  auto Eingabe = [&](std::initializer_list<int> ids, const Regel &aktiv, int Platz, int Block) {
     for (int id : ids)
       B(
           id, [Block] { Block_uebernehmen(Block); }, aktiv, hat(Platz));
