@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Arbeitsmatrix.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Rechenstand.h"
@@ -29,19 +30,6 @@ double *Laststufen = nullptr, *LaststufenWerte = nullptr;
 int Laststufen_angelegt = 0, LaststufenWerte_angelegt = 0;
 
 namespace {
-
-// A full 1-based n x n work matrix, freed with its scope.
-struct Arbeitsmatrix {
-  int n = 0;
-  double **m = nullptr;
-  explicit Arbeitsmatrix(int n_) : n(n_) {
-    const Anforderung_pruefen pruefen;
-    m = Matrix_anlegen(n, n);
-  }
-  ~Arbeitsmatrix() { Matrix_freigeben(m, n); }
-  Arbeitsmatrix(const Arbeitsmatrix &) = delete;
-  Arbeitsmatrix &operator=(const Arbeitsmatrix &) = delete;
-};
 
 bool angelegt(const std::vector<const Arbeitsmatrix *> &M) {
   for (const Arbeitsmatrix *a : M)

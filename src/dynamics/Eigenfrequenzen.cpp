@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Arbeitsmatrix.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Rechenstand.h"
@@ -26,18 +27,6 @@ int Eigenfrequenz_Verfahren = 1;
 int nEigenfrequenzen = 0;
 
 namespace {
-
-struct Arbeitsmatrix {
-  int n = 0;
-  double **m = nullptr;
-  explicit Arbeitsmatrix(int n_) : n(n_) {
-    const Anforderung_pruefen pruefen;
-    m = Matrix_anlegen(n, n);
-  }
-  ~Arbeitsmatrix() { Matrix_freigeben(m, n); }
-  Arbeitsmatrix(const Arbeitsmatrix &) = delete;
-  Arbeitsmatrix &operator=(const Arbeitsmatrix &) = delete;
-};
 
 bool angelegt(std::initializer_list<const Arbeitsmatrix *> M) {
   for (const Arbeitsmatrix *a : M)

@@ -313,19 +313,7 @@ void Koppelkraefte3D_drucken(FILE *f) {
   const int MM = Modus == 1 ? 0 : Bit_testen(3, Protokoll_Ergebnisse) * Bit_testen(1, MaMi_Auswahl);
   if (!LF && !LK && !MM) return;
   if (!bPunkteAngelegt) return;
-  std::fputs("\n", f);
-  Trennlinie_drucken(f, 74, '-');
-  std::fputs(Text("Kraftgrößen in den Koppelfedern", "Forces in Connection Springs"), f);
-  if (Modus == 1)
-    std::fprintf(f, Text(" nach Th.II.O. für die LaKo %s", " with Th.2.O. for the LC-C %s"),
-                 Opt2Text.c_str());
-  if (Modus == 2) std::fputs(Text(" nach Th.II.O.", " with Th.2.O."), f);
-  std::fputs("\n", f);
-  if (MM) {
-    MaxMin_Regeln_drucken(f, 'S');
-    MaMi_Kennungen_drucken(f);
-  }
-  Trennlinie_drucken(f, 74, '.');
+  Koppelfedern_Kopf_drucken(f, Modus, MM);
   std::fputs(Text("Knoten         Fx/Mx   Fy/My   Fz/Mz    F/M im lokalen System\n",
                   "Node           Fx/Mx   Fy/My   Fz/Mz    F/M in the lokal system\n"),
              f);

@@ -70,6 +70,22 @@ void Koppeldatei_drucken(FILE *f, int j, int von, int bis) {
 
 }  // namespace
 
+void Koppelfedern_Kopf_drucken(FILE *f, int Modus, bool MaxMin) {
+  std::fputs("\n", f);
+  Trennlinie_drucken(f, 74, '-');
+  std::fputs(Text("Kraftgrößen in den Koppelfedern", "Forces in Connection Springs"), f);
+  if (Modus == 1)
+    std::fprintf(f, Text(" nach Th.II.O. für die LaKo %s", " with Th.2.O. for the LC-C %s"),
+                 Opt2Text.c_str());
+  if (Modus == 2) std::fputs(Text(" nach Th.II.O.", " with Th.2.O."), f);
+  std::fputs("\n", f);
+  if (MaxMin) {
+    MaxMin_Regeln_drucken(f, 'S');
+    MaMi_Kennungen_drucken(f);
+  }
+  Trennlinie_drucken(f, 74, '.');
+}
+
 void Koppelkraefte2D_drucken(FILE *f) {
   if (!f || Ergebnisse_vorhanden == 0 || nLink <= 0 || !KoppelArt || !KoppelKnotI || !KoppelKnotJ ||
       !KoppelWerte || !bPunkteAngelegt)
@@ -90,19 +106,7 @@ void Koppelkraefte2D_drucken(FILE *f) {
       return;
     }
 
-  std::fputs("\n", f);
-  Trennlinie_drucken(f, 74, '-');
-  std::fputs(Text("Kraftgrößen in den Koppelfedern", "Forces in Connection Springs"), f);
-  if (Modus == 1)
-    std::fprintf(f, Text(" nach Th.II.O. für die LaKo %s", " with Th.2.O. for the LC-C %s"),
-                 Opt2Text.c_str());
-  if (Modus == 2) std::fputs(Text(" nach Th.II.O.", " with Th.2.O."), f);
-  std::fputs("\n", f);
-  if (L3) {
-    MaxMin_Regeln_drucken(f, 'S');
-    MaMi_Kennungen_drucken(f);
-  }
-  Trennlinie_drucken(f, 74, '.');
+  Koppelfedern_Kopf_drucken(f, Modus, L3);
   if (isORVO)
     std::fputs(Text(" Knoten         F1      F2       M      Winkel[°] X->F1\n",
                     " Node           F1      F2       M      Angle[°] X->F1\n"),

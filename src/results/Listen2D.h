@@ -34,6 +34,9 @@ void Bemessungslauf_zuruecksetzen();
 // Continuous-beam design list of member m: 1 when it listed the member, 0 when the
 // member list is to list it.
 int Bemessungsliste2D_drucken(FILE *f, int m, int Modus);
-void Koppelkraefte2D_drucken(FILE *f);      // coupling forces
+void Koppelkraefte2D_drucken(FILE *f);  // coupling forces
+// Heading of the coupling-spring forces down to the dotted line (TH.II mode, with the
+// max/min rules when MaxMin).
+void Koppelfedern_Kopf_drucken(FILE *f, int Modus, bool MaxMin);
 void Einflusslinien2D_drucken(FILE *f);     // member deformations and influence lines
 void Iterationsverlauf2D_drucken(FILE *f);  // iteration history of the second-order run
