@@ -173,10 +173,7 @@ void Einflusslinien2D_drucken(FILE *f) {
       if (nLaKo > 0) LaKo_Punkte_bilden(n, 0);
     }
 
-    MaMi_Feld E = {};
-    double Ex[MaMi_Zeilen] = {};
-    bool gefuellt[MaMi_Zeilen] = {};
-    for (int r = 1; r <= 6; ++r) E[r][(r + 1) / 2] = r % 2 ? -1e90 : 1e90;
+    Stabextreme Ext;
     bool MaMi_gemeldet = false;
 
     // "   %9.2lf%c%9.2lf%c%9.2lf%c" of an envelope row with the bedding columns.
@@ -276,14 +273,7 @@ void Einflusslinien2D_drucken(FILE *f) {
         continue;
       }
 
-      for (int r = 1; r <= 6; ++r) {
-        const int q = (r + 1) / 2;
-        if (r % 2 ? Rz[r][q] > E[r][q] : Rz[r][q] < E[r][q]) {
-          for (int j = 1; j <= 3; ++j) E[r][j] = Rz[r][j];
-          Ex[r] = x;
-          gefuellt[r] = true;
-        }
-      }
+      for (int r = 1; r <= 6; ++r) Ext.uebernehmen(Rz, r, x);
 
       if (b11) {
         char Kennung[MaMi_Zeilen][MaMi_Spalten];
@@ -313,15 +303,10 @@ void Einflusslinien2D_drucken(FILE *f) {
     }
     std::fprintf(f, "..s.....MaMi im Stab%3i für %3i Aufpunkte ................................\n", m, n);
     char Kennung[MaMi_Zeilen][MaMi_Spalten];
-    int behalten[MaMi_Zeilen];
-    MaxMin_Zeilen_zusammenfassen(1, Kennung, behalten, E);
-    std::vector<int> Reihe;
-    for (int r = 1; r <= 6; ++r)
-      if (behalten[r] && gefuellt[r]) Reihe.push_back(r);
-    std::stable_sort(Reihe.begin(), Reihe.end(), [&](int x1, int x2) { return Ex[x1] < Ex[x2]; });
+    const std::vector<int> Reihe = Ext.Reihe(Kennung);
     for (int r : Reihe) {
-      Hueltext(E[r], Kennung[r]);
-      std::fprintf(f, "%6.3lf%c     %s", Ex[r], ' ', Z.c_str());
+      Hueltext(Ext.E[r], Kennung[r]);
+      std::fprintf(f, "%6.3lf%c     %s", Ext.Ex[r], ' ', Z.c_str());
     }
     Trennlinie_drucken(f, 74, '-');
   }

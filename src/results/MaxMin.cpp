@@ -467,3 +467,26 @@ void Knotenkraefte_MaxMin_drucken(FILE *f) {
   }
   std::fflush(f);
 }
+
+Stabextreme::Stabextreme() {
+  for (int r = 1; r <= 6; ++r) E[r][(r + 1) / 2] = r % 2 ? -1e90 : 1e90;
+}
+
+void Stabextreme::uebernehmen(const MaMi_Feld Rz, int r, double x) {
+  const int q = (r + 1) / 2;
+  if (r % 2 ? Rz[r][q] > E[r][q] : Rz[r][q] < E[r][q]) {
+    for (int j = 1; j <= 3; ++j) E[r][j] = Rz[r][j];
+    Ex[r] = x;
+    gefuellt[r] = true;
+  }
+}
+
+std::vector<int> Stabextreme::Reihe(char Kennung[MaMi_Zeilen][MaMi_Spalten]) {
+  int behalten[MaMi_Zeilen];
+  MaxMin_Zeilen_zusammenfassen(1, Kennung, behalten, E);
+  std::vector<int> R;
+  for (int r = 1; r <= 6; ++r)
+    if (behalten[r] && gefuellt[r]) R.push_back(r);
+  std::stable_sort(R.begin(), R.end(), [&](int a, int b) { return Ex[a] < Ex[b]; });
+  return R;
+}

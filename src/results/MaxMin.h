@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Envelope selection word (element 0 of the model's counter array): bit 1 internal forces
 // (SNGR), bit 2 deformations (VERF), bit 3 support forces (LAGE); 7 all.
@@ -48,6 +49,19 @@ double LFGamma_lesen(int Art, const std::string &Item, std::string &Faelle);
 // (Kennung[row][q]: '<' min, '>' max, '*' both, ' ' none); k = 1: 3 quantities, 2: 6.
 void MaxMin_Zeilen_zusammenfassen(int k, char Kennung[MaMi_Zeilen][MaMi_Spalten], int behalten[MaMi_Zeilen],
                                   MaMi_Feld R);
+
+// Extreme rows of a member over its points (rows 1..6 as in MaMi_Feld, three quantities)
+// and the position x of each.
+struct Stabextreme {
+  MaMi_Feld E = {};
+  double Ex[MaMi_Zeilen] = {};
+  bool gefuellt[MaMi_Zeilen] = {};
+  Stabextreme();
+  // Takes row r of the point envelope Rz at x when it goes beyond the extreme so far.
+  void uebernehmen(const MaMi_Feld Rz, int r, double x);
+  // The rows to print with their identifiers, in the order of their positions.
+  std::vector<int> Reihe(char Kennung[MaMi_Zeilen][MaMi_Spalten]);
+};
 
 // The max/min list of the node forces (plane frames, grillages, spatial trusses).
 void Knotenkraefte_MaxMin_drucken(FILE *f);

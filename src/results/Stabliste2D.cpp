@@ -264,10 +264,7 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
     });
 
     // Extreme rows of the member: max N, min N, max V, min V, max M, min M.
-    MaMi_Feld E = {};
-    double Ex[MaMi_Zeilen] = {};
-    bool gefuellt[MaMi_Zeilen] = {};
-    for (int r = 1; r <= 6; ++r) E[r][(r + 1) / 2] = r % 2 ? -1e90 : 1e90;
+    Stabextreme Ext;
     double minN = 0;
     bool MaMi_gemeldet = false;
 
@@ -362,11 +359,7 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
             q == 2 ? (dL > 1.001 * x && Lasten_links == 0) || (0.999 * x > L - dR && Lasten_rechts == 0)
                    : hL > 1.001 * x || 0.999 * x > L - hR;
         if (aussen) continue;
-        if (r % 2 ? Rz[r][q] > E[r][q] : Rz[r][q] < E[r][q]) {
-          for (int j = 1; j <= 3; ++j) E[r][j] = Rz[r][j];
-          Ex[r] = x;
-          gefuellt[r] = true;
-        }
+        Ext.uebernehmen(Rz, r, x);
       }
 
       if (b3 || b4) {
@@ -415,25 +408,20 @@ void Stabliste2D_drucken(FILE *f, int Stab) {
                       "Extrem values for %2i model points in Beam  %-3i----------------------------\n"),
                  n, m);
     char Kennung[MaMi_Zeilen][MaMi_Spalten];
-    int behalten[MaMi_Zeilen];
-    MaxMin_Zeilen_zusammenfassen(1, Kennung, behalten, E);
-    std::vector<int> Reihe;
-    for (int r = 1; r <= 6; ++r)
-      if (behalten[r] && gefuellt[r]) Reihe.push_back(r);
-    std::stable_sort(Reihe.begin(), Reihe.end(), [&](int a, int b) { return Ex[a] < Ex[b]; });
+    const std::vector<int> Reihe = Ext.Reihe(Kennung);
     bool letzte_mit_Spalten = false;
     for (int r : Reihe) {
       char Buchstabe = ' ';
       for (int i = 1; i <= n; ++i)
-        if (PunktX[i] == Ex[r] && Art_von(i) >= Punkt_DRUS && Art_von(i) <= Punkt_Bemessung) {
+        if (PunktX[i] == Ext.Ex[r] && Art_von(i) >= Punkt_DRUS && Art_von(i) <= Punkt_Bemessung) {
           Buchstabe = Punktbuchstabe(Art_von(i));
           break;
         }
-      std::fprintf(f, "%6.3lf%c        ", Ex[r], Buchstabe);
-      Werte_mit_Kennung(f, E[r], Kennung[r]);
+      std::fprintf(f, "%6.3lf%c        ", Ext.Ex[r], Buchstabe);
+      Werte_mit_Kennung(f, Ext.E[r], Kennung[r]);
       letzte_mit_Spalten = false;
       if (D > 0 && Bit(m, Druck_BemExtrem))
-        letzte_mit_Spalten = Bemessen(Ex[r], E[r][1], E[r][2], E[r][3], true, false) != 0;
+        letzte_mit_Spalten = Bemessen(Ext.Ex[r], Ext.E[r][1], Ext.E[r][2], Ext.E[r][3], true, false) != 0;
       else
         std::fputs("\n", f);
     }
