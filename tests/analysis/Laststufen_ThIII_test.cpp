@@ -4,27 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Statiktest.h"
 #include "analysis/Systemrechnung.h"
 #include "model/Dateien.h"
+#include "support/Rechnungstest.h"
 
 namespace {
 
 constexpr double EI = E_Stahl * 1e-4;
 
-class Laststufen_ThIII_test : public Statiktest {
- protected:
-  void SetUp() override {
-    Statiktest::SetUp();
-    Systemrechnung_zuruecksetzen();
-    fileProt = std::tmpfile();
-  }
-  void TearDown() override {
-    if (fileProt) std::fclose(fileProt);
-    fileProt = nullptr;
-    Statiktest::TearDown();
-  }
-};
+class Laststufen_ThIII_test : public Rechnungstest {};
 
 // Cantilever of 10 members under an end moment M: the exact circle has theta = ML/EI,
 // u = L (sin theta / theta - 1), v = L (1 - cos theta) / theta (code_aster V6.04.138).

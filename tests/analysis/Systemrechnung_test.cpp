@@ -6,27 +6,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Statiktest.h"
 #include "model/Dateien.h"
 #include "results/Auswertestand.h"
+#include "support/Rechnungstest.h"
 
 namespace {
 
 constexpr double EI = E_Stahl * 1e-4;
 
-class Systemrechnung_test : public Statiktest {
+class Systemrechnung_test : public Rechnungstest {
  protected:
-  void SetUp() override {
-    Statiktest::SetUp();
-    Systemrechnung_zuruecksetzen();
-    fileProt = std::tmpfile();
-  }
-  void TearDown() override {
-    if (fileProt) std::fclose(fileProt);
-    fileProt = nullptr;
-    Systemrechnung_zuruecksetzen();
-    Statiktest::TearDown();
-  }
   static bool Liste_enthaelt(const std::string &Teil) {
     for (const auto &z : ListeMeldung)
       if (z.find(Teil) != std::string::npos) return true;

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Statiktest.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
 #include "results/Auswertestand.h"
+#include "support/Rechnungstest.h"
 
 namespace {
 
@@ -33,18 +33,8 @@ const Saeule Saeulen[] = {
 
 double Euler(double beta) { return M_PI * M_PI * EI / (beta * L * beta * L); }
 
-class Verzweigungslast_test : public Statiktest {
+class Verzweigungslast_test : public Rechnungstest {
  protected:
-  void SetUp() override {
-    Statiktest::SetUp();
-    Systemrechnung_zuruecksetzen();
-    fileProt = std::tmpfile();
-  }
-  void TearDown() override {
-    if (fileProt) std::fclose(fileProt);
-    fileProt = nullptr;
-    Statiktest::TearDown();
-  }
   // Vertical column of n members, P downwards at the top; H sideways at mid-height.
   static void Aufbauen_mit(const Saeule &s, int n = 2, double H = 0) {
     Tragwerk T;

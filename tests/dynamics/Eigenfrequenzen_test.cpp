@@ -6,26 +6,16 @@
 #include <cstdio>
 #include <string>
 
-#include "analysis/Statiktest.h"
 #include "analysis/Systemrechnung.h"
 #include "model/Dateien.h"
+#include "support/Rechnungstest.h"
 
 namespace {
 
 constexpr double EI = E_Stahl * 1e-4;  // 2.1e4 kNm²
 
-class Eigenfrequenzen_test : public Statiktest {
+class Eigenfrequenzen_test : public Rechnungstest {
  protected:
-  void SetUp() override {
-    Statiktest::SetUp();
-    Systemrechnung_zuruecksetzen();
-    fileProt = std::tmpfile();
-  }
-  void TearDown() override {
-    if (fileProt) std::fclose(fileProt);
-    fileProt = nullptr;
-    Statiktest::TearDown();
-  }
   static int Rechnen(int Verfahren, int Anzahl) {
     job_Berechnung = Job_Eigenfrequenzen;
     Eigenfrequenz_Verfahren = Verfahren;
