@@ -166,7 +166,10 @@ void Ergebnisliste_2D_drucken(FILE *f) {
   // Heading of the node deformations.
   if ((job == Job_Knicken || job == Job_Eigenfrequenzen) && Bit4) {
     std::fputs("Knotenverformungen\n", f);
-    std::fputs("Knoten   Eigenform         u (re)          v (unt)        phi (li)\n", f);
+    // A grillage node moves in w and turns about x and y.
+    std::fputs(isORVO ? "Knoten   Eigenform         u (re)          v (unt)        phi (li)\n"
+                      : "Knoten   Eigenform         w               phix           phiy\n",
+               f);
   } else if (Bit4 || Bit5) {
     if (englisch) {
       std::fputs("Node Deformation\n", f);

@@ -1,6 +1,7 @@
 // Max/min envelopes over load cases and combinations, row merging and the node max/min list.
 #include "results/MaxMin.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -77,7 +78,10 @@ void Regeln_lesen() {
         int e = 0, l = 0, s = 0;
         Bereich_lesen(Faelle, e, l, s);
         if (s < 1) continue;  // a range whose last number is below its first adds nothing
-        for (long long c = e; c <= l; c += s) r.Paare.push_back({static_cast<int>(c), f});
+        // Ranges may be as long as the largest model table; a rule names load cases, never
+        // that many, so its pairs stop where ranges stopped before.
+        const long long Ende = std::min<long long>(l, e + 999999LL * s);
+        for (long long c = e; c <= Ende; c += s) r.Paare.push_back({static_cast<int>(c), f});
       }
     }
     Regeln.push_back(std::move(r));

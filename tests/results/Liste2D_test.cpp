@@ -333,26 +333,30 @@ TEST_F(Liste2D, BucklingLengthsOfCompressedAndTensionMembers) {
 }
 
 // An eigenform of unit deflection at node 2 is listed as it is, for the frame and the
-// grillage alike (no factor 1000 on eigenforms).
-class Eigenform_Zeile : public Liste2D,
-                        public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
+// grillage alike (no factor 1000 on eigenforms), under the headings of the type's columns:
+// u, v, phi of the frame; w, phix, phiy of the grillage.
+struct Eigenformfall {
+  const char *Datei, *Kopf, *Zeile;
+};
+class Eigenform_Zeile : public Liste2D, public ::testing::WithParamInterface<Eigenformfall> {};
 
 TEST_P(Eigenform_Zeile, EigenformsAreListedUnscaled) {
-  Eigenjob(GetParam().first, 4, {3.0});
+  Eigenjob(GetParam().Datei, 4, {3.0});
   for (int i = 1; i <= nFrGr; ++i) LastVektoren[1][i] = 0;
   LastVektoren[1][KnotFrGr[2] + 1] = 1.0;
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
-  Zeilen_pruefen(L,
-                 {"Knoten   Eigenform         u (re)          v (unt)        phi (li)", GetParam().second});
+  Zeilen_pruefen(L, {GetParam().Kopf, GetParam().Zeile});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Typen, Eigenform_Zeile,
-    ::testing::Values(std::make_pair("liste_einfeld.txt",
-                                     "   2     1. EF             0.00            1.00            0.00"),
-                      std::make_pair("liste_rost.txt",
-                                     "   2     1. EF             1.00            0.00            0.00")));
+    ::testing::Values(Eigenformfall{"liste_einfeld.txt",
+                                    "Knoten   Eigenform         u (re)          v (unt)        phi (li)",
+                                    "   2     1. EF             0.00            1.00            0.00"},
+                      Eigenformfall{"liste_rost.txt",
+                                    "Knoten   Eigenform         w               phix           phiy",
+                                    "   2     1. EF             1.00            0.00            0.00"}));
 
 TEST_F(Liste2D, FailedBucklingSolutionSaysSo) {
   Eigenjob("liste_einfeld.txt", 4, {}, 0);
