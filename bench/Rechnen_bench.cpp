@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Rahmenmodell.h"
 #include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Rechenlauf.h"
@@ -34,21 +35,9 @@ using Uhr = std::chrono::steady_clock;
 void Rahmen_schreiben(const fs::path &Datei, int Felder, int Geschosse) {
   std::ofstream f(Datei);
   const int nx = Felder + 1;
-  f << "ORVO\nRahmen " << Felder << " x " << Geschosse << "\n6 m Felder, 3.5 m Geschosse\n  \nKNOT\n";
-  for (int j = 0; j <= Geschosse; ++j)
-    for (int i = 0; i < nx; ++i) f << j * nx + i + 1 << "  " << 6.0 * i << "  " << 3.5 * j << "\n";
-  f << "  \nSTAB\n";
-  int m = 0;
-  std::vector<std::pair<int, int>> Riegel;
-  for (int j = 0; j < Geschosse; ++j) {
-    for (int i = 0; i < nx; ++i) f << ++m << "  " << j * nx + i + 1 << "  " << (j + 1) * nx + i + 1 << "\n";
-    const int erster = m + 1;
-    for (int i = 0; i < Felder; ++i)
-      f << ++m << "  " << (j + 1) * nx + i + 1 << "  " << (j + 1) * nx + i + 2 << "\n";
-    Riegel.emplace_back(erster, m);
-  }
-  f << "  \nAUFL\nS  1.." << nx
-    << "\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  40 60\nSTAQ\nRQ1\n  \nLAFA  g\n";
+  f << "ORVO\nRahmen " << Felder << " x " << Geschosse << "\n6 m Felder, 3.5 m Geschosse\n  \n";
+  const auto Riegel = Rahmen_Tragwerk_schreiben(f, Felder, Geschosse);
+  f << "LAFA  g\n";
   for (const auto &[a, b] : Riegel) f << "GZ  25.0  " << a << ".." << b << "\n";
   f << "LAFA  w\n";
   for (int j = 0; j < Geschosse; ++j) f << "KH  10.0  " << (j + 1) * nx + 1 << "\n";
