@@ -6,7 +6,8 @@
 #include <vector>
 
 // Writes the blocks from KNOT to STAQ; returns the first and last beam of every storey.
-inline std::vector<std::pair<int, int>> Rahmen_Tragwerk_schreiben(std::ostream &f, int Felder, int Geschosse) {
+inline std::vector<std::pair<int, int>> Rahmen_Tragwerk_schreiben(std::ostream &f, int Felder,
+                                                                  int Geschosse) {
   const int nx = Felder + 1;
   f << "KNOT\n";
   for (int j = 0; j <= Geschosse; ++j)
