@@ -1,6 +1,7 @@
 // State of the analysis: definitions and the allocator of the analysis arrays.
 #include "analysis/Rechenstand.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "jx_Lib/Allg_fnc.h"
@@ -56,6 +57,12 @@ int Knick_gefunden[2] = {0, 0};
 int nEigen = 0;
 double *EigenWerte = nullptr;
 int EigenWerte_angelegt = 0;
+
+void EigenWerte_neu(int n) {
+  Vektor_freigeben(EigenWerte);
+  EigenWerte = Vektor_anlegen(std::max(n, 1));
+  EigenWerte_angelegt = std::max(n, 1);
+}
 int nIter = 0;
 int IterationAktuell = 0;
 int iLastzugModus = 0;

@@ -56,11 +56,13 @@ extern int nEigen;             // eigenvalues found; second-order job: number of
 // from element 1 on, element 0 their count; null before the first eigen solution.
 extern double *EigenWerte;
 extern int EigenWerte_angelegt;  // elements 1.. the vector was made for, 0 none
-extern int nIter;                // iteration or load-step count of the job
-extern int IterationAktuell;     // iteration in hand (1 = first order)
-extern int iLastzugModus;        // nonzero while a load train is stepped: no progress texts
-extern double OmegaAktuell;      // circular frequency of the member terms, 1/s
-extern std::string Fehlertext;   // message text the analysis formats before listing it
+// A fresh vector of EigenWerte for n values (at least 1).
+void EigenWerte_neu(int n);
+extern int nIter;               // iteration or load-step count of the job
+extern int IterationAktuell;    // iteration in hand (1 = first order)
+extern int iLastzugModus;       // nonzero while a load train is stepped: no progress texts
+extern double OmegaAktuell;     // circular frequency of the member terms, 1/s
+extern std::string Fehlertext;  // message text the analysis formats before listing it
 
 // Frees the analysis arrays of the last allocation, then (unless Nur_freigeben is set)
 // allocates them for nFrGr, nBand, nZeilenBand, the model counts and the job's column

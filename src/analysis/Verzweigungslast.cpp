@@ -31,22 +31,6 @@ int Laststufen_angelegt = 0, LaststufenWerte_angelegt = 0;
 
 namespace {
 
-bool angelegt(const std::vector<const Arbeitsmatrix *> &M) {
-  for (const Arbeitsmatrix *a : M)
-    if (!a->m) {
-      Meldung_zeigen(Meldung_Fehler, "Fehler",
-                     Text_formatiert("Speicheranforderung für %i x %i Matrix abgewiesen", a->n, a->n));
-      return false;
-    }
-  return true;
-}
-
-void EigenWerte_neu(int n) {
-  Vektor_freigeben(EigenWerte);
-  EigenWerte = Vektor_anlegen(std::max(n, 1));
-  EigenWerte_angelegt = std::max(n, 1);
-}
-
 // The load-step vectors of the diagram with room for n steps and the two points behind.
 void Laststufen_neu(const std::vector<double> &F, const std::vector<double> &W) {
   Vektor_freigeben(Laststufen);
@@ -117,7 +101,7 @@ int Lastniveau_iterieren(bool Jacobi) {
   if (nEigen > n) nEigen = n;
   if (!Vollmatrizen_zulaessig(n, Jacobi ? 3 : 2, "Verzweigungslast")) return 0;
   Arbeitsmatrix A(n), B(n), X(Jacobi ? n : 0);
-  if (!angelegt({&A, &B}) || (Jacobi && !X.m)) return 0;
+  if (!Arbeitsmatrizen_angelegt({&A, &B}) || (Jacobi && !X.m)) return 0;
   std::vector<double> x(static_cast<std::size_t>(n) + 1), y(x);
   EigenWerte_neu(Jacobi ? n : 1);
   EigenWerte[1] = 1;
@@ -405,7 +389,7 @@ int Verzweigungslast_Determinante() {
   }
   if (!Vollmatrizen_zulaessig(n, 1, "Determinantenverlauf")) return 0;
   Arbeitsmatrix A(n);
-  if (!angelegt({&A})) return 0;
+  if (!Arbeitsmatrizen_angelegt({&A})) return 0;
   for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
   const int Iter = bIterJob;
   bIterJob = 0;

@@ -28,22 +28,6 @@ int nEigenfrequenzen = 0;
 
 namespace {
 
-bool angelegt(std::initializer_list<const Arbeitsmatrix *> M) {
-  for (const Arbeitsmatrix *a : M)
-    if (a->n > 0 && !a->m) {
-      Meldung_zeigen(Meldung_Fehler, "Fehler",
-                     Text_formatiert("Speicheranforderung für %i x %i Matrix abgewiesen", a->n, a->n));
-      return false;
-    }
-  return true;
-}
-
-void EigenWerte_neu(int n) {
-  Vektor_freigeben(EigenWerte);
-  EigenWerte = Vektor_anlegen(std::max(n, 1));
-  EigenWerte_angelegt = std::max(n, 1);
-}
-
 // Free degrees of freedom; 0 (nEigen 0) when there are none.
 int Vorbereiten() {
   if (mit_Stabausfall) ZDStaebe_pruefen(1);
@@ -147,7 +131,7 @@ int Eigenfrequenzen_Jacobi(double **Phi) {
   const int Matrizen = Phi ? 2 : 3;
   if (!Vollmatrizen_zulaessig(n, Matrizen, "Eigenfrequenzen")) return 0;
   Arbeitsmatrix K(n), M(n), Eigen(Phi ? 0 : n);
-  if (!angelegt({&K, &M, &Eigen})) return 0;
+  if (!Arbeitsmatrizen_angelegt({&K, &M, &Eigen})) return 0;
   double **X = Phi ? Phi : Eigen.m;
   EigenWerte_neu(n);
   Massenmatrix_bilden(n, K.m, M.m);
@@ -188,7 +172,7 @@ int Eigenfrequenz_Mises() {
   if (n < 1) return 0;
   if (!Vollmatrizen_zulaessig(n, 2, "Eigenfrequenzen")) return 0;
   Arbeitsmatrix K(n), M(n);
-  if (!angelegt({&K, &M})) return 0;
+  if (!Arbeitsmatrizen_angelegt({&K, &M})) return 0;
   std::vector<double> x(static_cast<std::size_t>(n) + 1), y(x);
   EigenWerte_neu(1);
   Massenmatrix_bilden(n, K.m, M.m);
