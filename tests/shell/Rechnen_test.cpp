@@ -559,3 +559,11 @@ TEST_F(Rechnen, DynamicStepLoadListedAtHalfThePeriod) {
   EXPECT_TRUE(hat_Zeile(t, "Ergebnisse für den Zeipunkt  t = 0.057")) << t;
   EXPECT_TRUE(hat_Zeile(t, "   2     S                65.02            0.00          -24.38")) << t;
 }
+
+// Ground motion acts in one direction only; the list says which beside the listed time.
+TEST_F(Rechnen, EarthquakeListNamesTheGroundMotionDirection) {
+  const fs::path e = Kopie("rechnen_beben.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "LaFa  1: Bodenbewegung in Richtung x (global)")) << t;
+}
