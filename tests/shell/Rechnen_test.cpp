@@ -537,6 +537,16 @@ TEST_F(Rechnen, InfluenceLineJobWritesTheOrdinates) {
   EXPECT_FALSE(hat_Zeile(t, "Schnittgrößen und Bemessung")) << t;
 }
 
+// The window offers no influence lines for a 3D truss: the batch face refuses the job with
+// its reason instead of a list that holds the echo only and passes for a result.
+TEST_F(Rechnen, InfluenceLinesOfA3DTrussAreRefused) {
+  const fs::path e = Kopie("rechnen_fachwerk_einflusslinie.txt");
+  EXPECT_EQ(Starten(e), 2) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("Einflusslinien werden für räumliche Fachwerke nicht berechnet."),
+            std::string::npos)
+      << Fehlerausgabe;
+}
+
 // A cantilever column (4 m, EI = 656250 kNm²) with a tip mass of 10 t and a horizontal
 // load of 1000 kN held from t = 0 (shock table of 1): the undamped tip swings to twice
 // its static deflection P·L³/(3·EI) = 32.51 mm, and the head rotation to twice
