@@ -5,11 +5,12 @@
 // Newmark step loop alone on the frame's matrices, 100 and 1 000 steps, with the heap
 // allocations it makes.
 //
-//   bench_dynamik [--nur=FELDERxGESCHOSSE] [--ohne-modal]
+//   bench_dynamik [--nur=FELDERxGESCHOSSE] [--ohne-modal]   (6x25 and 20x50 without --nur)
 //
 // Prints processor seconds of the one thread and the peak resident memory of the process.
 #include <sys/resource.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -119,7 +120,9 @@ int main(int argc, char **argv) {
     if (std::strcmp(argv[i], "--ohne-modal") == 0) ohne_modal = true;
   }
   const fs::path Ordner = Arbeitsordner_setzen("tramino_bench_dynamik");
-  const int Rahmen[][2] = {{6, 25}, {20, 50}};
+  std::vector<std::array<int, 2>> Rahmen = {{6, 25}, {20, 50}};
+  // Any other frame by its size, for example --nur=10x40.
+  if (int f = 0, g = 0; std::sscanf(nur.c_str(), "%dx%d", &f, &g) == 2 && f > 0 && g > 0) Rahmen = {{f, g}};
   for (const auto &r : Rahmen) {
     const std::string Name = std::to_string(r[0]) + "x" + std::to_string(r[1]);
     if (!nur.empty() && nur != Name) continue;
