@@ -3,6 +3,7 @@
 #include "analysis/Freiheitsgrade.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,13 +33,6 @@ void Markieren(int k) {
   if (Knoten_da(k)) KnotBenutzt[k] = 1;
 }
 
-// A message line is listed once, however often the preparation runs (the draw routine
-// places the rollers before every page).
-void Einmal_melden(const std::string &Text) {
-  if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Text) == ListeMeldung.end())
-    ListeMeldung.push_back(Text);
-}
-
 // Member numbers k = a, a+s, .. <= b of the words of an exception list, within 1..nStab.
 template <class F>
 void Ausnahmen_behandeln(const std::string &Liste, F f) {
@@ -59,24 +53,34 @@ int Feld_Differenz(int a, int b) { return std::abs(KnotFrGr[b] - KnotFrGr[a]); }
 
 }  // namespace
 
+namespace {
+
+// Calls f for every node that carries structure: member ends, springs (a K spring names
+// two spring lines, not a node), couplings and triangle corners.
+template <class F>
+void Tragende_Knoten(F f) {
+  for (int m = 1; m <= nStab && Stab_gueltig(m); ++m)
+    if (StabKnotLi[m] != 0 && StabKnotRe[m] != 0) {
+      f(StabKnotLi[m]);
+      f(StabKnotRe[m]);
+    }
+  for (int l = 1; l <= nFeder && FederTab; ++l)
+    if (FederTab[l][1] != 'K' && FederTab[l][2] > 0) f(FederTab[l][2]);
+  for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
+    f(KoppelKnotI[k]);
+    f(KoppelKnotJ[k]);
+  }
+  for (int t = 1; t <= std::min(nDrei, Dreiecke_max); ++t)
+    for (int e = 1; e <= 3; ++e) f(DreiTab[t][e]);
+}
+
+}  // namespace
+
 int Freiheitsgrade_numerieren() {
   nFrGr = 0;
   if (!KnotBenutzt || !KnotFrGr) return 0;
   for (int n = 1; n <= nKnot; ++n) KnotBenutzt[n] = 0;
-  for (int m = 1; m <= nStab && Stab_gueltig(m); ++m)
-    if (StabKnotLi[m] != 0 && StabKnotRe[m] != 0) {
-      Markieren(StabKnotLi[m]);
-      Markieren(StabKnotRe[m]);
-    }
-  // A K spring names two spring lines, not a node.
-  for (int l = 1; l <= nFeder && FederTab; ++l)
-    if (FederTab[l][1] != 'K' && FederTab[l][2] > 0) Markieren(FederTab[l][2]);
-  for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
-    Markieren(KoppelKnotI[k]);
-    Markieren(KoppelKnotJ[k]);
-  }
-  for (int t = 1; t <= std::min(nDrei, Dreiecke_max); ++t)
-    for (int e = 1; e <= 3; ++e) Markieren(DreiTab[t][e]);
+  Tragende_Knoten(Markieren);
 
   int k = 0;
   for (int n = 1; n <= nKnot; ++n) {
@@ -87,6 +91,24 @@ int Freiheitsgrade_numerieren() {
   KnotFrGr[0] = k;
   nFrGr = k * nFG_Knoten;
   return nFrGr;
+}
+
+int Freie_Freiheitsgrade_zaehlen() {
+  const int nFG = isRAHM ? 6 : 3;
+  std::vector<char> benutzt(static_cast<std::size_t>(std::max(nKnot, 0)) + 1, 0);
+  Tragende_Knoten([&](int k) {
+    if (Knoten_gueltig(k)) benutzt[k] = 1;
+  });
+  long long frei = 0;
+  for (int k = 1; k <= nKnot; ++k) frei += benutzt[k] ? nFG : 0;
+  // Every restrained direction of a carrying node once, however many support lines name it.
+  std::vector<int> fest(benutzt.size(), 0);
+  for (int s = 1; s <= nLager && LagerTab; ++s) {
+    const int n = LagerTab[s][2], c = LagerTab[s][1];
+    if (c != 0 && Knoten_gueltig(n) && benutzt[n]) fest[n] |= c & ((1 << nFG) - 1);
+  }
+  for (int k = 1; k <= nKnot; ++k) frei -= std::popcount(static_cast<unsigned>(fest[k]));
+  return static_cast<int>(std::min<long long>(std::max<long long>(frei, 0), 1 << 30));
 }
 
 int Bandbreite_berechnen() {
@@ -122,7 +144,7 @@ int Fesselliste_aufstellen() {
     const int f = Knoten_gueltig(n) ? KnotFrGr[n] : 0;
     if (f < 1) {
       Fehlertext = "Lager am Knoten " + std::to_string(n) + " ohne Stab oder Feder: nicht berücksichtigt";
-      Einmal_melden(Fehlertext);
+      Meldung_einmal(Fehlertext);
       continue;
     }
     for (int o = 0; o < nFG_Knoten; ++o)
@@ -222,7 +244,7 @@ int Rollen_konstruieren(int Modus) {
     const int C = Nr_aus_Wert(w[1]), A = Nr_aus_Wert(w[2]), B = Nr_aus_Wert(w[3]);
     const double R = w[4];
     if (!Knoten_gueltig(C) || !Knoten_gueltig(A) || !Knoten_gueltig(B)) {
-      Einmal_melden("Seilrolle '" + Text + "': Knoten nicht vorhanden, Rolle übergangen");
+      Meldung_einmal("Seilrolle '" + Text + "': Knoten nicht vorhanden, Rolle übergangen");
       continue;
     }
     if (Modus == 1) {
@@ -242,15 +264,15 @@ int Rollen_konstruieren(int Modus) {
       if (const int k = Nachbar(B, A, C)) nB = k;
     }
     if (!Knoten_gueltig(nA) || !Knoten_gueltig(nB)) {
-      Einmal_melden("Seilrolle '" + Text + "': kein Seilstab an den Tangentenknoten, Rolle übergangen");
+      Meldung_einmal("Seilrolle '" + Text + "': kein Seilstab an den Tangentenknoten, Rolle übergangen");
       continue;
     }
     const double dxA = xKnot[C] - xKnot[nA], dyA = yKnot[C] - yKnot[nA];
     const double dxB = xKnot[C] - xKnot[nB], dyB = yKnot[C] - yKnot[nB];
     const double LA = std::hypot(dxA, dyA), LB = std::hypot(dxB, dyB);
     if (!(std::abs(R) < LA) || !(std::abs(R) < LB)) {
-      Einmal_melden("Seilrolle '" + Text +
-                    "': Radius nicht kleiner als der Abstand zum Seilknoten, Rolle übergangen");
+      Meldung_einmal("Seilrolle '" + Text +
+                     "': Radius nicht kleiner als der Abstand zum Seilknoten, Rolle übergangen");
       continue;
     }
     double phi = std::atan2(dyA, dxA), alpha = std::asin(R / LA), theta = M_PI - phi + alpha;

@@ -425,6 +425,13 @@ int System_rechnen() {
                    Text_formatiert("Rechenauftrag %i unbekannt", job_Berechnung));
     return 0;
   }
+  if (job_Berechnung == Job_Einflusslinien && isFAWE) {
+    // The window offers no influence lines for it either; an empty list would pass for a result.
+    const std::string Text = "Einflusslinien werden für räumliche Fachwerke nicht berechnet.";
+    ListeMeldung.push_back(Text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", Text + "\nDie Berechnung wird nicht ausgeführt.");
+    return 0;
+  }
   if (fileProt) std::fprintf(fileProt, "System_rechnen, job_Berechnung=%i\n", job_Berechnung);
   switch (job_Berechnung) {
     default:
