@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Benchhilfen.h"
 #include "Rahmenmodell.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Rechenstand.h"
@@ -56,9 +57,7 @@ int main(int argc, char **argv) {
     if (std::strncmp(argv[i], "--nur=", 6) == 0) nur = argv[i] + 6;
     if (std::strcmp(argv[i], "--ohne-jacobi") == 0) ohne_Jacobi = true;
   }
-  const fs::path Ordner = fs::temp_directory_path() / ("tramino_bench_eigen_" + std::to_string(::getpid()));
-  fs::create_directories(Ordner);
-  setenv("TEMP", Ordner.c_str(), 1);
+  const fs::path Ordner = Arbeitsordner_setzen("tramino_bench_eigen");
 
   const int Rahmen[][2] = {{6, 25}, {20, 50}};
   std::printf("%-8s %6s %-22s %10s %10s %12s\n", "Rahmen", "n", "Auftrag", "Prozessor s", "Matrizen MB",

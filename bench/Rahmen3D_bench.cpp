@@ -3,50 +3,33 @@
 // command, and its phases one by one (reading, preparation, assembly, solution, end forces).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "analysis/Bandloeser.h"
-#include "analysis/Freiheitsgrade.h"
+#include "Benchhilfen.h"
 #include "analysis/Rahmen3D.h"
-#include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
-#include "analysis/Steifigkeitsmatrix.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Blocklisten.h"
 #include "model/Dateibefehle.h"
-#include "model/Dateien.h"
 #include "model/Eingabedatei.h"
-#include "model/Knotentabelle.h"
-#include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
-#include "model/Modellfelder.h"
 #include "model/Para.h"
 #include "model/Rechenlauf.h"
-#include "model/Stabtabelle.h"
-#include "model/Strukturtyp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Uhr = std::chrono::steady_clock;
-double seit(Uhr::time_point t0) { return std::chrono::duration<double>(Uhr::now() - t0).count(); }
-
-// Taken once, before TEMP is pointed at it.
-fs::path Ordner() {
-  static const fs::path o = fs::temp_directory_path() / "tramino_bench3d";
-  return o;
-}
+// Set in main before the benchmarks run.
+fs::path Arbeitsordner;
 
 // Input of a frame of nx x ny bays and nz storeys; two load cases: 30 kN/m down on every
 // beam, 10 kN along x at the first node of every floor.
 fs::path Eingabe_schreiben(int nx, int ny, int nz) {
-  const fs::path Pfad = Ordner() / ("raum_" + std::to_string(nx) + "x" + std::to_string(ny) + "x" +
-                                    std::to_string(nz) + ".txt");
+  const fs::path Pfad = Arbeitsordner / ("raum_" + std::to_string(nx) + "x" + std::to_string(ny) + "x" +
+                                         std::to_string(nz) + ".txt");
   std::ofstream f(Pfad);
   const int Ebene = (nx + 1) * (ny + 1);
   auto Knoten = [&](int i, int j, int k) { return k * Ebene + j * (nx + 1) + i + 1; };
@@ -111,14 +94,7 @@ void Rechnen_Phasen(benchmark::State &state) {
     job_Berechnung = 1;
     nFG_Knoten = 6;
     IterationAktuell = 1;
-    Stabwerte_berechnen();
-    for (int m = 1; m <= nStab; ++m) StabAusgefallen[m] = 0, StabNII[m] = 0, GelenkLiKopie[m] = GelenkLi[m];
-    Freiheitsgrade_numerieren();
-    Bandbreite_berechnen();
-    nZeilenBand = nFrGr + nBand;
-    Ergebnisfelder_anlegen();
-    Fesselliste_aufstellen();
-    for (int i = 1; i <= nLaFa; ++i) SpaltenIndex[i] = i;
+    Erste_Ordnung_vorbereiten();
     const double vor = seit(t0);
     t0 = Uhr::now();
     Steifigkeitsmatrix_aufstellen_3D();
@@ -155,13 +131,12 @@ BENCHMARK(Rechnen_Phasen)->Apply(Argumente)->UseManualTime()->Iterations(2)->Uni
 }  // namespace
 
 int main(int argc, char **argv) {
-  fs::create_directories(Ordner());
-  setenv("TEMP", Ordner().c_str(), 1);
+  Arbeitsordner = Arbeitsordner_setzen("tramino_bench3d");
   Kopflose_Dienste().nach_stderr = std::getenv("BENCH_MELDUNGEN") != nullptr;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  fs::remove_all(Ordner());
+  fs::remove_all(Arbeitsordner);
   return 0;
 }

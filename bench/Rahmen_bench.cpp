@@ -4,32 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
+#include "Benchhilfen.h"
 #include "analysis/Analyseeinstellungen.h"
-#include "analysis/Bandloeser.h"
-#include "analysis/Freiheitsgrade.h"
-#include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
-#include "analysis/Steifigkeitsmatrix.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
-#include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
-#include "model/Modellfelder.h"
 #include "model/Para.h"
-#include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 
 namespace {
-
-using Uhr = std::chrono::steady_clock;
-double seit(Uhr::time_point t0) { return std::chrono::duration<double>(Uhr::now() - t0).count(); }
 
 // Frame of Felder bays (6 m) and Geschosse storeys (3.5 m); HEB-like columns and beams;
 // per storey a horizontal node load (case 1), a uniform load on every beam (case 2) and
@@ -94,14 +81,7 @@ void Rahmen(benchmark::State &state) {
   for (auto _ : state) {
     Rahmen_aufbauen(Felder, Geschosse);
     auto t0 = Uhr::now();
-    Stabwerte_berechnen();
-    for (int m = 1; m <= nStab; ++m) StabAusgefallen[m] = 0, StabNII[m] = 0, GelenkLiKopie[m] = GelenkLi[m];
-    Freiheitsgrade_numerieren();
-    Bandbreite_berechnen();
-    nZeilenBand = nFrGr + nBand;
-    Ergebnisfelder_anlegen();
-    Fesselliste_aufstellen();
-    for (int i = 1; i <= nLaFa; ++i) SpaltenIndex[i] = i;
+    Erste_Ordnung_vorbereiten();
     const double vor = seit(t0);
     t0 = Uhr::now();
     Steifigkeitsmatrix_aufstellen();
@@ -143,10 +123,7 @@ BENCHMARK(Rahmen)
 }  // namespace
 
 int main(int argc, char **argv) {
-  // Work files (protocol, band dump) of the run go into a scratch folder of our own.
-  const auto Ordner = std::filesystem::temp_directory_path() / "tramino_bench";
-  std::filesystem::create_directories(Ordner);
-  setenv("TEMP", Ordner.c_str(), 1);
+  const auto Ordner = Arbeitsordner_setzen("tramino_bench");
   Kopflose_Dienste().nach_stderr = false;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Benchhilfen.h"
 #include "Rahmenmodell.h"
 #include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
@@ -28,8 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-using Uhr = std::chrono::steady_clock;
 
 // The same input as scripts/rahmen_erzeugen.py writes.
 void Rahmen_schreiben(const fs::path &Datei, int Felder, int Geschosse) {
@@ -59,9 +58,7 @@ int main(int argc, char **argv) {
     if (std::strncmp(argv[i], "--nur=", 6) == 0) nur = argv[i] + 6;
   }
   // The work files of the runs (protocol, loads) go into a scratch folder of our own.
-  const fs::path Ordner = fs::temp_directory_path() / ("tramino_bench_rechnen_" + std::to_string(::getpid()));
-  fs::create_directories(Ordner);
-  setenv("TEMP", Ordner.c_str(), 1);
+  const fs::path Ordner = Arbeitsordner_setzen("tramino_bench_rechnen");
 
   const int Rahmen[][2] = {{20, 50}, {30, 110}, {60, 165}, {100, 330}};
   std::printf("%-10s %8s %8s %9s %9s %9s %9s %9s %9s %9s\n", "Rahmen", "FG", "Stäbe", "Lesen s", "Analyse s",
@@ -78,7 +75,7 @@ int main(int argc, char **argv) {
       Laufzeiten_zuruecksetzen();
       const auto t0 = Uhr::now();
       const int Ende = Rechnen_ohne_Fenster(Datei.string(), 0);
-      const double Uhrzeit = std::chrono::duration<double>(Uhr::now() - t0).count();
+      const double Uhrzeit = seit(t0);
       double Summe = 0;
       for (int s = 0; s < Laufzeit_Schritte; ++s) Summe += Laufzeit(s);
       if (Ende != Rechenlauf_fertig) {

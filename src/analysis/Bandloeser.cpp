@@ -1,6 +1,6 @@
-// Band solver of the stiffness method on the analysis arrays: right-hand sides of all load
-// cases, prescribed displacements, skew supports, restraints, elimination and back
-// substitution; the band product, the node forces from the band and the band text dump.
+// Band solver of the stiffness method on the analysis arrays: prescribed displacements,
+// skew supports, restraints, elimination and back substitution of all load cases; the band
+// product, the node forces from the band and the band text dump.
 #include "analysis/Bandloeser.h"
 
 #include <algorithm>
@@ -11,11 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Potenzreihenstab.h"
-#include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
-#include "analysis/Stabendkraefte.h"
-#include "analysis/Steifigkeitsmatrix.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
@@ -23,11 +19,9 @@
 #include "model/Dateien.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
-#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellgeometrie.h"
 #include "model/Para.h"
-#include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 
 namespace {
@@ -38,19 +32,11 @@ void Protokoll(const std::string &Text) {
   if (fileProt) std::fputs(Text.c_str(), fileProt);
 }
 
-// A line of the message list, once per run of the same text.
-void Meldung_einmal(const std::string &Text) {
-  if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Text) == ListeMeldung.end())
-    ListeMeldung.push_back(Text);
-}
-
 bool Fortschritt_zeigen() { return iLastzugModus == 0 && job_Berechnung != Job_Knicken; }
 
 void Fortschritt(const std::string &Text) {
   if (Fortschritt_zeigen()) Statustext_setzen(3, Text);
 }
-
-int Knoten_FrGr(int n) { return n >= 1 && n <= nKnot && KnotFrGr ? KnotFrGr[n] : 0; }
 
 // Skew supports of the plane frame: turns the two translations of every skew-supported node
 // into the support's axes (Richtung 1) or back into global axes (-1).
@@ -220,62 +206,6 @@ int Freiheitsgrad_Knoten(int i, char Richtung[3]) {
   return Knoten;
 }
 
-void Up_ReSei() {
-  if (isRAHM) return Lastvektor_aufstellen_3D();
-  const Stablasten_Index Index;  // the load table stays as it is while the loads are set up
-  for (int i = 1; i <= nLaFa; ++i) {
-    std::fill(LastVektoren[i] + 1, LastVektoren[i] + nZeilenBand + 1, 0.0);
-    std::fill(LagerVerschiebung[i] + 1, LagerVerschiebung[i] + nFrGr + 1, 0.0);
-  }
-  for (int i = 1; i <= nLaFa; ++i) {
-    for (int m = 1; m <= nStab; ++m)
-      for (int e = 1; e <= 2; ++e) StabEndN[m][e] = StabEndQ[m][e] = StabEndM[m][e] = 0;
-    for (int j = 1; j <= nLast; ++j) {
-      if (LastFall[j] != i) continue;
-      const int t = LastTyp[j], n = LastOrt[j];
-      const double w = LastWert1[j];
-      if (Lasttyp_Knoten(t)) {
-        const int f = Knoten_FrGr(n);
-        if (f < 1) {
-          // Loads and displacements of a node without degrees of freedom would land on
-          // another node's equations.
-          Meldung_einmal(
-              Text_formatiert("Last am Knoten %i ohne Freiheitsgrade übergangen (Lastfall %i)", n, i));
-          continue;
-        }
-        if (t <= Lasttyp_Knotenlast3)
-          LastVektoren[i][f + t - Lasttyp_Knotenlast1] += w;
-        else
-          LagerVerschiebung[i][f + t - Lasttyp_Verschiebung1] += w;
-      } else if (t == Lasttyp_Kopplungslast) {
-        const int c = std::abs(n);
-        if (c < 1 || c > nLink) continue;
-        const int fI = Knoten_FrGr(KoppelKnotI[c]), fJ = Knoten_FrGr(KoppelKnotJ[c]);
-        if (fI < 1 || fJ < 1) {
-          Meldung_einmal(
-              Text_formatiert("Last an Kopplung %i ohne Freiheitsgrade übergangen (Lastfall %i)", c, i));
-          continue;
-        }
-        if (KoppelArt[c] == 3) {
-          LastVektoren[i][fI + 2] += w;
-          LastVektoren[i][fJ + 2] -= w;
-        } else {
-          const double a = KoppelWerte[c][7] * M_PI / 180;
-          LastVektoren[i][fI] += w * std::cos(a);
-          LastVektoren[i][fJ] -= w * std::cos(a);
-          LastVektoren[i][fI + 1] += w * std::sin(a);
-          LastVektoren[i][fJ + 1] -= w * std::sin(a);
-        }
-      }
-    }
-    Stablasten_einbauen(i);
-    const int col = (job_Berechnung == Job_ThII || (job_Berechnung == Job_Knicken && Knick_Verfahren == 3))
-                        ? SpaltenIndex[0]
-                        : SpaltenIndex[i];
-    Ergebnisspalte_speichern(col);
-  }
-}
-
 int Fesselungen_einbauen() {
   for (int e = 1; e <= nFessel; ++e) {
     const int r = FesselListe[e];
@@ -290,10 +220,8 @@ int Fesselungen_einbauen() {
   return 1;
 }
 
-int Gleichungssystem_loesen() {
+int Bandsystem_loesen() {
   Band_protokollieren();
-  Fortschritt("Rechte Seite des Gleichungssystems aufstellen");
-  Up_ReSei();
   Fortschritt("Randbedingungen einbauen");
 
   // Prescribed displacements to the right-hand side: R -= K u_prescribed.

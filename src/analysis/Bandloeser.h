@@ -1,6 +1,6 @@
-// Band solver of the stiffness method: right-hand sides of all load cases, prescribed
-// displacements, skew supports and restraints, elimination of the symmetric band for all
-// cases in one sweep, back substitution; band product and the band text dump.
+// Band solver of the stiffness method: prescribed displacements, skew supports and
+// restraints, elimination of the symmetric band for all cases in one sweep, back
+// substitution; band product and the band text dump.
 #pragma once
 #include <functional>
 
@@ -35,12 +35,13 @@ int Band_Befehlssatz_waehlen(int Stufe);
 // ill-conditioned (message list and protocol).
 constexpr double Restfehler_Grenze = 1e-8;
 
-// Solves all nLaFa cases: LastVektoren rows 1..nLaFa become the displacements (global axes).
+// Solves all nLaFa cases with the right-hand sides and prescribed displacements as set up
+// (Up_ReSei): LastVektoren rows 1..nLaFa become the displacements (global axes).
 // Returns 0 when solved; 1 when a degree of freedom without stiffness carries load (a
 // mechanism or an unstable system): the message names node and direction, the job must stop
 // and LastVektoren holds zeros, never values that are not finite. Every case's residual is
 // checked against the system as solved.
-int Gleichungssystem_loesen();
+int Bandsystem_loesen();
 // While an object lives, a system without equilibrium is reported in the message list and
 // the protocol only, without a message box: the stability methods probe such levels.
 class Loesung_still {
@@ -53,9 +54,6 @@ class Loesung_still {
  private:
   int vorher_;
 };
-// Right-hand sides and prescribed displacements of all nLaFa cases; stores each case's
-// fixed-end forces into its result column.
-void Up_ReSei();
 // Restraints into the band and the right-hand sides (diagonal 1, row, column and load 0).
 int Fesselungen_einbauen();
 // q[j] = sum over i = 1..n of K(i, j) v[i] with |i - j| + 1 <= b (full symmetric product).

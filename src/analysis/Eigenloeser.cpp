@@ -78,8 +78,7 @@ void Keine_Konvergenz(const char *Verfahren, int Grenze) {
   const std::string Text = Text_formatiert(
       "%s: keine Konvergenz nach %i Schritten - das Ergebnis ist nur eine Näherung", Verfahren, Grenze);
   // The buckling methods solve again at every load level: one line is enough.
-  if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Text) == ListeMeldung.end())
-    ListeMeldung.push_back(Text);
+  Meldung_einmal(Text);
 }
 
 }  // namespace

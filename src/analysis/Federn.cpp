@@ -26,11 +26,6 @@ double KoppelMatrix[7][7] = {};
 
 namespace {
 
-void Melden(const std::string &Text) {
-  if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Text) == ListeMeldung.end())
-    ListeMeldung.push_back(Text);
-}
-
 // Offset 0..2 of a one-way spring letter in the spring step, -1 for none.
 int Federversatz(int a) {
   switch (a) {
@@ -79,8 +74,8 @@ void Knotenfedern_einbauen() {
     if (a == 'K' || (o < 0 && a != 'W')) continue;
     const int f = Erster_FrGr(n);
     if (f < 1) {
-      Melden("Feder " + std::to_string(l) + " am Knoten " + std::to_string(n) +
-             " ohne Freiheitsgrade: nicht berücksichtigt");
+      Meldung_einmal("Feder " + std::to_string(l) + " am Knoten " + std::to_string(n) +
+                     " ohne Freiheitsgrade: nicht berücksichtigt");
       continue;
     }
     if (a != 'W') {
@@ -111,8 +106,8 @@ int KFedern_einbauen(int Modus) {
     int ns = 0, nt = 0;
     const int gs = Feder_FrGr(s, ns), gt = Feder_FrGr(t, nt);
     if (gs < 1 || gt < 1) {
-      Melden("Koppelfeder " + std::to_string(l) + ": Federzeilen " + std::to_string(s) + " und " +
-             std::to_string(t) + " ohne passenden Freiheitsgrad, nicht berücksichtigt");
+      Meldung_einmal("Koppelfeder " + std::to_string(l) + ": Federzeilen " + std::to_string(s) + " und " +
+                     std::to_string(t) + " ohne passenden Freiheitsgrad, nicht berücksichtigt");
       continue;
     }
     const int w = std::abs(gs - gt) + 1;
@@ -158,8 +153,8 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
   }
   const int g = Erster_FrGr(KoppelKnotI[k]);
   if (Flag == 0 && g < 1) {
-    Melden("Koppel-Datei am Knoten " + std::to_string(KoppelKnotI[k]) +
-           " ohne Freiheitsgrade: nicht berücksichtigt");
+    Meldung_einmal("Koppel-Datei am Knoten " + std::to_string(KoppelKnotI[k]) +
+                   " ohne Freiheitsgrade: nicht berücksichtigt");
     return 0;
   }
   for (int r = 1; r <= nFG_Knoten; ++r) {

@@ -32,13 +32,6 @@ void Markieren(int k) {
   if (Knoten_da(k)) KnotBenutzt[k] = 1;
 }
 
-// A message line is listed once, however often the preparation runs (the draw routine
-// places the rollers before every page).
-void Einmal_melden(const std::string &Text) {
-  if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Text) == ListeMeldung.end())
-    ListeMeldung.push_back(Text);
-}
-
 // Member numbers k = a, a+s, .. <= b of the words of an exception list, within 1..nStab.
 template <class F>
 void Ausnahmen_behandeln(const std::string &Liste, F f) {
@@ -122,7 +115,7 @@ int Fesselliste_aufstellen() {
     const int f = Knoten_gueltig(n) ? KnotFrGr[n] : 0;
     if (f < 1) {
       Fehlertext = "Lager am Knoten " + std::to_string(n) + " ohne Stab oder Feder: nicht berücksichtigt";
-      Einmal_melden(Fehlertext);
+      Meldung_einmal(Fehlertext);
       continue;
     }
     for (int o = 0; o < nFG_Knoten; ++o)
@@ -222,7 +215,7 @@ int Rollen_konstruieren(int Modus) {
     const int C = Nr_aus_Wert(w[1]), A = Nr_aus_Wert(w[2]), B = Nr_aus_Wert(w[3]);
     const double R = w[4];
     if (!Knoten_gueltig(C) || !Knoten_gueltig(A) || !Knoten_gueltig(B)) {
-      Einmal_melden("Seilrolle '" + Text + "': Knoten nicht vorhanden, Rolle übergangen");
+      Meldung_einmal("Seilrolle '" + Text + "': Knoten nicht vorhanden, Rolle übergangen");
       continue;
     }
     if (Modus == 1) {
@@ -242,15 +235,15 @@ int Rollen_konstruieren(int Modus) {
       if (const int k = Nachbar(B, A, C)) nB = k;
     }
     if (!Knoten_gueltig(nA) || !Knoten_gueltig(nB)) {
-      Einmal_melden("Seilrolle '" + Text + "': kein Seilstab an den Tangentenknoten, Rolle übergangen");
+      Meldung_einmal("Seilrolle '" + Text + "': kein Seilstab an den Tangentenknoten, Rolle übergangen");
       continue;
     }
     const double dxA = xKnot[C] - xKnot[nA], dyA = yKnot[C] - yKnot[nA];
     const double dxB = xKnot[C] - xKnot[nB], dyB = yKnot[C] - yKnot[nB];
     const double LA = std::hypot(dxA, dyA), LB = std::hypot(dxB, dyB);
     if (!(std::abs(R) < LA) || !(std::abs(R) < LB)) {
-      Einmal_melden("Seilrolle '" + Text +
-                    "': Radius nicht kleiner als der Abstand zum Seilknoten, Rolle übergangen");
+      Meldung_einmal("Seilrolle '" + Text +
+                     "': Radius nicht kleiner als der Abstand zum Seilknoten, Rolle übergangen");
       continue;
     }
     double phi = std::atan2(dyA, dxA), alpha = std::asin(R / LA), theta = M_PI - phi + alpha;

@@ -152,11 +152,6 @@ double *LagerKraft(int k) {
   return t[k - 1];
 }
 
-void Einmal_melden(const std::string &Text) {
-  if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Text) == ListeMeldung.end())
-    ListeMeldung.push_back(Text);
-}
-
 // Local member matrices (offsets not applied) of one evaluation of all cases.
 std::vector<std::vector<double>> Lokale_Matrizen;
 
@@ -343,7 +338,7 @@ int Steifigkeitsmatrix_aufstellen_3D() {
     const int t = FederTab[l][1], n = FederTab[l][2];
     if (t < '1' || t > '6') continue;
     if (!Knoten_da(n)) {
-      Einmal_melden(Text_formatiert("Feder %i am Knoten %i ohne Freiheitsgrade übergangen", l, n));
+      Meldung_einmal(Text_formatiert("Feder %i am Knoten %i ohne Freiheitsgrade übergangen", l, n));
       continue;
     }
     const int g = KnotFrGr[n] + t - '1';
@@ -422,7 +417,7 @@ void Lastvektor_aufstellen_3D() {
       const double w = LastWert1[j];
       if (t >= -6 && t <= 6 && t != 0) {
         if (!Knoten_da(n)) {
-          Einmal_melden(
+          Meldung_einmal(
               Text_formatiert("Last am Knoten %i ohne Freiheitsgrade übergangen (Lastfall %i)", n, i));
           continue;
         }
@@ -434,7 +429,7 @@ void Lastvektor_aufstellen_3D() {
         if (n < 1 || n > nLink || !KoppelKnotI) continue;
         const int I = KoppelKnotI[n], J = KoppelKnotJ[n], c = KoppelCode2 ? KoppelCode2[n] : 0;
         if (!Knoten_da(I) || !Knoten_da(J) || c < 1 || c > 6) {
-          Einmal_melden(
+          Meldung_einmal(
               Text_formatiert("Last an Kopplung %i ohne Freiheitsgrade übergangen (Lastfall %i)", n, i));
           continue;
         }

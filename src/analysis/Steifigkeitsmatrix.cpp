@@ -1,4 +1,5 @@
-// Member stiffness and assembly of the plane frame, grillage and 3D truss.
+// Member stiffness and assembly of the plane frame, grillage and 3D truss; right-hand sides
+// of the load cases.
 #include "analysis/Steifigkeitsmatrix.h"
 
 #include <algorithm>
@@ -11,8 +12,10 @@
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
+#include "analysis/Stabendkraefte.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
+#include "model/Blocklisten.h"
 #include "model/Dateien.h"
 #include "model/Dreiecktabelle.h"
 #include "model/Knotentabelle.h"
@@ -32,6 +35,8 @@ void Matrix6_nullen(double K[7][7]) {
 }
 
 bool Knoten_ok(int k) { return Knoten_gueltig(k); }
+
+bool Fortschritt_zeigen() { return iLastzugModus == 0 && job_Berechnung != Job_Knicken; }
 
 // Adds a force to LastVektoren[i] at degree of freedom g when g is a real equation.
 void Last_addieren(int i, int g, double w) {
@@ -171,8 +176,7 @@ void Dreieck_addieren(int t) {
 }
 
 int Steifigkeitsmatrix_aufstellen() {
-  if (iLastzugModus == 0 && job_Berechnung != Job_Knicken)
-    Statustext_setzen(3, "Steifigkeitsmatrix aufstellen");
+  if (Fortschritt_zeigen()) Statustext_setzen(3, "Steifigkeitsmatrix aufstellen");
   if (!GesStMatrix) return 0;
   if (isRAHM) return Steifigkeitsmatrix_aufstellen_3D();
   GesStMatrix_nullen();
@@ -265,4 +269,66 @@ void Stablasten_einbauen(int i) {
     Stab_FrGr();
     for (int k = 1; k <= 6; ++k) Last_addieren(i, ElementFrGr[k], Elementkraefte[k]);
   }
+}
+
+void Up_ReSei() {
+  if (isRAHM) return Lastvektor_aufstellen_3D();
+  const Stablasten_Index Index;  // the load table stays as it is while the loads are set up
+  for (int i = 1; i <= nLaFa; ++i) {
+    std::fill(LastVektoren[i] + 1, LastVektoren[i] + nZeilenBand + 1, 0.0);
+    std::fill(LagerVerschiebung[i] + 1, LagerVerschiebung[i] + nFrGr + 1, 0.0);
+  }
+  for (int i = 1; i <= nLaFa; ++i) {
+    for (int m = 1; m <= nStab; ++m)
+      for (int e = 1; e <= 2; ++e) StabEndN[m][e] = StabEndQ[m][e] = StabEndM[m][e] = 0;
+    for (int j = 1; j <= nLast; ++j) {
+      if (LastFall[j] != i) continue;
+      const int t = LastTyp[j], n = LastOrt[j];
+      const double w = LastWert1[j];
+      if (Lasttyp_Knoten(t)) {
+        const int f = Knoten_FrGr(n);
+        if (f < 1) {
+          // Loads and displacements of a node without degrees of freedom would land on
+          // another node's equations.
+          Meldung_einmal(
+              Text_formatiert("Last am Knoten %i ohne Freiheitsgrade übergangen (Lastfall %i)", n, i));
+          continue;
+        }
+        if (t <= Lasttyp_Knotenlast3)
+          LastVektoren[i][f + t - Lasttyp_Knotenlast1] += w;
+        else
+          LagerVerschiebung[i][f + t - Lasttyp_Verschiebung1] += w;
+      } else if (t == Lasttyp_Kopplungslast) {
+        const int c = std::abs(n);
+        if (c < 1 || c > nLink) continue;
+        const int fI = Knoten_FrGr(KoppelKnotI[c]), fJ = Knoten_FrGr(KoppelKnotJ[c]);
+        if (fI < 1 || fJ < 1) {
+          Meldung_einmal(
+              Text_formatiert("Last an Kopplung %i ohne Freiheitsgrade übergangen (Lastfall %i)", c, i));
+          continue;
+        }
+        if (KoppelArt[c] == 3) {
+          LastVektoren[i][fI + 2] += w;
+          LastVektoren[i][fJ + 2] -= w;
+        } else {
+          const double a = KoppelWerte[c][7] * M_PI / 180;
+          LastVektoren[i][fI] += w * std::cos(a);
+          LastVektoren[i][fJ] -= w * std::cos(a);
+          LastVektoren[i][fI + 1] += w * std::sin(a);
+          LastVektoren[i][fJ + 1] -= w * std::sin(a);
+        }
+      }
+    }
+    Stablasten_einbauen(i);
+    const int col = (job_Berechnung == Job_ThII || (job_Berechnung == Job_Knicken && Knick_Verfahren == 3))
+                        ? SpaltenIndex[0]
+                        : SpaltenIndex[i];
+    Ergebnisspalte_speichern(col);
+  }
+}
+
+int Gleichungssystem_loesen() {
+  if (Fortschritt_zeigen()) Statustext_setzen(3, "Rechte Seite des Gleichungssystems aufstellen");
+  Up_ReSei();
+  return Bandsystem_loesen();
 }

@@ -1,6 +1,7 @@
 // Member stiffness and assembly of the plane frame, grillage and 3D truss: member in
 // hand, element matrix pipeline (local matrix, releases, rotation, skew supports,
-// addition into the band), plane triangles and the member-load terms of a load case.
+// addition into the band), plane triangles, the member-load terms of a load case and the
+// right-hand sides of all cases.
 #pragma once
 #include "analysis/Stabelement.h"
 
@@ -21,3 +22,8 @@ int Steifigkeitsmatrix_aufstellen();
 void Stablasten_einbauen(int i);
 // Turns Elementkraefte of member m from member to global axes.
 void Lastvektor_drehen(int m);
+// Right-hand sides and prescribed displacements of all nLaFa cases (every structure type);
+// stores each case's fixed-end forces into its result column.
+void Up_ReSei();
+// Right-hand sides of all cases, then the band solve (Bandsystem_loesen, same return).
+int Gleichungssystem_loesen();

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "analysis/Analyseeinstellungen.h"
-#include "analysis/Bandloeser.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Rechenstand.h"
+#include "analysis/Steifigkeitsmatrix.h"
 #include "analysis/Verzweigungslast.h"
 #include "drawing/Zeitkurve.h"
 #include "dynamics/Dynamikdaten.h"

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <system_error>
 
 #include "jx_Lib/Toolbox.h"
 
@@ -72,9 +74,79 @@ fs::path Basisordner(std::string &Fehler) {
   return Basis;
 }
 
+fs::path &Laufordner_aktiv() {
+  static fs::path Pfad;
+  return Pfad;
+}
+
+const char Laufordner_Vorsilbe[] = "Lauf-";
+
+// "Lauf-PID-XXXXXX" of a process that no longer lives: left by a run that was killed.
+bool verwaist(const std::string &Name) {
+  if (Name.rfind(Laufordner_Vorsilbe, 0) != 0) return false;
+  const char *z = Name.c_str() + std::strlen(Laufordner_Vorsilbe);
+  char *Ende = nullptr;
+  const long pid = std::strtol(z, &Ende, 10);
+  if (Ende == z || *Ende != '-' || pid <= 0) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+void verwaiste_entfernen(const fs::path &Ordner) {
+  std::error_code ec;
+  for (fs::directory_iterator it(Ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+    struct stat st;
+    const fs::path p = it->path();
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    std::error_code ec2;
+    if (verwaist(p.filename().string())) fs::remove_all(p, ec2);
+  }
+}
+
+// A file of the run goes into the shared folder under its name; what stands there and is
+// not a plain file of ours is never replaced.
+void uebergeben(const fs::path &Datei, const fs::path &Ziel) {
+  struct stat st;
+  if (::lstat(Ziel.c_str(), &st) == 0 &&
+      (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1)) {
+    einmal_melden("Die Arbeitsdatei '" + Ziel.string() +
+                  (S_ISLNK(st.st_mode) ? "' ist eine Verknüpfung und wird nicht benutzt."
+                                       : "' ist keine eigene Datei und wird nicht benutzt."));
+    return;
+  }
+  ::rename(Datei.c_str(), Ziel.c_str());
+}
+
 }  // namespace
 
 fs::path Arbeitsordner() {
+  if (!Laufordner_aktiv().empty()) return Laufordner_aktiv();
+  return Gemeinsamer_Arbeitsordner();
+}
+
+Laufordner::Laufordner() {
+  const fs::path Gemeinsam = Gemeinsamer_Arbeitsordner();
+  if (Gemeinsam.empty() || !Laufordner_aktiv().empty()) return;
+  verwaiste_entfernen(Gemeinsam);
+  std::string Vorlage = (Gemeinsam / (Laufordner_Vorsilbe + std::to_string(::getpid()) + "-XXXXXX")).string();
+  if (!::mkdtemp(Vorlage.data())) return;  // the shared folder serves as before
+  Ordner_ = Vorlage;
+  Laufordner_aktiv() = Ordner_;
+}
+
+Laufordner::~Laufordner() {
+  if (Ordner_.empty()) return;
+  Laufordner_aktiv().clear();
+  const fs::path Gemeinsam = Gemeinsamer_Arbeitsordner();
+  std::error_code ec;
+  for (fs::directory_iterator it(Ordner_, ec), ende; !ec && it != ende; it.increment(ec)) {
+    struct stat st;
+    if (!Gemeinsam.empty() && ::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+      uebergeben(it->path(), Gemeinsam / it->path().filename());
+  }
+  fs::remove_all(Ordner_, ec);
+}
+
+fs::path Gemeinsamer_Arbeitsordner() {
   std::string Fehler;
   const fs::path Basis = Basisordner(Fehler);
   if (Basis.empty()) {

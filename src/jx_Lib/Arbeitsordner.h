@@ -10,8 +10,31 @@
 // when missing (group and other rights of our own folder are taken away). Refused
 // with a message when it is a link, no folder, or belongs to another user, or
 // cannot be made: the result is then empty (reported once per run and reason).
-// Nothing is cached, so a changed TEMP counts at once.
+// Nothing is cached, so a changed TEMP counts at once. While a Laufordner exists, its
+// private folder is named instead.
 std::filesystem::path Arbeitsordner();
+// The shared work folder, even while a Laufordner exists (recent inputs live there).
+std::filesystem::path Gemeinsamer_Arbeitsordner();
+
+// A private work folder for one run of the calculation command ("Lauf-PID-XXXXXX" inside
+// the shared one, mode 0700), so that runs started side by side never share a scratch
+// file. When the run ends, the files it wrote (empty ones stay behind: an appendix list
+// kept by the window program is not cut) are moved into the shared folder under
+// their names (each whole, the last run to end wins; a link or foreign file there is
+// refused and left as it is) and the private folder is removed. Folders left by runs
+// that no longer live are removed when the next one starts.
+class Laufordner {
+ public:
+  Laufordner();
+  ~Laufordner();
+  Laufordner(const Laufordner &) = delete;
+  Laufordner &operator=(const Laufordner &) = delete;
+  // Empty when no private folder could be made: the run then uses the shared one.
+  const std::filesystem::path &Pfad() const { return Ordner_; }
+
+ private:
+  std::filesystem::path Ordner_;
+};
 // A work file by its own name ("Tramino_info.txt"), or empty when the folder is refused.
 std::filesystem::path Arbeitsdatei(const std::string &Name);
 // Opens a work file ("w", "w+" or "a+") without following a link: a link, or anything

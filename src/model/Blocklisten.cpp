@@ -2,6 +2,7 @@
 // the whole input text and the fault lines shown to the user.
 #include "model/Blocklisten.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
@@ -119,6 +120,11 @@ int Blockplatz_von(int Block) {
     default:
       return -1;  // BEMA, the tool lists and the whole text have no flag
   }
+}
+
+void Meldung_einmal(const std::string &Text) {
+  if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Text) == ListeMeldung.end())
+    ListeMeldung.push_back(Text);
 }
 
 int Blocklisten_loeschen(int /*a*/) {

@@ -76,6 +76,10 @@ extern Zeilenliste ListeKI;         // "KI" lines of block LINK
 extern Zeilenliste ListeKnotBezug;  // roller lines of block KNOT
 extern Zeilenliste ListeWerkzeug;   // edit list of the special tools (blocks 50, 51, 52)
 
+// Adds Text to ListeMeldung unless it is there already: passes that run again (iterations,
+// redraws) report a fault once.
+void Meldung_einmal(const std::string &Text);
+
 // The list of a block number (1..20, 22, 23, 52, 99); nullptr for any other number.
 Zeilenliste *Blockliste(int Block);
 // The Block_vorhanden slot of a block number, -1 when it has none.

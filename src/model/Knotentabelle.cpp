@@ -84,3 +84,5 @@ int Knoten_anlegen() {
 }
 
 int Knoten_gueltig(int k) { return bKnotenAngelegt && xKnot && k >= 1 && k <= nKnot && k <= nKnotAngelegt; }
+
+int Knoten_FrGr(int k) { return Knoten_gueltig(k) && KnotFrGr ? KnotFrGr[k] : 0; }

@@ -27,3 +27,5 @@ int Knoten_anlegen();
 // Checked access for writes whose index comes from the input: 1 when node k lies in
 // 1..nKnot of the allocated table.
 int Knoten_gueltig(int k);
+// First degree of freedom of node k; 0 when k is no node or the node has none.
+int Knoten_FrGr(int k);

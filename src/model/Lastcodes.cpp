@@ -15,6 +15,7 @@
 #include "model/Formel.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes_intern.h"
 #include "model/Lasten.h"
 #include "model/Material.h"
 #include "model/Modell.h"
@@ -50,6 +51,24 @@ int Lastcode_Slot(const char *Code) {
   return Slot;
 }
 
+void Einzellast_merken(double v) { maxEinzellast = std::max(maxEinzellast, std::fabs(v)); }
+void Streckenlast_merken(double v) { maxStreckenlast = std::max(maxStreckenlast, std::fabs(v)); }
+
+bool Eigengewicht_je_Laenge(int m, double &g) {
+  const int q = StabQuer[m];
+  Materialsatz Mat;
+  if (!Querzeile_gueltig(q) || !Material_holen(StabMaterial[m], Mat)) return false;
+  g = QuerWerte[q][1] * Mat.Gewicht;
+  return std::isfinite(g);
+}
+
+bool Lagerfessel_vorhanden(int k, int Bit) {
+  for (int s = 1; LagerTab && s <= std::min(nZaehler[5], nLager); ++s)
+    if (LagerTab[s][2] == k && (LagerTab[s][1] & Bit)) return true;
+  Meldung_zeigen(Meldung_Warnung, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
+  return false;
+}
+
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
@@ -82,9 +101,6 @@ bool Geometrie_holen(int m, Stabgeometrie &g) {
 }
 
 double Laenge3D(const Stabgeometrie &g) { return std::sqrt(g.dx * g.dx + g.dy * g.dy + g.dz * g.dz); }
-
-void Einzel(double v) { maxEinzellast = std::max(maxEinzellast, std::fabs(v)); }
-void Strecke(double v) { maxStreckenlast = std::max(maxStreckenlast, std::fabs(v)); }
 
 void Element(int Typ, int Ort, double w1, double w2 = 0, double w3 = 0, double w4 = 0) {
   Lastelement_schreiben(nLaFa, Typ, Ort, w1, w2, w3, w4);
@@ -131,22 +147,6 @@ bool Teilstrecke(Richtung r, const Stabgeometrie &g, double &a, double &c) {
   return true;
 }
 
-// Self weight per length of member m: section area times specific weight.
-bool Eigengewicht(int m, double &g) {
-  const int q = StabQuer[m];
-  Materialsatz Mat;
-  if (!Querzeile_gueltig(q) || !Material_holen(StabMaterial[m], Mat)) return false;
-  g = QuerWerte[q][1] * Mat.Gewicht;
-  return std::isfinite(g);
-}
-
-// A support at node k whose code holds the bit.
-bool Lagerfessel(int k, int Bit) {
-  for (int s = 1; LagerTab && s <= std::min(nZaehler[5], nLager); ++s)
-    if (LagerTab[s][2] == k && (LagerTab[s][1] & Bit)) return true;
-  return false;
-}
-
 // Node load of slots 1 to 3 (and the node part of 4 to 6): the node must carry structure.
 bool Knotenlast(int Typ, int k, double v) {
   if (!Knoten_traegt_Struktur(k)) {
@@ -163,14 +163,11 @@ bool Knotenlast(int Typ, int k, double v) {
 int Knotencode_schreiben(const Lastzeile &z, int k, double v) {
   const int Slot = z.Slot;
   if (Slot <= 3 && !z.TYPW) {
-    Einzel(v);
+    Einzellast_merken(v);
     return Knotenlast(Slot, k, v);
   }
   if (Slot < 4 || Slot > 6) return -1;
-  if (!Lagerfessel(k, 1 << (Slot - 4))) {
-    Meldung_zeigen(Meldung_Warnung, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
-    return 0;
-  }
+  if (!Lagerfessel_vorhanden(k, 1 << (Slot - 4))) return 0;
   return Knotenlast(Slot, k, v);
 }
 
@@ -233,7 +230,7 @@ bool Lage_last(int Slot, int m, const Stabgeometrie &g, std::vector<int> &belegt
   switch (Slot) {
     case 50:
       Element(Lasttyp_Einzellast_quer, m, v * g.s, 0, a), Element(Lasttyp_Einzellast_axial, m, v * g.c, 0, a),
-          Einzel(v);
+          Einzellast_merken(v);
       break;
     case 51:
       Element(Lasttyp_Einzellast_quer, m, v * g.c, 0, a),
@@ -256,7 +253,7 @@ struct Einzelkraefte {
 Einzelkraefte Einzelkraefte_lesen() {
   Einzelkraefte E;
   E.P = Polygon_lesen();
-  for (double F : E.P.q) Einzel(F);
+  for (double F : E.P.q) Einzellast_merken(F);
   E.verbraucht.assign(E.P.q.size(), 0);
   return E;
 }
@@ -285,7 +282,7 @@ bool Einzellast(int Slot, int m, const Stabgeometrie &g) {
   double a = beginnt_mit(Tok_S(3), "M") ? Mass / 2 : Tok_T(3);
   if (a < 0) a += Mass;  // counted from the member end
   if (!(a >= 0 && a <= Mass)) return false;
-  Einzel(F);
+  Einzellast_merken(F);
   switch (r) {
     case H:
       if (!(std::fabs(g.s) > 0)) return false;
@@ -313,7 +310,7 @@ bool Dachlast(int Slot, int m, const Stabgeometrie &g) {
   const double q1 = Tok_T(2), q2 = Tok_T(3);
   double a = Tok_T(4), c = Tok_T(5);
   if (!Teilstrecke(r, g, a, c)) return false;
-  Strecke(q1), Strecke(q2);
+  Streckenlast_merken(q1), Streckenlast_merken(q2);
   if (a > 0) Streckenpaar(Lasttyp_Teillast_quer, r, g, m, 0, q1, 0, a);
   if (c > 0) Streckenpaar(Lasttyp_Teillast_quer, r, g, m, q1, q2, a, c);
   if (g.L - a - c > 1e-6) Streckenpaar(Lasttyp_Teillast_quer, r, g, m, q2, 0, a + c, g.L - a - c);
@@ -325,12 +322,12 @@ bool Laengenlast(int m, const Stabgeometrie &g, double v, char Richtung_, bool G
   double q = v;
   if (Gewicht) {
     double gw;
-    if (!Eigengewicht(m, gw)) return false;
+    if (!Eigengewicht_je_Laenge(m, gw)) return false;
     q = gw * v;
   }
   if (isROST) {
     Element(Lasttyp_Trapezlast_quer, m, q, q, 0, g.L);
-    Strecke(q);
+    Streckenlast_merken(q);
     return true;
   }
   double senk, axial;
@@ -342,7 +339,7 @@ bool Laengenlast(int m, const Stabgeometrie &g, double v, char Richtung_, bool G
     return false;
   Element(Lasttyp_Teillast_quer, m, senk, senk, 0, g.L);
   Element(Lasttyp_Teillast_axial, m, axial, axial, 0, g.L);
-  Strecke(senk), Strecke(axial);
+  Streckenlast_merken(senk), Streckenlast_merken(axial);
   return true;
 }
 
@@ -353,7 +350,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
   if (const int r = Knotencode_schreiben(z, k, v); r >= 0) return r;
   if (Slot == 47) {
     const double F = Tok_T(2), al = Tok_T(3) * Pi / 180.0;
-    Einzel(F);
+    Einzellast_merken(F);
     return Knotenlast(1, k, F * std::cos(al)) && Knotenlast(2, k, -F * std::sin(al));
   }
   if (Slot == 54) {
@@ -366,7 +363,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
   if (!Geometrie_holen(k, g)) return false;
   const int m = k;
   if (Slot <= 3) {  // TYPW: a distributed load lumped to the end nodes
-    Einzel(v);
+    Einzellast_merken(v);
     const double P = v * g.L / 2;
     Element(Slot, g.A, P), Element(Slot, g.B, P);
     return true;
@@ -375,26 +372,26 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
     double senk, axial;
     Komponenten(static_cast<Richtung>(Slot - 7), g, v, senk, axial);
     Element(Lasttyp_Gleichlast_quer, m, senk), Element(Lasttyp_Gleichlast_axial, m, axial);
-    Strecke(v);
+    Streckenlast_merken(v);
     return true;
   }
   if (Slot <= 14) {
     Streckenpaar(Lasttyp_Trapezlast_quer, static_cast<Richtung>(Slot - 11), g, m, Tok_T(2), Tok_T(3), 0, 0);
-    Strecke(Tok_T(2)), Strecke(Tok_T(3));
+    Streckenlast_merken(Tok_T(2)), Streckenlast_merken(Tok_T(3));
     return true;
   }
   if (Slot <= 18) {
     double a = Tok_T(4), c = Tok_T(5);
     if (!Teilstrecke(static_cast<Richtung>(Slot - 15), g, a, c)) return false;
     Streckenpaar(Lasttyp_Teillast_quer, static_cast<Richtung>(Slot - 15), g, m, Tok_T(2), Tok_T(3), a, c);
-    Strecke(Tok_T(2)), Strecke(Tok_T(3));
+    Streckenlast_merken(Tok_T(2)), Streckenlast_merken(Tok_T(3));
     return true;
   }
   if (Slot <= 22) return Einzellast(Slot, m, g);
   switch (Slot) {
     case 23: {
       const double a = beginnt_mit(Tok_S(3), "M") ? g.L / 2 : Tok_T(3);
-      Einzel(v);
+      Einzellast_merken(v);
       Element(Lasttyp_Einzelmoment, m, v, 0, a);
       return true;
     }
@@ -423,7 +420,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
     case 29:
     case 43: {
       const Polygon P = Polygon_lesen();
-      for (double q : P.q) Strecke(q);
+      for (double q : P.q) Streckenlast_merken(q);
       return Polygonlast(Slot, m, g, P);
     }
     case 30:
@@ -437,18 +434,19 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
       Element(Lasttyp_Punktzwang_N - 34, m, v, 0, Tok_T(3));
       return true;
     case 37:
-      Element(Lasttyp_Momentengleichlast, m, v, v), Strecke(v);
+      Element(Lasttyp_Momentengleichlast, m, v, v), Streckenlast_merken(v);
       return true;
     case 38:
-      Element(Lasttyp_Momententrapezlast, m, Tok_T(2), Tok_T(3)), Strecke(Tok_T(2)), Strecke(Tok_T(3));
+      Element(Lasttyp_Momententrapezlast, m, Tok_T(2), Tok_T(3)), Streckenlast_merken(Tok_T(2)),
+          Streckenlast_merken(Tok_T(3));
       return true;
     case 39:
       Element(Lasttyp_Momententeillast, m, Tok_T(2), Tok_T(3), Tok_T(4), Tok_T(5));
-      Strecke(Tok_T(2)), Strecke(Tok_T(3));
+      Streckenlast_merken(Tok_T(2)), Streckenlast_merken(Tok_T(3));
       return true;
     case 40: {
       const double m1 = Tok_T(2), m2 = Tok_T(3), a = Tok_T(4), c = Tok_T(5);
-      Strecke(m1), Strecke(m2);
+      Streckenlast_merken(m1), Streckenlast_merken(m2);
       if (a > 0) Element(Lasttyp_Momententeillast, m, 0, m1, 0, a);
       if (c > 0) Element(Lasttyp_Momententeillast, m, m1, m2, a, c);
       if (a + c < g.L) Element(Lasttyp_Momententeillast, m, m2, 0, a + c, g.L - a - c);
@@ -493,19 +491,19 @@ bool Fachwerk_schreiben(Lastzeile &z, int k) {
   const double L = Laenge3D(g);
   auto Endknoten = [&](int Typ, double P) { Element(Typ, g.A, P), Element(Typ, g.B, P); };
   if (Slot <= 3) {
-    Einzel(v);
+    Einzellast_merken(v);
     Endknoten(Slot, v * L / 2);
     return true;
   }
   switch (Slot) {
     case 7:
-      Endknoten(Lasttyp_Knotenlast1, v * std::sqrt(g.dy * g.dy + g.dz * g.dz) / 2), Strecke(v);
+      Endknoten(Lasttyp_Knotenlast1, v * std::sqrt(g.dy * g.dy + g.dz * g.dz) / 2), Streckenlast_merken(v);
       return true;
     case 8:
-      Endknoten(Lasttyp_Knotenlast2, v * std::sqrt(g.dx * g.dx + g.dz * g.dz) / 2), Strecke(v);
+      Endknoten(Lasttyp_Knotenlast2, v * std::sqrt(g.dx * g.dx + g.dz * g.dz) / 2), Streckenlast_merken(v);
       return true;
     case 9:
-      Endknoten(Lasttyp_Knotenlast3, v * std::sqrt(g.dx * g.dx + g.dy * g.dy) / 2), Strecke(v);
+      Endknoten(Lasttyp_Knotenlast3, v * std::sqrt(g.dx * g.dx + g.dy * g.dy) / 2), Streckenlast_merken(v);
       return true;
     case 24:
       Element(Lasttyp_Zwang_Dehnung, k, v);
@@ -516,7 +514,7 @@ bool Fachwerk_schreiben(Lastzeile &z, int k) {
     case 42: {
       const int r = z.Richtung == 'X' ? 1 : z.Richtung == 'Y' ? 2 : z.Richtung == 'Z' ? 3 : 0;
       double gw;
-      if (!r || !Eigengewicht(k, gw)) return false;
+      if (!r || !Eigengewicht_je_Laenge(k, gw)) return false;
       Endknoten(r, gw * Tok_T(3) * L / 2);
       return true;
     }
@@ -526,7 +524,7 @@ bool Fachwerk_schreiben(Lastzeile &z, int k) {
       double q = v;
       if (z.Eigengewicht && Slot != 45) {
         double gw;
-        if (!Eigengewicht(k, gw)) return false;
+        if (!Eigengewicht_je_Laenge(k, gw)) return false;
         q = gw * v;
       }
       Endknoten(Slot - 44, q * L / 2);

@@ -13,8 +13,8 @@
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastblock_Zusatz.h"
+#include "model/Lastcodes_intern.h"
 #include "model/Lasten.h"
-#include "model/Material.h"
 #include "model/Modell.h"
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
@@ -85,23 +85,6 @@ int Stablasttyp(char Buchstabe, int d, bool &Negiert) {
   }
 }
 
-void Einzel(double v) { maxEinzellast = std::max(maxEinzellast, std::fabs(v)); }
-void Strecke(double v) { maxStreckenlast = std::max(maxStreckenlast, std::fabs(v)); }
-
-bool Lagerfessel(int k, int Bit) {
-  for (int s = 1; LagerTab && s <= nLager; ++s)
-    if (LagerTab[s][2] == k && (LagerTab[s][1] & Bit)) return true;
-  return false;
-}
-
-bool Eigengewicht(int m, double &g) {
-  const int q = StabQuer[m];
-  Materialsatz Mat;
-  if (!Querzeile_gueltig(q) || !Material_holen(StabMaterial[m], Mat)) return false;
-  g = QuerWerte[q][1] * Mat.Gewicht;
-  return std::isfinite(g);
-}
-
 double Stablaenge(int m) {
   const int A = StabKnotLi[m], B = StabKnotRe[m];
   if (!Knoten_gueltig(A) || !Knoten_gueltig(B)) return 0;
@@ -115,7 +98,7 @@ bool fnz(double z, double &f) { return Funktion_aufrufen("fnz", {z}, f) == 0 && 
 int Knotencode(Lastzeile &z, int d) {
   const double v = Tok_T(2);
   const char Art = z.Code[0];
-  if (Art == 'K') Einzel(v);
+  if (Art == 'K') Einzellast_merken(v);
   return Bereiche_durchlaufen(z, false, [&](int k) {
     if (Art == 'K') {
       if (!z.TYPW) return Lastelement_schreiben(nLaFa, d, k, v, 0, 0, 0), true;
@@ -125,10 +108,7 @@ int Knotencode(Lastzeile &z, int d) {
       Lastelement_schreiben(nLaFa, d, StabKnotRe[k], h, 0, 0, 0);
       return true;
     }
-    if (!Lagerfessel(k, 1 << (d - 1))) {
-      Meldung_zeigen(Meldung_Warnung, "Fehler", "Lagerverschiebungen benötigen eine zugehörige Lagerfessel!");
-      return false;
-    }
+    if (!Lagerfessel_vorhanden(k, 1 << (d - 1))) return false;
     Lastelement_schreiben(nLaFa, -d, k, v, 0, 0, 0);
     return true;
   });
@@ -185,21 +165,21 @@ int Stablast_lokal(Lastzeile &z, char Buchstabe, int d) {
     const double L = Stablaenge(m), s = Negiert ? -1 : 1;
     switch (Buchstabe) {
       case 'G':
-        Strecke(q1);
+        Streckenlast_merken(q1);
         Lastelement_schreiben(nLaFa, Typ, m, s * q1, s * q1, 0, L);
         break;
       case 'T':
-        Strecke(q1), Strecke(q2);
+        Streckenlast_merken(q1), Streckenlast_merken(q2);
         Lastelement_schreiben(nLaFa, Typ, m, s * q1, s * q2, 0, L);
         break;
       case 'B':
         if (!(A >= 0) || !(C >= 0) || !(A + C <= L)) return false;
-        Strecke(q1), Strecke(q2);
+        Streckenlast_merken(q1), Streckenlast_merken(q2);
         Lastelement_schreiben(nLaFa, Typ, m, s * q1, s * q2, A, C);
         break;
       case 'E':
       case 'S':
-        if (Buchstabe == 'E') Einzel(q1);
+        if (Buchstabe == 'E') Einzellast_merken(q1);
         Lastelement_schreiben(nLaFa, Typ, m, s * q1, 0, A, 0);
         break;
       case 'V':
@@ -222,8 +202,8 @@ int Stablast_global(Lastzeile &z, char Buchstabe, int d) {
   if (Buchstabe != 'G' && Buchstabe != 'W' && Buchstabe != 'T' && Buchstabe != 'B' && Buchstabe != 'E')
     return 1;
   const double Q1 = Tok_T(2), Q2 = Tok_T(3);
-  Buchstabe == 'E' ? Einzel(Q1) : Strecke(Q1);
-  if (Buchstabe == 'T' || Buchstabe == 'B') Strecke(Q2);
+  Buchstabe == 'E' ? Einzellast_merken(Q1) : Streckenlast_merken(Q1);
+  if (Buchstabe == 'T' || Buchstabe == 'B') Streckenlast_merken(Q2);
   const int Achse = (d - 1) % 3;  // global X, Y, Z
   return Bereiche_durchlaufen(z, false, [&](int m) {
     if (!Stab_gueltig(m)) return false;
@@ -244,7 +224,7 @@ int Stablast_global(Lastzeile &z, char Buchstabe, int d) {
         q1 = Q1;
         if (z.Eigengewicht) {
           double g;
-          if (!Eigengewicht(m, g)) return false;
+          if (!Eigengewicht_je_Laenge(m, g)) return false;
           q1 *= g;
         }
         q2 = q1;

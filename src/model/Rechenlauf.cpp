@@ -52,7 +52,7 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   const Laufzeit_messen Messung(Schritt_Lesen);
   Fensterdienste_setzen(nullptr);
   Kopflose_Dienste().nach_stderr = true;
-  LetztesBsp_Ordner_setzen(Arbeitsordner());
+  LetztesBsp_Ordner_setzen(Gemeinsamer_Arbeitsordner());
   Programm_initialisieren();
   englisch = Englisch ? 1 : 0;
 

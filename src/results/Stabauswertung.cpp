@@ -15,6 +15,7 @@
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
 #include "results/Auswertestand.h"
+#include "results/Stabauswertung_intern.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ class Laenge_fuer_Auswertung {
   double alt_;
 };
 
-// Displacement k (0..2) of node n in row r of the source; 0 for a node without freedoms.
-double Verschiebung(double **Quelle, int r, int n, int k) {
-  if (!Quelle || r < 0 || r > nSpalten || !Quelle[r] || n < 1 || n > nKnot || !KnotFrGr) return 0;
-  const int f = KnotFrGr[n];
-  if (f < 1 || f + k > nFrGr) return 0;
-  return Quelle[r][f + k];
-}
-
 // State at x with the member loads of the load column counted Faktor times: the member
 // solution is linear in the end displacements and the loads, so the loads need not be
 // scaled in the model.
@@ -61,11 +54,49 @@ void Zustand(int m, int Lastfall, double Faktor, double x, const double *p, doub
   for (int i = 1; i <= 6; ++i) v[i] = (1.0 - Faktor) * w0[i] + Faktor * w[i];
 }
 
-void Maximum(double &Max, double **Matrix, int n, int c) {
+}  // namespace
+
+double **Verschiebungsquelle() {
+  const bool Iterationen =
+      job_Berechnung == Job_ThII || (job_Berechnung == Job_Knicken && Knick_Verfahren == 3);
+  return Iterationen ? Verschiebungen : LastVektoren;
+}
+
+double Knotenverschiebung(double **Quelle, int r, int n, int k) {
+  if (!Quelle || r < 0 || r > nSpalten || !Quelle[r] || n < 1 || n > nKnot || !KnotFrGr) return 0;
+  const int f = KnotFrGr[n];
+  if (f < 1 || f + k > nFrGr) return 0;
+  return Quelle[r][f + k];
+}
+
+int Normalkraft_II_setzen(int m, int c, int Dritte_Ordnung) {
+  int l = c;
+  const auto Mittel = [&] { return ErgNLi && ErgNRe ? (ErgNLi[m][c] + ErgNRe[m][c]) / 2 : 0.0; };
+  if (job_Berechnung == Job_ThII) {
+    if (c > nIter) {
+      StabNII[m] = 0;
+    } else {
+      l = 1;
+      StabNII[m] = Dritte_Ordnung == 1 || c == 1 ? 0.0 : Mittel();
+    }
+  } else if (job_Berechnung == Job_Knicken && Knick_Verfahren == 3) {
+    StabNII[m] = Mittel();
+  } else if (!bIterJob) {
+    StabNII[m] = 0;
+  }
+  if (bIterJob && job_Berechnung != Job_ThII && Dritte_Ordnung == 2) StabNII[m] = 0;
+  return l;
+}
+
+void Betragsmaximum(double &Max, double **Matrix, int n, int c) {
   for (int k = 1; k <= n; ++k) Max = std::max(Max, std::fabs(Matrix[k][c]));
 }
 
-}  // namespace
+void Bettungsmaxima(int m) {
+  maxWert7 = std::max(maxWert7, BettungQ ? std::fabs(BettungQ[m]) : 0.0);
+  maxWert8 = std::max(maxWert8, BettungX ? std::fabs(BettungX[m]) : 0.0);
+  maxWert9 = std::max(maxWert9, BettungYY ? std::fabs(BettungYY[m]) : 0.0);
+}
 
 void Stab2D_auswerten(int c, int m, int n) {
   OmegaAktuell = 0;
@@ -73,9 +104,7 @@ void Stab2D_auswerten(int c, int m, int n) {
   n = std::clamp(n, 0, Aufpunkte_max);
   for (double **P : {PunktN, PunktVz, PunktMy, PunktU, PunktW, PunktVV})
     for (int k = 1; k <= n; ++k) P[k][c] = 0;
-  const bool Iterationen =
-      job_Berechnung == Job_ThII || (job_Berechnung == Job_Knicken && Knick_Verfahren == 3);
-  double **Quelle = Iterationen ? Verschiebungen : LastVektoren;
+  double **Quelle = Verschiebungsquelle();
   if (!Quelle || c > nSpalten) return;
 
   const int a = StabKnotLi[m], b = StabKnotRe[m];
@@ -90,13 +119,16 @@ void Stab2D_auswerten(int c, int m, int n) {
     const double f0 = LastWert1 && LastWert1[0] != 0 ? LastWert1[0] : 1.0;
     Lastfaktor = Quelle[c][0] / f0;
     const int s = nLaststufen == 1 ? c - 1 : c;
-    xa = x0Knot[a] + Verschiebung(Quelle, s, a, 0);
-    xb = x0Knot[b] + Verschiebung(Quelle, s, b, 0);
+    xa = x0Knot[a] + Knotenverschiebung(Quelle, s, a, 0);
+    xb = x0Knot[b] + Knotenverschiebung(Quelle, s, b, 0);
     if (isFAWE) {
-      ya = y0Knot[a] + Verschiebung(Quelle, s, a, 1), yb = y0Knot[b] + Verschiebung(Quelle, s, b, 1);
-      za = z0Knot[a] + Verschiebung(Quelle, s, a, 2), zb = z0Knot[b] + Verschiebung(Quelle, s, b, 2);
+      ya = y0Knot[a] + Knotenverschiebung(Quelle, s, a, 1),
+      yb = y0Knot[b] + Knotenverschiebung(Quelle, s, b, 1);
+      za = z0Knot[a] + Knotenverschiebung(Quelle, s, a, 2),
+      zb = z0Knot[b] + Knotenverschiebung(Quelle, s, b, 2);
     } else {
-      ya = y0Knot[a] - Verschiebung(Quelle, s, a, 1), yb = y0Knot[b] - Verschiebung(Quelle, s, b, 1);
+      ya = y0Knot[a] - Knotenverschiebung(Quelle, s, a, 1),
+      yb = y0Knot[b] - Knotenverschiebung(Quelle, s, b, 1);
     }
   }
   const double dx = xb - xa, dy = yb - ya, dz = isFAWE ? zb - za : 0.0;
@@ -109,8 +141,8 @@ void Stab2D_auswerten(int c, int m, int n) {
   double d[2][3];
   for (int e = 0; e < 2; ++e) {
     const int k = e ? b : a;
-    const double d1 = Verschiebung(Quelle, c, k, 0), d2 = Verschiebung(Quelle, c, k, 1),
-                 d3 = Verschiebung(Quelle, c, k, 2);
+    const double d1 = Knotenverschiebung(Quelle, c, k, 0), d2 = Knotenverschiebung(Quelle, c, k, 1),
+                 d3 = Knotenverschiebung(Quelle, c, k, 2);
     if (isROST) {
       d[e][0] = d1 * cs - d3 * sn;  // twist in the axial slot
       d[e][1] = d2;
@@ -127,22 +159,7 @@ void Stab2D_auswerten(int c, int m, int n) {
   for (int i = 1; i <= 6; ++i)
     if (Gelenk & Bits[i]) p[i] = 0;
 
-  // Second-order normal force and the load column.
-  int l = c;
-  const auto Mittel = [&] { return ErgNLi && ErgNRe ? (ErgNLi[m][c] + ErgNRe[m][c]) / 2 : 0.0; };
-  if (job_Berechnung == Job_ThII) {
-    if (c > nIter) {
-      StabNII[m] = 0;
-    } else {
-      l = 1;
-      StabNII[m] = bTHIII == 1 || c == 1 ? 0.0 : Mittel();
-    }
-  } else if (job_Berechnung == Job_Knicken && Knick_Verfahren == 3) {
-    StabNII[m] = Mittel();
-  } else if (!bIterJob) {
-    StabNII[m] = 0;
-  }
-  if (bIterJob && job_Berechnung != Job_ThII && bTHIII == 2) StabNII[m] = 0;
+  const int l = Normalkraft_II_setzen(m, c, bTHIII);
 
   {
     std::optional<Laenge_fuer_Auswertung> Ersatz;
@@ -159,15 +176,13 @@ void Stab2D_auswerten(int c, int m, int n) {
     }
   }
 
-  Maximum(maxWert1, PunktN, n, c);
-  Maximum(maxWert2, PunktVz, n, c);
-  Maximum(maxWert3, PunktMy, n, c);
-  Maximum(maxVerformung, PunktU, n, c);
-  if (job_Berechnung != Job_Knicken && !bTHIII) Maximum(maxWLi, PunktW, n, c);
-  Maximum(maxWert6, PunktVV, n, c);
-  maxWert7 = std::max(maxWert7, BettungQ ? std::fabs(BettungQ[m]) : 0.0);
-  maxWert8 = std::max(maxWert8, BettungX ? std::fabs(BettungX[m]) : 0.0);
-  maxWert9 = std::max(maxWert9, BettungYY ? std::fabs(BettungYY[m]) : 0.0);
+  Betragsmaximum(maxWert1, PunktN, n, c);
+  Betragsmaximum(maxWert2, PunktVz, n, c);
+  Betragsmaximum(maxWert3, PunktMy, n, c);
+  Betragsmaximum(maxVerformung, PunktU, n, c);
+  if (job_Berechnung != Job_Knicken && !bTHIII) Betragsmaximum(maxWLi, PunktW, n, c);
+  Betragsmaximum(maxWert6, PunktVV, n, c);
+  Bettungsmaxima(m);
 }
 
 void LaKo_Punkte_bilden(int n, int raeumlich) {

@@ -12,19 +12,9 @@
 #include "results/Aufpunkte.h"
 #include "results/Auswertestand.h"
 #include "results/Stabauswertung.h"
+#include "results/Stabauswertung_intern.h"
 
 namespace {
-
-double Verschiebung(double **Quelle, int r, int n, int k) {
-  if (!Quelle || r < 0 || r > nSpalten || !Quelle[r] || n < 1 || n > nKnot || !KnotFrGr) return 0;
-  const int f = KnotFrGr[n];
-  if (f < 1 || f + k > nFrGr) return 0;
-  return Quelle[r][f + k];
-}
-
-void Maximum(double &Max, double **Matrix, int n, int c) {
-  for (int k = 1; k <= n; ++k) Max = std::max(Max, std::fabs(Matrix[k][c]));
-}
 
 // The x-y plane reads the member's releases from GelenkRe while an object lives.
 struct Ebene2_Gelenke {
@@ -42,34 +32,20 @@ void Stab3D_auswerten(int c, int m, int n) {
   for (double **P : {PunktN, PunktVz, PunktMy, PunktMt, PunktVy, PunktMz, PunktU, PunktV, PunktW, PunktUU,
                      PunktVV, PunktWW})
     for (int k = 1; k <= n; ++k) P[k][c] = 0;
-  const bool Iterationen =
-      job_Berechnung == Job_ThII || (job_Berechnung == Job_Knicken && Knick_Verfahren == 3);
-  double **Quelle = Iterationen ? Verschiebungen : LastVektoren;
+  double **Quelle = Verschiebungsquelle();
   if (!Quelle || c > nSpalten || !(StabLaenge[m] > 0) || !Drehmatrix_Stab(m)) return;
 
   // End displacements in member axes: translation and rotation of node i, then of node j.
   double d[13];
   for (int b = 0; b < 4; ++b) {
     const int Knoten = b < 2 ? StabKnotLi[m] : StabKnotRe[m], o = (b % 2) * 3;
-    const double g[3] = {Verschiebung(Quelle, c, Knoten, o), Verschiebung(Quelle, c, Knoten, o + 1),
-                         Verschiebung(Quelle, c, Knoten, o + 2)};
+    const double g[3] = {Knotenverschiebung(Quelle, c, Knoten, o),
+                         Knotenverschiebung(Quelle, c, Knoten, o + 1),
+                         Knotenverschiebung(Quelle, c, Knoten, o + 2)};
     Vektor_transformieren(0, 1, 0, g, d + 1 + 3 * b);
   }
 
-  int l = c;
-  const auto Mittel = [&] { return ErgNLi && ErgNRe ? (ErgNLi[m][c] + ErgNRe[m][c]) / 2 : 0.0; };
-  if (job_Berechnung == Job_ThII) {
-    if (c > nIter) {
-      StabNII[m] = 0;
-    } else {
-      l = 1;
-      StabNII[m] = c == 1 ? 0.0 : Mittel();
-    }
-  } else if (job_Berechnung == Job_Knicken && Knick_Verfahren == 3) {
-    StabNII[m] = Mittel();
-  } else if (!bIterJob) {
-    StabNII[m] = 0;
-  }
+  const int l = Normalkraft_II_setzen(m, c, 0);
 
   const int Bits[7] = {0, 8, 16, 32, 1, 2, 4};
   // x-z plane.
@@ -89,16 +65,14 @@ void Stab3D_auswerten(int c, int m, int n) {
     PunktUU[k][c] = v[5], PunktV[k][c] = v[1], PunktWW[k][c] = v[2];
   }
 
-  Maximum(maxWert1, PunktN, n, c);
-  for (double **P : {PunktVz, PunktVy}) Maximum(maxWert2, P, n, c);
-  for (double **P : {PunktMy, PunktMz, PunktMt}) Maximum(maxWert3, P, n, c);
-  Maximum(maxVerformung, PunktU, n, c);
+  Betragsmaximum(maxWert1, PunktN, n, c);
+  for (double **P : {PunktVz, PunktVy}) Betragsmaximum(maxWert2, P, n, c);
+  for (double **P : {PunktMy, PunktMz, PunktMt}) Betragsmaximum(maxWert3, P, n, c);
+  Betragsmaximum(maxVerformung, PunktU, n, c);
   if (job_Berechnung != Job_Knicken) {
-    Maximum(maxWLi, PunktW, n, c);
-    Maximum(maxWLi, PunktV, n, c);
+    Betragsmaximum(maxWLi, PunktW, n, c);
+    Betragsmaximum(maxWLi, PunktV, n, c);
   }
-  for (double **P : {PunktVV, PunktUU, PunktWW}) Maximum(maxWert6, P, n, c);
-  maxWert7 = std::max(maxWert7, BettungQ ? std::fabs(BettungQ[m]) : 0.0);
-  maxWert8 = std::max(maxWert8, BettungX ? std::fabs(BettungX[m]) : 0.0);
-  maxWert9 = std::max(maxWert9, BettungYY ? std::fabs(BettungYY[m]) : 0.0);
+  for (double **P : {PunktVV, PunktUU, PunktWW}) Betragsmaximum(maxWert6, P, n, c);
+  Bettungsmaxima(m);
 }

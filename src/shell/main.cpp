@@ -33,6 +33,8 @@ int main(int argc, char **argv) {
   if (a.rechnen) {
     // The calculation command without a window.
     std::setlocale(LC_NUMERIC, "C");
+    // Runs started side by side keep their scratch files apart.
+    const Laufordner Eigener_Ordner;
     const int r = Rechnen_ohne_Fenster(a.Datei, a.Englisch);
     if (a.Seiten.empty()) return r;
     if (r != Rechenlauf_fertig) {

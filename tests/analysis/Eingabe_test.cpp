@@ -1,66 +1,23 @@
 // Structures built from input text: the input file is read and the model built as the
 // calculation command does, then numbered, assembled, solved and evaluated.
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-#include "Statiktest.h"
 #include "analysis/Systemrechnung.h"
-#include "model/Auswahl.h"
 #include "model/Dateien.h"
-#include "model/Eingabedatei.h"
-#include "model/Formel.h"
-#include "model/Lasten.h"
-#include "model/Querschnitte.h"
-#include "model/Zerleger.h"
+#include "support/Eingabestatik.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double P = 10.0, q = 4.0, L = 6.0, GA = 1e9;
 // Section "RQ 30 40" in cm: b = 0.3 m, h = 0.4 m.
 constexpr double Iy = 0.3 * 0.4 * 0.4 * 0.4 / 12;
 constexpr double EI = E_Stahl * Iy;
 
-class Eingaberechnung : public Statiktest {
+class Eingaberechnung : public Eingabestatik {
  protected:
-  void SetUp() override {
-    Statiktest::SetUp();
-    Formelsprache_zuruecksetzen();
-    Zerleger_zuruecksetzen();
-    Auswahl_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Lasten_zuruecksetzen();
-    Querschnitte_zuruecksetzen();
-    if (const char *t = std::getenv("TEMP")) alt_TEMP = t, TEMP_da = true;
-    char Vorlage[] = "/tmp/tramino_statik_XXXXXX";
-    ASSERT_NE(mkdtemp(Vorlage), nullptr);
-    Ordner = Vorlage;
-    setenv("TEMP", Ordner.c_str(), 1);
-  }
-  void TearDown() override {
-    Lasten_zuruecksetzen();
-    Querschnitte_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Statiktest::TearDown();
-    if (TEMP_da)
-      setenv("TEMP", alt_TEMP.c_str(), 1);
-    else
-      unsetenv("TEMP");
-    fs::remove_all(Ordner);
-  }
-
-  // Reads the input (type word, two title lines, the blocks) and runs first order.
+  // Reads the input and runs first order.
   int Rechnen_aus(const std::string &Typ, const std::string &Bloecke) {
-    const fs::path Pfad = Ordner / "eingabe.txt";
-    std::ofstream(Pfad) << Typ << "\nTest\nTest\n" << Bloecke << "ENDE\n";
-    Eingabedatei_Name = Pfad.string();
-    EXPECT_EQ(Eingabedatei_lesen(), 1) << Meldungen();
-    if (!Bloecke_ausstehend.empty()) ADD_FAILURE() << "block not read: " << Bloecke_ausstehend.front();
+    EXPECT_TRUE(Eingabe_lesen(Typ, Bloecke)) << Meldungen();
     Vorbereiten();
     Steifigkeitsmatrix_aufstellen();
     const int r = Gleichungssystem_loesen();
@@ -69,21 +26,12 @@ class Eingaberechnung : public Statiktest {
     }
     return r;
   }
-  static std::string Meldungen() {
-    std::string s;
-    for (const std::string &z : ListeMeldung) s += z + "\n";
-    return s;
-  }
   // Reaction sum of one direction over all support lines, load case c.
   static double Summe(double **Erg, int c = 1) {
     double s = 0;
     for (int i = 1; i <= nLager; ++i) s += Erg[i][c];
     return s;
   }
-
-  fs::path Ordner;
-  std::string alt_TEMP;
-  bool TEMP_da = false;
 };
 
 const char *Balken =

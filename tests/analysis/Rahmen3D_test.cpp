@@ -2,31 +2,18 @@
 // and plane frames rebuilt in space, against closed-form values and equilibrium.
 #include "analysis/Rahmen3D.h"
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
-#include "Statiktest.h"
 #include "analysis/Systemrechnung.h"
-#include "model/Auswahl.h"
-#include "model/Eingabedatei.h"
-#include "model/Formel.h"
 #include "model/Knotenformen3D.h"
-#include "model/Lasten.h"
-#include "model/Querschnitte.h"
-#include "model/Zerleger.h"
 #include "pictures/Bildzustand.h"
 #include "results/Aufpunkte.h"
 #include "results/Auswertestand.h"
 #include "results/Stabauswertung.h"
 #include "results/Stabverlauf.h"
+#include "support/Eingabestatik.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double EI = E_Stahl * 1e-4;   // EIy = EIz = 2.1e4 kNm²
 constexpr double GIt = G_Stahl * 2e-4;  // 1.62e4 kNm²
@@ -36,49 +23,10 @@ constexpr double GA = 1e9;  // shear stiffness of a member without shear deforma
 // Steel, section A = 0.01 m², Iy = Iz = 1e-4 m⁴, It = 2e-4 m⁴.
 const char *Stahl = "STAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 1e-4 1e-4 2e-4\nSTAQ\nQ1\n";
 
-class Rahmen3D : public Statiktest {
+class Rahmen3D : public Eingabestatik {
  protected:
-  void SetUp() override {
-    Statiktest::SetUp();
-    Formelsprache_zuruecksetzen();
-    Zerleger_zuruecksetzen();
-    Auswahl_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Lasten_zuruecksetzen();
-    Querschnitte_zuruecksetzen();
-    if (const char *t = std::getenv("TEMP")) alt_TEMP = t, TEMP_da = true;
-    char Vorlage[] = "/tmp/tramino_rahmen3d_XXXXXX";
-    ASSERT_NE(mkdtemp(Vorlage), nullptr);
-    Ordner = Vorlage;
-    setenv("TEMP", Ordner.c_str(), 1);
-  }
-  void TearDown() override {
-    Lasten_zuruecksetzen();
-    Querschnitte_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Statiktest::TearDown();
-    if (TEMP_da)
-      setenv("TEMP", alt_TEMP.c_str(), 1);
-    else
-      unsetenv("TEMP");
-    fs::remove_all(Ordner);
-  }
   // Reads the input as a 3D frame; with Rechnen, runs first order by the job driver.
-  bool Lesen(const std::string &Bloecke) {
-    // A second input of one test starts from an empty model, as a newly opened file does.
-    Formelsprache_zuruecksetzen();
-    Zerleger_zuruecksetzen();
-    Auswahl_zuruecksetzen();
-    Eingabe_zuruecksetzen();
-    Lasten_zuruecksetzen();
-    Querschnitte_zuruecksetzen();
-    const fs::path Pfad = Ordner / "eingabe.txt";
-    std::ofstream(Pfad) << "RAHM\nTest\nTest\n" << Bloecke << "ENDE\n";
-    Eingabedatei_Name = Pfad.string();
-    if (Eingabedatei_lesen() != 1) return false;
-    EXPECT_TRUE(Bloecke_ausstehend.empty());
-    return true;
-  }
+  bool Lesen(const std::string &Bloecke) { return Eingabe_lesen("RAHM", Bloecke); }
   int Rechnen(const std::string &Bloecke, int Job = 1) {
     if (!Lesen(Bloecke)) return 0;
     job_Berechnung = Job;
@@ -118,10 +66,6 @@ class Rahmen3D : public Statiktest {
       EXPECT_NEAR(M[i], 0, 1e-8) << "moment " << i;
     }
   }
-
-  fs::path Ordner;
-  std::string alt_TEMP;
-  bool TEMP_da = false;
 };
 
 struct Achsenfall {

@@ -2,6 +2,7 @@
 #include "jx_Lib/Arbeitsordner.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -204,3 +205,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Ableitung{"Rahmen.txt.bak", "_erg.txt", "Rahmen.txt.bak_erg.txt"},
                       Ableitung{"Rahmen.Txt", "_erg.txt", "Rahmen.Txt_erg.txt"},
                       Ableitung{"Rahmen", "_erg.txt", "Rahmen_erg.txt"}));
+
+// The private folder of one run: named while it lives, its written files handed to the
+// shared folder at its end (never through a link), folders of dead runs cleared away.
+TEST_F(Arbeitsordner_Test, PrivateRunFolderHandsOverItsFiles) {
+  const fs::path Gemeinsam = Arbeitsordner();
+  ASSERT_FALSE(Gemeinsam.empty());
+  const pid_t Kind = fork();
+  if (Kind == 0) _exit(0);
+  ASSERT_GT(Kind, 0);
+  waitpid(Kind, nullptr, 0);
+  const fs::path tot = Gemeinsam / ("Lauf-" + std::to_string(Kind) + "-abcdef");
+  const fs::path lebt = Gemeinsam / ("Lauf-" + std::to_string(getpid()) + "-abcdef");
+  fs::create_directories(tot / "x");
+  fs::create_directory(lebt);
+  const fs::path Opfer = tmp / "opfer.txt";
+  std::ofstream(Opfer) << "bleibt";
+  fs::create_symlink(Opfer, Gemeinsam / "Tramino_last.txt");
+  fs::path Privat;
+  {
+    const Laufordner L;
+    Privat = L.Pfad();
+    ASSERT_FALSE(Privat.empty());
+    EXPECT_EQ(Privat.parent_path(), Gemeinsam);
+    EXPECT_EQ(Arbeitsordner(), Privat);
+    EXPECT_EQ(Gemeinsamer_Arbeitsordner(), Gemeinsam);
+    EXPECT_EQ(Rechte(Privat), 0700u);
+    EXPECT_FALSE(fs::exists(tot));
+    EXPECT_TRUE(fs::exists(lebt));
+    std::ofstream(Arbeitsdatei("Tramino_info.txt")) << "Protokoll";
+    std::ofstream(Arbeitsdatei("Tramino_last.txt")) << "Lasten";
+    std::ofstream(Arbeitsdatei("Tramino_list.txt"));
+  }
+  EXPECT_FALSE(fs::exists(Privat));
+  EXPECT_EQ(Arbeitsordner(), Gemeinsam);
+  std::ifstream f(Gemeinsam / "Tramino_info.txt");
+  std::string Text;
+  std::getline(f, Text);
+  EXPECT_EQ(Text, "Protokoll");
+  EXPECT_FALSE(fs::exists(Gemeinsam / "Tramino_list.txt"));  // left empty: not handed over
+  EXPECT_TRUE(fs::is_symlink(Gemeinsam / "Tramino_last.txt"));
+  std::ifstream o(Opfer);
+  std::getline(o, Text);
+  EXPECT_EQ(Text, "bleibt");
+}

@@ -355,6 +355,35 @@ TEST_F(Rechnen, FullDiskLeavesNoResultList) {
     EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
 }
 
+// Runs started side by side in one work folder: each list echoes its own loads, as a run
+// alone writes it, and no private folder of a run stays behind.
+TEST_F(Rechnen, RunsSideBySideKeepTheirOwnLoads) {
+  const fs::path a = Kopie("rechnen_rahmen.txt"), b = Kopie("rechnen_rahmen3d.txt");
+  const auto ohne_Datum = [](const fs::path &p) {
+    const std::string t = Lesen(p);
+    return t.substr(t.find('\n') + 1);
+  };
+  ASSERT_EQ(Starten(a), 0) << Fehlerausgabe;
+  ASSERT_EQ(Starten(b), 0) << Fehlerausgabe;
+  const std::string allein_a = ohne_Datum(Ergebnis(a)), allein_b = ohne_Datum(Ergebnis(b));
+  ASSERT_TRUE(hat_Zeile(allein_a, "  3  K1      1:1.35 2:1.50")) << allein_a;
+  const std::string Aufruf =
+      "TEMP='" + (Ordner / "temp").string() + "' '" + TRAMINO_PROGRAMM + "' --rechnen '";
+  const std::string Befehl = Aufruf + a.string() + "' >/dev/null 2>&1 & p1=$!; " + Aufruf + b.string() +
+                             "' >/dev/null 2>&1 & p2=$!; wait $p1; r1=$?; wait $p2; r2=$?; exit $((r1 + r2))";
+  for (int Runde = 1; Runde <= 25; ++Runde) {
+    const int r = std::system(Befehl.c_str());
+    ASSERT_TRUE(WIFEXITED(r) && WEXITSTATUS(r) == 0) << Runde;
+    ASSERT_EQ(ohne_Datum(Ergebnis(a)), allein_a) << Runde;
+    ASSERT_EQ(ohne_Datum(Ergebnis(b)), allein_b) << Runde;
+  }
+  const fs::path Arbeit = Ordner / "temp" / "tramino";
+  for (const auto &d : fs::directory_iterator(Arbeit))
+    EXPECT_NE(d.path().filename().string().rfind("Lauf-", 0), 0u) << d.path();
+  // What a run leaves for the user is in the shared folder.
+  EXPECT_GT(fs::file_size(Arbeit / "Tramino_info.txt"), 0u);
+}
+
 // Links that someone placed in the work folder are refused with a message; the files they
 // name keep their contents, and the run still writes its result list.
 TEST_F(Rechnen, WorkFolderLinksAreNotFollowed) {
