@@ -26,6 +26,7 @@
 #include "results/Auswertestand.h"
 
 double *Verschiebung_III = nullptr;
+std::string KonvergenzText;
 
 namespace {
 
@@ -83,6 +84,7 @@ void Vektoren_freigeben() {
 
 int thIII_rechnen() {
   Vektoren_freigeben();
+  KonvergenzText.clear();
   const int nDof = 6 * nKnot;
   if (nFrGr > nDof) return 0;
   Verschiebung_III = Vektor_anlegen(nDof);
@@ -156,6 +158,21 @@ int thIII_rechnen() {
       Groesse =
           std::max({Groesse, std::fabs(U[d]), std::fabs(U[d + 1]), raeumlich ? std::fabs(U[d + 2]) : 0.0});
     }
+    // Convergence note: how far each node's step moved from the step before.
+    double del_max = 0, del_Summe = 0;
+    int del_Knoten = 0;
+    for (int k = 1; k <= nKnot; ++k) {
+      const int d = KnotFrGr[k];
+      if (d < 1) continue;
+      double q = 0;
+      for (int j = 0; j < (raeumlich ? 3 : 2) && d + j <= nFrGr; ++j)
+        q += (u[d + j] - Schritt_vorher[d + j]) * (u[d + j] - Schritt_vorher[d + j]);
+      const double del = std::sqrt(q);
+      del_Summe += del;
+      if (del > del_max || del_Knoten == 0) del_max = del, del_Knoten = k;
+    }
+    KonvergenzText = Text_formatiert("Konvergenzkontrolle: max_del=%6.2E am Kn. %i,  sum_del=%6.2E\n",
+                                     del_max, del_Knoten, del_Summe);
     for (int i = 1; i <= nFrGr; ++i) {
       if (s == 1) Schritt_erster[i] = u[i];
       Aenderung2 = std::max(Aenderung2, std::fabs(u[i] - Schritt_vorher[i]));

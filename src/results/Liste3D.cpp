@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/Laststufen_ThIII.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
@@ -206,6 +207,7 @@ void ThIII_Geometrie3D_drucken(FILE *f) {
   Optionskopf_drucken(f);
   Trennlinie_drucken(f, 74, '-');
   std::fprintf(f, "Knotenverformungen u. neue Koordinaten für die letzte (%i.te) Iteration\n", nIter);
+  std::fputs(KonvergenzText.c_str(), f);
   std::fputs("        Koordinaten neu (alt s.o.)      Verformungen (Koord. neu-alt)\n", f);
   std::fputs("Knoten    x         y         z           u         v         w\n", f);
   Trennlinie_drucken(f, 74, '-');

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "analysis/Systemrechnung.h"
 #include "model/Dateien.h"
@@ -51,6 +52,49 @@ TEST_F(Laststufen_ThIII_test, KragarmUnterEndmomentWirdKreis) {
     }
   }
   EXPECT_LT(Fehler_vorher, 2e-3 * L);
+}
+
+// The convergence note names the node whose step moved most against the step before. One
+// step is first order: node i at x moves by M x² / (2 EI), the tip most. With more steps the
+// increments turn by about theta / n from step to step, so their change falls as 1 / n².
+TEST_F(Laststufen_ThIII_test, KonvergenzTextNenntDenKnotenDerGroesstenAenderung) {
+  constexpr double L = 3, theta = 0.5, M = theta * EI / L;
+  double Summe = 0;
+  for (int i = 0; i <= 10; ++i) Summe += M * std::pow(L * i / 10, 2) / (2 * EI);
+  struct Zeile {
+    int Stufen;
+    double max_del;
+  };
+  std::vector<Zeile> Ergebnis;
+  for (const int Stufen : {1, 10, 40}) {
+    Tragwerk T;
+    for (int i = 0; i <= 10; ++i) T.Knoten.push_back({L * i / 10, 0, 0});
+    for (int i = 1; i <= 10; ++i) T.Staebe.push_back({i, i + 1});
+    T.Lager = {{7, 1}};
+    T.Lasten = {{1, 3, 11, M}};
+    Aufbauen(T);
+    Opt2Text = "1";
+    job_Berechnung = Job_ThII;
+    bTHIII = 1;
+    nLaststufen = Stufen;
+    ASSERT_EQ(System_rechnen(), 1);
+    double max_del = 0, sum_del = 0;
+    int Knoten = 0;
+    ASSERT_EQ(
+        std::sscanf(KonvergenzText.c_str(), "Konvergenzkontrolle: max_del=%lf am Kn. %i,  sum_del=%lf\n",
+                    &max_del, &Knoten, &sum_del),
+        3)
+        << KonvergenzText;
+    EXPECT_EQ(KonvergenzText.back(), '\n');
+    EXPECT_EQ(Knoten, 11) << Stufen;
+    if (Stufen == 1) {
+      EXPECT_NEAR(max_del, M * L * L / (2 * EI), 5e-3 * max_del);
+      EXPECT_NEAR(sum_del, Summe, 5e-3 * Summe);
+    }
+    Ergebnis.push_back({Stufen, max_del});
+  }
+  EXPECT_LT(Ergebnis[2].max_del, Ergebnis[1].max_del / 8);
+  EXPECT_GT(Ergebnis[2].max_del, 0);
 }
 
 }  // namespace

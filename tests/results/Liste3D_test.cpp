@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Listenlauf.h"
+#include "analysis/Laststufen_ThIII.h"
 #include "analysis/Rahmen3D.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
@@ -232,6 +233,7 @@ TEST_F(Liste3D, ThirdOrderGeometryRows) {
   nIter = 2;
   for (int i = 1; i <= 2; ++i) x0Knot[i] = xKnot[i], y0Knot[i] = yKnot[i], z0Knot[i] = zKnot[i];
   xKnot[2] = 3.003, zKnot[2] = -0.01;  // the deformed tip
+  KonvergenzText = "Konvergenzkontrolle: max_del=1.00E-03 am Kn. 2,  sum_del=1.00E-03\n";
   ThIII_Geometrie3D_drucken(fileErg);
   const auto L = Liste_lesen();
   EXPECT_TRUE(enthaelt_Zeile(L, "   2     3.003     0.000    -0.010       0.003     0.000    -0.010"))
@@ -239,8 +241,13 @@ TEST_F(Liste3D, ThirdOrderGeometryRows) {
   const double Lneu = std::sqrt(3.003 * 3.003 + 0.01 * 0.01);
   EXPECT_TRUE(enthaelt_Zeile(
       L, Zeile("   1     3.000 %9.3lf %9.3lf  %9.3lf", Lneu, Lneu - 3, 1000 * (Lneu - 3) / 3)));
-  EXPECT_TRUE(enthaelt_Zeile(L, "Knotenverformungen u. neue Koordinaten für die letzte (2.te) Iteration"));
+  // The convergence note of the run stands under the heading.
+  const int k = Zeile_finden(L, "Knotenverformungen u. neue Koordinaten für die letzte (2.te) Iteration");
+  ASSERT_GE(k, 0);
+  EXPECT_EQ(L[k + 1], "Konvergenzkontrolle: max_del=1.00E-03 am Kn. 2,  sum_del=1.00E-03");
+  EXPECT_EQ(L[k + 2], "        Koordinaten neu (alt s.o.)      Verformungen (Koord. neu-alt)");
   xKnot[2] = 3, zKnot[2] = 0;
+  KonvergenzText.clear();
 }
 
 // Space frame, two cases, a combination and a combination of it: the force sums equal

@@ -552,6 +552,16 @@ TEST_F(Rechnen, InfluenceLineJobWritesTheOrdinates) {
   EXPECT_FALSE(hat_Zeile(t, "Schnittgrößen und Bemessung")) << t;
 }
 
+// The window offers no influence lines for a 3D truss: the batch face refuses the job with
+// its reason instead of a list that holds the echo only and passes for a result.
+TEST_F(Rechnen, InfluenceLinesOfA3DTrussAreRefused) {
+  const fs::path e = Kopie("rechnen_fachwerk_einflusslinie.txt");
+  EXPECT_EQ(Starten(e), 2) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("Einflusslinien werden für räumliche Fachwerke nicht berechnet."),
+            std::string::npos)
+      << Fehlerausgabe;
+}
+
 // A cantilever column (4 m, EI = 656250 kNm²) with a tip mass of 10 t and a horizontal
 // load of 1000 kN held from t = 0 (shock table of 1): the undamped tip swings to twice
 // its static deflection P·L³/(3·EI) = 32.51 mm, and the head rotation to twice
@@ -563,4 +573,12 @@ TEST_F(Rechnen, DynamicStepLoadListedAtHalfThePeriod) {
   const std::string t = Lesen(Ergebnis(e));
   EXPECT_TRUE(hat_Zeile(t, "Ergebnisse für den Zeipunkt  t = 0.057")) << t;
   EXPECT_TRUE(hat_Zeile(t, "   2     S                65.02            0.00          -24.38")) << t;
+}
+
+// Ground motion acts in one direction only; the list says which beside the listed time.
+TEST_F(Rechnen, EarthquakeListNamesTheGroundMotionDirection) {
+  const fs::path e = Kopie("rechnen_beben.txt");
+  EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const std::string t = Lesen(Ergebnis(e));
+  EXPECT_TRUE(hat_Zeile(t, "LaFa  1: Bodenbewegung in Richtung x (global)")) << t;
 }
