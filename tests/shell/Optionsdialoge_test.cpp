@@ -3,6 +3,7 @@
 // dialog open with the framework's German text.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -220,6 +221,22 @@ TEST_F(Optionsdialoge, ThirdOrderSteps) {
   EXPECT_EQ(nIter_Vorgabe, 10);
   EXPECT_EQ(bTHIII, 1);
   EXPECT_EQ(Opt2Text, "1:1.5");
+}
+
+// Long titles are cut by the window manager when the dialog is narrower than its title.
+TEST_F(Optionsdialoge, LongTitlesFitTheDialogWidth) {
+  Kleines_Modell(4, 3, {"g", "p"}, false);
+  CKnicken k;
+  CThIIIDlg t;
+  for (QDialog *d : {static_cast<QDialog *>(&k), static_cast<QDialog *>(&t)}) {
+    d->show();
+    QFont f = d->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    EXPECT_GE(d->width(), fm.horizontalAdvance(d->windowTitle().trimmed()) + 4 * fm.height())
+        << d->windowTitle().toStdString();
+    d->hide();
+  }
 }
 
 TEST_F(Optionsdialoge, BucklingControlsFollowTheMethod) {
