@@ -3,6 +3,7 @@
 #include "analysis/Freiheitsgrade.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,24 +53,34 @@ int Feld_Differenz(int a, int b) { return std::abs(KnotFrGr[b] - KnotFrGr[a]); }
 
 }  // namespace
 
+namespace {
+
+// Calls f for every node that carries structure: member ends, springs (a K spring names
+// two spring lines, not a node), couplings and triangle corners.
+template <class F>
+void Tragende_Knoten(F f) {
+  for (int m = 1; m <= nStab && Stab_gueltig(m); ++m)
+    if (StabKnotLi[m] != 0 && StabKnotRe[m] != 0) {
+      f(StabKnotLi[m]);
+      f(StabKnotRe[m]);
+    }
+  for (int l = 1; l <= nFeder && FederTab; ++l)
+    if (FederTab[l][1] != 'K' && FederTab[l][2] > 0) f(FederTab[l][2]);
+  for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
+    f(KoppelKnotI[k]);
+    f(KoppelKnotJ[k]);
+  }
+  for (int t = 1; t <= std::min(nDrei, Dreiecke_max); ++t)
+    for (int e = 1; e <= 3; ++e) f(DreiTab[t][e]);
+}
+
+}  // namespace
+
 int Freiheitsgrade_numerieren() {
   nFrGr = 0;
   if (!KnotBenutzt || !KnotFrGr) return 0;
   for (int n = 1; n <= nKnot; ++n) KnotBenutzt[n] = 0;
-  for (int m = 1; m <= nStab && Stab_gueltig(m); ++m)
-    if (StabKnotLi[m] != 0 && StabKnotRe[m] != 0) {
-      Markieren(StabKnotLi[m]);
-      Markieren(StabKnotRe[m]);
-    }
-  // A K spring names two spring lines, not a node.
-  for (int l = 1; l <= nFeder && FederTab; ++l)
-    if (FederTab[l][1] != 'K' && FederTab[l][2] > 0) Markieren(FederTab[l][2]);
-  for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
-    Markieren(KoppelKnotI[k]);
-    Markieren(KoppelKnotJ[k]);
-  }
-  for (int t = 1; t <= std::min(nDrei, Dreiecke_max); ++t)
-    for (int e = 1; e <= 3; ++e) Markieren(DreiTab[t][e]);
+  Tragende_Knoten(Markieren);
 
   int k = 0;
   for (int n = 1; n <= nKnot; ++n) {
@@ -80,6 +91,24 @@ int Freiheitsgrade_numerieren() {
   KnotFrGr[0] = k;
   nFrGr = k * nFG_Knoten;
   return nFrGr;
+}
+
+int Freie_Freiheitsgrade_zaehlen() {
+  const int nFG = isRAHM ? 6 : 3;
+  std::vector<char> benutzt(static_cast<std::size_t>(std::max(nKnot, 0)) + 1, 0);
+  Tragende_Knoten([&](int k) {
+    if (Knoten_gueltig(k)) benutzt[k] = 1;
+  });
+  long long frei = 0;
+  for (int k = 1; k <= nKnot; ++k) frei += benutzt[k] ? nFG : 0;
+  // Every restrained direction of a carrying node once, however many support lines name it.
+  std::vector<int> fest(benutzt.size(), 0);
+  for (int s = 1; s <= nLager && LagerTab; ++s) {
+    const int n = LagerTab[s][2], c = LagerTab[s][1];
+    if (c != 0 && Knoten_gueltig(n) && benutzt[n]) fest[n] |= c & ((1 << nFG) - 1);
+  }
+  for (int k = 1; k <= nKnot; ++k) frei -= std::popcount(static_cast<unsigned>(fest[k]));
+  return static_cast<int>(std::min<long long>(std::max<long long>(frei, 0), 1 << 30));
 }
 
 int Bandbreite_berechnen() {

@@ -6,6 +6,10 @@
 // KnotBenutzt and numbers their degrees of freedom in KnotFrGr (ascending node order;
 // a node without structure gets 0; KnotFrGr[0] = numbered nodes). Returns nFrGr.
 int Freiheitsgrade_numerieren();
+// Free degrees of freedom of the model as it stands, without the analysis arrays: the
+// directions of the nodes that carry structure less their restraints (an upper bound: the
+// run also locks directions without stiffness). Changes nothing.
+int Freie_Freiheitsgrade_zaehlen();
 // Band width from members, triangles, couplings and K springs; sets and returns nBand.
 int Bandbreite_berechnen();
 // Member lengths and stiffnesses from material and section, with the analysis options.

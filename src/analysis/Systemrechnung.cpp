@@ -19,7 +19,6 @@
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
 #include "analysis/Verzweigungslast.h"
-#include "drawing/Seitenzustand.h"
 #include "dynamics/Dynamik.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
@@ -39,9 +38,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
-#include "pictures/Bildzustand.h"
-#include "pictures/Seitenmodus.h"
-#include "pictures/Teilsystem.h"
 #include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
@@ -209,26 +205,6 @@ double Normalkraft_max() {
     for (int k = 1; k <= nLaFa + nLaKo && k <= nSpalten; ++k)
       a = std::max({a, std::fabs(ErgNLi[m][k]), std::fabs(ErgNRe[m][k])});
   return a;
-}
-
-// Defaults of the result display after File New or Open.
-void Bildvorgaben_nach_Rechnung() {
-  Grenzlinie = 0;
-  Bilder_Modus = 1;
-  if (Bild_LaFa < 1 || Bild_LaFa > nLaFa + nLaKo) Bild_LaFa = 1;
-  Stabnr_System = Knotennr_System = 1;
-  Stabnr_Zustand = Knotennr_Zustand = 0;
-  mit_System = 1;
-  Bild_Art = bEigenJob ? Modus2_Biegelinie : Modus2_M;
-  Stabnr_System2 = 1, Stabnr_Zustand2 = 0, Knotennr_System2 = 1, Knotennr_Zustand2 = 0;
-  LaFa_Liste = Text_formatiert(nMaMi > 1 ? "1..%-5i 999" : "1..%-5i", Bild_LaFa_Anzahl);
-  Bild_ein[Bildart_Stabilitaet] = 0;
-  for (int k = Bildart_Lasten; k <= Bildart_Biegelinie; ++k) Bild_ein[k] = 1, Zeichenfaktor[k] = 1.0;
-  if (isFAWE) Bild_ein[Bildart_Q] = Bild_ein[Bildart_M] = 0;
-  if (isRAHM) Bild_ein[Bildart_Verdrehung] = Bild_ein[Bildart_w] = Bild_ein[Bildart_u] = 1;
-  Bild_ein[Bildart_System] = 1;
-  for (int k = 0; k <= 12; ++k) Bild_ein_Kopie[k] = Bild_ein[k];
-  Bilder_neu = 0;
 }
 
 }  // namespace
@@ -569,14 +545,11 @@ int System_rechnen() {
 int System_berechnen_und_anzeigen() {
   // Analysis, evaluation and list find the loads of each member through the index.
   const Stablasten_Index Index;
-  Wort_LaFa = englisch ? "LC  " : "LaFa";
-  Wort_LaKo = englisch ? "LC-C" : "LaKo";
   if (!fileProt) {
     const auto Pfad = Arbeitsdatei(Protokoll_Name);
     fileProt = Arbeitsdatei_oeffnen(Pfad, "w+");
   }
   Bildmaxima_nullen();  // no scale of an earlier, larger model may carry over
-  Scroll_x = Scroll_y = 0;
   Ergebnisse_verwerfen();
   int ok;
   ok = [] {
@@ -589,37 +562,15 @@ int System_berechnen_und_anzeigen() {
     return 0;
   }
   Ergebnisse_auswerten();
-  Bereich_neu = 0;
-  Seiten_Modus = 0;
-  RQ_Modus = 0;
   if (nLaKo > 0) LaKo_Ergebnisse_loeschen();
   if (fileErg) {
     const Laufzeit_messen Messung(Schritt_Liste);
     Ergebnisliste_drucken();
   }
-  Bild_LaFa_Anzahl = nLaFa + nLaKo;
-  if (job_Berechnung == Job_ThII) Bild_LaFa_Anzahl = nIter, nMaMi = 0;
-  if (bEigenformen) Bild_LaFa_Anzahl = nEigen, nMaMi = 0;
+  if (job_Berechnung == Job_ThII || bEigenformen) nMaMi = 0;
   Ergebnisse_bereitstellen();
   if (fileErg) std::fflush(fileErg);
-  if (Bilder_neu) Bildvorgaben_nach_Rechnung();
   maxWert1 = Normalkraft_max();
-  if (maxWert1 <= 1e-12 && !isFAWE && job_Berechnung == Job_ThI && !Dyn_Lasten) Bild_ein[Bildart_N] = 0;
-  if (Rechenlauf_Nr == 0) {
-    Zeichenfaktor[Bildart_Biegelinie] = 1;
-    for (int k = Bildart_Verdrehung; k <= Bildart_Stabilitaet; ++k) Bild_ein[k] = 0, Zeichenfaktor[k] = 1;
-    Zeichenfaktor[Bildart_u] = 1;
-    Bild_ein[Bildart_Knotenkraefte] = 0;
-    Werte_anzeigen = 2;
-  }
-  if (job_Berechnung == Job_Knicken && Knick_Verfahren < 2) Bild_ein[Bildart_N] = 0;
-  if (job_Berechnung == Job_Knicken && Knick_Verfahren >= 2) {
-    for (int k = Bildart_N; k <= Bildart_Knotenkraefte; ++k) Bild_ein[k] = 0;
-    Bild_ein[Bildart_Stabilitaet] = 1;
-  }
-  for (Rechteck &r : Bild_Rechteck) r = Rechteck{};
-  if (job_Berechnung == Job_Knicken) Bild_LaFa = std::max(1, nEigen);
-  if (job_Berechnung == Job_ThII && bTHIII) Bild_LaFa = std::max(1, nIter);
   Rechenlauf_Nr += 1;
   return 1;
 }

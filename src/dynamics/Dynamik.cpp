@@ -136,8 +136,7 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
     return 0;
   }
   if ((Art == 5 || Art == 8) && fileProt)
-    std::fprintf(fileProt, "LaFa %i: Bodenbewegung in Richtung %s\n", lc,
-                 isROST ? "w (vertikal)" : "x (global)");
+    std::fprintf(fileProt, "LaFa %i: Bodenbewegung in Richtung %s\n", lc, Bodenbewegung_Richtung());
   Newmark_Maxima S;
   bool Kopf = false;
   double t1 = 0;
@@ -261,7 +260,7 @@ bool Eigenloesung(Lauf &L) {
 }  // namespace
 
 int Dynamische_Lastfaelle_vorhanden() {
-  for (int lc = 1; lc <= nLaFa; ++lc)
+  for (int lc = 1; lc <= nLaFa && lc <= nFaelleAngelegt; ++lc)
     if (Art_von(lc) != 0) return 1;
   return 0;
 }

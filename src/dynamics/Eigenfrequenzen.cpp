@@ -114,6 +114,8 @@ void Eigenfrequenz_Vorgaben_ergaenzen() {
   if (nEigenfrequenzen <= 0) nEigenfrequenzen = 3;
 }
 
+const char *Bodenbewegung_Richtung() { return isROST ? "w (vertikal)" : "x (global)"; }
+
 const char *Einflussvektor_bilden(int n, double *iota) {
   const int Translation = isROST ? 2 : 1;
   for (int i = 1; i <= n; ++i) {
@@ -121,7 +123,7 @@ const char *Einflussvektor_bilden(int n, double *iota) {
     const int k = Knoten_von(FrGrListe[i], c);
     iota[i] = k > 0 && c == Translation ? 1.0 : 0.0;
   }
-  return isROST ? "w (vertikal)" : "x (global)";
+  return Bodenbewegung_Richtung();
 }
 
 int Eigenfrequenzen_Jacobi(double **Phi) {

@@ -18,6 +18,9 @@ int Eigenfrequenzen_Jacobi(double **Phi);
 // The smallest eigenfrequency and its mode into column 1. Result in Knick_gefunden[0].
 int Eigenfrequenz_Mises();
 
+// Name of the direction of ground motion and spectrum loads: "x (global)", for the
+// grillage "w (vertikal)".
+const char *Bodenbewegung_Richtung();
 // Direction of the excitation of the spectrum loads and of ground motion: the influence
 // vector iota[1..n] over FrGrListe, 1 at the translation of every free node in global x
 // (vertical w for the grillage), 0 elsewhere. Returns the direction's name.

@@ -26,6 +26,7 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Bildvorgaben.h"
 #include "pictures/Bildzustand.h"
 #include "results/Auswertestand.h"
 
@@ -127,6 +128,7 @@ int Berechnung_starten(int) {
     Wartecursor Warten;
     gerechnet = System_berechnen_und_anzeigen();
   }
+  Bildvorgaben_nach_Rechnung(gerechnet);
   Ergebnisdatei_aktuell = 0;
   Status_ok = 1;
   Ergebnisauswahl_fuellen();

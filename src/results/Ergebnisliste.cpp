@@ -8,12 +8,14 @@
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
@@ -224,6 +226,12 @@ void Dynamikzustand_drucken() {
   Ergebnisse_berechnen();
   if (nLaKo > 0) LaKo_Ergebnisse_loeschen();
   std::fprintf(fileErg, "Ergebnisse für den Zeipunkt  t =%6.3lf\n", Zeit);
+  // Ground motion moves every free node in one direction only: say which.
+  for (int lc = 1; lc <= nLaFa && lc <= nFaelleAngelegt && LaFaDyn; ++lc) {
+    const int Art = static_cast<int>(LaFaDyn[1][lc]);
+    if (Art == Dyn_BEBEN || Art == Dyn_BASIS)
+      std::fprintf(fileErg, "LaFa %2i: Bodenbewegung in Richtung %s\n", lc, Bodenbewegung_Richtung());
+  }
   Trennlinie_drucken(fileErg, 74, '-');
 }
 
@@ -344,6 +352,9 @@ int Ergebnisliste_drucken() {
   MaMi_Meldung_zuruecksetzen();
   if (job_Berechnung == Job_Einflusslinien) Einflusslast_ansetzen();
   if (job_Berechnung != Job_ThII) iAusgabeTHII = 1;
+  for (const std::string &Zeile : Auswahltexte_Fehler())
+    if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Zeile) == ListeMeldung.end())
+      ListeMeldung.push_back(Zeile);
   if (!ListeMeldung.empty()) {
     Trennlinie_drucken(fileErg, 74, '=');
     std::fputs("Fehlerliste:\n", fileErg);

@@ -7,8 +7,10 @@
 #include "analysis/ui/Optionen.h"
 #include "analysis/ui/ThIIDlg.h"
 #include "analysis/ui/ThIIIDlg.h"
+#include "dynamics/Dynamik.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
+#include "dynamics/ui/ErsterLF.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Berechnung.h"
 #include "model/Blocklisten.h"
@@ -27,14 +29,6 @@
 #include "shell/MainFrm.h"
 
 namespace {
-
-// A load case 1..nLaFa with a dynamic kind of load.
-bool dynamischer_Lastfall() {
-  if (!LaFaDyn) return false;
-  for (int i = 1; i <= nLaFa && i <= nFaelleAngelegt; ++i)
-    if (LaFaDyn[1][i] != 0) return true;
-  return false;
-}
 
 // The calculation writes the input file: without one there is nothing to write to.
 bool Eingabe_gesichert() {
@@ -126,16 +120,41 @@ void Befehl_Einflusslinie() {
   }
 }
 
+namespace {
+
+// The eigenfrequency and dynamics options; the job code stands while the dialog is open.
+bool Dynamikoptionen_gewaehlt(int Job) {
+  if (!Eingabe_gesichert()) return false;
+  Job_waehlen(Job);
+  CErsterLF d(pHauptrahmen);
+  if (d.DoModal() == 1) {
+    Job_waehlen(Job);
+    return true;
+  }
+  abgebrochen();
+  return false;
+}
+
+void Eigenfrequenzbefehl(int Spektrum) {
+  Ergebnisse_verwerfen();
+  Spektrum_Ersatzlasten = Spektrum;
+  Vorkruemmung_moeglich = bTHIII = Dyn_Lasten = 0;
+  Bild_LaFa = 1;
+  if (Dynamikoptionen_gewaehlt(Job_Eigenfrequenzen)) Rechnung_starten(0);
+}
+
+}  // namespace
+
+void Befehl_Eigenfrequenzen() { Eigenfrequenzbefehl(0); }
+void Befehl_Spektrum_Ersatzkraefte() { Eigenfrequenzbefehl(1); }
+
 // Dynamic excitation: job 1 with the dynamic load cases over the time window.
 void Befehl_Dyn_Berechnung() {
-  Ergebnisse_vorhanden = bTHIII = Vorkruemmung_moeglich = 0;
-  Bild_LaFa = 1;
-  if (!Eingabe_gesichert()) return;
-  Spektrum_Ersatzlasten = 0;
-  Eigenfrequenz_Verfahren = 0;
+  Ergebnisse_verwerfen();
+  Spektrum_Ersatzlasten = Vorkruemmung_moeglich = bTHIII = 0;
   Dyn_Lasten = 1;
-  job_Berechnung = Job_ThI;
-  Rechnung_starten(0);
+  Bild_LaFa = 1;
+  if (Dynamikoptionen_gewaehlt(Job_ThI)) Rechnung_starten(0);
 }
 
 void Befehl_Optionen() { Optionen_Dialog_zeigen(pHauptrahmen); }
@@ -150,12 +169,12 @@ void Berechnungsbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   B(Bef_ThII, Befehl_ThII, Staebe_kein_Rost);
   B(Bef_ThIII, Befehl_ThIII, [] { return Stabwerk_vorhanden() && !isROST && !isFAWE; });
   B(Bef_Knicken, Befehl_Knicken, Staebe_kein_Rost);
-  // Eigenfrequencies, equivalent loads and dynamic excitation ask their options in the
-  // dynamics dialog; F7 in the perspective and animation window.
-  B(Bef_Eigenfrequenzen, fehlt, [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
-  B(Bef_Spektrum_Ersatzkraefte, fehlt, [] { return Liste_vorhanden(Platz_SPEK); });
+  // F7 asks its options in the perspective and animation window.
+  B(Bef_Eigenfrequenzen, Befehl_Eigenfrequenzen,
+    [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
+  B(Bef_Spektrum_Ersatzkraefte, Befehl_Spektrum_Ersatzkraefte, [] { return Liste_vorhanden(Platz_SPEK); });
   B(Bef_Dyn_Berechnung, Befehl_Dyn_Berechnung,
-    [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS) && dynamischer_Lastfall(); });
+    [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS) && Dynamische_Lastfaelle_vorhanden(); });
   B(Bef_Einflusslinie_aufstellen, Befehl_Einflusslinie,
     [] { return Liste_vorhanden(Platz_STAB) && !isFAWE && !isRAHM; });
   B(Bef_Einflusslinie_auswerten, fehlt,

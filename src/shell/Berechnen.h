@@ -19,7 +19,12 @@ void Befehl_ThII();           // F2 second-order theory
 void Befehl_ThIII();          // third-order theory
 void Befehl_Knicken();        // F4 buckling load
 void Befehl_Einflusslinie();  // F6 influence lines
-void Befehl_Optionen();       // "Statik > Optionen"
+// F5 eigenfrequencies, the response-spectrum loads and the dynamic excitation: each asks
+// its options in the eigenfrequency and dynamics dialog first.
+void Befehl_Eigenfrequenzen();
+void Befehl_Spektrum_Ersatzkraefte();
+void Befehl_Dyn_Berechnung();
+void Befehl_Optionen();  // "Statik > Optionen"
 
 // Appends the analysis commands with their enable rules to the command table.
 void Berechnungsbefehle_eintragen(std::vector<Befehlseintrag> &Tabelle);

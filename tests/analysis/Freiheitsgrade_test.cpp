@@ -71,6 +71,20 @@ TEST_F(Statiktest, RestraintListHoldsEveryDegreeOfFreedomOnce) {
   EXPECT_EQ(Anzahl("Knoten 2"), 1);
 }
 
+// Counted from the model alone, before any analysis array exists: directions of the
+// carrying nodes less the restrained ones, each once.
+TEST_F(Statiktest, FreeDegreesOfFreedomCountedWithoutTheAnalysis) {
+  Tragwerk T = Kette({{1, 3}, {3, 4}}, 4);
+  T.Lager = {{5, 4}, {1, 4}, {2, 3}, {3, 2}};
+  Aufbauen(T);
+  // Nodes 1, 3, 4 carry members: 9 directions; node 4 loses 2, node 3 one, node 2 none.
+  EXPECT_EQ(Freie_Freiheitsgrade_zaehlen(), 6);
+  // A space frame has six directions per node, whatever the last run left in nFG_Knoten.
+  isORVO = 0;
+  isRAHM = 1;
+  EXPECT_EQ(Freie_Freiheitsgrade_zaehlen(), 18 - 3);
+}
+
 TEST_F(Statiktest, ResultColumnsFollowTheJob) {
   Tragwerk T = Kette({{1, 2}}, 2);
   T.Faelle = 3;

@@ -1,7 +1,10 @@
 // Picture switches of the result sheet as the preparation sets them: first sheet,
 // after a calculation, envelope, influence lines, buckling, and the picture count.
 #include "Bildtest.h"
+#include "analysis/Systemrechnung.h"
+#include "model/Dateibefehle.h"
 #include "model/Ergebnisdatei.h"
+#include "pictures/Bildvorgaben.h"
 
 using Bildschalter = Bildtest;
 
@@ -86,6 +89,59 @@ TEST_F(Bildschalter, AfterACalculationTheDeflectionOrTheSystemAlone) {
     Seite_vorbereiten();
     EXPECT_EQ(Bild_ein[Bildart_M], 1);
   }
+}
+
+// The switches the job driver sets after a run: the new input's choice, the first run's
+// main kinds, no N picture without normal force, the buckling pictures; a refused run
+// only resets the view.
+TEST_F(Bildschalter, DefaultsAfterTheRunSuitTheJob) {
+  struct Fall {
+    const char *Name;
+    int gerechnet, Job, Knick, Lauf, neu;
+    double maxN;
+    std::vector<int> vorher, nachher;
+    int LaFa;
+  };
+  const Fall Faelle[] = {
+      {"new input, first run", 1, Job_ThI, 0, 1, 1, 10, {9, 10}, {1, 2, 3, 4, 5, 6}, 2},
+      {"no normal force", 1, Job_ThI, 0, 2, 0, 0, {1, 3, 5, 7}, {1, 5, 7}, 2},
+      {"buckling by determinant", 1, Job_Knicken, 2, 2, 0, 10, {1, 2, 3, 5, 10}, {1, 2, 11}, 3},
+      {"buckling by Mises", 1, Job_Knicken, 0, 2, 0, 10, {1, 3, 5}, {1, 5}, 3},
+      {"refused", 0, Job_ThI, 0, 0, 1, 0, {3}, {3}, 2},
+  };
+  for (const Fall &f : Faelle) {
+    SetUp();
+    Rahmen();
+    Lastfaelle(2);
+    job_Berechnung = f.Job;
+    Knick_Verfahren = f.Knick;
+    Rechenlauf_Nr = f.Lauf;
+    Bilder_neu = f.neu;
+    maxWert1 = f.maxN;
+    nEigen = 3;
+    Bild_LaFa = 2;
+    Seiten_Modus = 1;
+    Scroll_x = 5;
+    std::fill(std::begin(Bild_ein), std::end(Bild_ein), 0);
+    for (int k : f.vorher) Bild_ein[k] = 1;
+    Bildvorgaben_nach_Rechnung(f.gerechnet);
+    EXPECT_EQ(eingeschaltet(), f.nachher) << f.Name;
+    EXPECT_EQ(Bild_LaFa, f.LaFa) << f.Name;
+    EXPECT_EQ(Seiten_Modus, f.gerechnet ? 0 : 1) << f.Name;
+    EXPECT_EQ(Scroll_x, 0) << f.Name;
+    EXPECT_EQ(Bilder_neu, f.gerechnet ? 0 : f.neu) << f.Name;
+  }
+  // The new input's choice is what the job driver restores after the run.
+  SetUp();
+  Rahmen();
+  Lastfaelle(2);
+  job_Berechnung = Job_ThI;
+  Bilder_neu = 1;
+  Rechenlauf_Nr = 1;
+  Bildvorgaben_nach_Rechnung(1);
+  EXPECT_EQ(LaFa_Liste, "1..2    ");
+  for (int k = Bildart_System; k <= Bildart_Biegelinie; ++k) EXPECT_EQ(Bild_ein_Kopie[k], 1) << k;
+  EXPECT_EQ(Bild_ein_Kopie[Bildart_Stabilitaet], 0);
 }
 
 TEST_F(Bildschalter, NoNormalForceThenNoNormalForcePicture) {

@@ -163,6 +163,39 @@ TEST_F(Berechnen, AcceptedDialogsSetTheJobAndStartTheRun) {
   EXPECT_EQ(job_Berechnung, 0);
 }
 
+// F5 and the dynamic excitation ask in the eigenfrequency and dynamics dialog first; its
+// cancel leaves no job, its OK runs the job on the frame with masses.
+TEST_F(Berechnen, DynamicsCommandsAskTheirOptionsFirst) {
+  CMainFrame f;
+  Anforderungen_bearbeiten();  // the first pass initialises the work state, the model with it
+  const fs::path Pfad = Ordner / "beben.txt";
+  fs::copy_file(Testdaten("rechnen_beben.txt"), Pfad, fs::copy_options::overwrite_existing);
+  Eingabedatei_Name = Pfad.string();
+  ASSERT_NE(Eingabedatei_lesen(), 0);
+  Eingabe_geladen = 1;
+  for (int id : {Bef_Eigenfrequenzen, Bef_Dyn_Berechnung}) {
+    job_Berechnung = Job_ThI;
+    Ergebnisse_vorhanden = 2;
+    EXPECT_EQ(Befehl(f, id, {Abbrechen}), std::vector<std::string>{"154"}) << id;
+    EXPECT_EQ(job_Berechnung, 0) << id;
+    EXPECT_EQ(Ergebnisse_vorhanden, 0) << id;
+    EXPECT_FALSE(fs::exists(Ordner / "beben_erg.txt")) << id << ": no calculation";
+  }
+  const struct {
+    int id, job;
+  } Faelle[] = {{Bef_Eigenfrequenzen, Job_Eigenfrequenzen}, {Bef_Dyn_Berechnung, Job_ThI}};
+  for (const auto &c : Faelle) {
+    dienste().Meldungen.clear();
+    fs::remove(Ordner / "beben_erg.txt");
+    EXPECT_EQ(Befehl(f, c.id, {OK}), std::vector<std::string>{"154"}) << c.id;
+    EXPECT_EQ(job_Berechnung, c.job) << c.id;
+    EXPECT_EQ(Ergebnisse_vorhanden, 2) << c.id;
+    EXPECT_TRUE(fs::exists(Ordner / "beben_erg.txt")) << c.id;
+    EXPECT_EQ(dienste().Wartecursor_Tiefe, 0) << c.id;
+    for (const auto &m : dienste().Meldungen) ADD_FAILURE() << c.id << " " << m.Titel << ": " << m.Text;
+  }
+}
+
 TEST_F(Berechnen, FirstOrderRunsAndFillsTheResultSelector) {
   Kragarm_laden();
   CMainFrame f;
