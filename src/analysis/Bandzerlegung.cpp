@@ -1,14 +1,19 @@
 // Elimination of the symmetric band (K = U^T D U) with the right-hand sides of all cases in
-// the same sweep, and the back substitution. Rows are reduced in panels: inside a panel row
-// by row, then the rows below receive the panel's contribution as one rank update in
-// register tiles, so the work runs at matrix-product speed. On x86-64 the hot loops exist for
-// the plain set and for AVX2/FMA (and AVX-512), picked once at run time; elsewhere, and with
-// TRAMINO_PORTABLE, they are plain loops over doubles.
+// the same sweep, and the back substitution. Rows are reduced in panels: the panel's own
+// triangle row by row, its block row to the right as a triangular solve in register tiles,
+// then the rows below receive the panel's contribution as one rank update in register
+// tiles, so nearly all the work runs at matrix-product speed. The tiles keep every entry's
+// operations and their order as in a row-by-row reduction of the panel, so results do not
+// depend on them. On x86-64 the hot loops exist for the plain set and
+// for AVX2/FMA (and AVX-512), picked once at run time; elsewhere, and with TRAMINO_PORTABLE,
+// they are plain loops over doubles. Every multiply-add is one expression, so the compiler
+// fuses it where the target has FMA under its default contraction (GCC and clang alike).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "analysis/Bandloeser.h"
@@ -104,10 +109,13 @@ TR_INLINE double skalar(const double *x, const double *y, int len) {
   return s;
 }
 
-// Register tile: T[MR][NV*B] = sum over p < kc of A[p][MR] (broadcast) times B[p][NV*B].
+// Register tile of the rank update: c[MR][NV*B] = sum over p < kc of A[p*ld + i] (broadcast)
+// times Bm[p*ld + ..]. With Z (rows of the band) the tile is subtracted from Z, else stored
+// to T[MR][NV*B].
 template <int B, int MR, int NV>
-TR_INLINE void Kachel(int kc, const double *A, const double *Bp, double *T) {
+TR_INLINE void Kachel(int kc, const double *A, const double *Bm, int ld, double *const *Z, double *T) {
   using V = typename Vek<B>::V;
+  using U = typename Vek<B>::U;
   constexpr int NR = NV * B;
   V c[MR][NV];
 #pragma GCC unroll 8
@@ -117,18 +125,64 @@ TR_INLINE void Kachel(int kc, const double *A, const double *Bp, double *T) {
   for (int p = 0; p < kc; ++p) {
     V b[NV];
 #pragma GCC unroll 4
-    for (int v = 0; v < NV; ++v) b[v] = *reinterpret_cast<const V *>(Bp + p * NR + v * B);
+    for (int v = 0; v < NV; ++v) b[v] = *reinterpret_cast<const V *>(Bm + p * ld + v * B);
 #pragma GCC unroll 8
     for (int i = 0; i < MR; ++i) {
-      const V a = V{} + A[p * MR + i];
+      const V a = A[p * ld + i] - V{};  // broadcast (x - 0 is x)
 #pragma GCC unroll 4
       for (int v = 0; v < NV; ++v) c[i][v] += a * b[v];
     }
   }
+  if (Z) {
+#pragma GCC unroll 8
+    for (int i = 0; i < MR; ++i)
+#pragma GCC unroll 4
+      for (int v = 0; v < NV; ++v) {
+        U *z = reinterpret_cast<U *>(Z[i] + v * B);
+        z[0] = z[0] - c[i][v];
+      }
+  } else {
+#pragma GCC unroll 8
+    for (int i = 0; i < MR; ++i)
+#pragma GCC unroll 4
+      for (int v = 0; v < NV; ++v) *reinterpret_cast<V *>(T + i * NR + v * B) = c[i][v];
+  }
+}
+
+// Triangular solve of one register tile of the panel's block row: rows r0 .. r0+MR-1 of W
+// (stride ld, NV*B columns) lose the contributions of rows 0 .. r0-1 and then of each other,
+// W(r) -= Q(q, r) W(q) for q < r in the order of q, as the row-wise elimination does.
+template <int B, int MR, int NV>
+TR_INLINE void Dreieck(int r0, const double *Q, int lq, double *W, int ld) {
+  using V = typename Vek<B>::V;
+  V c[MR][NV];
 #pragma GCC unroll 8
   for (int i = 0; i < MR; ++i)
 #pragma GCC unroll 4
-    for (int v = 0; v < NV; ++v) *reinterpret_cast<V *>(T + i * NR + v * B) = c[i][v];
+    for (int v = 0; v < NV; ++v) c[i][v] = *reinterpret_cast<const V *>(W + (r0 + i) * ld + v * B);
+  for (int q = 0; q < r0; ++q) {
+    V b[NV];
+#pragma GCC unroll 4
+    for (int v = 0; v < NV; ++v) b[v] = *reinterpret_cast<const V *>(W + q * ld + v * B);
+#pragma GCC unroll 8
+    for (int i = 0; i < MR; ++i) {
+      const V a = Q[q * lq + r0 + i] - V{};
+#pragma GCC unroll 4
+      for (int v = 0; v < NV; ++v) c[i][v] = c[i][v] - a * b[v];
+    }
+  }
+#pragma GCC unroll 8
+  for (int q = 0; q < MR; ++q)
+#pragma GCC unroll 8
+    for (int i = q + 1; i < MR; ++i) {
+      const V a = Q[(r0 + q) * lq + r0 + i] - V{};
+#pragma GCC unroll 4
+      for (int v = 0; v < NV; ++v) c[i][v] = c[i][v] - a * c[q][v];
+    }
+#pragma GCC unroll 8
+  for (int i = 0; i < MR; ++i)
+#pragma GCC unroll 4
+    for (int v = 0; v < NV; ++v) *reinterpret_cast<V *>(W + (r0 + i) * ld + v * B) = c[i][v];
 }
 
 struct Lauf {
@@ -156,33 +210,50 @@ int Pivot_pruefen(Lauf &L, int i, double *d) {
 
 template <int B>
 TR_INLINE int Zerlegen(Lauf &L) {
-  // Tile sizes fill the vector registers (16 of SSE2 and AVX2, 32 of AVX-512).
+  // Tile sizes fill the vector registers (16 of SSE2 and AVX2, 32 of AVX-512); the panel's
+  // block row is packed in column blocks of PW, a multiple of both tile sides.
   constexpr int MR = B <= 2 ? 4 : (B == 4 ? 6 : 8);
   constexpr int NV = B == 1 ? 4 : (B == 2 ? 2 : (B == 4 ? 2 : 3));
   constexpr int NR = NV * B;
+  constexpr int PW = std::lcm(MR, NR);
   double **K = L.K;
   const int n = L.n, b = L.b, nR = L.nR;
   double **R = L.R;
-  // Narrow bands gain nothing from panels: one panel over all rows. Else panels of 32 rows:
-  // the rows inside a panel are reduced one by one over the whole band width, so wider
-  // panels leave more of the work outside the tiles (measured best from w = 300 to 1000).
+  // Narrow bands gain nothing from panels: one panel over all rows, reduced row by row.
+  // Else panels of nb rows: the panel's triangle row by row, its block row to the right as
+  // a triangular solve in register tiles, the rows below as one rank update.
   const int nb = b < 24 ? n : 32;
-  Puffer pA, pB, pT;
+  Puffer pW, pU, pQ, pT;
   std::vector<double> d(static_cast<std::size_t>(std::min(nb, n)) + 1);
   const int Schritt_Anzeige = 256;
 
   for (int i0 = 1; i0 <= n; i0 += nb) {
     const int i1 = std::min(n + 1, i0 + nb);     // panel rows i0 .. i1-1
     const int mT = std::min(b - 1, n - i1 + 1);  // rows below the panel within its reach
-    const int nTr = mT > 0 ? (mT + MR - 1) / MR : 0, nTc = mT > 0 ? (mT + NR - 1) / NR : 0;
     const int kc = i1 - i0;
-    double *Ap = nullptr, *Bp = nullptr;
+    const int kp = (kc + MR - 1) / MR * MR;  // panel rows rounded up to whole tiles
+    const int nBl = mT > 0 ? (mT + PW - 1) / PW : 0;
+    const std::size_t Blockgroesse = static_cast<std::size_t>(kp) * PW;
+    // W: the block row right of the panel (rows p < kp, columns t < mT), unscaled; U the
+    // same divided by the pivots; Q(q, r) the factors of the panel's triangle.
+    double *W = nullptr, *Up = nullptr, *Q = nullptr;
     if (mT > 0) {
-      Ap = pA.holen(static_cast<std::size_t>(nTr) * MR * kc);
-      Bp = pB.holen(static_cast<std::size_t>(nTc) * NR * kc);
-      std::memset(Ap, 0, sizeof(double) * static_cast<std::size_t>(nTr) * MR * kc);
-      std::memset(Bp, 0, sizeof(double) * static_cast<std::size_t>(nTc) * NR * kc);
+      W = pW.holen(nBl * Blockgroesse);
+      Up = pU.holen(nBl * Blockgroesse);
+      Q = pQ.holen(static_cast<std::size_t>(kp) * kp);
+      std::memset(W, 0, sizeof(double) * nBl * Blockgroesse);
+      std::memset(Up, 0, sizeof(double) * nBl * Blockgroesse);
+      std::memset(Q, 0, sizeof(double) * static_cast<std::size_t>(kp) * kp);
     }
+    // Row p reaches column t < Ende(p) of the block row (end of its band or of the system).
+    auto Ende = [&](int i) { return std::min(mT, std::min(b, n - i + 1) + i - i1); };
+    if (mT > 0)
+      for (int i = i0; i < i1; ++i) {
+        const int p = i - i0, e = Ende(i);
+        const double *z = K[i] + i1 - i + 1;
+        for (int t0 = 0; t0 < e; t0 += PW)
+          std::memcpy(W + (t0 / PW) * Blockgroesse + p * PW, z + t0, sizeof(double) * std::min(PW, e - t0));
+      }
     for (int i = i0; i < i1; ++i) {
       if (*L.Anzeige && (i == i0 || (i - 1) % Schritt_Anzeige == 0)) (*L.Anzeige)(i);
       double *zi = K[i];
@@ -194,25 +265,31 @@ TR_INLINE int Zerlegen(Lauf &L) {
         const double a = zi[j];
         if (a == 0) continue;
         const double q = a / di;
-        axpy_minus<B>(K[i + j - 1] + 1, q, zi + j, jmax - j + 1);
+        if (Q) Q[(i - i0) * kp + i - i0 + j - 1] = q;
+        axpy_minus<B>(K[i + j - 1] + 1, q, zi + j, jPanel - j + 1);
         for (int m = 1; m <= nR; ++m) R[m][i + j - 1] -= q * R[m][i];
       }
       const double inv = 1.0 / di;
-      if (mT > 0) {
-        // Row i in the columns below the panel: W (unscaled) and U (scaled) packed.
-        const int p = i - i0;
-        for (int t = 0; t < mT; ++t) {
-          const int j = i1 + t - i + 1;
-          if (j > jmax) break;
-          const double w = zi[j];
-          Ap[(t / MR) * MR * kc + p * MR + t % MR] = w;
-          Bp[(t / NR) * NR * kc + p * NR + t % NR] = w * inv;
-        }
-      }
-      for (int j = 2; j <= jmax; ++j) zi[j] *= inv;
+      for (int j = 2; j <= jPanel; ++j) zi[j] *= inv;
       d[i - i0] = di;
     }
     if (mT > 0) {
+      // The block row: W(r) -= sum over q < r of Q(q, r) W(q), tile by tile.
+      for (int t0 = 0; t0 < mT; t0 += NR) {
+        double *Wt = W + (t0 / PW) * Blockgroesse + t0 % PW;
+        for (int r0 = 0; r0 < kp; r0 += MR) Dreieck<B, MR, NV>(r0, Q, kp, Wt, PW);
+      }
+      // Scaled into the band and into U.
+      for (int i = i0; i < i1; ++i) {
+        const int p = i - i0, e = Ende(i);
+        const double inv = 1.0 / d[p];
+        double *z = K[i] + i1 - i + 1;
+        for (int t0 = 0; t0 < e; t0 += PW) {
+          const std::size_t o = (t0 / PW) * Blockgroesse + p * PW;
+          const int l = std::min(PW, e - t0);
+          for (int k = 0; k < l; ++k) z[t0 + k] = Up[o + k] = W[o + k] * inv;
+        }
+      }
       // Right-hand sides of the rows below: R[T] -= U(P, T)^T R[P] (R[P] not yet divided).
       for (int i = i0; i < i1; ++i) {
         const int j0 = i1 - i + 1, jmax = std::min(b, n - i + 1);
@@ -226,24 +303,25 @@ TR_INLINE int Zerlegen(Lauf &L) {
     if (mT > 0) {
       // Rows below: K(r, c) -= sum over the panel of W(p, r) U(p, c), c >= r.
       double *T = pT.holen(MR * NR);
-      for (int tb = 0; tb < nTr; ++tb) {
-        const int tr0 = tb * MR;
-        const double *A = Ap + static_cast<std::size_t>(tb) * MR * kc;
-        for (int cb = tr0 / NR; cb < nTc; ++cb) {
-          const int tc0 = cb * NR;
-          Kachel<B, MR, NV>(kc, A, Bp + static_cast<std::size_t>(cb) * NR * kc, T);
+      double *Z[MR];
+      for (int tr0 = 0; tr0 < mT; tr0 += MR) {
+        const double *A = W + (tr0 / PW) * Blockgroesse + tr0 % PW;
+        for (int tc0 = tr0 / NR * NR; tc0 < mT; tc0 += NR) {
+          const double *Bm = Up + (tc0 / PW) * Blockgroesse + tc0 % PW;
           const bool voll = tr0 + MR <= mT && tc0 + NR <= mT && tc0 >= tr0 + MR - 1;
+          if (voll) {
+            for (int ii = 0; ii < MR; ++ii) Z[ii] = K[i1 + tr0 + ii] + 1 - tr0 - ii + tc0;
+            Kachel<B, MR, NV>(kc, A, Bm, PW, Z, nullptr);
+            continue;
+          }
+          Kachel<B, MR, NV>(kc, A, Bm, PW, nullptr, T);
           for (int ii = 0; ii < MR; ++ii) {
             const int tr = tr0 + ii;
             if (tr >= mT) break;
             double *z = K[i1 + tr] + 1 - tr;  // z[tc] = K(i1+tr, i1+tc)
             const double *t = T + ii * NR;
-            if (voll) {
-              for (int jj = 0; jj < NR; ++jj) z[tc0 + jj] -= t[jj];
-            } else {
-              const int von = std::max(0, tr - tc0), bis = std::min(NR, mT - tc0);
-              for (int jj = von; jj < bis; ++jj) z[tc0 + jj] -= t[jj];
-            }
+            const int von = std::max(0, tr - tc0), bis = std::min(NR, mT - tc0);
+            for (int jj = von; jj < bis; ++jj) z[tc0 + jj] -= t[jj];
           }
         }
       }

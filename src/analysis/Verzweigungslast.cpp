@@ -161,9 +161,7 @@ int Lastniveau_iterieren(bool Jacobi) {
     eta *= lambda;
     if (std::fabs(lambda - 1) <= tol || (Jacobi && std::fabs(eta_alt - eta) <= tol * eta)) break;
     Protokoll(Text_formatiert("Eigenwert %i= %lf  eta=%lf\n", 1, lambda, eta));
-    Statustext_setzen(
-        3, Jacobi ? Text_formatiert("J %i: eta=%lf eta_alt=%lf lam=%lf ", maxStufen - s, eta, eta_alt, lambda)
-                  : Text_formatiert("weiter.=%i: eta = %lf", s, eta));
+    Statustext_setzen(3, Knick_Statustext(Jacobi, Jacobi ? maxStufen - s : s, eta, eta_alt, lambda));
   }
   if (Knick_gefunden[0] == 0) {
     ListeMeldung.push_back("Eigenwertberechnung endgültig fehlgeschlagen");
@@ -556,4 +554,9 @@ void Verzweigungslast_zuruecksetzen() {
   Vektor_freigeben(LaststufenWerte);
   Laststufen = LaststufenWerte = nullptr;
   Laststufen_angelegt = LaststufenWerte_angelegt = 0;
+}
+
+std::string Knick_Statustext(bool Jacobi, int Schritt, double eta, double eta_alt, double lambda) {
+  return Jacobi ? Text_formatiert("J %i: eta=%lf eta_alt=%lf lam=%lf ", Schritt, eta, eta_alt, lambda)
+                : Text_formatiert("weiter.=%i: eta = %lf", Schritt, eta);
 }

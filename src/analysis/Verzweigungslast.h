@@ -2,6 +2,7 @@
 // iteration, determinant course, deformation control by second-order load steps), and
 // the full matrices over the free degrees of freedom that they and the dynamics use.
 #pragma once
+#include <string>
 
 // Load factors of the load-step methods and their values (determinant ratio or watched
 // displacement), 1-based; element 0: method 2 the step count, method 3 the branch factor
@@ -29,6 +30,13 @@ int Lasten_skalieren(double x);
 // One second-order load step of load case 1 at factor f with at most m passes; a column
 // c > 0 receives the result. 1 solved, 0 when the system failed at this level.
 int Laststufe_rechnen(int m, int c, double f);
+
+// Progress text of the load-level iteration of the Mises and Jacobi methods (status pane 3).
+std::string Knick_Statustext(bool Jacobi, int Schritt, double eta, double eta_alt, double lambda);
+// Widest such text in practice: 100 steps, factors up to 9999.999999. The pane is sized by it.
+inline std::string Knick_Statustext_breitester() {
+  return Knick_Statustext(true, 100, 9999.999999, 9999.999999, 9999.999999);
+}
 
 // The four methods; each leaves bIterJob 0. 1 when the method ran, 0 when it stopped.
 int Verzweigungslast_Mises();

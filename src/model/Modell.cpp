@@ -869,6 +869,8 @@ int Modell_aufbauen() {
     DRUV_lesen();
   }
 
+  if (Optionslisten_pruefen(Bericht) > 0) ++j;
+
   auto F = [](int Slot) { return Block_vorhanden[Slot] ? 1 : 0; };
   if (j > 0) {
     Meldung_zeigen(Meldung_Warnung, "Achtung", Bericht);

@@ -14,8 +14,10 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdio>
 
+#include "analysis/Verzweigungslast.h"
 #include "model/Dateien.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Seitenmodus.h"
@@ -582,7 +584,11 @@ void CMainFrame::Statusleiste_anlegen() {
   Status_Combo->setCurrentIndex(0);
   l->addWidget(Status_Combo);
 
-  Felder[3]->setFixedWidth(fm.horizontalAdvance(QString(91, ' ')));
+  // The buckling iteration writes the widest progress text: it must stand whole, frame included.
+  Felder[3]->setText(QString::fromStdString(Knick_Statustext_breitester()));
+  const int Knicktext = Felder[3]->sizeHint().width();
+  Felder[3]->clear();
+  Felder[3]->setFixedWidth(std::max(fm.horizontalAdvance(QString(91, ' ')), Knicktext));
   l->addWidget(Felder[3]);
   Felder[4]->setMinimumWidth(fm.horizontalAdvance("0000000000"));
   l->addWidget(Felder[4], 1);

@@ -1,11 +1,13 @@
 // Model build: counting of block entries, repeated groups, marking and reporting of
 // faulty lines, refusal of bad indices, completeness, and the model arrays.
+#include <algorithm>
 #include <cstdio>
 
 #include "Modelltest.h"
 #include "model/Dateien.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
+#include "model/Para.h"
 
 TEST_F(Modelltest, CountsFollowTheRulesOfEachCode) {
   struct Fall {
@@ -143,6 +145,43 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
     EXPECT_EQ((f.Stab ? ListeSTAB : ListeKNOT).back(), "??: " + f.Zeile);
     ASSERT_EQ(ListeMeldung.size(), 1u) << f.Zeile;
     EXPECT_EQ(ListeMeldung[0], f.Meldung);
+    TearDown();
+  }
+}
+
+// A member list of the options that the calculation reads is a line of the input too:
+// a range it cannot read makes the input faulty instead of leaving members out.
+TEST_F(Modelltest, OptionListsWithARefusedRangeAreFaultyLines) {
+  struct Fall {
+    const char *Typ, *opt1, *Zeile;
+    bool fehlerhaft;
+  };
+  const Fall Faelle[] = {
+      {"RAHM", "opt1 0 0 1.1 0, 0 1 0", "opt4 1..2000000000", true},
+      {"RAHM", "opt1 0 0 1.1 0, 1 0 0", "opt3 2 1..1E10", true},
+      {"RAHM", "opt1 0 0 1.1 0, 0 0 1", "opt5 5..1..2", true},
+      {"ROST", "opt1 0 0 1.1 0, 0 0 1", "opt5 1..2000000000", true},
+      {"RAHM", "opt1 0 0 1.1 0, 0 1 0", "opt4 1..2000000 3", false},   // long, but a range
+      {"ORVO", "opt1 0 0 1.1 0, 0 0 1", "opt5 1..2000000000", false},  // no torsion in the plane
+      {"RAHM", "opt1 0 0 1.1 0, 0 0 0", "opt5 1..2000000000", false},  // option off
+  };
+  for (const Fall &f : Faelle) {
+    SetUp();
+    Typ_setzen(f.Typ);
+    Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
+    Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+    PARA_lesen(std::string("    ") + f.opt1);
+    PARA_lesen(std::string("    ") + f.Zeile);
+    SCOPED_TRACE(std::string(f.Typ) + " " + f.Zeile);
+    const int Fehler = Modell_aufbauen();
+    if (f.fehlerhaft) {
+      EXPECT_GT(Fehler, 0);
+    }
+    const std::string Text = f.Zeile, Liste = Text.substr(Text.find(' ') + 1);
+    const std::string Grund = "Bereich nicht zulässig: " + Liste.substr(Liste.rfind(' ') + 1);
+    const bool gelistet = std::find(ListeMeldung.begin(), ListeMeldung.end(),
+                                    "PARA ??: " + Text + "  ->  " + Grund) != ListeMeldung.end();
+    EXPECT_EQ(gelistet, f.fehlerhaft);
     TearDown();
   }
 }

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "Fenstertest.h"
+#include "analysis/Verzweigungslast.h"
 #include "jx_Lib/ui/QtDienste.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
@@ -237,6 +238,12 @@ TEST_F(Hauptrahmen, StatusPanesAndCommandLine) {
 
   Statustext_setzen(3, "Gauss - vorwärts: 1 / 10 (Band = 4)");
   EXPECT_EQ(f.Feld(3)->text().toStdString(), "Gauss - vorwärts: 1 / 10 (Band = 4)");
+  // The buckling iteration's progress, with factors of four digits, stands whole in its pane.
+  for (const std::string &t : {Knick_Statustext(true, 100, 1234.567891, 9876.543219, 1234.567891),
+                               Knick_Statustext(false, 100, 9876.543219, 0, 0)}) {
+    Statustext_setzen(3, t);
+    EXPECT_LE(f.Feld(3)->sizeHint().width(), f.Feld(3)->width()) << t;
+  }
   Statustext_setzen(0, "unter der Befehlszeile");
   EXPECT_TRUE(edit->text().isEmpty());
 
