@@ -4,12 +4,10 @@
 // repetition markers, full precision of the values, and faulty lines.
 #include "model/Lasten.h"
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <tuple>
 
 #include "Modelltest.h"
@@ -40,26 +38,20 @@ std::ostream &operator<<(std::ostream &o, const El &e) {
 class Lasten : public Modelltest {
  protected:
   fs::path Ordner;
-  std::string alt_TEMP;
-  bool TEMP_da = false;
+  std::optional<Umgebung_gesetzt> TEMP;
 
   void SetUp() override {
     Modelltest::SetUp();
     Lasten_zuruecksetzen();
-    if (const char *t = std::getenv("TEMP")) alt_TEMP = t, TEMP_da = true;
-    char Vorlage[] = "/tmp/tramino_lasten_XXXXXX";
-    ASSERT_NE(mkdtemp(Vorlage), nullptr);
-    Ordner = Vorlage;
-    setenv("TEMP", Ordner.c_str(), 1);
+    Ordner = Testordner_anlegen("tramino_lasten_");
+    ASSERT_FALSE(Ordner.empty());
+    TEMP.emplace("TEMP", Ordner.string());
   }
   void TearDown() override {
     Lasten_zuruecksetzen();
     Modelltest::TearDown();
-    if (TEMP_da)
-      setenv("TEMP", alt_TEMP.c_str(), 1);
-    else
-      unsetenv("TEMP");
-    fs::remove_all(Ordner);
+    TEMP.reset();
+    if (!Ordner.empty()) fs::remove_all(Ordner);
   }
 
   // The structure of the test and one load case, ready for load lines.
