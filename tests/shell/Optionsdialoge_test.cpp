@@ -75,7 +75,7 @@ TEST_F(Optionsdialoge, OptionsOnPlaneFrame) {
   EXPECT_EQ(Optionen_Liste2, "ALLE");
   EXPECT_EQ(iSteifigkeitsModus, 2);
   EXPECT_DOUBLE_EQ(SteifigkeitsDivisor, 1.35);
-  EXPECT_EQ(job_Berechnung, 0);
+  EXPECT_EQ(job_Berechnung, Job_keiner);
   EXPECT_EQ(Ergebnisse_vorhanden, 0);
 }
 
@@ -117,7 +117,7 @@ TEST_F(Optionsdialoge, GrillageOptions) {
   d.accept();
   EXPECT_EQ(mit_Schubverformung, 1);
   EXPECT_EQ(Optionen_Liste2, "2  3   5..7");
-  EXPECT_EQ(job_Berechnung, 0);
+  EXPECT_EQ(job_Berechnung, Job_keiner);
 }
 
 TEST_F(Optionsdialoge, SecondOrderListsAndMemberFailure) {
