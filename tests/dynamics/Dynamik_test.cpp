@@ -50,7 +50,7 @@ class Dynamik_test : public Statiktest {
     T.Staebe = {{1, 2}};
     T.Lager = {{7, 1}};
     T.Faelle = Faelle;
-    for (int c = 1; c <= Faelle; ++c) T.Lasten.push_back({c, 1, 2, F});
+    for (int c = 1; c <= Faelle; ++c) T.Lasten.push_back({c, Lasttyp_Knotenlast1, 2, F});
     Aufbauen(T);
     MasseKnotX[2] = m;
   }
