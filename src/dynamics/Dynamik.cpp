@@ -61,6 +61,8 @@ struct Lauf {
   Vollmatrix K, M, Phi;
   std::vector<double> m, omega, iota;
   bool Eigen_gut = false;
+  // Generalised stiffness and mass of every mode, formed once for all modal cases.
+  std::vector<double> kg, mg;
   std::vector<std::vector<double>> u_statisch, Last;  // per case over FrGrListe
   Binaerdatei Dyna, Kurve;
   int iDOF = 0;
@@ -184,21 +186,13 @@ int Modalanalyse_rechnen(int lc, Lauf &L, int N, double dt) {
   std::vector<double> F = L.Last[lc];
   if (Art == 3)
     for (double &x : F) x *= b;
-  // Modal stiffness, mass and load of every mode with a valid eigenvalue.
-  std::vector<double> kg(static_cast<std::size_t>(n) + 1, 0.0), mg(kg), P(kg), Y(kg), x(kg), w(kg);
-  for (int j = 1; j <= n; ++j) {
-    if (!(L.omega[j] > 0)) continue;
-    double k = 0, mm = 0, p = 0;
-    for (int i = 1; i <= n; ++i) {
-      double Ki = 0, Mi = 0;
-      const double *Kz = L.K.Zeile(i), *Mz = L.M.Zeile(i);
-      for (int r = 1; r <= n; ++r) Ki += Kz[r] * L.Phi(r, j), Mi += Mz[r] * L.Phi(r, j);
-      k += L.Phi(i, j) * Ki;
-      mm += L.Phi(i, j) * Mi;
-      p += L.Phi(i, j) * F[i];
-    }
-    kg[j] = k, mg[j] = mm == 0 ? 1e-5 : mm, P[j] = p;
+  // Modal loads P = Phi^T F, row by row along Phi's storage.
+  std::vector<double> P(static_cast<std::size_t>(n) + 1, 0.0), Y(P), w(P);
+  for (int i = 1; i <= n; ++i) {
+    const double *z = L.Phi.Zeile(i);
+    for (int j = 1; j <= n; ++j) P[j] += z[j] * F[i];
   }
+  const std::vector<double> &kg = L.kg, &mg = L.mg;
   dtErgebnis = dt;
   L.Dyna.I(lc);
   L.Dyna.I(N);
@@ -231,6 +225,48 @@ int Kurvenfreiheitsgrad(int n) {
   for (int i = 1; i <= n; ++i)
     if (FrGrListe[i] == d) return i;
   return 0;
+}
+
+// phi^T K phi and phi^T M phi of every mode with a valid frequency, through the entries of
+// K and M that are not zero (a frame row holds a few dozen): n times their count, not n³.
+void Modalgroessen_bilden(Lauf &L) {
+  const int n = L.n;
+  const std::size_t n1 = static_cast<std::size_t>(n) + 1;
+  L.kg.assign(n1, 0.0);
+  L.mg.assign(n1, 0.0);
+  const Duennmatrix Ks(L.K), Ms(L.M);
+  std::vector<double> phi(n1, 0.0), Kphi(n1, 0.0), Mphi(n1, 0.0);
+  for (int j = 1; j <= n; ++j) {
+    if (!(L.omega[j] > 0)) continue;
+    for (int i = 1; i <= n; ++i) phi[i] = L.Phi(i, j);
+    Ks.mal(phi, Kphi);
+    Ms.mal(phi, Mphi);
+    double k = 0, m = 0;
+    for (int i = 1; i <= n; ++i) k += phi[i] * Kphi[i], m += phi[i] * Mphi[i];
+    L.kg[j] = k;
+    L.mg[j] = m == 0 ? 1e-5 : m;
+  }
+}
+
+// The time-step cases need the first frequency only: the vector iteration gives it
+// without the whole Jacobi solution, whose cost grows with n³ over many sweeps.
+bool Erste_Eigenfrequenz(Lauf &L) {
+  const int n = L.n;
+  double **A = Matrix_anlegen(n, n), **B = Matrix_anlegen(n, n);
+  std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0), y(x), lambda(2, 0.0);
+  bool gut = A && B;
+  if (gut) {
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) A[i][j] = L.K(i, j), B[i][j] = L.M(i, j);
+    gut = Eigenwert_Mises(n, Fehlerschranke, 100, A, B, x.data(), y.data(), lambda.data(), 0, nullptr,
+                          ListeMeldung) == 1 &&
+          lambda[1] > 0 && lambda[1] < Eigenwert_ungueltig;
+  }
+  Matrix_freigeben(A, n);
+  Matrix_freigeben(B, n);
+  L.omega.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  if (gut) L.omega[1] = std::sqrt(lambda[1]);
+  return gut;
 }
 
 bool Eigenloesung(Lauf &L) {
@@ -302,7 +338,13 @@ int Dynamik_rechnen() {
   }
   L.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) L.m[i] = L.M(i, i);
-  L.Eigen_gut = Eigenloesung(L);
+  bool modal = false;
+  for (int lc = 1; lc <= nLaFa; ++lc) {
+    const int Art = Art_von(lc);
+    modal = modal || (Art != 0 && (Art < 4 || Art > 8));
+  }
+  L.Eigen_gut = modal ? Eigenloesung(L) : Erste_Eigenfrequenz(L);
+  if (L.Eigen_gut && modal) Modalgroessen_bilden(L);
   if (!L.Eigen_gut)
     Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen");
   else if (LaFaDyn)

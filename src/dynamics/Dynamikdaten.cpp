@@ -276,3 +276,29 @@ double Verlauf_interpolieren(const std::vector<double> &T, const std::vector<dou
 }
 
 void Dynamikdaten_zuruecksetzen() { dtSchrieb = 0.0; }
+
+void Duennmatrix::setzen(const Vollmatrix &A, int Teil) {
+  n_ = A.n();
+  Anfang.assign(static_cast<std::size_t>(n_) + 2, 0);
+  Spalte.clear();
+  Wert.clear();
+  for (int i = 1; i <= n_; ++i) {
+    Anfang[i] = Wert.size();
+    const double *z = A.Zeile(i);
+    const int von = Teil > 0 ? i : 1, bis = Teil < 0 ? i - 1 : n_;
+    for (int j = von; j <= bis; ++j)
+      if (z[j] != 0) {
+        Spalte.push_back(j);
+        Wert.push_back(z[j]);
+      }
+  }
+  Anfang[static_cast<std::size_t>(n_) + 1] = Wert.size();
+}
+
+void Duennmatrix::mal(const std::vector<double> &x, std::vector<double> &y) const {
+  for (int i = 1; i <= n_; ++i) {
+    double s = 0;
+    for (std::size_t e = Anfang[i]; e < Anfang[i + 1]; ++e) s += Wert[e] * x[Spalte[e]];
+    y[i] = s;
+  }
+}

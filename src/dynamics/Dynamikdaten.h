@@ -22,6 +22,26 @@ class Vollmatrix {
   std::vector<double> w_;
 };
 
+// The entries of a Vollmatrix that are not zero, row by row: the products of the time
+// steps and of the modal set-up run over the few entries a stiffness row holds.
+class Duennmatrix {
+ public:
+  Duennmatrix() = default;
+  explicit Duennmatrix(const Vollmatrix &A) { setzen(A); }
+  // Teil 0 the whole matrix, -1 the part below the diagonal, +1 the diagonal and above.
+  void setzen(const Vollmatrix &A, int Teil = 0);
+  int n() const { return n_; }
+  // y[1..n] = A x[1..n]; allocates nothing.
+  void mal(const std::vector<double> &x, std::vector<double> &y) const;
+  // Entries of row i: columns Spalte[Anfang[i] .. Anfang[i + 1] - 1] with their values.
+  std::vector<std::size_t> Anfang;
+  std::vector<int> Spalte;
+  std::vector<double> Wert;
+
+ private:
+  int n_ = 0;
+};
+
 // What the block DYNA gives one case; vectors 0..n over FrGrListe (element 0 unused).
 struct Dynamikdaten {
   double zeta = 0.0;  // damping ratio

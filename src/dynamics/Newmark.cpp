@@ -10,7 +10,8 @@
 
 namespace {
 
-// LU factors with row pivoting; false for a singular matrix.
+// LU factors with row pivoting; false for a singular matrix. A row is reduced only up to
+// its last entry that is not zero, so a band matrix costs its band, not n³.
 bool LU_zerlegen(Vollmatrix &A, std::vector<int> &p) {
   const int n = A.n();
   p.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -26,42 +27,41 @@ bool LU_zerlegen(Vollmatrix &A, std::vector<int> &p) {
     p[k] = r;
     if (r != k)
       for (int j = 1; j <= n; ++j) std::swap(A(k, j), A(r, j));
+    int Ende = n;
+    while (Ende > k && A(k, Ende) == 0) --Ende;
     const double d = A(k, k);
     for (int i = k + 1; i <= n; ++i) {
       const double f = A(i, k) / d;
       A(i, k) = f;
       if (f == 0) continue;
-      for (int j = k + 1; j <= n; ++j) A(i, j) -= f * A(k, j);
+      for (int j = k + 1; j <= Ende; ++j) A(i, j) -= f * A(k, j);
     }
   }
   return true;
 }
 
-void LU_loesen(const Vollmatrix &A, const std::vector<int> &p, std::vector<double> &x) {
-  const int n = A.n();
+// The factors of LU_zerlegen by their entries: L below the diagonal (unit diagonal), U the
+// diagonal (first entry of each row) and above.
+struct LU_Faktoren {
+  Duennmatrix L, U;
+  std::vector<int> p;
+};
+
+void LU_loesen(const LU_Faktoren &F, std::vector<double> &x) {
+  const int n = F.U.n();
   for (int k = 1; k <= n; ++k)
-    if (p[k] != k) std::swap(x[k], x[p[k]]);
+    if (F.p[k] != k) std::swap(x[k], x[F.p[k]]);
+  const Duennmatrix &L = F.L, &U = F.U;
   for (int i = 2; i <= n; ++i) {
-    const double *z = A.Zeile(i);
     double s = x[i];
-    for (int j = 1; j < i; ++j) s -= z[j] * x[j];
+    for (std::size_t e = L.Anfang[i]; e < L.Anfang[i + 1]; ++e) s -= L.Wert[e] * x[L.Spalte[e]];
     x[i] = s;
   }
   for (int i = n; i >= 1; --i) {
-    const double *z = A.Zeile(i);
+    const std::size_t a = U.Anfang[i];
     double s = x[i];
-    for (int j = i + 1; j <= n; ++j) s -= z[j] * x[j];
-    x[i] = s / z[i];
-  }
-}
-
-void mal(const Vollmatrix &A, const std::vector<double> &x, std::vector<double> &y) {
-  const int n = A.n();
-  for (int i = 1; i <= n; ++i) {
-    const double *z = A.Zeile(i);
-    double s = 0;
-    for (int j = 1; j <= n; ++j) s += z[j] * x[j];
-    y[i] = s;
+    for (std::size_t e = a + 1; e < U.Anfang[i + 1]; ++e) s -= U.Wert[e] * x[U.Spalte[e]];
+    x[i] = s / U.Wert[a];
   }
 }
 
@@ -92,13 +92,17 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
   Vollmatrix Kd(n);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) Kd(i, j) = h * h * K(i, j) + c2 * h * C(i, j) + (i == j ? c1 * N.m[i] : 0.0);
-  std::vector<int> p;
-  if (!LU_zerlegen(Kd, p)) {
+  LU_Faktoren LU;
+  if (!LU_zerlegen(Kd, LU.p)) {
     ListeMeldung.push_back(
         "Zeitschrittverfahren: die Schrittmatrix ist singulär, der Lastfall wird nicht gerechnet");
     return 0;
   }
-  if (N.Art == 8) mal(K, N.iota, Kiota);
+  LU.L.setzen(Kd, -1);
+  LU.U.setzen(Kd, 1);
+  Kd = Vollmatrix();
+  const Duennmatrix Ks(K), Cs(C);
+  if (N.Art == 8) Ks.mal(N.iota, Kiota);
   const bool Boden = N.Art == 5 || N.Art == 8;
   auto iota = [&](int i) { return Boden && !N.iota.empty() ? N.iota[i] : 0.0; };
 
@@ -145,8 +149,8 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
   double ug = 0;
   bool innen = false;
   double f = Last(0, ug, innen);
-  mal(C, v, x);
-  mal(K, u, y);
+  Cs.mal(v, x);
+  Ks.mal(u, y);
   for (int i = 1; i <= n; ++i) a[i] = minv[i] * (P[i] - x[i] - y[i]);
   Speichern(1, 0.0, f, ug, innen);
   int Nr = 1;
@@ -154,14 +158,14 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
     const double t = k * h;
     // b = A1 u + A2 v + A3 a, with the mass part on the diagonal and one C product.
     for (int i = 1; i <= n; ++i) x[i] = c2 * h * u[i] + c3 * h * h * v[i] + c5 * h * h * h * a[i];
-    mal(C, x, y);
+    Cs.mal(x, y);
     f = Last(t, ug, innen);
     for (int i = 1; i <= n; ++i)
       un[i] = N.m[i] * (c1 * u[i] + c1 * h * v[i] + c4 * h * h * a[i]) + y[i] + h * h * P[i];
-    LU_loesen(Kd, p, un);
+    LU_loesen(LU, un);
     for (int i = 1; i <= n; ++i) vn[i] = (un[i] - u[i]) * c2 / h - c3 * v[i] - c5 * h * a[i];
-    mal(C, vn, x);
-    mal(K, un, y);
+    Cs.mal(vn, x);
+    Ks.mal(un, y);
     for (int i = 1; i <= n; ++i) {
       u[i] = un[i];
       v[i] = vn[i];

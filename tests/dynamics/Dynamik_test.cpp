@@ -147,6 +147,32 @@ TEST_F(Dynamik_test, ModaleSprunglastUndImpuls) {
   EXPECT_NEAR(LastVektoren[2][KnotFrGr[2]], F * 0.001 / (m * w), 1e-9 * F / k);
 }
 
+// Masses 2m and m in a chain of two bars (k each) under a load F at the free end, held
+// from t = 0 and damped: both modes die out and the superposed state settles on the
+// statics of the chain, u2 = F/k and u3 = 2F/k. det(K - w² M) = 0 gives
+// w1² = (1 - 1/sqrt 2) k/m.
+TEST_F(Dynamik_test, ModaleSprunglastZweierKetteEndetInDerStatik) {
+  const double m = 0.2929 * k, F = 1000;  // omega1 about 1/s
+  Tragwerk T;
+  T.Art = Typ::Fachwerk;
+  T.Knoten = {{0, 0, 0}, {L, 0, 0}, {2 * L, 0, 0}};
+  T.Staebe = {{1, 2}, {2, 3}};
+  T.Lager = {{7, 1}};
+  T.Lasten = {{1, 1, 3, F}};
+  Aufbauen(T);
+  MasseKnotX[2] = 2 * m;
+  MasseKnotX[3] = m;
+  LaFaDyn[1][1] = 2;
+  LaFaDyn[3][1] = 0.3;
+  Fenster(0, 40, 0.5);
+  ASSERT_EQ(Rechnen(), 0);
+  double t = 40;
+  ASSERT_EQ(Zeitschritt_lesen(&t, LastVektoren), 1);
+  EXPECT_NEAR(LastVektoren[1][KnotFrGr[2]], F / k, 1e-4 * F / k);
+  EXPECT_NEAR(LastVektoren[1][KnotFrGr[3]], 2 * F / k, 1e-4 * F / k);
+  EXPECT_NEAR(LaFaDyn[0][0], std::sqrt((1 - 1 / std::sqrt(2.0)) * k / m), 1e-6);
+}
+
 TEST_F(Dynamik_test, LeeresZeitfensterWirdAbgewiesen) {
   Einmasse(1, 1, 1);
   LaFaDyn[1][1] = 4;
