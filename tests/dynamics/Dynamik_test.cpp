@@ -158,7 +158,7 @@ TEST_F(Dynamik_test, ModaleSprunglastZweierKetteEndetInDerStatik) {
   T.Knoten = {{0, 0, 0}, {L, 0, 0}, {2 * L, 0, 0}};
   T.Staebe = {{1, 2}, {2, 3}};
   T.Lager = {{7, 1}};
-  T.Lasten = {{1, 1, 3, F}};
+  T.Lasten = {{1, Lasttyp_Knotenlast1, 3, F}};
   Aufbauen(T);
   MasseKnotX[2] = 2 * m;
   MasseKnotX[3] = m;
