@@ -22,7 +22,7 @@ class Laststufen_ThIII_test : public Rechnungstest {
     for (int i = 0; i <= 10; ++i) T.Knoten.push_back({L * i / 10, 0, 0});
     for (int i = 1; i <= 10; ++i) T.Staebe.push_back({i, i + 1});
     T.Lager = {{7, 1}};
-    T.Lasten = {{1, 3, 11, M}};
+    T.Lasten = {{1, Lasttyp_Knotenlast3, 11, M}};
     Aufbauen(T);
     Opt2Text = "1";
     job_Berechnung = Job_ThII;

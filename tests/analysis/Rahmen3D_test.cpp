@@ -53,11 +53,11 @@ class Rahmen3D : public Eingabestatik {
       Kraft(LagerTab[s][2], f, m);
     }
     for (int j = 1; j <= nLast; ++j) {
-      if (LastFall[j] != c || LastTyp[j] < 1 || LastTyp[j] > 6) continue;
+      if (LastFall[j] != c || !Lasttyp_Knoten(LastTyp[j])) continue;
       double f[3] = {}, m[3] = {};
       // Not (c ? f : m)[i]: GCC 12 with -fsanitize=undefined evaluates an index holding a
       // checked division in one branch only, so the other branch writes a stale index.
-      double *Ziel = LastTyp[j] <= 3 ? f : m;
+      double *Ziel = LastTyp[j] <= Lasttyp_Knotenlast3 ? f : m;
       Ziel[(LastTyp[j] - 1) % 3] = LastWert1[j];
       Kraft(LastOrt[j], f, m);
     }
