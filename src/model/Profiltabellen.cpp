@@ -191,9 +191,9 @@ void Profilwerte_berechnen(Profilform Form, const Profilmasse &m, double W[21]) 
   W[14] = Sy_cm;
   W[15] = Sy_cm - (s / 10) * (h1 / 10) * (h1 / 10) / 8;
   W[16] = (h - t) * s / 100;
-  W[17] = Spalte17;
-  W[18] = It / 1e4;
-  W[19] = Iw / 1e9;
+  W[17] = m.yM > 0 ? m.yM : Spalte17;
+  W[18] = m.It > 0 ? m.It : It / 1e4;
+  W[19] = m.Iw > 0 ? m.Iw / 1000 : Iw / 1e9;
   W[20] = h1;
 }
 

@@ -48,6 +48,9 @@ enum class Profilform {
 struct Profilmasse {
   int Nummer;            // lookup number
   double h, b, s, t, r;  // mm
+  // Channels: shear-centre distance (cm), torsion (cm^4) and warping constant (cm^6) as
+  // the standard table prints them; 0 where the row is computed.
+  double yM = 0, It = 0, Iw = 0;
 };
 struct Profilfamilie {
   const char *Name;

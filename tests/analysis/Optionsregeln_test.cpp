@@ -90,7 +90,7 @@ TEST_F(Optionsregeln, OptionsOkForcesSwitchesByStructureType) {
     EXPECT_EQ(Optionen_Liste3, "5");
     EXPECT_EQ(iSteifigkeitsModus, 2);
     EXPECT_DOUBLE_EQ(SteifigkeitsDivisor, 1.35);
-    EXPECT_EQ(job_Berechnung, 0);
+    EXPECT_EQ(job_Berechnung, Job_keiner);
     EXPECT_EQ(Ergebnisse_vorhanden, 0);
   }
 }
@@ -118,7 +118,7 @@ TEST_F(Optionsregeln, ShearListAllWhenEmptyAndEmptyWhenOff) {
     OptionenRost_uebernehmen(r);
     EXPECT_EQ(Optionen_Liste2, c.erwartet) << "Rost " << c.Liste;
     EXPECT_EQ(mit_Schubverformung, c.Schub);
-    EXPECT_EQ(job_Berechnung, 0);
+    EXPECT_EQ(job_Berechnung, Job_keiner);
     isORVO = 1;
     isROST = 0;
   }

@@ -38,7 +38,7 @@ Tragwerk Verband() {
 }
 
 TEST_F(Systemrechnung_test, ZugdiagonaleFaelltAus) {
-  for (const int job : {1, 3}) {
+  for (const int job : {Job_ThI, Job_ThII_Lastfaelle}) {
     Tragwerk T = Verband();
     Aufbauen(T);
     job_Berechnung = job;
@@ -195,7 +195,7 @@ TEST_F(Systemrechnung_test, AbgelehnteAuftraege) {
   struct Fall {
     int job;
     const char *Text;
-  } faelle[] = {{0, "prüfen Sie die Daten"}, {9, "Rechenauftrag 9 unbekannt"}};
+  } faelle[] = {{Job_keiner, "prüfen Sie die Daten"}, {9, "Rechenauftrag 9 unbekannt"}};
   for (const auto &f : faelle) {
     Aufbauen(Verband());
     dienste().Meldungen.clear();
