@@ -82,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"fehler_stabzahl_gross.txt", Rechenlauf_abgewiesen, "Zu viele Stäbe: 130000000"},
         // A node mass code whose letters also name a member mass ("KSRY"
         // holds "SRY"): node 3 was written into the member masses. The
-        // faulty mass list is reported; the mechanism stops the analysis.
-        Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_ohne_Analyse,
-                   "Die Liste 'Massen' ist fehlerhaft"}));
+        // faulty mass line is named and nothing is calculated without it.
+        Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_abgewiesen, "Massen ??: KSRY  3  2.0"}));
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
   std::string Werte30, Lang = "3 " + std::string(132, '1');
   for (int i = 1; i <= 30; ++i) Werte30 += std::to_string(i) + " ";
   Werte30.pop_back();
-  enum Ort { Knoten, Stab, Last };  // the block the line stands in
+  enum Ort { Knoten, Stab, Last, Masse };  // the block the line stands in
   struct Fall {
     Ort Block;
     std::string Zeile, Meldung;
@@ -140,16 +140,22 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
       {Last, "KV 10 1..9", "Lasten ??: KV 10 1..9  ->  Knoten 9 gibt es nicht"},
       {Last, "GV 10 2", "Lasten ??: GV 10 2  ->  Stab 2 gibt es nicht"},
       {Last, "EV 10 1.5 0", "Lasten ??: EV 10 1.5 0  ->  Stab 0 gibt es nicht"},
+      // A mass that cannot be placed is a list fault, not a mass left out.
+      {Masse, "KX 10 9", "Massen ??: KX 10 9  ->  Knoten 9 gibt es nicht"},
+      {Masse, "ST 0.5 1..2", "Massen ??: ST 0.5 1..2  ->  Stab 2 gibt es nicht"},
   };
   for (const Fall &f : Faelle) {
     SetUp();
     Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
     Block(ListeSTAB, Platz_STAB, {"1 1 2"});
     Block(ListeLAFA, Platz_LAFA, {"LAFA G"});
-    Zeilenliste &Liste = f.Block == Stab ? ListeSTAB : f.Block == Last ? ListeLAFA : ListeKNOT;
+    Zeilenliste &Liste = f.Block == Stab    ? ListeSTAB
+                         : f.Block == Last  ? ListeLAFA
+                         : f.Block == Masse ? ListeMASS
+                                            : ListeKNOT;
     Liste.push_back(f.Zeile);
     // Checked before the build, which would otherwise make the slip's table.
-    if (f.Block != Last) {
+    if (f.Block == Knoten || f.Block == Stab) {
       ASSERT_LE(Blockeintraege_zaehlen(Liste, f.Block == Stab ? 1 : -1), 30) << f.Zeile;
     }
     EXPECT_GT(Modell_aufbauen(), 0) << f.Zeile;
