@@ -214,6 +214,16 @@ TEST_F(Profiltabellen, LookupByName) {
     }
   }
   EXPECT_EQ(Profil_suchen(nullptr), 0);
+
+  // The design looks up a member's section at every point: a missing one is said once.
+  ListeMeldung.clear();
+  for (const char *Name : {"HEB", "IPE-451", "HEB", "IPE-451", "HEB"}) {
+    Profilsatz p;
+    p.Name = Name;
+    EXPECT_EQ(Profil_suchen(&p), 0);
+  }
+  EXPECT_EQ(ListeMeldung,
+            (std::vector<std::string>{"Profil <HEB> nicht gefunden", "Profil <IPE-451> nicht gefunden"}));
 }
 
 TEST_F(Profiltabellen, FamilyListsInTableOrder) {
