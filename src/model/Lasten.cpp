@@ -223,7 +223,10 @@ bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
   for (int k = z.erster_Bereich; k <= z.letzter_Bereich; ++k) {
     int a = 0, b = 0, s = 1;
     Bereich_lesen(Tok_S(k), a, b, s);
-    if (!Bereichsfehler.empty() || std::min(a, b) < 1 || std::max(a, b) > z.Grenze) return false;
+    if (!Bereichsfehler.empty()) return false;
+    const char *Was = Knotencode && !z.TYPW ? "Knoten" : "Stab";
+    if (std::min(a, b) < 1) return Nummer_fehlt(Was, std::min(a, b));
+    if (std::max(a, b) > z.Grenze) return Nummer_fehlt(Was, std::max(a, b));
     Echo += " " + Tok_S(k);
   }
   if (!z.Marke.empty()) Echo += " " + z.Marke + z.Anweisungen;
