@@ -66,6 +66,7 @@ struct Puffer {
       std::free(p);
       n = Anzahl;
       p = static_cast<double *>(std::aligned_alloc(64, ((Anzahl * sizeof(double) + 63) / 64) * 64));
+      if (!p) n = 0;
     }
     return p;
   }
@@ -226,8 +227,15 @@ TR_INLINE int Zerlegen(Lauf &L) {
   // Narrow bands gain nothing from panels: one panel over all rows, reduced row by row.
   // Else panels of nb rows: the panel's triangle row by row, its block row to the right as
   // a triangular solve in register tiles, the rows below as one rank update.
-  const int nb = b < 24 ? n : 32;
+  int nb = b < 24 ? n : 32;
   Puffer pW, pU, pQ, pT, pR;
+  if (nb < n) {
+    // The panel buffers at their largest; refused memory leaves the row-by-row path.
+    const std::size_t kp = (nb + MR - 1) / MR * MR, nBl = (b - 1 + PW - 1) / PW, Block = nBl * kp * PW;
+    if (!pW.holen(Block) || !pU.holen(Block) || !pQ.holen(kp * kp) || !pT.holen(MR * NR) ||
+        !pR.holen(static_cast<std::size_t>(nb) * MR))
+      nb = n;
+  }
   double *Z[MR];  // rows of a register tile
   std::vector<double> d(static_cast<std::size_t>(std::min(nb, n)) + 1);
   const int Schritt_Anzeige = 256;
