@@ -110,7 +110,7 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
   std::string Werte30, Lang = "3 " + std::string(132, '1');
   for (int i = 1; i <= 30; ++i) Werte30 += std::to_string(i) + " ";
   Werte30.pop_back();
-  enum Ort { Knoten, Stab, Last, Masse };  // the block the line stands in
+  enum Ort { Knoten, Stab, Last, Masse, Lager, Feder, Bettung, Gelenk };  // the block of the line
   struct Fall {
     Ort Block;
     std::string Zeile, Meldung;
@@ -143,16 +143,20 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
       // A mass that cannot be placed is a list fault, not a mass left out.
       {Masse, "KX 10 9", "Massen ??: KX 10 9  ->  Knoten 9 gibt es nicht"},
       {Masse, "ST 0.5 1..2", "Massen ??: ST 0.5 1..2  ->  Stab 2 gibt es nicht"},
+      {Lager, "S 7", "Lager   ??: S 7  ->  Knoten 7 gibt es nicht"},
+      {Feder, "V 6000 9", "Federn  ??: V 6000 9  ->  Knoten 9 gibt es nicht"},
+      {Bettung, "Q 5000 4", "Bettung ??: Q 5000 4  ->  Stab 4 gibt es nicht"},
+      {Gelenk, "MR 5", "Gelenke ??: MR 5  ->  Stab 5 gibt es nicht"},
+      {Gelenk, "KG 8", "Gelenke ??: KG 8  ->  Knoten 8 gibt es nicht"},
   };
   for (const Fall &f : Faelle) {
     SetUp();
     Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
     Block(ListeSTAB, Platz_STAB, {"1 1 2"});
     Block(ListeLAFA, Platz_LAFA, {"LAFA G"});
-    Zeilenliste &Liste = f.Block == Stab    ? ListeSTAB
-                         : f.Block == Last  ? ListeLAFA
-                         : f.Block == Masse ? ListeMASS
-                                            : ListeKNOT;
+    Zeilenliste *const Listen[] = {&ListeKNOT, &ListeSTAB, &ListeLAFA, &ListeMASS,
+                                   &ListeAUFL, &ListeFEDE, &ListeBETT, &ListeMECH};
+    Zeilenliste &Liste = *Listen[f.Block];
     Liste.push_back(f.Zeile);
     // Checked before the build, which would otherwise make the slip's table.
     if (f.Block == Knoten || f.Block == Stab) {
