@@ -79,11 +79,11 @@ void Rahmen_rechnen() {
   Kopflose_Dienste().nach_stderr = false;
   Eingabedatei_Name = Datei.string();
   if (Eingabedatei_lesen() != 1) std::fprintf(stderr, "Eingabe nicht gelesen\n");
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   fileErg = std::tmpfile();
   if (System_berechnen_und_anzeigen() != 1) std::fprintf(stderr, "Rechnung gescheitert\n");
   for (int k = 0; k < Bildarten; ++k) Bild_ein[k] = k >= 1 && k <= 7;
-  for (int k = 1; k <= 9; ++k) Zeichenfaktor[k] = 1.0;
+  for (int k = Bildart_System; k <= Bildart_u; ++k) Zeichenfaktor[k] = 1.0;
   Bild_neu_rechnen = 0;
   Bild_Lauf = Zeichenlauf = 1;
   Bilder_Modus = 1;

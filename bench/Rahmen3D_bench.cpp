@@ -91,7 +91,7 @@ void Rechnen_Phasen(benchmark::State &state) {
     if (Eingabedatei_lesen() != 1) state.SkipWithError("Eingabe nicht gelesen");
     const double lesen = seit(t0);
     t0 = Uhr::now();
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     nFG_Knoten = 6;
     IterationAktuell = 1;
     Erste_Ordnung_vorbereiten();

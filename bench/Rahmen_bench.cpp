@@ -12,6 +12,7 @@
 #include "jx_Lib/Toolbox.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Modell.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
@@ -62,16 +63,16 @@ void Rahmen_aufbauen(int Felder, int Geschosse) {
   int l = 0;
   m = 0;
   for (int j = 0; j < Geschosse; ++j) {
-    LastFall[++l] = 1, LastTyp[l] = 1, LastOrt[l] = knoten(0, j + 1), LastWert1[l] = 10.0;
-    LastFall[++l] = 3, LastTyp[l] = 1, LastOrt[l] = knoten(0, j + 1), LastWert1[l] = 15.0;
+    LastFall[++l] = 1, LastTyp[l] = Lasttyp_Knotenlast1, LastOrt[l] = knoten(0, j + 1), LastWert1[l] = 10.0;
+    LastFall[++l] = 3, LastTyp[l] = Lasttyp_Knotenlast1, LastOrt[l] = knoten(0, j + 1), LastWert1[l] = 15.0;
     m += nx;
     for (int i = 0; i < Felder; ++i) {
       ++m;
-      LastFall[++l] = 2, LastTyp[l] = 7, LastOrt[l] = m, LastWert1[l] = 25.0;
-      LastFall[++l] = 3, LastTyp[l] = 7, LastOrt[l] = m, LastWert1[l] = 30.0;
+      LastFall[++l] = 2, LastTyp[l] = Lasttyp_Gleichlast_quer, LastOrt[l] = m, LastWert1[l] = 25.0;
+      LastFall[++l] = 3, LastTyp[l] = Lasttyp_Gleichlast_quer, LastOrt[l] = m, LastWert1[l] = 30.0;
     }
   }
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
 }
 
 void Rahmen(benchmark::State &state) {

@@ -162,11 +162,17 @@ void Restfehler_pruefen(const Systemkopie &c) {
   std::vector<double> q(static_cast<std::size_t>(nFrGr) + 1);
   for (int m = 1; m <= nLaFa; ++m) {
     Kopie_mal_Vektor(c, LastVektoren[m], q.data());
+    // Scaled by the largest entry, so that huge loads do not overflow the squares.
+    double Skala = 0;
+    for (int i = 1; i <= nFrGr; ++i)
+      Skala = std::max({Skala, std::fabs(q[i] - c.Rechts[m][i]), std::fabs(c.Rechts[m][i])});
+    if (!std::isfinite(Skala)) Skala = 1;  // a non-finite solution stays non-finite
+    if (Skala == 0) Skala = 1;
     double Rest = 0, Last = 0;
     for (int i = 1; i <= nFrGr; ++i) {
-      const double d = q[i] - c.Rechts[m][i];
+      const double d = (q[i] - c.Rechts[m][i]) / Skala, f = c.Rechts[m][i] / Skala;
       Rest += d * d;
-      Last += c.Rechts[m][i] * c.Rechts[m][i];
+      Last += f * f;
     }
     const double r = Last > 0 ? std::sqrt(Rest / Last) : std::sqrt(Rest);
     const std::string Fall = Fallname(m);

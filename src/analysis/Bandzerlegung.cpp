@@ -66,6 +66,7 @@ struct Puffer {
       std::free(p);
       n = Anzahl;
       p = static_cast<double *>(std::aligned_alloc(64, ((Anzahl * sizeof(double) + 63) / 64) * 64));
+      if (!p) n = 0;
     }
     return p;
   }
@@ -109,6 +110,46 @@ TR_INLINE double skalar(const double *x, const double *y, int len) {
   return s;
 }
 
+// Register tile subtracted in place, in the order of p as row-wise updates do it:
+// Z[i][0 .. NV*B) -= A[p*la + i] Bm[p*lb + ..] for p < kc. As a triangular solve the rows
+// of the tile then lose their contributions to each other, Z[i] -= A[(kc+q)*la + i] Z[q] for
+// q < i, so that A holds the factors of rows kc .. kc+MR-1 as well.
+template <int B, int MR, int NV, bool Dreieck>
+TR_INLINE void Abziehen(int kc, const double *A, int la, const double *Bm, int lb, double *const *Z) {
+  using V = typename Vek<B>::V;
+  using U = typename Vek<B>::U;
+  V c[MR][NV];
+#pragma GCC unroll 8
+  for (int i = 0; i < MR; ++i)
+#pragma GCC unroll 4
+    for (int v = 0; v < NV; ++v) c[i][v] = *reinterpret_cast<const U *>(Z[i] + v * B);
+  for (int p = 0; p < kc; ++p) {
+    V b[NV];
+#pragma GCC unroll 4
+    for (int v = 0; v < NV; ++v) b[v] = *reinterpret_cast<const V *>(Bm + p * lb + v * B);
+#pragma GCC unroll 8
+    for (int i = 0; i < MR; ++i) {
+      const V a = A[p * la + i] - V{};
+#pragma GCC unroll 4
+      for (int v = 0; v < NV; ++v) c[i][v] = c[i][v] - a * b[v];
+    }
+  }
+  if constexpr (Dreieck) {
+#pragma GCC unroll 8
+    for (int q = 0; q < MR; ++q)
+#pragma GCC unroll 8
+      for (int i = q + 1; i < MR; ++i) {
+        const V a = A[(kc + q) * la + i] - V{};
+#pragma GCC unroll 4
+        for (int v = 0; v < NV; ++v) c[i][v] = c[i][v] - a * c[q][v];
+      }
+  }
+#pragma GCC unroll 8
+  for (int i = 0; i < MR; ++i)
+#pragma GCC unroll 4
+    for (int v = 0; v < NV; ++v) *reinterpret_cast<U *>(Z[i] + v * B) = c[i][v];
+}
+
 // Register tile of the rank update: c[MR][NV*B] = sum over p < kc of A[p*ld + i] (broadcast)
 // times Bm[p*ld + ..]. With Z (rows of the band) the tile is subtracted from Z, else stored
 // to T[MR][NV*B].
@@ -149,42 +190,6 @@ TR_INLINE void Kachel(int kc, const double *A, const double *Bm, int ld, double 
   }
 }
 
-// Triangular solve of one register tile of the panel's block row: rows r0 .. r0+MR-1 of W
-// (stride ld, NV*B columns) lose the contributions of rows 0 .. r0-1 and then of each other,
-// W(r) -= Q(q, r) W(q) for q < r in the order of q, as the row-wise elimination does.
-template <int B, int MR, int NV>
-TR_INLINE void Dreieck(int r0, const double *Q, int lq, double *W, int ld) {
-  using V = typename Vek<B>::V;
-  V c[MR][NV];
-#pragma GCC unroll 8
-  for (int i = 0; i < MR; ++i)
-#pragma GCC unroll 4
-    for (int v = 0; v < NV; ++v) c[i][v] = *reinterpret_cast<const V *>(W + (r0 + i) * ld + v * B);
-  for (int q = 0; q < r0; ++q) {
-    V b[NV];
-#pragma GCC unroll 4
-    for (int v = 0; v < NV; ++v) b[v] = *reinterpret_cast<const V *>(W + q * ld + v * B);
-#pragma GCC unroll 8
-    for (int i = 0; i < MR; ++i) {
-      const V a = Q[q * lq + r0 + i] - V{};
-#pragma GCC unroll 4
-      for (int v = 0; v < NV; ++v) c[i][v] = c[i][v] - a * b[v];
-    }
-  }
-#pragma GCC unroll 8
-  for (int q = 0; q < MR; ++q)
-#pragma GCC unroll 8
-    for (int i = q + 1; i < MR; ++i) {
-      const V a = Q[(r0 + q) * lq + r0 + i] - V{};
-#pragma GCC unroll 4
-      for (int v = 0; v < NV; ++v) c[i][v] = c[i][v] - a * c[q][v];
-    }
-#pragma GCC unroll 8
-  for (int i = 0; i < MR; ++i)
-#pragma GCC unroll 4
-    for (int v = 0; v < NV; ++v) *reinterpret_cast<V *>(W + (r0 + i) * ld + v * B) = c[i][v];
-}
-
 struct Lauf {
   double **K;
   int n, b;
@@ -222,8 +227,16 @@ TR_INLINE int Zerlegen(Lauf &L) {
   // Narrow bands gain nothing from panels: one panel over all rows, reduced row by row.
   // Else panels of nb rows: the panel's triangle row by row, its block row to the right as
   // a triangular solve in register tiles, the rows below as one rank update.
-  const int nb = b < 24 ? n : 32;
-  Puffer pW, pU, pQ, pT;
+  int nb = b < 24 ? n : 32;
+  Puffer pW, pU, pQ, pT, pR;
+  if (nb < n) {
+    // The panel buffers at their largest; refused memory leaves the row-by-row path.
+    const std::size_t kp = (nb + MR - 1) / MR * MR, nBl = (b - 1 + PW - 1) / PW, Block = nBl * kp * PW;
+    if (!pW.holen(Block) || !pU.holen(Block) || !pQ.holen(kp * kp) || !pT.holen(MR * NR) ||
+        !pR.holen(static_cast<std::size_t>(nb) * MR))
+      nb = n;
+  }
+  double *Z[MR];  // rows of a register tile
   std::vector<double> d(static_cast<std::size_t>(std::min(nb, n)) + 1);
   const int Schritt_Anzeige = 256;
 
@@ -242,7 +255,6 @@ TR_INLINE int Zerlegen(Lauf &L) {
       Up = pU.holen(nBl * Blockgroesse);
       Q = pQ.holen(static_cast<std::size_t>(kp) * kp);
       std::memset(W, 0, sizeof(double) * nBl * Blockgroesse);
-      std::memset(Up, 0, sizeof(double) * nBl * Blockgroesse);
       std::memset(Q, 0, sizeof(double) * static_cast<std::size_t>(kp) * kp);
     }
     // Row p reaches column t < Ende(p) of the block row (end of its band or of the system).
@@ -277,25 +289,54 @@ TR_INLINE int Zerlegen(Lauf &L) {
       // The block row: W(r) -= sum over q < r of Q(q, r) W(q), tile by tile.
       for (int t0 = 0; t0 < mT; t0 += NR) {
         double *Wt = W + (t0 / PW) * Blockgroesse + t0 % PW;
-        for (int r0 = 0; r0 < kp; r0 += MR) Dreieck<B, MR, NV>(r0, Q, kp, Wt, PW);
-      }
-      // Scaled into the band and into U.
-      for (int i = i0; i < i1; ++i) {
-        const int p = i - i0, e = Ende(i);
-        const double inv = 1.0 / d[p];
-        double *z = K[i] + i1 - i + 1;
-        for (int t0 = 0; t0 < e; t0 += PW) {
-          const std::size_t o = (t0 / PW) * Blockgroesse + p * PW;
-          const int l = std::min(PW, e - t0);
-          for (int k = 0; k < l; ++k) z[t0 + k] = Up[o + k] = W[o + k] * inv;
+        for (int r0 = 0; r0 < kp; r0 += MR) {
+          for (int ii = 0; ii < MR; ++ii) Z[ii] = Wt + (r0 + ii) * PW;
+          Abziehen<B, MR, NV, true>(r0, Q + r0, kp, Wt, PW, Z);
         }
       }
-      // Right-hand sides of the rows below: R[T] -= U(P, T)^T R[P] (R[P] not yet divided).
+      // Scaled into U (whole blocks, zeros stay zeros) and into the band.
+      using V = typename Vek<B>::V;
       for (int i = i0; i < i1; ++i) {
-        const int j0 = i1 - i + 1, jmax = std::min(b, n - i + 1);
-        if (j0 > jmax) continue;
-        for (int m = 1; m <= nR; ++m)
-          if (R[m][i] != 0) axpy_minus<B>(R[m] + i1, R[m][i], K[i] + j0, jmax - j0 + 1);
+        const int p = i - i0, e = Ende(i);
+        const V inv = 1.0 / d[p] - V{};
+        double *z = K[i] + i1 - i + 1;
+        for (int t0 = 0; t0 < nBl * PW; t0 += PW) {
+          const std::size_t o = (t0 / PW) * Blockgroesse + p * PW;
+          for (int k = 0; k < PW; k += B)
+            *reinterpret_cast<V *>(Up + o + k) = *reinterpret_cast<const V *>(W + o + k) * inv;
+          if (t0 < e) std::memcpy(z + t0, Up + o, sizeof(double) * std::min(PW, e - t0));
+        }
+      }
+      // Right-hand sides of the rows below: R[T] -= U(P, T)^T R[P] (R[P] not yet divided);
+      // several cases in register tiles of MR cases.
+      if (nR == 1) {
+        for (int i = i0; i < i1; ++i) {
+          const int j0 = i1 - i + 1, jmax = std::min(b, n - i + 1);
+          if (j0 <= jmax && R[1][i] != 0) axpy_minus<B>(R[1] + i1, R[1][i], K[i] + j0, jmax - j0 + 1);
+        }
+      } else {
+        double *Rp = pR.holen(static_cast<std::size_t>(kc) * MR);
+        double Leer[NR] = {};  // rows of the tile beyond the last case
+        for (int m0 = 1; m0 <= nR; m0 += MR) {
+          const int mz = std::min(MR, nR - m0 + 1);
+          for (int p = 0; p < kc; ++p)
+            for (int ii = 0; ii < MR; ++ii) Rp[p * MR + ii] = ii < mz ? R[m0 + ii][i0 + p] : 0.0;
+          int tc0 = 0;
+          for (; tc0 + NR <= mT; tc0 += NR) {
+            for (int ii = 0; ii < MR; ++ii) Z[ii] = ii < mz ? R[m0 + ii] + i1 + tc0 : Leer;
+            Abziehen<B, MR, NV, false>(kc, Rp, MR, Up + (tc0 / PW) * Blockgroesse + tc0 % PW, PW, Z);
+          }
+          if (tc0 < mT) {
+            const double *Bm = Up + (tc0 / PW) * Blockgroesse + tc0 % PW;
+            for (int ii = 0; ii < mz; ++ii) {
+              double *z = R[m0 + ii] + i1 + tc0;
+              for (int p = 0; p < kc; ++p) {
+                const double a = Rp[p * MR + ii];
+                for (int t = 0; t < mT - tc0; ++t) z[t] -= a * Bm[p * PW + t];
+              }
+            }
+          }
+        }
       }
     }
     for (int i = i0; i < i1; ++i)
@@ -303,7 +344,6 @@ TR_INLINE int Zerlegen(Lauf &L) {
     if (mT > 0) {
       // Rows below: K(r, c) -= sum over the panel of W(p, r) U(p, c), c >= r.
       double *T = pT.holen(MR * NR);
-      double *Z[MR];
       for (int tr0 = 0; tr0 < mT; tr0 += MR) {
         const double *A = W + (tr0 / PW) * Blockgroesse + tr0 % PW;
         for (int tc0 = tr0 / NR * NR; tc0 < mT; tc0 += NR) {

@@ -8,6 +8,7 @@
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Toolbox.h"
+#include "model/Auswahl.h"
 #include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Lastfalltabelle.h"
@@ -100,13 +101,25 @@ void Optionen_laden(Optionen_Zustand &z) {
   z.Torsion_waehlbar = !isORVO && !isFAWE;
 }
 
+namespace {
+// A member list the calculation would read with a word it refuses.
+bool Stabliste_lesbar(bool an, const std::string &Liste, int Feld, Feldfehler &f) {
+  const std::string Grund = an ? Auswahl_pruefen(Liste) : std::string();
+  if (Grund.empty()) return true;
+  f = {Feld, Grund};
+  return false;
+}
+}  // namespace
+
 bool Optionen_pruefen(const Optionen_Zustand &z, Feldfehler &f) {
   // The global reduction divides every stiffness by Gamma-M.
   if (z.Modus == 2 && !(z.Divisor > 0)) {
     f = {1028, "Gamma-M muss größer als 0 sein."};
     return false;
   }
-  return true;
+  return Stabliste_lesbar(z.Schubverformung, z.Liste2, 1015, f) &&
+         Stabliste_lesbar(z.N_unterdrueckt, z.Liste1, 1014, f) &&
+         Stabliste_lesbar(z.Torsionsweich, z.Liste3, 1016, f);
 }
 
 namespace {
@@ -139,6 +152,10 @@ void OptionenRost_laden(OptionenRost_Zustand &z) {
   z.Liste2 = Optionen_Liste2;
   Links_trimmen(z.Liste2);
   z.Schubverformung = mit_Schubverformung != 0;
+}
+
+bool OptionenRost_pruefen(const OptionenRost_Zustand &z, Feldfehler &f) {
+  return Stabliste_lesbar(z.Schubverformung, z.Liste2, 1015, f);
 }
 
 void OptionenRost_uebernehmen(const OptionenRost_Zustand &z) {

@@ -39,6 +39,7 @@ struct OptionenRost_Zustand {
   std::string Liste2;       // 1015
 };
 void OptionenRost_laden(OptionenRost_Zustand &z);
+bool OptionenRost_pruefen(const OptionenRost_Zustand &z, Feldfehler &f);
 void OptionenRost_uebernehmen(const OptionenRost_Zustand &z);
 
 // Second-order theory (job 2 or 3).

@@ -129,3 +129,9 @@ bool Nr_in_Auswahl_begrenzt(int Nr, int Untergrenze, int Obergrenze, const std::
 }
 
 void Auswahl_zuruecksetzen() { Bereichsfehler.clear(); }
+
+bool Nummer_fehlt(const char *Was, long long Nummer) {
+  if (Bereichsfehler.empty())
+    Bereichsfehler = std::string(Was) + " " + std::to_string(Nummer) + " gibt es nicht";
+  return false;
+}

@@ -33,6 +33,11 @@ bool Nr_in_Auswahl_begrenzt(int Nr, int Untergrenze, int Obergrenze, const std::
 // Resets the selection reader's state (tests, new input).
 void Auswahl_zuruecksetzen();
 
+// A number that names no node or member of the model: the reason of the faulty line
+// ("Knoten 7 gibt es nicht"), kept in Bereichsfehler unless a reason was found first.
+// Returns false, so a parser can return it.
+bool Nummer_fehlt(const char *Was, long long Nummer);
+
 // Calls f(k) for every number of one selection word (a, a..b, a..b..s); Kappe > 0
 // cuts the last number of an upward range that begins inside the table to Kappe, so
 // "1..999" means "up to the last". false when the word is refused or f refuses a

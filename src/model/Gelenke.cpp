@@ -25,7 +25,7 @@ int Knotengelenk_Zeile(int n) {
   }
   for (int t = 2; t <= n; ++t) {
     const bool gut = Auswahl_gehen(Tok_S(t), [](int k) {
-      if (!Knoten_gueltig(k)) return false;
+      if (!Knoten_gueltig(k)) return Nummer_fehlt("Knoten", k);
       bool erster = true;
       for (int m = 1; m <= nStab; ++m) {
         if (StabKnotLi[m] == k) {
@@ -148,7 +148,7 @@ int MECH_lesen() {
     const bool gut = Auswahl_gehen(
         Tok_S(t),
         [&](int m) {
-          if (!Stab_gueltig(m)) return false;
+          if (!Stab_gueltig(m)) return Nummer_fehlt("Stab", m);
           if (THII) {
             StabTHII[m] = 1;
             return true;

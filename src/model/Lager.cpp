@@ -355,7 +355,7 @@ int AUFL_lesen() {
         if (fileProt) std::fprintf(fileProt, "--> Anzahl der Lager im Block AUFL stimmt nicht \n");
         return false;
       }
-      if (!Knoten_gueltig(k)) return false;
+      if (!Knoten_gueltig(k)) return Nummer_fehlt("Knoten", k);
       LagerTab[s][1] = Code;
       LagerTab[s][2] = k;
       LagerWert[s] = Winkel;
@@ -417,7 +417,8 @@ int FEDE_lesen() {
       if (Vor && !erster) zerlegen(Ganz);
       erster = false;
       const int f = nZaehler[6] + 1;
-      if (f > nFeder || !Knoten_gueltig(k)) return false;
+      if (f > nFeder) return false;
+      if (!Knoten_gueltig(k)) return Nummer_fehlt("Knoten", k);
       nZaehler[6] = f;
       a = Federart_bestimmen(t1);  // the angle from the tokens in hand
       FederTab[f][1] = a.Typ;
@@ -472,7 +473,9 @@ int BETT_lesen() {
   }
   const double Wert = Tok_T(2);
   for (int t = 3; t <= n; ++t)
-    if (!Auswahl_gehen(Tok_S(t), [&](int m) { return Stab_gueltig(m) ? (Feld[m] = Wert, true) : false; }))
+    if (!Auswahl_gehen(Tok_S(t), [&](int m) {
+          return Stab_gueltig(m) ? (Feld[m] = Wert, true) : Nummer_fehlt("Stab", m);
+        }))
       return 0;
   return 1;
 }

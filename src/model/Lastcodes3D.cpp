@@ -16,6 +16,7 @@
 #include "model/Lastcodes_intern.h"
 #include "model/Lasten.h"
 #include "model/Modell.h"
+#include "model/Modellgeometrie.h"
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
 
@@ -86,10 +87,9 @@ int Stablasttyp(char Buchstabe, int d, bool &Negiert) {
 }
 
 double Stablaenge(int m) {
-  const int A = StabKnotLi[m], B = StabKnotRe[m];
-  if (!Knoten_gueltig(A) || !Knoten_gueltig(B)) return 0;
-  return std::sqrt(std::pow(xKnot[B] - xKnot[A], 2) + std::pow(yKnot[B] - yKnot[A], 2) +
-                   std::pow(zKnot[B] - zKnot[A], 2));
+  double L;
+  int A, B;
+  return Stablaenge_berechnen(m, L, A, B);
 }
 
 // fnz(z) of the input; false when the function is missing or fails.

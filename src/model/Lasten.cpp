@@ -5,7 +5,6 @@
 #include "model/Lasten.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "jx_Lib/Allg_fnc.h"
@@ -42,16 +41,6 @@ bool Elemente_voll = false;  // an element found the store full
 std::vector<char> Struktur;
 bool Struktur_gueltig = false;
 
-std::string Format(const char *f, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char *f, ...) {
-  char Puffer[512];
-  va_list a;
-  va_start(a, f);
-  std::vsnprintf(Puffer, sizeof Puffer, f, a);
-  va_end(a);
-  return Puffer;
-}
-
 void Token_anhaengen(const std::string &Text, double Wert) {
   const int n = Tok_n();
   if (n >= Tok_Anzahl_max) return;
@@ -68,7 +57,7 @@ void Token_setzen(int k, const std::string &Text, double Wert) {
   Tok_Wert[k] = Wert;
 }
 
-std::string Alle_Staebe() { return Format("1..%i", nStab); }
+std::string Alle_Staebe() { return Text_formatiert("1..%i", nStab); }
 
 bool hat(const std::string &t, std::initializer_list<const char *> Teile) {
   for (const char *p : Teile)
@@ -96,42 +85,46 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
       if (n < 6) return false;
       z.erster_Bereich = 6;
       if (enthaelt(Tok_S(5), "-"))
-        Echo = Format("%i .%4.4s%c%3.3s%8.2lf %8.2lf %6.3lf   L-xa", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3),
-                      Tok_T(4));
+        Echo = Text_formatiert("%i .%4.4s%c%3.3s%8.2lf %8.2lf %6.3lf   L-xa", F, L, Tr, c.c_str(), Tok_T(2),
+                               Tok_T(3), Tok_T(4));
       else
-        Echo = Format("%i .%4.4s%c%3.3s%8.2lf %8.2lf %6.3lf %6.3lf", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3),
-                      Tok_T(4), Tok_T(5));
+        Echo = Text_formatiert("%i .%4.4s%c%3.3s%8.2lf %8.2lf %6.3lf %6.3lf", F, L, Tr, c.c_str(), Tok_T(2),
+                               Tok_T(3), Tok_T(4), Tok_T(5));
       return true;
     case 'E':
     case 'S':
     case 'Z':
       if (c == "ZD" || c == "Z0" || c == "ZL" || enthaelt(c, "ZK")) {
         z.erster_Bereich = 3;
-        Echo = Format("%i .%4.4s%c%3.3s  %8.4lf                     ", F, L, Tr, c.c_str(), Tok_T(2));
+        Echo =
+            Text_formatiert("%i .%4.4s%c%3.3s  %8.4lf                     ", F, L, Tr, c.c_str(), Tok_T(2));
         return true;
       }
       if (n < 4) return false;
       z.erster_Bereich = 4;
       if (beginnt_mit(Tok_S(3), "M"))
-        Echo = Format("%i .%4.4s%c%3.3s%8.2lf           Mitte       ", F, L, Tr, c.c_str(), Tok_T(2));
-      else
         Echo =
-            Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
+            Text_formatiert("%i .%4.4s%c%3.3s%8.2lf           Mitte       ", F, L, Tr, c.c_str(), Tok_T(2));
+      else
+        Echo = Text_formatiert("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2),
+                               Tok_T(3));
       return true;
     case 'P':
     case 'F': {
       if (c == "P1" || c == "P2" || c == "P3" || c == "P4") {
         z.erster_Bereich = 4;
-        Echo =
-            Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
+        Echo = Text_formatiert("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2),
+                               Tok_T(3));
         return true;
       }
       const int Paare = Tok_I(2);
       if (Paare < 1 || Paare > Tok_Anzahl_max || n < 2 * Paare + 3) return false;
       z.erster_Bereich = 2 * Paare + 3;
-      Echo = Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(3), Tok_T(4));
+      Echo = Text_formatiert("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(3),
+                             Tok_T(4));
       for (int k = 2; k <= Paare; ++k) {
-        Echo += Format("\n%i .        %8.2lf          %6.3lf       ", F, Tok_T(2 * k + 1), Tok_T(2 * k + 2));
+        Echo += Text_formatiert("\n%i .        %8.2lf          %6.3lf       ", F, Tok_T(2 * k + 1),
+                                Tok_T(2 * k + 2));
         ++nLastZeilen;
       }
       return true;
@@ -139,13 +132,14 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
     case 'T':
       if (n < 4) return false;
       z.erster_Bereich = 4;
-      Echo = Format("%i .%4.4s%c%3.3s%8.2lf %8.2lf              ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
+      Echo = Text_formatiert("%i .%4.4s%c%3.3s%8.2lf %8.2lf              ", F, L, Tr, c.c_str(), Tok_T(2),
+                             Tok_T(3));
       return true;
     case 'W':
       if (enthaelt(Tok_S(1), "X")) {
         z.erster_Bereich = 4;
-        Echo =
-            Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
+        Echo = Text_formatiert("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2),
+                               Tok_T(3));
         return true;
       }
       if (n >= 2 && beginnt_mit(Tok_S(n), "G")) {
@@ -157,11 +151,12 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
       if (n < 3) Token_setzen(3, Alle_Staebe(), 0.0), n = 3;
       z.erster_Bereich = 3;
       if (z.Eigengewicht)
-        Echo = Format(englisch ? "%i . %4.4s%c%s    = spec.W * A * %4.2lf       "
-                               : "%i . %4.4s%c%s    = spez.Gew * A * %4.2lf     ",
-                      F, L, Tr, c.c_str(), Tok_T(2));
+        Echo = Text_formatiert(englisch ? "%i . %4.4s%c%s    = spec.W * A * %4.2lf       "
+                                        : "%i . %4.4s%c%s    = spez.Gew * A * %4.2lf     ",
+                               F, L, Tr, c.c_str(), Tok_T(2));
       else
-        Echo = Format("%i .%4.4s%c%3.3s %7.2f                       ", F, L, Tr, c.c_str(), Tok_T(2));
+        Echo =
+            Text_formatiert("%i .%4.4s%c%3.3s %7.2f                       ", F, L, Tr, c.c_str(), Tok_T(2));
       return true;
     default:
       break;
@@ -169,7 +164,8 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
   if (enthaelt(c, "KW")) {
     if (n < 4) return false;
     z.erster_Bereich = 4;
-    Echo = Format("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2), Tok_T(3));
+    Echo = Text_formatiert("%i .%4.4s%c%3.3s%8.2lf          %6.3lf       ", F, L, Tr, c.c_str(), Tok_T(2),
+                           Tok_T(3));
     return true;
   }
   if (enthaelt(c, "GG")) {
@@ -178,23 +174,24 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
     if (n < 4) Token_setzen(4, Alle_Staebe(), 0.0), n = 4;
     z.Richtung = isROST ? 'V' : Tok_S(2).empty() ? ' ' : Tok_S(2)[0];
     z.erster_Bereich = 4;
-    Echo =
-        Format("%i . %4.4s%c%s %c  = spez.Gew * A * %4.2lf      ", F, L, Tr, c.c_str(), z.Richtung, Tok_T(3));
+    Echo = Text_formatiert("%i . %4.4s%c%s %c  = spez.Gew * A * %4.2lf      ", F, L, Tr, c.c_str(),
+                           z.Richtung, Tok_T(3));
     return true;
   }
   if (n < 3) return false;
   z.erster_Bereich = 3;
   if (hat(c, {"VW", "VY", "VZ"})) {
     if (enthaelt(Tok_S(2), "L/"))
-      Echo = Format("%i .%4.4s%c%3.3s  %-16.16s             ", F, L, Tr, c.c_str(), Tok_S(2).c_str());
+      Echo =
+          Text_formatiert("%i .%4.4s%c%3.3s  %-16.16s             ", F, L, Tr, c.c_str(), Tok_S(2).c_str());
     else
-      Echo = Format("%i .%4.4s%c%3.3s  %8.4lf                     ", F, L, Tr, c.c_str(), Tok_T(2));
+      Echo = Text_formatiert("%i .%4.4s%c%3.3s  %8.4lf                     ", F, L, Tr, c.c_str(), Tok_T(2));
   } else if (hat(c, {"VP", "VV"})) {
     const double v = Tok_T(2);
-    Echo = Format("%i .%4.4s%c%3.3s  1/(%5.0lf)                    ", F, L, Tr, c.c_str(),
-                  v != 0 ? 1.0 / v : 0.0);
+    Echo = Text_formatiert("%i .%4.4s%c%3.3s  1/(%5.0lf)                    ", F, L, Tr, c.c_str(),
+                           v != 0 ? 1.0 / v : 0.0);
   } else {
-    Echo = Format("%d .%4.4s%c%3.3s%8.2f                       ", F, L, Tr, c.c_str(), Tok_T(2));
+    Echo = Text_formatiert("%d .%4.4s%c%3.3s%8.2f                       ", F, L, Tr, c.c_str(), Tok_T(2));
   }
   return true;
 }
@@ -226,7 +223,10 @@ bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
   for (int k = z.erster_Bereich; k <= z.letzter_Bereich; ++k) {
     int a = 0, b = 0, s = 1;
     Bereich_lesen(Tok_S(k), a, b, s);
-    if (!Bereichsfehler.empty() || std::min(a, b) < 1 || std::max(a, b) > z.Grenze) return false;
+    if (!Bereichsfehler.empty()) return false;
+    const char *Was = Knotencode && !z.TYPW ? "Knoten" : "Stab";
+    if (std::min(a, b) < 1) return Nummer_fehlt(Was, std::min(a, b));
+    if (std::max(a, b) > z.Grenze) return Nummer_fehlt(Was, std::max(a, b));
     Echo += " " + Tok_S(k);
   }
   if (!z.Marke.empty()) Echo += " " + z.Marke + z.Anweisungen;
@@ -237,8 +237,8 @@ bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
 void Abstaende_definieren() {
   if (Abstand_definiert || isRAHM) return;
   const std::string Rest = Eingabezeile_aktuell;
-  neu_zerlegen(Format("ABSTAND1=%lf", Abstand1));
-  neu_zerlegen(Format("ABSTAND2=%lf", Abstand1 + LastzugVersatz + LastzugWert3));
+  neu_zerlegen(Text_formatiert("ABSTAND1=%lf", Abstand1));
+  neu_zerlegen(Text_formatiert("ABSTAND2=%lf", Abstand1 + LastzugVersatz + LastzugWert3));
   neu_zerlegen(Rest);
   Abstand_definiert = 1;
 }
@@ -274,8 +274,9 @@ int Lastzeile_lesen() {
   Elemente_voll = false;
   const int gut = isRAHM ? Lastcodes_3D_schreiben(z) : Lastcodes_schreiben(z);
   if (Elemente_voll) {
-    Meldung_zeigen(Meldung_Warnung, "Lasten",
-                   Format("Mehr als %i Lastelemente: die Lasten sind zu umfangreich", Lastelemente_max()));
+    Meldung_zeigen(
+        Meldung_Warnung, "Lasten",
+        Text_formatiert("Mehr als %i Lastelemente: die Lasten sind zu umfangreich", Lastelemente_max()));
     return 0;
   }
   if (!gut) return 0;

@@ -116,7 +116,8 @@ int MASS_lesen() {
   const double Wert = Tok_T(2);
   for (int k = 3; k <= n; ++k) {
     const bool gut = Indizes_durchlaufen(Tok_S(k), [&](int i) {
-      if (Stabindex ? !Stab_gueltig(i) : !Knoten_gueltig(i)) return false;
+      if (Stabindex ? !Stab_gueltig(i) : !Knoten_gueltig(i))
+        return Nummer_fehlt(Stabindex ? "Stab" : "Knoten", i);
       double m = Wert;
       if (Eigengewicht) {
         double g = 0.0;
@@ -137,7 +138,8 @@ int MASS_lesen() {
       // The code's first letter and its target can disagree ("KSRY" finds "SRY"): every
       // write is checked against the table it goes to.
       for (Ziel z : Gefunden->Ziele)
-        if (z >= SX ? !Stab_gueltig(i) : !Knoten_gueltig(i)) return false;
+        if (z >= SX ? !Stab_gueltig(i) : !Knoten_gueltig(i))
+          return Nummer_fehlt(z >= SX ? "Stab" : "Knoten", i);
       for (Ziel z : Gefunden->Ziele) Zielfeld(z)[i] += m;
       return true;
     });

@@ -853,8 +853,10 @@ int Modell_aufbauen() {
   }
 
   Massen_nullen();
-  Block_auswerten(23, Platz_SPEK);
-  Block_auswerten(15, Platz_MASS);
+  // A mass or spectrum line that cannot be read would leave its value out of the
+  // eigenfrequencies and the dynamics unnoticed: a list fault like any other.
+  if (Block_auswerten(23, Platz_SPEK) > 0) ++j, Bericht += "  Spektrum \n";
+  if (Block_auswerten(15, Platz_MASS) > 0) ++j, Bericht += "  Massen \n";
   Block_vorhanden[Platz_DYNA] = static_cast<int>(ListeDYNA.size());
 
   Block_vorhanden[Platz_DRUS] = 0;
@@ -868,6 +870,8 @@ int Modell_aufbauen() {
     Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art);
     DRUV_lesen();
   }
+
+  if (Optionslisten_pruefen(Bericht) > 0) ++j;
 
   auto F = [](int Slot) { return Block_vorhanden[Slot] ? 1 : 0; };
   if (j > 0) {

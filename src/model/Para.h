@@ -49,3 +49,7 @@ void PARA_lesen(const std::string &Zeile);
 void PARA_schreiben(std::vector<std::string> &Liste);
 // Puts every setting back to its value at program start (new run, tests).
 void Para_zuruecksetzen();
+// The member lists of opt3, opt4 and opt5 that are in effect: each one holding a
+// range that cannot be read is listed in ListeMeldung as a faulty PARA line with its
+// reason, and named in Bericht. Returns the number of such lines.
+int Optionslisten_pruefen(std::string &Bericht);

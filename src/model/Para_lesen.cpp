@@ -4,7 +4,10 @@
 #include <climits>
 #include <cmath>
 
+#include "model/Auswahl.h"
+#include "model/Blocklisten.h"
 #include "model/Para.h"
+#include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 
 namespace {
@@ -80,4 +83,29 @@ void PARA_lesen(const std::string &Zeile) {
   }
   if (N_Verformung_unterdrueckt == 0) Optionen_Liste1.clear();
   if (mit_Schubverformung == 0) Optionen_Liste2.clear();
+}
+
+int Optionslisten_pruefen(std::string &Bericht) {
+  // Only the lists the calculation reads: a refused range there would leave members
+  // out of their option without a word.
+  const struct {
+    const char *Wort;
+    bool wirksam;
+    const std::string &Liste;
+  } Listen[] = {
+      {"opt3", N_Verformung_unterdrueckt && !isROST && !isFAWE, Optionen_Liste1},
+      {"opt4", mit_Schubverformung && !isFAWE, Optionen_Liste2},
+      {"opt5", torsionsweich && (isROST || isRAHM), Optionen_Liste3},
+  };
+  int Fehler = 0;
+  for (const auto &L : Listen) {
+    if (!L.wirksam) continue;
+    const std::string Grund = Auswahl_pruefen(L.Liste);
+    if (Grund.empty()) continue;
+    ++Fehler;
+    const std::string Zeile = std::string(L.Wort) + (L.Liste.rfind(' ', 0) == 0 ? "" : " ") + L.Liste;
+    ListeMeldung.push_back("PARA ??: " + Zeile + "  ->  " + Grund);
+  }
+  if (Fehler > 0) Bericht += "  Optionen (PARA) \n";
+  return Fehler;
 }

@@ -191,9 +191,9 @@ void Profilwerte_berechnen(Profilform Form, const Profilmasse &m, double W[21]) 
   W[14] = Sy_cm;
   W[15] = Sy_cm - (s / 10) * (h1 / 10) * (h1 / 10) / 8;
   W[16] = (h - t) * s / 100;
-  W[17] = Spalte17;
-  W[18] = It / 1e4;
-  W[19] = Iw / 1e9;
+  W[17] = m.yM > 0 ? m.yM : Spalte17;
+  W[18] = m.It > 0 ? m.It : It / 1e4;
+  W[19] = m.Iw > 0 ? m.Iw / 1000 : Iw / 1e9;
   W[20] = h1;
 }
 
@@ -280,7 +280,17 @@ int Profil_suchen(Profilsatz *Satz) {
   const long Nummer = Strich == std::string::npos ? 0 : Nummer_lesen(Name.substr(Strich + 1));
   const Zeilenliste *Zeilen = Familienliste(Familie);
   if (!Zeilen) return 0;
-  for (const auto &Zeile : *Zeilen) {
+  // Every row carries a positive lookup number: a name without one needs no scan.
+  static const Zeilenliste Keine;
+  for (const auto &Zeile : Nummer > 0 ? *Zeilen : Keine) {
+    // The lookup number leads the row: read the rest only for the row asked for, since
+    // the design looks up once per member and point.
+    double Erste = 0;
+    const char *p = Zeile.data(), *Ende = p + Zeile.size();
+    while (p < Ende && *p == ' ') ++p;
+    if (std::from_chars(p, Ende, Erste).ec != std::errc() || !(std::fabs(Erste) < 1e9) ||
+        static_cast<long>(Erste) != Nummer)
+      continue;
     double W[21];
     if (!Zeile_lesen(Zeile, W) || !(std::fabs(W[1]) < 1e9) || static_cast<long>(W[1]) != Nummer) continue;
     Satz->A = W[7];
@@ -302,7 +312,7 @@ int Profil_suchen(Profilsatz *Satz) {
     Satz->Az = Satz->s * Satz->h / 100;
     return 1;
   }
-  ListeMeldung.push_back("Profil <" + Name + "> nicht gefunden");
+  Meldung_einmal("Profil <" + Name + "> nicht gefunden");  // once: the design asks per member and point
   return 0;
 }
 

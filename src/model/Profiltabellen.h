@@ -34,7 +34,7 @@ extern Zeilenliste ListeIPE, ListeHEA, ListeHEB, ListeHEM, ListeI, ListeU;
 int Profiltabelle_holen(const std::string &Familie, Zeilenliste &Liste);
 // Looks up Satz->Name ("IPE-450": family, "-", lookup number) and fills the record:
 // 1 when found. A name not beginning with I, H or U, or naming no family, gives 0
-// silently; a number missing in its family adds a line to ListeMeldung.
+// silently; a number missing in its family adds a line to ListeMeldung (once per name).
 int Profil_suchen(Profilsatz *Satz);
 // Empties the family lists (new run, tests).
 void Profiltabellen_zuruecksetzen();
@@ -48,6 +48,9 @@ enum class Profilform {
 struct Profilmasse {
   int Nummer;            // lookup number
   double h, b, s, t, r;  // mm
+  // Channels: shear-centre distance (cm), torsion (cm^4) and warping constant (cm^6) as
+  // the standard table prints them; 0 where the row is computed.
+  double yM = 0, It = 0, Iw = 0;
 };
 struct Profilfamilie {
   const char *Name;

@@ -410,7 +410,8 @@ int STAQ_lesen() {
     const double f = Tok_T(2);
     for (int t = 3; t <= n; ++t)
       if (!Auswahl_gehen(
-              Tok_S(t), [&](int m) { return Stab_gueltig(m) ? (Feld[m] = f, true) : false; }, nStab))
+              Tok_S(t),
+              [&](int m) { return Stab_gueltig(m) ? (Feld[m] = f, true) : Nummer_fehlt("Stab", m); }, nStab))
         return 0;
     bStabFaktoren = 1;
     return 1;
@@ -427,7 +428,9 @@ int STAQ_lesen() {
   } else {
     for (int t = 2; t <= n; ++t)
       if (!Auswahl_gehen(
-              Tok_S(t), [&](int m) { return Stab_gueltig(m) ? (StabQuer[m] = r, true) : false; }, nStab))
+              Tok_S(t),
+              [&](int m) { return Stab_gueltig(m) ? (StabQuer[m] = r, true) : Nummer_fehlt("Stab", m); },
+              nStab))
         return 0;
   }
   Verweise_aufloesen();

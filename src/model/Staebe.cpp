@@ -32,7 +32,9 @@ constexpr int Farbe_rot = 0x0000FF, Farbe_gruen = 0x00A000, Farbe_blau = 0xFF000
 // The one write path of the member parser: a member outside the table or a node
 // outside the node table makes the line faulty.
 int Stab_setzen(int m, int a, int b) {
-  if (!Stab_gueltig(m) || a < 0 || b < 0 || a > nKnot || b > nKnot) return 0;
+  if (!Stab_gueltig(m)) return 0;
+  for (const int k : {a, b})
+    if (k < 0 || k > nKnot) return Nummer_fehlt("Knoten", k);
   StabKnotLi[m] = a;
   StabKnotRe[m] = b;
   return 1;

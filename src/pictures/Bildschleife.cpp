@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "analysis/Rechenstand.h"
@@ -25,16 +24,6 @@
 #include "results/Auswertestand.h"
 
 namespace {
-
-std::string formatiert(const char *f, ...) __attribute__((format(printf, 1, 2)));
-std::string formatiert(const char *f, ...) {
-  char t[256];
-  va_list a;
-  va_start(a, f);
-  std::vsnprintf(t, sizeof t, f, a);
-  va_end(a);
-  return t;
-}
 
 std::string Name(int Fall) {
   return Fall >= 1 && Fall < static_cast<int>(LaFaName.size()) ? LaFaName[Fall] : std::string();
@@ -70,19 +59,19 @@ std::string Falltext(int Art, int Fall, std::string &Titel) {
   const bool Ergebnisse = Ergebnisse_vorhanden != 0;
   if (!(mit_Stabausfall && Ergebnisse)) {
     if (nLaFa > 0 && Fall > nLaFa)
-      t = formatiert(", %s %s,", Wort_LaKo.c_str(), Name(Fall).c_str());
+      t = Text_formatiert(", %s %s,", Wort_LaKo.c_str(), Name(Fall).c_str());
     else if (nLaFa > 0)
-      t = formatiert(", %s %s,", Wort_LaFa.c_str(), Name(Fall).c_str());
+      t = Text_formatiert(", %s %s,", Wort_LaFa.c_str(), Name(Fall).c_str());
   }
   // Generated load cases are named while they are shown; their names stay as they are.
   if (bLFGP && Fall >= 1 && Fall <= nLaFa) {
     if (Fall == nLaFa)
-      t = Ergebnisse ? formatiert(", %s %i, Vollast", Wort_LaFa.c_str(), Fall)
-                     : formatiert(", %s  Q-feldweise", Wort_LaFa.c_str());
+      t = Ergebnisse ? Text_formatiert(", %s %i, Vollast", Wort_LaFa.c_str(), Fall)
+                     : Text_formatiert(", %s  Q-feldweise", Wort_LaFa.c_str());
     else if (Fall == 1)
-      t = formatiert(", %s %i, G", Wort_LaFa.c_str(), Fall);
+      t = Text_formatiert(", %s %i, G", Wort_LaFa.c_str(), Fall);
     else
-      t = formatiert(", %s %i, Q Feld %i", Wort_LaFa.c_str(), Fall, Fall - 1);
+      t = Text_formatiert(", %s %i, Q Feld %i", Wort_LaFa.c_str(), Fall, Fall - 1);
   }
   switch (job_Berechnung) {
     case Job_ThI:
@@ -92,27 +81,29 @@ std::string Falltext(int Art, int Fall, std::string &Titel) {
       if (Bild_LaFa == 1)
         t += " Th.I.O.";
       else
-        t = formatiert(bTHIII ? " Th.III.O. %i.te Iteration" : " Th.II.O. %i.te Iteration", Fall);
+        t = Text_formatiert(bTHIII ? " Th.III.O. %i.te Iteration" : " Th.II.O. %i.te Iteration", Fall);
       break;
     case Job_ThII_Lastfaelle:
-      t = formatiert(", %s %s, Th.II.O", (Fall > nLaFa ? Wort_LaKo : Wort_LaFa).c_str(), Name(Fall).c_str());
+      t = Text_formatiert(", %s %s, Th.II.O", (Fall > nLaFa ? Wort_LaKo : Wort_LaFa).c_str(),
+                          Name(Fall).c_str());
       break;
     case Job_Knicken:
       if (Art == Art_Biegelinie && Knick_Verfahren != 3) {
-        t = formatiert("%i. Eigenform, Knicklastfaktor =%6.3lf", Fall, Eigenwert(Fall));
+        t = Text_formatiert("%i. Eigenform, Knicklastfaktor =%6.3lf", Fall, Eigenwert(Fall));
       } else if (Art == Art_Stabilitaet && Knick_Verfahren == 3) {
         Titel = "Last-Verformungs-Kurve", t.clear();
       } else if (Art == Art_Stabilitaet && Knick_Verfahren == 2) {
         Titel = "Determinanten-Verlauf", t.clear();
       } else if (Knick_Verfahren < 2 && Art == Art_N) {
-        Titel = formatiert("N_ki-Kräfte für eta-ki=%6.2lf", Eigenwert(Fall));
+        Titel = Text_formatiert("N_ki-Kräfte für eta-ki=%6.2lf", Eigenwert(Fall));
       } else if (Knick_Verfahren < 2 && Art == Art_Lasten) {
-        Titel = formatiert("Lasten für LaKo %s", Opt2Text.c_str());
+        Titel = Text_formatiert("Lasten für LaKo %s", Opt2Text.c_str());
         t = " ";
       }
       break;
     case Job_Eigenfrequenzen:
-      if (Art != Art_Lasten) t = formatiert("%i. Eigenform, Frequenz f =%6.2lf Hz", Fall, Eigenwert(Fall));
+      if (Art != Art_Lasten)
+        t = Text_formatiert("%i. Eigenform, Frequenz f =%6.2lf Hz", Fall, Eigenwert(Fall));
       break;
     case Job_Einflusslinien: {
       static const char *const Ebene[] = {"N", "Q", "M", "u", "w", "phi", "H", "V", "M", "u", "v", "phi"};
@@ -124,12 +115,12 @@ std::string Falltext(int Art, int Fall, std::string &Titel) {
         const bool fach = (g >= 3 && g <= 5) || g >= 9;
         const bool Stab = g < 6 || (!isORVO && g >= 9);
         if (Stab)
-          Titel = formatiert(fach ? "E-Li für %s (1000 fach) im Stab %i im Aufpunkt x = %5.3lf * L  "
-                                  : "E-Li für %s im Stab %i im Aufpunkt x = %5.3lf * L  ",
-                             q, iEliOrt, EliXL);
+          Titel = Text_formatiert(fach ? "E-Li für %s (1000 fach) im Stab %i im Aufpunkt x = %5.3lf * L  "
+                                       : "E-Li für %s im Stab %i im Aufpunkt x = %5.3lf * L  ",
+                                  q, iEliOrt, EliXL);
         else
-          Titel = formatiert(fach ? "E-Li für %s (1000 fach) am Knoten %i  " : "E-Li für %s am Knoten %i  ",
-                             q, iEliOrt);
+          Titel = Text_formatiert(
+              fach ? "E-Li für %s (1000 fach) am Knoten %i  " : "E-Li für %s am Knoten %i  ", q, iEliOrt);
       }
       if (EL_Groesse == 1) t = "für eine Wanderlast V=1";
       if (EL_Groesse == 2) t = "für ein Wandermoment M=1";
@@ -297,15 +288,15 @@ Bildangaben Bildangaben_Modus2(int c) {
                                                       : " für alle LaFa's (keine Grenz-Li.!)");
   } else {
     if (c > nLaFa)
-      t = job_Berechnung == Job_ThII ? formatiert("%i.te Iteration", c)
-                                     : formatiert("%s, LaKo, %s ", Basis.c_str(), Name(c).c_str());
+      t = job_Berechnung == Job_ThII ? Text_formatiert("%i.te Iteration", c)
+                                     : Text_formatiert("%s, LaKo, %s ", Basis.c_str(), Name(c).c_str());
     else
-      t = formatiert("%s, LaFa, %s,", Basis.c_str(), Name(c).c_str());
+      t = Text_formatiert("%s, LaFa, %s,", Basis.c_str(), Name(c).c_str());
     if (bLFGP)
       t += c == nLaFa ? ", Vollast"
            : c == 1   ? "  "
-           : c == 2   ? formatiert(" Feld %i", c - 1)
-                      : formatiert("P Feld %i", c - 1);
+           : c == 2   ? Text_formatiert(" Feld %i", c - 1)
+                      : Text_formatiert("P Feld %i", c - 1);
     switch (job_Berechnung) {
       case Job_ThI:
         t += " Th.I.O";
@@ -314,14 +305,14 @@ Bildangaben Bildangaben_Modus2(int c) {
         t += c == 1 ? " Th.I.O" : " Th.II.O";
         break;
       case Job_ThII_Lastfaelle:
-        t = formatiert("%s, Th.II.O", Basis.c_str());
+        t = Text_formatiert("%s, Th.II.O", Basis.c_str());
         break;
       case Job_Knicken:
         if (A.Art != Art_M && Knick_Verfahren < 2)
-          t = formatiert("  %i. Eigenform,  Knicklastfaktor =%6.3lf", c, Eigenwert(c));
+          t = Text_formatiert("  %i. Eigenform,  Knicklastfaktor =%6.3lf", c, Eigenwert(c));
         break;
       case Job_Eigenfrequenzen:
-        t = formatiert("  %i. Eigenform,  Frequenz f =%6.2lf Hz", c, Eigenwert(c));
+        t = Text_formatiert("  %i. Eigenform,  Frequenz f =%6.2lf Hz", c, Eigenwert(c));
         break;
       default:
         break;

@@ -352,6 +352,9 @@ int Ergebnisliste_drucken() {
   MaMi_Meldung_zuruecksetzen();
   if (job_Berechnung == Job_Einflusslinien) Einflusslast_ansetzen();
   if (job_Berechnung != Job_ThII) iAusgabeTHII = 1;
+  for (const std::string &Zeile : Auswahltexte_Fehler())
+    if (std::find(ListeMeldung.begin(), ListeMeldung.end(), Zeile) == ListeMeldung.end())
+      ListeMeldung.push_back(Zeile);
   if (!ListeMeldung.empty()) {
     Trennlinie_drucken(fileErg, 74, '=');
     std::fputs("Fehlerliste:\n", fileErg);

@@ -260,11 +260,57 @@ void Protokoll_Staebe_bestaetigen(const Protokoll_Zustand &z) {
   Staebe_waehlen(z, Wort);
 }
 
+namespace {
+// A member text naming a section ("QUER IPE300") holds no numbers.
+bool Querschnittswahl(const std::string &Text) {
+  std::string g = Text;
+  Gross_schreiben(g);
+  return g.find("QUER") != std::string::npos;
+}
+}  // namespace
+
 bool Protokoll_pruefen(const Protokoll_Zustand &z, Feldfehler &f) {
   if (!Zahl_im_Bereich(z.Grenzwert, 0, 1e20, 1040, f)) return false;
   for (const auto &[id, Feld] : z.Feld)
     if (!Laenge_zulaessig(Feld.Text, Auswahltext_Laenge_max, id, f)) return false;
+  // A range the lists cannot read would leave its rows out without a word.
+  auto lesbar = [&](int id) {
+    auto it = z.Feld.find(id);
+    const std::string Grund = it == z.Feld.end() ? std::string() : Auswahl_pruefen(it->second.Text);
+    if (!Grund.empty()) f = {id, Grund};
+    return Grund.empty();
+  };
+  for (int id : Auswahlfelder)
+    if (!lesbar(id)) return false;
+  if (z.Knotenwahl && !lesbar(1015)) return false;
+  auto Stabtext = z.Feld.find(1013);
+  if (!z.alleStaebe && Stabtext != z.Feld.end() && !Querschnittswahl(Stabtext->second.Text) && !lesbar(1013))
+    return false;
   return true;
+}
+
+std::vector<std::string> Auswahltexte_Fehler() {
+  const struct {
+    const char *Was;
+    const std::string &Text;
+    bool wirksam;
+  } Texte[] = {
+      {"Schnittgrößen, Lastfälle", AuswahlText1, true},
+      {"Schnittgrößen, Lastfallkombinationen", AuswahlText2, true},
+      {"Verformungen, Lastfälle", AuswahlText3, true},
+      {"Verformungen, Lastfallkombinationen", AuswahlText4, true},
+      {"Auflagerkräfte, Lastfälle", AuswahlText5, true},
+      {"Auflagerkräfte, Lastfallkombinationen", AuswahlText6, true},
+      {"Knoten", Knotenauswahl_Protokoll, Protokoll_Knotenwahl != 0},
+      {"Stäbe", Protokoll_StabText, !Protokoll_alleStaebe && !Querschnittswahl(Protokoll_StabText)},
+  };
+  std::vector<std::string> Zeilen;
+  for (const auto &t : Texte) {
+    const std::string Grund = t.wirksam ? Auswahl_pruefen(t.Text) : std::string();
+    if (!Grund.empty())
+      Zeilen.push_back("Ergebnisliste ??: " + std::string(t.Was) + ": " + t.Text + "  ->  " + Grund);
+  }
+  return Zeilen;
 }
 
 void Protokoll_uebernehmen(Protokoll_Zustand &z) {

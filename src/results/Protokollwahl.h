@@ -99,8 +99,12 @@ void Protokoll_Schalter_abgleichen(Protokoll_Zustand &z);
 void Protokoll_Schalter_loeschen(Protokoll_Zustand &z);
 // Button 1000 (and part of OK): the word of the member boxes replaces StabDruck of the chosen members.
 void Protokoll_Staebe_bestaetigen(const Protokoll_Zustand &z);
-// The checks of OK: the limit 1040 from 0 to 1e20, the edits at most 132 characters.
+// The checks of OK: the limit 1040 from 0 to 1e20, the edits at most 132 characters,
+// and every number range of the selections readable ("Bereich nicht zulässig: ...").
 bool Protokoll_pruefen(const Protokoll_Zustand &z, Feldfehler &f);
+// Each selection text in force that holds a range it cannot read, as a line for
+// ListeMeldung: "Ergebnisliste ??: " + what it selects + the text + "  ->  " + reason.
+std::vector<std::string> Auswahltexte_Fehler();
 // OK (after the checks): writes every choice back, applies the members, rebuilds ListeDruck.
 void Protokoll_uebernehmen(Protokoll_Zustand &z);
 // Cancel: the settings stay as they were.

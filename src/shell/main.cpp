@@ -1,7 +1,6 @@
 // Program start: the window program, or the calculation command without a window.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 #include <clocale>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "jx_Lib/Zuletzt.h"
 #include "model/Rechenlauf.h"
 #include "shell/Befehlszeile.h"
+#include "shell/Qt_Deutsch.h"
 #include "shell/Seiten_PDF.h"
 #include "shell/cOrvo.h"
 
@@ -64,9 +64,9 @@ int main(int argc, char **argv) {
   QApplication::setApplicationName("Tramino");
   // Qt's own buttons and dialogs speak German ("Ja", "Nein", "Suchen in"), as the program does.
   QTranslator Qt_Deutsch;
-  if (Qt_Deutsch.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&Qt_Deutsch);
+  if (!Qt_Deutsch_laden(Qt_Deutsch))
+    std::fprintf(stderr, "tramino: Qt-Übersetzung %s fehlt, Qt-Knöpfe bleiben englisch.\n",
+                 Qt_Deutsch_Datei().toLocal8Bit().constData());
 
   CCOrvoApp theApp;
   LetztesBsp_Ordner_setzen(Arbeitsordner());  // recent inputs live in the work folder

@@ -61,7 +61,7 @@ TEST_F(Bandloeser_test, VorgeschriebeneVerschiebung) {
   T.Knoten = {{0, 0, 0}, {L, 0, 0}};
   T.Staebe = {{1, 2}};
   T.Lager = {{7, 1}, {7, 2}};
-  T.Lasten = {{1, 5, 2, delta}};
+  T.Lasten = {{1, Lasttyp_Verschiebung2, 2, delta}};
   ASSERT_EQ(Rechnen(T), 0);
   EXPECT_EQ(u(2, 2), delta);
   EXPECT_EQ(u(2, 1), 0.0);
@@ -86,7 +86,7 @@ Tragwerk Verschieblich() {
 
 TEST_F(Bandloeser_test, MechanismusMitLastWirdGemeldet) {
   Tragwerk T = Verschieblich();
-  T.Lasten = {{1, 2, 3, 10.0}, {1, 1, 3, 5.0}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 3, 10.0}, {1, Lasttyp_Knotenlast1, 3, 5.0}};
   ASSERT_EQ(Rechnen(T), 1);
   EXPECT_TRUE(Liste_enthaelt("Zu geringe Steifigkeit: Knoten 4, Kraftrichtung (global) Fx"));
   EXPECT_TRUE(Meldung_enthaelt("verschieblich oder instabil"));
@@ -96,7 +96,7 @@ TEST_F(Bandloeser_test, MechanismusMitLastWirdGemeldet) {
 TEST_F(Bandloeser_test, UnbelasteterFreiheitsgradWirdGesperrt) {
   Tragwerk T = Verschieblich();
   const double P = 10.0;
-  T.Lasten = {{1, 2, 3, P}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 3, P}};
   ASSERT_EQ(Rechnen(T), 0);
   EXPECT_TRUE(Liste_enthaelt("Zu geringe Steifigkeit: Knoten 4, Kraftrichtung (global) Fx"));
   EXPECT_TRUE(Liste_enthaelt("Da keine zugehörige Kraft vorliegt, wurde der Fr.Grad gesperrt"));
@@ -111,7 +111,7 @@ TEST_F(Bandloeser_test, UnbelasteterFreiheitsgradWirdGesperrt) {
 TEST_F(Bandloeser_test, LastAnKnotenOhneFreiheitsgradeWirdUebergangen) {
   Tragwerk T = Verschieblich();
   T.Lager = {{3, 1}, {2, 4}};
-  T.Lasten = {{1, 2, 2, 10.0}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 10.0}};
   ASSERT_EQ(Rechnen(T), 0);
   EXPECT_TRUE(Liste_enthaelt("Last am Knoten 2 ohne Freiheitsgrade übergangen"));
   for (int i = 1; i <= nFrGr; ++i) EXPECT_EQ(LastVektoren[1][i], 0.0);
@@ -122,7 +122,7 @@ TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
   T.Knoten = {{0, 0, 0}, {L, 0, 0}};
   T.Staebe = {{1, 2}};
   T.Lager = {{7, 1}};
-  T.Lasten = {{1, 2, 2, 1.0}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 1.0}};
   ASSERT_EQ(Rechnen(T), 0);
   EXPECT_EQ(dienste().Status.size() > 3 ? dienste().Status[3] : "", "Gleichungssystem gelöst");
   std::ifstream f(Arbeitsdatei("GesStMatrix.txt"));
@@ -161,31 +161,35 @@ TEST_F(Bandloeser_test, BandproduktWieDicht) {
 // springs Verhaeltnis times stiffer, a load on every node. A K spring adds its value off
 // the diagonal only, so node springs carry the diagonal. Uncoupled directions are locked.
 constexpr double Kette_Feder[3] = {0.883, 1.64, 1.48}, Kette_Last[3] = {5.77, -8.12, -9.43};
-Tragwerk Federkette(double Verhaeltnis) {
+Tragwerk Federkette(double Verhaeltnis, double Lastfaktor = 1) {
   const double s0 = Kette_Feder[0], s1 = Kette_Feder[1] * Verhaeltnis, s2 = Kette_Feder[2] * Verhaeltnis;
   Tragwerk T;
   T.Knoten = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
   T.Federn = {{'V', 1, s0 + s1}, {'V', 2, s1 + s2}, {'V', 3, s2}, {'K', 1, -s1, 0, 2}, {'K', 2, -s2, 0, 3}};
-  for (int k = 1; k <= 3; ++k) T.Lasten.push_back({1, 2, k, Kette_Last[k - 1]});
+  for (int k = 1; k <= 3; ++k)
+    T.Lasten.push_back({1, Lasttyp_Knotenlast2, k, Kette_Last[k - 1] * Lastfaktor});
   return T;
 }
 
 // The solve checks K u = f per case. A chain whose stiffnesses differ by 1e10 loses about
 // 1e-6 of the solution to rounding and is reported with case name and figure; at 1e14 the
 // lost digits also trip the pivot test, and the run stops; a well-conditioned chain passes
-// silently. The protocol holds the figure of every solved case.
+// silently, with loads near the largest number too. The protocol holds the figure of
+// every solved case.
 TEST_F(Bandloeser_test, RestfehlerDesGleichungssystems) {
   struct Fall {
     double Verhaeltnis;
     int Ergebnis;  // of the solve
     bool Warnung;
+    double Lastfaktor = 1;
   };
-  for (const Fall &F : {Fall{1e2, 0, false}, Fall{1e10, 0, true}, Fall{1e14, 1, false}}) {
+  for (const Fall &F :
+       {Fall{1e2, 0, false}, Fall{1e10, 0, true}, Fall{1e14, 1, false}, Fall{1e2, 0, false, 1e300}}) {
     SCOPED_TRACE(F.Verhaeltnis);
     Zuruecksetzen();
     ListeMeldung.clear();
     std::rewind(fileProt);
-    Aufbauen(Federkette(F.Verhaeltnis));
+    Aufbauen(Federkette(F.Verhaeltnis, F.Lastfaktor));
     LaFaName[1] = "G";
     Vorbereiten();
     Steifigkeitsmatrix_aufstellen();
@@ -201,7 +205,7 @@ TEST_F(Bandloeser_test, RestfehlerDesGleichungssystems) {
       continue;
     }
     // The soft spring carries the sum of the loads.
-    const double u1 = (Kette_Last[0] + Kette_Last[1] + Kette_Last[2]) / Kette_Feder[0];
+    const double u1 = (Kette_Last[0] + Kette_Last[1] + Kette_Last[2]) * F.Lastfaktor / Kette_Feder[0];
     EXPECT_NEAR(u(1, 2), u1, (F.Warnung ? 1e-4 : 1e-12) * std::fabs(u1));
     EXPECT_NE(Protokolltext().find("Restfehler Fall G: "), std::string::npos);
   }

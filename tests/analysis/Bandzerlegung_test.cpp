@@ -126,7 +126,7 @@ TEST_P(Bandzerlegung_Block, VieleLastfaelle) {
 INSTANTIATE_TEST_SUITE_P(Breiten, Bandzerlegung_Block,
                          ::testing::Combine(::testing::Values(Blockfall{40, 24, 1}, Blockfall{131, 40, 3},
                                                               Blockfall{300, 170, 2}, Blockfall{257, 200, 1},
-                                                              Blockfall{90, 300, 2}),
+                                                              Blockfall{90, 300, 2}, Blockfall{200, 61, 10}),
                                             ::testing::Values(0, 1, 2)));
 
 // A diagonal without stiffness: without load the degree of freedom is locked (0), with

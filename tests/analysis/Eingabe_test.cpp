@@ -168,7 +168,7 @@ TEST_F(Eingaberechnung, HingedChainOnAPinIsAMechanismNamedByItsNode) {
 TEST_F(Eingaberechnung, ShippedFrameExampleThroughTheAnalysisRun) {
   Eingabedatei_Name = Testdaten("../../beispiele/Rahmen.txt");
   ASSERT_EQ(Eingabedatei_lesen(), 1);
-  ASSERT_EQ(job_Berechnung, 1);
+  ASSERT_EQ(job_Berechnung, Job_ThI);
   ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
   if (fileProt) std::fclose(fileProt);  // opened by the run in the test folder
   fileProt = nullptr;

@@ -273,7 +273,7 @@ TEST_F(Statiktest, CoupledCantileverSharesTheLoad) {
   T.Knoten = {{0, 0, 0}, {L, 0, 0}, {L, -1, 0}};
   T.Staebe = {{1, 2}};
   T.Lager = {{7, 1}, {7, 3}};
-  T.Lasten = {{1, 2, 2, 10.0}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 10.0}};
   Aufbauen(T);
   nLink = 1;
   Kopplungen_anlegen();
@@ -352,7 +352,7 @@ TEST_F(Statiktest, UnknownSpringLetterStopsTheCommandNotTheProgram) {
   T.Staebe = {{1, 2}};
   T.Lager = {{7, 1}};
   T.Federn = {{'Z', 2, 100.0}};
-  T.Lasten = {{1, 2, 2, 1.0}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 1.0}};
   Aufbauen(T);
   Vorbereiten();
   Steifigkeitsmatrix_aufstellen();
@@ -369,7 +369,7 @@ TEST_F(Statiktest, KSpringForcesDoNotDependOnTheLineOrder) {
   T.Staebe = {{1, 2}, {3, 4}};
   T.Lager = {{7, 1}, {7, 3}};
   T.Federn = {{'K', 2, k, 0, 3}, {'V', 2, 100.0, M_PI / 2}, {'V', 4, 100.0, M_PI / 2}};
-  T.Lasten = {{1, 2, 2, 5.0}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 5.0}};
   ASSERT_EQ(Rechnen(T), 0);
   const double u2 = u(2, 2), u4 = u(4, 2);
   EXPECT_NEAR(ErgFeder2[2][1], 100 * u2 + k * u4, 1e-9);
@@ -384,7 +384,7 @@ TEST_F(Statiktest, TrussAxialLoadsOfFixedMembers) {
   T.Staebe = {{1, 2}};
   T.Lager = {{7, 1}, {7, 2}};
   T.Faelle = 2;
-  T.Lasten = {{1, 27, 1, 12.0}, {2, 16, 1, 1e-4}};
+  T.Lasten = {{1, Lasttyp_Laengenaenderung, 1, 12.0}, {2, Lasttyp_Zwang_Dehnung, 1, 1e-4}};
   ASSERT_EQ(Rechnen(T), 0);
   EXPECT_NEAR(ErgNLi[1][1], 12.0, 1e-9);
   EXPECT_NEAR(ErgNRe[1][1], 12.0, 1e-9);

@@ -13,7 +13,25 @@ namespace {
 
 constexpr double EI = E_Stahl * 1e-4;
 
-class Laststufen_ThIII_test : public Rechnungstest {};
+class Laststufen_ThIII_test : public Rechnungstest {
+ protected:
+  // Cantilever of 10 members along x, clamped at node 1, end moment M at node 11, run by
+  // third order in the given number of load steps.
+  static int Kragarm_rechnen(double L, double M, int Stufen) {
+    Tragwerk T;
+    for (int i = 0; i <= 10; ++i) T.Knoten.push_back({L * i / 10, 0, 0});
+    for (int i = 1; i <= 10; ++i) T.Staebe.push_back({i, i + 1});
+    T.Lager = {{7, 1}};
+    T.Lasten = {{1, Lasttyp_Knotenlast3, 11, M}};
+    Aufbauen(T);
+    Opt2Text = "1";
+    job_Berechnung = Job_ThII;
+    bTHIII = 1;
+    nLaststufen = Stufen;
+    ListeMeldung.clear();
+    return System_rechnen();
+  }
+};
 
 // Cantilever of 10 members under an end moment M: the exact circle has theta = ML/EI,
 // u = L (sin theta / theta - 1), v = L (1 - cos theta) / theta (code_aster V6.04.138).
@@ -22,18 +40,7 @@ TEST_F(Laststufen_ThIII_test, KragarmUnterEndmomentWirdKreis) {
   const double u = L * (std::sin(theta) / theta - 1), v = L * (1 - std::cos(theta)) / theta;
   double Fehler_vorher = 1e9;
   for (const int Stufen : {5, 10, 20, 40}) {
-    Tragwerk T;
-    for (int i = 0; i <= 10; ++i) T.Knoten.push_back({L * i / 10, 0, 0});
-    for (int i = 1; i <= 10; ++i) T.Staebe.push_back({i, i + 1});
-    T.Lager = {{7, 1}};
-    T.Lasten = {{1, 3, 11, M}};
-    Aufbauen(T);
-    Opt2Text = "1";
-    job_Berechnung = Job_ThII;
-    bTHIII = 1;
-    nLaststufen = Stufen;
-    ListeMeldung.clear();
-    ASSERT_EQ(System_rechnen(), 1);
+    ASSERT_EQ(Kragarm_rechnen(L, M, Stufen), 1);
     const int d = KnotFrGr[11];
     const double *U = Verschiebungen[Stufen];
     // The second degree of freedom points against y: the free end rises.
@@ -67,17 +74,7 @@ TEST_F(Laststufen_ThIII_test, KonvergenzTextNenntDenKnotenDerGroesstenAenderung)
   };
   std::vector<Zeile> Ergebnis;
   for (const int Stufen : {1, 10, 40}) {
-    Tragwerk T;
-    for (int i = 0; i <= 10; ++i) T.Knoten.push_back({L * i / 10, 0, 0});
-    for (int i = 1; i <= 10; ++i) T.Staebe.push_back({i, i + 1});
-    T.Lager = {{7, 1}};
-    T.Lasten = {{1, 3, 11, M}};
-    Aufbauen(T);
-    Opt2Text = "1";
-    job_Berechnung = Job_ThII;
-    bTHIII = 1;
-    nLaststufen = Stufen;
-    ASSERT_EQ(System_rechnen(), 1);
+    ASSERT_EQ(Kragarm_rechnen(L, M, Stufen), 1);
     double max_del = 0, sum_del = 0;
     int Knoten = 0;
     ASSERT_EQ(

@@ -90,7 +90,7 @@ TEST_F(Optionsregeln, OptionsOkForcesSwitchesByStructureType) {
     EXPECT_EQ(Optionen_Liste3, "5");
     EXPECT_EQ(iSteifigkeitsModus, 2);
     EXPECT_DOUBLE_EQ(SteifigkeitsDivisor, 1.35);
-    EXPECT_EQ(job_Berechnung, 0);
+    EXPECT_EQ(job_Berechnung, Job_keiner);
     EXPECT_EQ(Ergebnisse_vorhanden, 0);
   }
 }
@@ -118,7 +118,7 @@ TEST_F(Optionsregeln, ShearListAllWhenEmptyAndEmptyWhenOff) {
     OptionenRost_uebernehmen(r);
     EXPECT_EQ(Optionen_Liste2, c.erwartet) << "Rost " << c.Liste;
     EXPECT_EQ(mit_Schubverformung, c.Schub);
-    EXPECT_EQ(job_Berechnung, 0);
+    EXPECT_EQ(job_Berechnung, Job_keiner);
     isORVO = 1;
     isROST = 0;
   }
@@ -135,6 +135,37 @@ TEST_F(Optionsregeln, GammaMOfTheGlobalReductionMustBePositive) {
   EXPECT_FALSE(Optionen_pruefen(z, f));
   EXPECT_EQ(f.Feld, 1028);
   EXPECT_NE(f.Text.find("Gamma-M"), std::string::npos);
+}
+
+// A member list the calculation reads may hold no range it refuses; an unused one may.
+TEST_F(Optionsregeln, MemberListsWithARefusedRangeAreRefused) {
+  struct Fall {
+    int Schub, N, Torsion;
+    const char *L1, *L2, *L3;
+    int Feld;  // 0: accepted
+  };
+  const Fall Faelle[] = {
+      {1, 0, 0, "", "3 1..2000000000", "", 1015}, {0, 1, 0, "5..1..2", "", "", 1014},
+      {0, 0, 1, "", "", "1..1e10", 1016},         {0, 0, 0, "5..1..2", "1..2000000000", "1..1e10", 0},
+      {1, 1, 1, "2..4", "ALLE", "1..2000000", 0},
+  };
+  for (const Fall &c : Faelle) {
+    Optionen_Zustand z;
+    z.Schubverformung = c.Schub, z.N_unterdrueckt = c.N, z.Torsionsweich = c.Torsion;
+    z.Liste1 = c.L1, z.Liste2 = c.L2, z.Liste3 = c.L3;
+    Feldfehler f;
+    EXPECT_EQ(Optionen_pruefen(z, f), c.Feld == 0) << c.Feld;
+    if (c.Feld == 0) continue;
+    EXPECT_EQ(f.Feld, c.Feld);
+    EXPECT_EQ(f.Text.rfind("Bereich nicht zulässig: ", 0), 0u) << f.Text;
+  }
+  OptionenRost_Zustand r;
+  r.Schubverformung = 1;
+  r.Liste2 = "1..2000000000";
+  Feldfehler f;
+  EXPECT_FALSE(OptionenRost_pruefen(r, f));
+  EXPECT_EQ(f.Feld, 1015);
+  EXPECT_EQ(f.Text, "Bereich nicht zulässig: 1..2000000000");
 }
 
 // ---- Second order ----

@@ -10,6 +10,7 @@
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Rechenstand.h"
 #include "model/Blocklisten.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
@@ -169,25 +170,37 @@ TEST_P(Einspannkraefte, GeschlosseneFormen) {
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(aus[i], q * f.erwartet[i], 1e-9 * q * L * L) << "slot " << i;
 }
 
-// Uniform load (type 7), triangular load (type 9), uniform load on the left half (type 11),
-// point loads (type 13), uniform axial load (type 8).
+// Uniform load, triangular load, uniform load on the left half, point loads, uniform axial
+// load.
 INSTANTIATE_TEST_SUITE_P(
     Lastarten, Einspannkraefte,
     ::testing::Values(
-        Einspannfall{7, 1, 0, 0, 0, 0, {0, 0, L / 2, -L *L / 12, 0, L / 2, L *L / 12}},
-        Einspannfall{7, 1, 0, 0, 0, 1, {0, 0, 5 * L / 8, -L *L / 8, 0, 3 * L / 8, 0}},
-        Einspannfall{7, 1, 0, 0, 0, 8, {0, 0, 3 * L / 8, 0, 0, 5 * L / 8, L *L / 8}},
-        Einspannfall{9, 0, 1, 0, 0, 0, {0, 0, 3 * L / 20, -L *L / 30, 0, 7 * L / 20, L *L / 20}},
+        Einspannfall{Lasttyp_Gleichlast_quer, 1, 0, 0, 0, 0, {0, 0, L / 2, -L *L / 12, 0, L / 2, L *L / 12}},
+        Einspannfall{Lasttyp_Gleichlast_quer, 1, 0, 0, 0, 1, {0, 0, 5 * L / 8, -L *L / 8, 0, 3 * L / 8, 0}},
+        Einspannfall{Lasttyp_Gleichlast_quer, 1, 0, 0, 0, 8, {0, 0, 3 * L / 8, 0, 0, 5 * L / 8, L *L / 8}},
         Einspannfall{
-            11, 1, 1, 0, L / 2, 0, {0, 0, 13 * L / 32, -11 * L *L / 192, 0, 3 * L / 32, 5 * L *L / 192}},
-        Einspannfall{13, 1, 0, L / 2, 0, 0, {0, 0, 0.5, -L / 8, 0, 0.5, L / 8}},
-        Einspannfall{13, 1, 0, L / 4, 0, 0, {0, 0, 27.0 / 32, -9 * L / 64, 0, 5.0 / 32, 3 * L / 64}},
-        Einspannfall{8, 1, 0, 0, 0, 0, {0, L / 2, 0, 0, L / 2, 0, 0}}));
+            Lasttyp_Trapezlast_quer, 0, 1, 0, 0, 0, {0, 0, 3 * L / 20, -L *L / 30, 0, 7 * L / 20, L *L / 20}},
+        Einspannfall{Lasttyp_Teillast_quer,
+                     1,
+                     1,
+                     0,
+                     L / 2,
+                     0,
+                     {0, 0, 13 * L / 32, -11 * L *L / 192, 0, 3 * L / 32, 5 * L *L / 192}},
+        Einspannfall{Lasttyp_Einzellast_quer, 1, 0, L / 2, 0, 0, {0, 0, 0.5, -L / 8, 0, 0.5, L / 8}},
+        Einspannfall{Lasttyp_Einzellast_quer,
+                     1,
+                     0,
+                     L / 4,
+                     0,
+                     0,
+                     {0, 0, 27.0 / 32, -9 * L / 64, 0, 5.0 / 32, 3 * L / 64}},
+        Einspannfall{Lasttyp_Gleichlast_axial, 1, 0, 0, 0, 0, {0, L / 2, 0, 0, L / 2, 0, 0}}));
 
 // Simply supported member (moment hinges at both ends) under q: deflection and moment at midspan.
 TEST_F(Reihenstab_test, ZustandEinfeldtraeger) {
   const double q = 10.0;
-  Last(1, 7, q);
+  Last(1, Lasttyp_Gleichlast_quer, q);
   GelenkLiKopie[1] = 9;
   double v[7] = {0, 0, 0, 0, 0, 0, 0};
   ASSERT_EQ(Zustandsgroessen_berechnen(1, 1, 1, L / 2, v), 1);
@@ -244,7 +257,7 @@ TEST_F(Reihenstab_test, StabOhneBiegung) {
 // Releases that make the member a mechanism (transverse force free at both ends): no
 // division by zero, all values finite.
 TEST_F(Reihenstab_test, MechanismusDurchGelenke) {
-  Last(1, 7, 5.0);
+  Last(1, Lasttyp_Gleichlast_quer, 5.0);
   GelenkLiKopie[1] = 16 + 2;
   double aus[7];
   Einspannkraefte_berechnen(1, 1, 1, aus);

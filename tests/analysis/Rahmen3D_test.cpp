@@ -27,7 +27,7 @@ class Rahmen3D : public Eingabestatik {
  protected:
   // Reads the input as a 3D frame; with Rechnen, runs first order by the job driver.
   bool Lesen(const std::string &Bloecke) { return Eingabe_lesen("RAHM", Bloecke); }
-  int Rechnen(const std::string &Bloecke, int Job = 1) {
+  int Rechnen(const std::string &Bloecke, int Job = Job_ThI) {
     if (!Lesen(Bloecke)) return 0;
     job_Berechnung = Job;
     return System_rechnen_3D();
@@ -53,11 +53,11 @@ class Rahmen3D : public Eingabestatik {
       Kraft(LagerTab[s][2], f, m);
     }
     for (int j = 1; j <= nLast; ++j) {
-      if (LastFall[j] != c || LastTyp[j] < 1 || LastTyp[j] > 6) continue;
+      if (LastFall[j] != c || !Lasttyp_Knoten(LastTyp[j])) continue;
       double f[3] = {}, m[3] = {};
       // Not (c ? f : m)[i]: GCC 12 with -fsanitize=undefined evaluates an index holding a
       // checked division in one branch only, so the other branch writes a stale index.
-      double *Ziel = LastTyp[j] <= 3 ? f : m;
+      double *Ziel = LastTyp[j] <= Lasttyp_Knotenlast3 ? f : m;
       Ziel[(LastTyp[j] - 1) % 3] = LastWert1[j];
       Kraft(LastOrt[j], f, m);
     }
@@ -221,7 +221,7 @@ TEST_F(Rahmen3D, SecondOrderIteratesWithTheNormalForce) {
   const std::string Eingabe =
       std::string("KNOT\n1 0 0 0\n2 0 0 3\nSTAB\n1 1 2\nAUFL\nS 1\n") + Stahl + "LAFA P\nKZ -500 2\nKX 1 2\n";
   ASSERT_TRUE(Lesen(Eingabe));
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   nIter_Vorgabe = 8;
   Opt2Text = "1:1";
   ASSERT_EQ(System_rechnen_3D(), 1);

@@ -17,6 +17,7 @@
 #include "model/Dreiecktabelle.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Modellfelder.h"

@@ -33,12 +33,12 @@ Tragwerk Verband() {
   T.Knoten = {{0, 0, 0}, {a, 0, 0}, {0, h, 0}, {a, h, 0}};
   T.Staebe = {{1, 3, 0, 3}, {2, 4, 0, 3}, {3, 4, 0, 3}, {1, 4, 0, 1}, {2, 3, 0, 1}};
   T.Lager = {{3, 1}, {3, 2}};
-  T.Lasten = {{1, 1, 3, 10.0}};
+  T.Lasten = {{1, Lasttyp_Knotenlast1, 3, 10.0}};
   return T;
 }
 
 TEST_F(Systemrechnung_test, ZugdiagonaleFaelltAus) {
-  for (const int job : {1, 3}) {
+  for (const int job : {Job_ThI, Job_ThII_Lastfaelle}) {
     Tragwerk T = Verband();
     Aufbauen(T);
     job_Berechnung = job;
@@ -69,7 +69,8 @@ class Kragstuetze : public Systemrechnung_test {
     T.Knoten = {{0, 0, 0}, {0, L / 2, 0}, {0, L, 0}};
     T.Staebe = {{1, 2}, {2, 3}};
     T.Lager = {{7, 1}};
-    T.Lasten = {{1, 1, 3, H}, {1, 2, 3, P}};  // vertical loads count positive downwards
+    T.Lasten = {{1, Lasttyp_Knotenlast1, 3, H},
+                {1, Lasttyp_Knotenlast2, 3, P}};  // vertical loads count positive downwards
     Aufbauen(T);
   }
   static double exakt(double P) {
@@ -133,7 +134,8 @@ TEST_F(Systemrechnung_test, KombinationWieHandsumme) {
   T.Staebe = {{1, 2}, {2, 3}};
   T.Lager = {{3, 1}, {2, 3}};
   T.Faelle = 2;
-  T.Lasten = {{1, 2, 2, P}, {2, 7, 1, q}, {2, 7, 2, q}};
+  T.Lasten = {
+      {1, Lasttyp_Knotenlast2, 2, P}, {2, Lasttyp_Gleichlast_quer, 1, q}, {2, Lasttyp_Gleichlast_quer, 2, q}};
   Aufbauen(T);
   nLaKo = 1;
   LaFa_anlegen(1);
@@ -165,7 +167,10 @@ TEST_F(Systemrechnung_test, LastfallFaktorliste) {
   for (const auto &f : faelle) {
     Tragwerk T = Verband();
     T.Faelle = 3;
-    T.Lasten = {{1, 1, 3, 1.0}, {2, 1, 3, 2.0}, {3, 1, 3, 3.0}, {1, 2, 3, 1.0}};
+    T.Lasten = {{1, Lasttyp_Knotenlast1, 3, 1.0},
+                {2, Lasttyp_Knotenlast1, 3, 2.0},
+                {3, Lasttyp_Knotenlast1, 3, 3.0},
+                {1, Lasttyp_Knotenlast2, 3, 1.0}};
     Aufbauen(T);
     nLaFaGrenze = 3;
     LaFaListe_angewendet = 0;
@@ -195,7 +200,7 @@ TEST_F(Systemrechnung_test, AbgelehnteAuftraege) {
   struct Fall {
     int job;
     const char *Text;
-  } faelle[] = {{0, "prüfen Sie die Daten"}, {9, "Rechenauftrag 9 unbekannt"}};
+  } faelle[] = {{Job_keiner, "prüfen Sie die Daten"}, {9, "Rechenauftrag 9 unbekannt"}};
   for (const auto &f : faelle) {
     Aufbauen(Verband());
     dienste().Meldungen.clear();

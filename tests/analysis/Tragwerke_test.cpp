@@ -31,7 +31,7 @@ TEST_F(Statiktest, CantileverTipLoad) {
   T.Knoten = {{0, 0, 0}, {L, 0, 0}};
   T.Staebe = {{1, 2}};
   T.Lager = {{7, 1}};
-  T.Lasten = {{1, 2, 2, P}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, P}};
   ASSERT_EQ(Rechnen(T), 0);
   EXPECT_NEAR(u(2, 2), P * L * L * L / (3 * EI) + P * L / GA, 1e-12);
   EXPECT_NEAR(ErgLager2[1][1], P, 1e-9);
@@ -47,7 +47,7 @@ TEST_F(Statiktest, VerticalCantileverCarriesAHorizontalLoad) {
   T.Knoten = {{0, 0, 0}, {0, L, 0}};
   T.Staebe = {{1, 2}};
   T.Lager = {{7, 1}};
-  T.Lasten = {{1, 1, 2, P}};
+  T.Lasten = {{1, Lasttyp_Knotenlast1, 2, P}};
   ASSERT_EQ(Rechnen(T), 0);
   EXPECT_NEAR(u(2, 1), P * L * L * L / (3 * EI) + P * L / GA, 1e-12);
   EXPECT_NEAR(u(2, 2), 0, 1e-12);
@@ -62,7 +62,7 @@ TEST_F(Statiktest, SpringSupportDeflectsByForceOverStiffness) {
   T.Staebe = {{1, 2}};
   T.Lager = {{3, 1}};
   T.Federn = {{'V', 2, k, M_PI / 2}};
-  T.Lasten = {{1, 2, 2, P}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, P}};
   ASSERT_EQ(Rechnen(T), 0);
   EXPECT_NEAR(u(2, 2), P / k, 1e-12);
   EXPECT_NEAR(ErgFeder2[1][1], P, 1e-9);
@@ -76,7 +76,10 @@ TEST_F(Statiktest, InclinedMemberKeepsEquilibrium) {
   T.Knoten = {{0, 0, 0}, {2, 3, 0}, {6, 3, 0}};
   T.Staebe = {{1, 2}, {2, 3}};
   T.Lager = {{7, 1}, {3, 3}};
-  T.Lasten = {{1, 1, 2, P}, {1, 2, 2, 2 * P}, {1, 7, 2, q}, {1, 13, 1, P, 0, 1.5}};
+  T.Lasten = {{1, Lasttyp_Knotenlast1, 2, P},
+              {1, Lasttyp_Knotenlast2, 2, 2 * P},
+              {1, Lasttyp_Gleichlast_quer, 2, q},
+              {1, Lasttyp_Einzellast_quer, 1, P, 0, 1.5}};
   ASSERT_EQ(Rechnen(T), 0);
   // Loads in global components: member 1 runs at (2, 3)/sqrt(13), its load across.
   const double c = 2 / std::sqrt(13.0), s = 3 / std::sqrt(13.0);
@@ -90,7 +93,10 @@ TEST_F(Statiktest, InclinedMemberKeepsEquilibrium) {
 TEST_F(Statiktest, LoadCasesOfOneSweepKeepTheirOwnColumns) {
   Tragwerk T = Einfeldtraeger();
   T.Faelle = 3;
-  T.Lasten = {{1, 2, 2, P}, {2, 7, 1, q}, {2, 7, 2, q}, {3, 13, 1, P, 0, L / 4}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, P},
+              {2, Lasttyp_Gleichlast_quer, 1, q},
+              {2, Lasttyp_Gleichlast_quer, 2, q},
+              {3, Lasttyp_Einzellast_quer, 1, P, 0, L / 4}};
   ASSERT_EQ(Rechnen(T), 0);
   EXPECT_NEAR(u(2, 2, 1), P * L * L * L / (48 * EI) + P * L / (4 * GA), 1e-12);
   EXPECT_NEAR(u(2, 2, 2), 5 * q * std::pow(L, 4) / (384 * EI) + q * L * L / (8 * GA), 1e-12);
@@ -110,7 +116,7 @@ TEST_F(Statiktest, BentGrillageCantileverTwistsItsFirstLeg) {
   T.Knoten = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}};
   T.Staebe = {{1, 2}, {2, 3}};
   T.Lager = {{7, 1}};
-  T.Lasten = {{1, 2, 3, P}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 3, P}};
   ASSERT_EQ(Rechnen(T), 0);
   const double w =
       P * b * b * b / (3 * EI) + P * a * a * a / (3 * EI) + P * b * b * a / GIt + P * (a + b) / GA;
@@ -128,7 +134,7 @@ TEST_F(Statiktest, BentGrillageCantileverTwistsItsFirstLeg) {
 TEST_F(Statiktest, DynamicPassRecomputesOnlyTheDynamicCases) {
   Tragwerk T = Einfeldtraeger();
   T.Faelle = 2;
-  T.Lasten = {{1, 2, 2, P}, {2, 2, 2, 2 * P}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, P}, {2, Lasttyp_Knotenlast2, 2, 2 * P}};
   ASSERT_EQ(Rechnen(T), 0);
   const double M2 = ErgMRe[1][2];
   ErgMRe[1][1] = -7;

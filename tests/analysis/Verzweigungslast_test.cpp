@@ -42,8 +42,8 @@ class Verzweigungslast_test : public Rechnungstest {
     for (int i = 1; i <= n; ++i) T.Staebe.push_back({i, i + 1});
     T.Lager = {{s.Lager_unten, 1}};
     if (s.Lager_oben) T.Lager.push_back({s.Lager_oben, n + 1});
-    T.Lasten = {{1, 2, n + 1, P}};
-    if (H != 0) T.Lasten.push_back({1, 1, n / 2 + 1, H});
+    T.Lasten = {{1, Lasttyp_Knotenlast2, n + 1, P}};
+    if (H != 0) T.Lasten.push_back({1, Lasttyp_Knotenlast1, n / 2 + 1, H});
     Aufbauen(T);
     Opt2Text = "1";
     job_Berechnung = Job_Knicken;
@@ -87,7 +87,7 @@ TEST_F(Verzweigungslast_test, RahmenSeitlichAusweichend) {
     T.Knoten = {{0, 0, 0}, {0, h, 0}, {h, h, 0}, {h, 0, 0}};
     T.Staebe = {{1, 2}, {2, 3}, {3, 4}};
     T.Lager = {{7, 1}, {7, 4}};
-    T.Lasten = {{1, 2, 2, P}, {1, 2, 3, P}};
+    T.Lasten = {{1, Lasttyp_Knotenlast2, 2, P}, {1, Lasttyp_Knotenlast2, 3, P}};
     Aufbauen(T);
     Opt2Text = "1";
     job_Berechnung = Job_Knicken;

@@ -7,20 +7,12 @@
 
 #include "design/StbQuerschnitt.h"
 #include "stressstrain/Varnok_Zustand.h"
-#include "support/Testumgebung.h"
+#include "support/Querschnittstest.h"
 
 namespace {
 
-class Biegebemessung : public Kopflos {
+class Biegebemessung : public Querschnittstest {
  protected:
-  void SetUp() override {
-    Kopflos::SetUp();
-    Varnok_Zustand_zuruecksetzen();
-  }
-  void TearDown() override {
-    Varnok_Zustand_zuruecksetzen();
-    Kopflos::TearDown();
-  }
   // Rectangle 0.30 x 0.50 m, both covers 0.05 m.
   static StbQuerschnitt Rechteck(char Art, int Klasse) {
     StbQuerschnitt Q;

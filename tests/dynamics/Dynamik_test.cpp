@@ -50,7 +50,7 @@ class Dynamik_test : public Statiktest {
     T.Staebe = {{1, 2}};
     T.Lager = {{7, 1}};
     T.Faelle = Faelle;
-    for (int c = 1; c <= Faelle; ++c) T.Lasten.push_back({c, 1, 2, F});
+    for (int c = 1; c <= Faelle; ++c) T.Lasten.push_back({c, Lasttyp_Knotenlast1, 2, F});
     Aufbauen(T);
     MasseKnotX[2] = m;
   }
@@ -158,7 +158,7 @@ TEST_F(Dynamik_test, ModaleSprunglastZweierKetteEndetInDerStatik) {
   T.Knoten = {{0, 0, 0}, {L, 0, 0}, {2 * L, 0, 0}};
   T.Staebe = {{1, 2}, {2, 3}};
   T.Lager = {{7, 1}};
-  T.Lasten = {{1, 1, 3, F}};
+  T.Lasten = {{1, Lasttyp_Knotenlast1, 3, F}};
   Aufbauen(T);
   MasseKnotX[2] = 2 * m;
   MasseKnotX[3] = m;

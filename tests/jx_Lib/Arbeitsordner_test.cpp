@@ -22,33 +22,21 @@ namespace fs = std::filesystem;
 class Arbeitsordner_Test : public Kopflos {
  protected:
   fs::path tmp;
-  std::optional<std::string> alt_TEMP, alt_XDG, alt_HOME;
+  std::optional<Umgebung_gesetzt> TEMP, XDG, HOME;
 
-  static std::optional<std::string> merken(const char *name) {
-    const char *w = std::getenv(name);
-    return w ? std::optional<std::string>(w) : std::nullopt;
-  }
-  static void zuruecklegen(const char *name, const std::optional<std::string> &w) {
-    if (w)
-      setenv(name, w->c_str(), 1);
-    else
-      unsetenv(name);
-  }
   void SetUp() override {
     Kopflos::SetUp();
-    alt_TEMP = merken("TEMP");
-    alt_XDG = merken("XDG_STATE_HOME");
-    alt_HOME = merken("HOME");
-    char vorlage[] = "/tmp/tramino_ordner_XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    tmp = vorlage;
-    setenv("TEMP", tmp.c_str(), 1);
+    XDG.emplace("XDG_STATE_HOME");
+    HOME.emplace("HOME");
+    tmp = Testordner_anlegen("tramino_ordner_");
+    ASSERT_FALSE(tmp.empty());
+    TEMP.emplace("TEMP", tmp.string());
   }
   void TearDown() override {
-    zuruecklegen("TEMP", alt_TEMP);
-    zuruecklegen("XDG_STATE_HOME", alt_XDG);
-    zuruecklegen("HOME", alt_HOME);
-    fs::remove_all(tmp);
+    TEMP.reset();
+    XDG.reset();
+    HOME.reset();
+    if (!tmp.empty()) fs::remove_all(tmp);
     Kopflos::TearDown();
   }
   static unsigned Rechte(const fs::path &p) {

@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -116,9 +115,8 @@ class Textdateien : public ::testing::Test {
  protected:
   fs::path ordner;
   void SetUp() override {
-    char vorlage[] = "/tmp/tramino_kodierung_XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    ordner = vorlage;
+    ordner = Testordner_anlegen("tramino_kodierung_");
+    ASSERT_FALSE(ordner.empty());
   }
   void TearDown() override { fs::remove_all(ordner); }
   static std::string lesen(const fs::path &p) {

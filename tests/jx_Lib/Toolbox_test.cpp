@@ -40,7 +40,7 @@ TEST_F(Meldungen, JobCodeIsPutBack) {
   Fensterdienste_setzen(&d);
   job_Berechnung = Job_ThII;
   Meldung_zeigen(Meldung_Warnung, "Achtung", "x");
-  EXPECT_EQ(job_Berechnung, 2);
+  EXPECT_EQ(job_Berechnung, Job_ThII);
   Fensterdienste_setzen(nullptr);
   job_Berechnung = Job_keiner;
 }

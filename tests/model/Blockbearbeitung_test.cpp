@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Modelltest.h"
+#include "model/Lastcodes.h"
 #include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
 #include "pictures/Seitenmodus.h"
@@ -228,7 +229,7 @@ TEST_F(Blockbearbeitung, LoadBlockEditedRebuildsCasesAndElements) {
   EXPECT_EQ(nLast, 5);
   double H = 0;
   for (int i = 1; i <= nLast; ++i)
-    if (LastFall[i] == 3 && LastTyp[i] == 1) H += LastWert1[i];
+    if (LastFall[i] == 3 && LastTyp[i] == Lasttyp_Knotenlast1) H += LastWert1[i];
   EXPECT_DOUBLE_EQ(H, 4.0);
 }
 

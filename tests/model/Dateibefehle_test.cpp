@@ -3,9 +3,9 @@
 #include "model/Dateibefehle.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "Modelltest.h"
@@ -41,8 +41,7 @@ const char *const Rahmen3 =
 class Dateibefehle : public Modelltest {
  protected:
   fs::path Ordner;
-  std::string TEMP_alt;
-  bool TEMP_gesetzt = false;
+  std::optional<Umgebung_gesetzt> TEMP;
   Dialogdienste d;
 
   void SetUp() override {
@@ -51,11 +50,7 @@ class Dateibefehle : public Modelltest {
              ("dateibefehle_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(Ordner);
     fs::create_directories(Ordner / "temp");
-    if (const char *t = std::getenv("TEMP")) {
-      TEMP_alt = t;
-      TEMP_gesetzt = true;
-    }
-    ::setenv("TEMP", (Ordner / "temp").c_str(), 1);
+    TEMP.emplace("TEMP", (Ordner / "temp").string());
     LetztesBsp_Ordner_setzen(Arbeitsordner());
     Dateibefehle_zuruecksetzen();
     Startaufgabe_zuruecksetzen();
@@ -72,10 +67,7 @@ class Dateibefehle : public Modelltest {
     Startaufgabe_Fensterseite() = {};
     Eingabedatei_Name.clear();
     LetztesBsp_Ordner_setzen({});
-    if (TEMP_gesetzt)
-      ::setenv("TEMP", TEMP_alt.c_str(), 1);
-    else
-      ::unsetenv("TEMP");
+    TEMP.reset();
     fs::remove_all(Ordner);
     Modelltest::TearDown();
   }

@@ -100,9 +100,8 @@ TEST_F(Dynamikzeile, EarthquakeWithoutRecordUsesTheBuiltInOne) {
 }
 
 TEST_F(Dynamikzeile, RecordFilesAreFoundBesideTheInput) {
-  std::string Vorlage = (fs::temp_directory_path() / "tramino_beben_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(Vorlage.data()), nullptr);
-  const fs::path Ordner = Vorlage;
+  const fs::path Ordner = Testordner_anlegen("tramino_beben_");
+  ASSERT_FALSE(Ordner.empty());
   std::ofstream(Ordner / "beben.txt") << "0 0\n0.01 0.1\n";
   Eingabedatei_Name = (Ordner / "rahmen.txt").string();
   // The tokenizer hands the name over in upper case.

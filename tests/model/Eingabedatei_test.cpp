@@ -98,7 +98,7 @@ TEST_F(Eingabetest, AllBlockKindsLandInTheirLists) {
   EXPECT_EQ(Block_vorhanden[Platz_DREI], 0);
   EXPECT_EQ(Textfeld_vorhanden, 0);  // TEXT and BEMA set no flag
   // PARA: third order is not read back.
-  EXPECT_EQ(job_Berechnung, 2);
+  EXPECT_EQ(job_Berechnung, Job_ThII);
   EXPECT_EQ(bTHIII, 0);
   EXPECT_EQ(nLaststufen, 25);
   EXPECT_DOUBLE_EQ(SteifigkeitsDivisor, 1.25);
@@ -400,7 +400,7 @@ TEST_F(Eingabetest, FileWithoutParaKeepsTheSettingsButNotTheJob) {
   nLaFa = 3;
   const fs::path p = Datei("ohne_para.txt", "ROST\nT\nA\nKNOT\n1 0 0\n");
   ASSERT_EQ(Lesen(p), 1);
-  EXPECT_EQ(job_Berechnung, 0);
+  EXPECT_EQ(job_Berechnung, Job_keiner);
   EXPECT_EQ(nLaFa, 0);
   EXPECT_EQ(nIter_Vorgabe, 9);
   EXPECT_EQ(Opt2Text, " 1:1.0");

@@ -1,7 +1,7 @@
 // Inputs that once crashed the program (found by hand or by the fuzz target): each runs
 // as the calculation command runs it and must end with a clear message, never a crash.
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "Modelltest.h"
@@ -27,18 +27,13 @@ class Eingabefehler : public Modelltest, public ::testing::WithParamInterface<Fe
     Modelltest::SetUp();
     Lasten_zuruecksetzen();
     Querschnitte_zuruecksetzen();
-    std::string Vorlage = (fs::temp_directory_path() / "tramino_eingabefehler_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(Vorlage.data()), nullptr);
-    Ordner = Vorlage;
-    if (const char *t = std::getenv("TEMP")) TEMP_alt = t, TEMP_gesetzt = true;
-    ::setenv("TEMP", (Ordner / "temp").c_str(), 1);
+    Ordner = Testordner_anlegen("tramino_eingabefehler_");
+    ASSERT_FALSE(Ordner.empty());
+    TEMP.emplace("TEMP", (Ordner / "temp").string());
   }
   void TearDown() override {
     Programm_beenden_Dateien();
-    if (TEMP_gesetzt)
-      ::setenv("TEMP", TEMP_alt.c_str(), 1);
-    else
-      ::unsetenv("TEMP");
+    TEMP.reset();
     std::error_code ec;
     fs::remove_all(Ordner, ec);
     Lasten_zuruecksetzen();
@@ -60,8 +55,7 @@ class Eingabefehler : public Modelltest, public ::testing::WithParamInterface<Fe
     return false;
   }
   fs::path Ordner;
-  std::string TEMP_alt;
-  bool TEMP_gesetzt = false;
+  std::optional<Umgebung_gesetzt> TEMP;
 };
 
 TEST_P(Eingabefehler, RechnenMeldetStattAbzustuerzen) {
@@ -88,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"fehler_stabzahl_gross.txt", Rechenlauf_abgewiesen, "Zu viele Stäbe: 130000000"},
         // A node mass code whose letters also name a member mass ("KSRY"
         // holds "SRY"): node 3 was written into the member masses. The
-        // faulty mass list is reported; the mechanism stops the analysis.
-        Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_ohne_Analyse,
-                   "Die Liste 'Massen' ist fehlerhaft"}));
+        // faulty mass line is named and nothing is calculated without it.
+        Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_abgewiesen, "Massen ??: KSRY  3  2.0"}));
 
 }  // namespace

@@ -32,9 +32,8 @@ void Zustand_leeren() {
 void Eingabetest::SetUp() {
   Kopflos::SetUp();
   Zustand_leeren();
-  std::string Vorlage = (fs::temp_directory_path() / "tramino_eingabe_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(Vorlage.data()), nullptr);
-  Ordner = Vorlage;
+  Ordner = Testordner_anlegen("tramino_eingabe_");
+  ASSERT_FALSE(Ordner.empty());
 }
 
 void Eingabetest::TearDown() {

@@ -6,34 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/Zerleger.h"
-#include "support/Testumgebung.h"
+#include "Formeltest.h"
 
-class Formel : public Kopflos {
- protected:
-  void SetUp() override {
-    Kopflos::SetUp();
-    Formelsprache_zuruecksetzen();
-    Zerleger_zuruecksetzen();
-  }
-  int rechnen(const std::string &a, double &w, std::string *Text = nullptr, int Bogen = 0) {
-    std::string z = a, t;
-    w = -12345;
-    int c = Rechenausdruck_auswerten(z, Bogen, t, w);
-    if (Text) *Text = t;
-    return c;
-  }
-  double wert(const std::string &a) {
-    double w;
-    EXPECT_EQ(rechnen(a, w), 0) << a;
-    return w;
-  }
-  static double var(const char *n) {
-    double w = -999;
-    int p = 0;
-    return Variable_suchen(n, w, p) ? w : -999;
-  }
-};
+class Formel : public Formeltest {};
 
 struct Wertfall {
   const char *Ausdruck;

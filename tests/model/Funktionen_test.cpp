@@ -2,34 +2,9 @@
 // special functions against the standard library, sum(), user functions.
 #include <cmath>
 
-#include "model/Formel.h"
-#include "model/Zerleger.h"
-#include "support/Testumgebung.h"
+#include "Formeltest.h"
 
-class Funktionen : public Kopflos {
- protected:
-  void SetUp() override {
-    Kopflos::SetUp();
-    Formelsprache_zuruecksetzen();
-    Zerleger_zuruecksetzen();
-  }
-  int rechnen(const std::string &a, double &w, std::string *Text = nullptr) {
-    std::string z = a, t;
-    int c = Rechenausdruck_auswerten(z, 0, t, w);
-    if (Text) *Text = t;
-    return c;
-  }
-  double wert(const std::string &a) {
-    double w = 0;
-    EXPECT_EQ(rechnen(a, w), 0) << a;
-    return w;
-  }
-  static double var(const char *n) {
-    double w = -999;
-    int p = 0;
-    return Variable_suchen(n, w, p) ? w : -999;
-  }
-};
+class Funktionen : public Formeltest {};
 
 TEST_F(Funktionen, ElementaryFunctions) {
   const double g = M_PI / 180;

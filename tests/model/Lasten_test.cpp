@@ -4,12 +4,10 @@
 // repetition markers, full precision of the values, and faulty lines.
 #include "model/Lasten.h"
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <tuple>
 
 #include "Modelltest.h"
@@ -40,26 +38,20 @@ std::ostream &operator<<(std::ostream &o, const El &e) {
 class Lasten : public Modelltest {
  protected:
   fs::path Ordner;
-  std::string alt_TEMP;
-  bool TEMP_da = false;
+  std::optional<Umgebung_gesetzt> TEMP;
 
   void SetUp() override {
     Modelltest::SetUp();
     Lasten_zuruecksetzen();
-    if (const char *t = std::getenv("TEMP")) alt_TEMP = t, TEMP_da = true;
-    char Vorlage[] = "/tmp/tramino_lasten_XXXXXX";
-    ASSERT_NE(mkdtemp(Vorlage), nullptr);
-    Ordner = Vorlage;
-    setenv("TEMP", Ordner.c_str(), 1);
+    Ordner = Testordner_anlegen("tramino_lasten_");
+    ASSERT_FALSE(Ordner.empty());
+    TEMP.emplace("TEMP", Ordner.string());
   }
   void TearDown() override {
     Lasten_zuruecksetzen();
     Modelltest::TearDown();
-    if (TEMP_da)
-      setenv("TEMP", alt_TEMP.c_str(), 1);
-    else
-      unsetenv("TEMP");
-    fs::remove_all(Ordner);
+    TEMP.reset();
+    if (!Ordner.empty()) fs::remove_all(Ordner);
   }
 
   // The structure of the test and one load case, ready for load lines.
@@ -119,31 +111,53 @@ struct Schraegfall {
 
 // Member (0, 0)-(3, 4): c = 0.6, s = 0.8, L = 5, |dx| = 3, |dy| = 4.
 const Schraegfall Schraegfaelle[] = {
-    {"GV 10 1", {{7, 1, 3.6, 0, 0, 0}, {8, 1, -4.8, 0, 0, 0}}},  // q c|c|, -q s|c|
-    {"GH 10 1", {{7, 1, 6.4, 0, 0, 0}, {8, 1, 4.8, 0, 0, 0}}},   // q s|s|, q c|s|
-    {"GZ 10 1", {{7, 1, 10, 0, 0, 0}}},                          // no axial element
-    {"GX 10 1", {{8, 1, 10, 0, 0, 0}}},
-    {"TV 2 4 1", {{9, 1, 0.72, 1.44, 0, 0}, {10, 1, -0.96, -1.92, 0, 0}}},
-    {"BH 2 2 0 4 1", {{11, 1, 1.28, 1.28, 0, 5}, {12, 1, 0.96, 0.96, 0, 5}}},  // 4 high = 5 along
-    {"BV 1 1 1.5 1.5 1", {{11, 1, 0.36, 0.36, 2.5, 2.5}, {12, 1, -0.48, -0.48, 2.5, 2.5}}},
-    {"BZ 2 3 1 L-XA 1", {{11, 1, 2, 3, 1, 4}}},
-    {"EH 5 2 1", {{13, 1, 4, 0, 2.5, 0}, {14, 1, 3, 0, 2.5, 0}}},
-    {"EV 5 1.5 1", {{13, 1, 3, 0, 2.5, 0}, {14, 1, -4, 0, 2.5, 0}}},
-    {"EZ 5 M 1", {{13, 1, 5, 0, 2.5, 0}}},
-    {"EX 5 -1 1", {{14, 1, 5, 0, 4, 0}}},                             // counted from the end
-    {"EH 5 -1 1", {{13, 1, 4, 0, 3.75, 0}, {14, 1, 3, 0, 3.75, 0}}},  // 1 below the top: 3 of 4 high
-    {"EM 7 M 1", {{15, 1, 7, 0, 2.5, 0}}},
-    {"WV 2 1", {{11, 1, 1.2, 1.2, 0, 5}, {12, 1, -1.6, -1.6, 0, 5}}},  // per true length
-    {"WH 2 1", {{11, 1, 1.6, 1.6, 0, 5}, {12, 1, 1.2, 1.2, 0, 5}}},
-    {"ZD 0.001 1", {{16, 1, 0.001, 0, 0, 0}}},
-    {"ZK 0.002 1", {{17, 1, 0.002, 0.002, 0, 0}}},
-    {"VW L/250 1", {{19, 1, 0.02, 0, 0, 0}}},
-    {"GM 3 1", {{24, 1, 3, 3, 0, 0}}},
-    {"DM 1 2 1 2 1", {{26, 1, 0, 1, 0, 1}, {26, 1, 1, 2, 1, 2}, {26, 1, 2, 0, 3, 2}}},
-    {"KV 10 1 TYPW", {{2, 1, 25, 0, 0, 0}, {2, 2, 25, 0, 0, 0}}},  // 10 x L / 2 on each end
-    {"KW 10 30 2", {{1, 2, 10 * std::cos(M_PI / 6), 0, 0, 0}, {2, 2, -5, 0, 0, 0}}},
-    {"P1 10 2 1", {{13, 1, 8, 0, 2.5, 0}, {14, 1, 6, 0, 2.5, 0}}},  // level y = 2: half way
-    {"P2 10 1.5 1", {{13, 1, 6, 0, 2.5, 0}, {14, 1, -8, 0, 2.5, 0}}},
+    {"GV 10 1",
+     {{Lasttyp_Gleichlast_quer, 1, 3.6, 0, 0, 0},
+      {Lasttyp_Gleichlast_axial, 1, -4.8, 0, 0, 0}}},  // q c|c|, -q s|c|
+    {"GH 10 1",
+     {{Lasttyp_Gleichlast_quer, 1, 6.4, 0, 0, 0},
+      {Lasttyp_Gleichlast_axial, 1, 4.8, 0, 0, 0}}},           // q s|s|, q c|s|
+    {"GZ 10 1", {{Lasttyp_Gleichlast_quer, 1, 10, 0, 0, 0}}},  // no axial element
+    {"GX 10 1", {{Lasttyp_Gleichlast_axial, 1, 10, 0, 0, 0}}},
+    {"TV 2 4 1",
+     {{Lasttyp_Trapezlast_quer, 1, 0.72, 1.44, 0, 0}, {Lasttyp_Trapezlast_axial, 1, -0.96, -1.92, 0, 0}}},
+    {"BH 2 2 0 4 1",
+     {{Lasttyp_Teillast_quer, 1, 1.28, 1.28, 0, 5},
+      {Lasttyp_Teillast_axial, 1, 0.96, 0.96, 0, 5}}},  // 4 high = 5 along
+    {"BV 1 1 1.5 1.5 1",
+     {{Lasttyp_Teillast_quer, 1, 0.36, 0.36, 2.5, 2.5}, {Lasttyp_Teillast_axial, 1, -0.48, -0.48, 2.5, 2.5}}},
+    {"BZ 2 3 1 L-XA 1", {{Lasttyp_Teillast_quer, 1, 2, 3, 1, 4}}},
+    {"EH 5 2 1", {{Lasttyp_Einzellast_quer, 1, 4, 0, 2.5, 0}, {Lasttyp_Einzellast_axial, 1, 3, 0, 2.5, 0}}},
+    {"EV 5 1.5 1",
+     {{Lasttyp_Einzellast_quer, 1, 3, 0, 2.5, 0}, {Lasttyp_Einzellast_axial, 1, -4, 0, 2.5, 0}}},
+    {"EZ 5 M 1", {{Lasttyp_Einzellast_quer, 1, 5, 0, 2.5, 0}}},
+    {"EX 5 -1 1", {{Lasttyp_Einzellast_axial, 1, 5, 0, 4, 0}}},  // counted from the end
+    {"EH 5 -1 1",
+     {{Lasttyp_Einzellast_quer, 1, 4, 0, 3.75, 0},
+      {Lasttyp_Einzellast_axial, 1, 3, 0, 3.75, 0}}},  // 1 below the top: 3 of 4 high
+    {"EM 7 M 1", {{Lasttyp_Einzelmoment, 1, 7, 0, 2.5, 0}}},
+    {"WV 2 1",
+     {{Lasttyp_Teillast_quer, 1, 1.2, 1.2, 0, 5},
+      {Lasttyp_Teillast_axial, 1, -1.6, -1.6, 0, 5}}},  // per true length
+    {"WH 2 1", {{Lasttyp_Teillast_quer, 1, 1.6, 1.6, 0, 5}, {Lasttyp_Teillast_axial, 1, 1.2, 1.2, 0, 5}}},
+    {"ZD 0.001 1", {{Lasttyp_Zwang_Dehnung, 1, 0.001, 0, 0, 0}}},
+    {"ZK 0.002 1", {{Lasttyp_Zwang_Kruemmung, 1, 0.002, 0.002, 0, 0}}},
+    {"VW L/250 1", {{Lasttyp_Vorkruemmung, 1, 0.02, 0, 0, 0}}},
+    {"GM 3 1", {{Lasttyp_Momentengleichlast, 1, 3, 3, 0, 0}}},
+    {"DM 1 2 1 2 1",
+     {{Lasttyp_Momententeillast, 1, 0, 1, 0, 1},
+      {Lasttyp_Momententeillast, 1, 1, 2, 1, 2},
+      {Lasttyp_Momententeillast, 1, 2, 0, 3, 2}}},
+    {"KV 10 1 TYPW",
+     {{Lasttyp_Knotenlast2, 1, 25, 0, 0, 0},
+      {Lasttyp_Knotenlast2, 2, 25, 0, 0, 0}}},  // 10 x L / 2 on each end
+    {"KW 10 30 2",
+     {{Lasttyp_Knotenlast1, 2, 10 * std::cos(M_PI / 6), 0, 0, 0}, {Lasttyp_Knotenlast2, 2, -5, 0, 0, 0}}},
+    {"P1 10 2 1",
+     {{Lasttyp_Einzellast_quer, 1, 8, 0, 2.5, 0},
+      {Lasttyp_Einzellast_axial, 1, 6, 0, 2.5, 0}}},  // level y = 2: half way
+    {"P2 10 1.5 1",
+     {{Lasttyp_Einzellast_quer, 1, 6, 0, 2.5, 0}, {Lasttyp_Einzellast_axial, 1, -8, 0, 2.5, 0}}},
     {"EH 5 5 1", {}},      // 5 above the member's height 4
     {"BH 2 2 0 5 1", {}},  // 5 high: beyond the member
     {"EZ 5 6 1", {}},
@@ -170,21 +184,21 @@ std::pair<double, double> Resultierende(const std::vector<El> &e, double c, doub
     double P = 0;
     bool senkrecht = true;
     switch (k.Typ) {
-      case 7:
-      case 8:
-        P = k.w1 * L, senkrecht = k.Typ == 7;
+      case Lasttyp_Gleichlast_quer:
+      case Lasttyp_Gleichlast_axial:
+        P = k.w1 * L, senkrecht = k.Typ == Lasttyp_Gleichlast_quer;
         break;
-      case 9:
-      case 10:
-        P = (k.w1 + k.w2) / 2 * L, senkrecht = k.Typ == 9;
+      case Lasttyp_Trapezlast_quer:
+      case Lasttyp_Trapezlast_axial:
+        P = (k.w1 + k.w2) / 2 * L, senkrecht = k.Typ == Lasttyp_Trapezlast_quer;
         break;
-      case 11:
-      case 12:
-        P = (k.w1 + k.w2) / 2 * k.w4, senkrecht = k.Typ == 11;
+      case Lasttyp_Teillast_quer:
+      case Lasttyp_Teillast_axial:
+        P = (k.w1 + k.w2) / 2 * k.w4, senkrecht = k.Typ == Lasttyp_Teillast_quer;
         break;
-      case 13:
-      case 14:
-        P = k.w1, senkrecht = k.Typ == 13;
+      case Lasttyp_Einzellast_quer:
+      case Lasttyp_Einzellast_axial:
+        P = k.w1, senkrecht = k.Typ == Lasttyp_Einzellast_quer;
         break;
       default:
         ADD_FAILURE() << "type " << k.Typ;
@@ -227,33 +241,37 @@ TEST_F(Lasten, ProjectedLoadsActInTheirGlobalDirection) {
 
 TEST_F(Lasten, RoofShapedLoadInThreePieces) {
   Bauen("ORVO", {"1 0 0", "2 6 0"}, {"1 1 2"});
-  EXPECT_TRUE(Gleich(Zeile("DZ 2 3 1 2 1"), {{11, 1, 0, 2, 0, 1}, {11, 1, 2, 3, 1, 2}, {11, 1, 3, 0, 3, 3}}));
-  EXPECT_TRUE(Gleich(Zeile("DZ 2 3 0 L-XA 1"), {{11, 1, 2, 3, 0, 6}}));
+  EXPECT_TRUE(Gleich(Zeile("DZ 2 3 1 2 1"), {{Lasttyp_Teillast_quer, 1, 0, 2, 0, 1},
+                                             {Lasttyp_Teillast_quer, 1, 2, 3, 1, 2},
+                                             {Lasttyp_Teillast_quer, 1, 3, 0, 3, 3}}));
+  EXPECT_TRUE(Gleich(Zeile("DZ 2 3 0 L-XA 1"), {{Lasttyp_Teillast_quer, 1, 2, 3, 0, 6}}));
 }
 
 TEST_F(Lasten, SingleForcesAtGlobalPlaces) {
   Bauen("ORVO", {"1 0 0", "2 1 0", "3 3 0", "4 5 0", "5 5 3"}, {"1..3 1 2", "4 4 5"});
   // At member ends the forces are node loads, each once.
-  EXPECT_TRUE(Gleich(Zeile("PE 2 100 1.0 100 2.0 1..3"), {{2, 2, 100, 0, 0, 0}, {2, 3, 100, 0, 0, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("PE 1 50 4 1..4"), {{13, 3, 50, 0, 1, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("PE 2 100 1.0 100 2.0 1..3"),
+                     {{Lasttyp_Knotenlast2, 2, 100, 0, 0, 0}, {Lasttyp_Knotenlast2, 3, 100, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("PE 1 50 4 1..4"), {{Lasttyp_Einzellast_quer, 3, 50, 0, 1, 0}}));
   // Only members whose x range holds 2.5, the vertical member 4 not at all.
-  EXPECT_TRUE(Gleich(Zeile("P2 10 2.5 1..4"), {{13, 2, 10, 0, 1.5, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("P2 10 2.5 1..4"), {{Lasttyp_Einzellast_quer, 2, 10, 0, 1.5, 0}}));
   // A level at the shared node of two members acts once.
-  EXPECT_TRUE(Gleich(Zeile("P2 10 3 1..4"), {{13, 2, 10, 0, 2, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("P2 10 3 1..4"), {{Lasttyp_Einzellast_quer, 2, 10, 0, 2, 0}}));
   // All members when the range is left out.
-  EXPECT_TRUE(Gleich(Zeile("P4 7 0.5"), {{15, 1, 7, 0, 0.5, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("P1 4 1.5 4"), {{13, 4, 4, 0, 1.5, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("P4 7 0.5"), {{Lasttyp_Einzelmoment, 1, 7, 0, 0.5, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("P1 4 1.5 4"), {{Lasttyp_Einzellast_quer, 4, 4, 0, 1.5, 0}}));
 }
 
 TEST_F(Lasten, PolygonLoadsOverHeightAndLength) {
   Bauen("ORVO", {"1 0 0", "2 0 4", "3 0 8", "4 4 8"}, {"1 1 2", "2 3 2", "3 3 4"});
   // From 1 at y = 0 to 3 at y = 4; member 2 runs downwards from y = 8 to 4.
-  EXPECT_TRUE(Gleich(Zeile("PH 2 1 0 3 4 1"), {{11, 1, 1, 3, 0, 4}}));
-  EXPECT_TRUE(Gleich(Zeile("PH 2 1 2 3 4 2"), {{11, 2, -3, -2, 2, 2}}));  // y 6 down to 4 of 2 .. 6
-  EXPECT_TRUE(Gleich(Zeile("PH 2 1 0 3 4 3"), {}));                       // horizontal member: no height
+  EXPECT_TRUE(Gleich(Zeile("PH 2 1 0 3 4 1"), {{Lasttyp_Teillast_quer, 1, 1, 3, 0, 4}}));
+  EXPECT_TRUE(Gleich(Zeile("PH 2 1 2 3 4 2"),
+                     {{Lasttyp_Teillast_quer, 2, -3, -2, 2, 2}}));  // y 6 down to 4 of 2 .. 6
+  EXPECT_TRUE(Gleich(Zeile("PH 2 1 0 3 4 3"), {}));                 // horizontal member: no height
   // Along x on the horizontal member 3: 2 at x = 1, 6 at x = 3.
-  EXPECT_TRUE(Gleich(Zeile("PV 2 2 1 6 2 3"), {{11, 3, 2, 6, 1, 2}}));
-  EXPECT_TRUE(Gleich(Zeile("PB 2 2 1 6 2 3"), {{11, 3, 2, 2, 1, 2}}));
+  EXPECT_TRUE(Gleich(Zeile("PV 2 2 1 6 2 3"), {{Lasttyp_Teillast_quer, 3, 2, 6, 1, 2}}));
+  EXPECT_TRUE(Gleich(Zeile("PB 2 2 1 6 2 3"), {{Lasttyp_Teillast_quer, 3, 2, 2, 1, 2}}));
 }
 
 TEST_F(Lasten, NineDigitValuesReachTheElementUnchanged) {
@@ -298,7 +316,7 @@ TEST_F(Lasten, FaultyLines) {
   EXPECT_TRUE(Zeile("LV 0.01 2", 0).empty());
   EXPECT_TRUE(Meldung_enthaelt("Lagerverschiebungen benötigen eine zugehörige Lagerfessel!"));
   Zeile_geben(AUFL_lesen, "HV 2");
-  EXPECT_TRUE(Gleich(Zeile("LV 0.01 2"), {{5, 2, 0.01, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("LV 0.01 2"), {{Lasttyp_Verschiebung2, 2, 0.01, 0, 0, 0}}));
   EXPECT_TRUE(Zeile("LM 0.01 2", 0).empty());
   // A zero load writes nothing and counts nothing.
   EXPECT_TRUE(Zeile("EZ 0 1 1").empty());
@@ -321,11 +339,12 @@ TEST_F(Lasten, SelfWeightOfTheSection) {
   Zeile_geben(QULI_lesen, "Q RQ 0.3 0.5");
   StabQuer[1] = 1;
   const double g = 0.15 * 78.5;
-  EXPECT_TRUE(Gleich(Zeile("GG"), {{11, 1, g * 0.6, g * 0.6, 0, 5}, {12, 1, -g * 0.8, -g * 0.8, 0, 5}}));
-  EXPECT_TRUE(Gleich(Zeile("GG H 2 1"),
-                     {{11, 1, 2 * g * 0.8, 2 * g * 0.8, 0, 5}, {12, 1, 2 * g * 0.6, 2 * g * 0.6, 0, 5}}));
-  EXPECT_TRUE(Gleich(Zeile("WV 2 1 G"),
-                     {{11, 1, 2 * g * 0.6, 2 * g * 0.6, 0, 5}, {12, 1, -2 * g * 0.8, -2 * g * 0.8, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("GG"), {{Lasttyp_Teillast_quer, 1, g * 0.6, g * 0.6, 0, 5},
+                                   {Lasttyp_Teillast_axial, 1, -g * 0.8, -g * 0.8, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("GG H 2 1"), {{Lasttyp_Teillast_quer, 1, 2 * g * 0.8, 2 * g * 0.8, 0, 5},
+                                         {Lasttyp_Teillast_axial, 1, 2 * g * 0.6, 2 * g * 0.6, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("WV 2 1 G"), {{Lasttyp_Teillast_quer, 1, 2 * g * 0.6, 2 * g * 0.6, 0, 5},
+                                         {Lasttyp_Teillast_axial, 1, -2 * g * 0.8, -2 * g * 0.8, 0, 5}}));
   EXPECT_DOUBLE_EQ(maxStreckenlast, 2 * g * 0.8);
   EXPECT_TRUE(Zeile("GG Q 1 1", 0).empty());
   StabQuer[1] = 0;
@@ -358,15 +377,15 @@ TEST_F(Lasten, WindCoefficientsKeepTheResultantOfTheHeightBands) {
   Windbeiwerte_berechnen(4, 1, 1, 0, q1, q2);
   EXPECT_NEAR((q1 + q2) / 2 * 120, 0.8 * (0.5 * 8 + 0.8 * 12 + 1.1 * 80 + 1.3 * 20), 1e-9);
   // The WZ line writes the ordinates as a partial load over the whole member.
-  EXPECT_TRUE(Gleich(Zeile("WZ+ 0.5 1"), {{11, 1, p1, p2, 0, 10}}));
-  EXPECT_TRUE(Gleich(Zeile("WZ 0.5 1"), {{11, 1, -p1, -p2, 0, 10}}));
+  EXPECT_TRUE(Gleich(Zeile("WZ+ 0.5 1"), {{Lasttyp_Teillast_quer, 1, p1, p2, 0, 10}}));
+  EXPECT_TRUE(Gleich(Zeile("WZ 0.5 1"), {{Lasttyp_Teillast_quer, 1, -p1, -p2, 0, 10}}));
 }
 
 TEST_F(Lasten, GrillageCodes) {
   Schraeg("ROST");
   EXPECT_EQ(Zeile("GV 5 1"), Zeile("GZ 5 1"));
-  EXPECT_TRUE(Gleich(Zeile("KY 3 2"), {{3, 2, -3, 0, 0, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("GT 2 1"), {{8, 1, 2, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("KY 3 2"), {{Lasttyp_Knotenlast3, 2, -3, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("GT 2 1"), {{Lasttyp_Gleichlast_axial, 1, 2, 0, 0, 0}}));
   EXPECT_TRUE(Zeile("KW 10 30 2", 0).empty());
   EXPECT_TRUE(Zeile("PE 1 5 1 1", 0).empty());
 }
@@ -374,12 +393,16 @@ TEST_F(Lasten, GrillageCodes) {
 TEST_F(Lasten, TrussCodesLoadTheNodes) {
   Bauen("FAWE", {"#E Z 0", "1 0 0", "#E", "#E Z 5", "2 3 4", "#E"}, {"1 1 2"});
   ASSERT_DOUBLE_EQ(zKnot[2], 5);
-  EXPECT_TRUE(Gleich(Zeile("GZ 2 1"), {{3, 1, 5, 0, 0, 0}, {3, 2, 5, 0, 0, 0}}));  // 2 x 5 / 2
-  EXPECT_TRUE(Gleich(Zeile("GX 2 1"), {{1, 1, std::sqrt(41.0), 0, 0, 0}, {1, 2, std::sqrt(41.0), 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("GZ 2 1"), {{Lasttyp_Knotenlast3, 1, 5, 0, 0, 0},
+                                       {Lasttyp_Knotenlast3, 2, 5, 0, 0, 0}}));  // 2 x 5 / 2
+  EXPECT_TRUE(Gleich(Zeile("GX 2 1"), {{Lasttyp_Knotenlast1, 1, std::sqrt(41.0), 0, 0, 0},
+                                       {Lasttyp_Knotenlast1, 2, std::sqrt(41.0), 0, 0, 0}}));
   const double L = std::sqrt(50.0);
-  EXPECT_TRUE(Gleich(Zeile("WY 2 1"), {{2, 1, L, 0, 0, 0}, {2, 2, L, 0, 0, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("KZ 4 1 TYPW"), {{3, 1, 2 * L, 0, 0, 0}, {3, 2, 2 * L, 0, 0, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("ZD 0.001 1"), {{16, 1, 0.001, 0, 0, 0}}));
+  EXPECT_TRUE(
+      Gleich(Zeile("WY 2 1"), {{Lasttyp_Knotenlast2, 1, L, 0, 0, 0}, {Lasttyp_Knotenlast2, 2, L, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("KZ 4 1 TYPW"),
+                     {{Lasttyp_Knotenlast3, 1, 2 * L, 0, 0, 0}, {Lasttyp_Knotenlast3, 2, 2 * L, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("ZD 0.001 1"), {{Lasttyp_Zwang_Dehnung, 1, 0.001, 0, 0, 0}}));
   // Member loads the truss analysis would pass over are refused.
   EXPECT_TRUE(Zeile("EZ 5 1 1", 0).empty());
   EXPECT_TRUE(Zeile("TH 1 2 1", 0).empty());
@@ -424,7 +447,7 @@ TEST_F(Lasten, CouplingLoads) {
   Kopplungen_anlegen();
   iKoppel = 0;
   Zeile_geben(LINK_lesen, "FX 100 1:2");
-  EXPECT_TRUE(Gleich(Zeile("ZL 3 1"), {{54, -1, 3, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("ZL 3 1"), {{Lasttyp_Kopplungslast, -1, 3, 0, 0, 0}}));
   EXPECT_TRUE(Zeile("ZL 3 2", 0).empty());  // no coupling 2
 }
 
@@ -442,28 +465,30 @@ class Lasten3D : public Lasten {
 };
 
 TEST_F(Lasten3D, CodesReadLetterByLetter) {
-  EXPECT_TRUE(Gleich(Zeile("KV 10 2"), {{3, 2, -10, 0, 0, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("KXX 2 2"), {{4, 2, 2, 0, 0, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("KU 2 2"), {{4, 2, 2, 0, 0, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("K6 1.5 2"), {{6, 2, 1.5, 0, 0, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("GZ 3 1"), {{7, 1, 3, 3, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("KV 10 2"), {{Lasttyp_Knotenlast3, 2, -10, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("KXX 2 2"), {{Lasttyp_Verschiebung1, 2, 2, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("KU 2 2"), {{Lasttyp_Verschiebung1, 2, 2, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("K6 1.5 2"), {{Lasttyp_Verschiebung3, 2, 1.5, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("GZ 3 1"), {{Lasttyp_Gleichlast_quer, 1, 3, 3, 0, 5}}));
   EXPECT_TRUE(Gleich(Zeile("GZZ 3 1"), {{-24, 1, -3, -3, 0, 5}}));
   EXPECT_TRUE(Gleich(Zeile("GY 3 1"), {{-7, 1, 3, 3, 0, 5}}));
-  EXPECT_TRUE(Gleich(Zeile("GX 3 1"), {{8, 1, 3, 3, 0, 5}}));
-  EXPECT_TRUE(Gleich(Zeile("TZ 1 2 1"), {{9, 1, 1, 2, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("GX 3 1"), {{Lasttyp_Gleichlast_axial, 1, 3, 3, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("TZ 1 2 1"), {{Lasttyp_Trapezlast_quer, 1, 1, 2, 0, 5}}));
   EXPECT_TRUE(Gleich(Zeile("BY 1 2 1 3 1"), {{-11, 1, 1, 2, 1, 3}}));
-  EXPECT_TRUE(Gleich(Zeile("EZ 5 2 1"), {{13, 1, 5, 0, 2, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("EZ 5 2 1"), {{Lasttyp_Einzellast_quer, 1, 5, 0, 2, 0}}));
   EXPECT_TRUE(Gleich(Zeile("EZZ 5 2 1"), {{-15, 1, -5, 0, 2, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("VZ 0.01 1"), {{19, 1, 0.01, 0, 0, 0}}));
-  EXPECT_TRUE(Gleich(Zeile("ZX 0.001 0 1"), {{16, 1, 0.001, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("VZ 0.01 1"), {{Lasttyp_Vorkruemmung, 1, 0.01, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("ZX 0.001 0 1"), {{Lasttyp_Zwang_Dehnung, 1, 0.001, 0, 0, 0}}));
   // Global directions: a vertical load on the horizontal member is its local -z load.
-  EXPECT_TRUE(Gleich(Zeile("G3 3 1"), {{7, 1, -3, -3, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("G3 3 1"), {{Lasttyp_Gleichlast_quer, 1, -3, -3, 0, 5}}));
   // ... on the vertical member it has no projection and writes nothing.
   EXPECT_TRUE(Zeile("G3 3 2").empty());
   // On the inclined member: 2 kN/m per plan length 3 m, 1.2 kN/m along its 5 m, split into
   // 0.96 along and 0.72 across its axes (local z = (0.8, 0, -0.6)).
-  EXPECT_TRUE(Gleich(Zeile("G3 2 3"), {{8, 3, 0.96, 0.96, 0, 5}, {7, 3, -0.72, -0.72, 0, 5}}));
-  EXPECT_TRUE(Gleich(Zeile("E3 10 1.5 3"), {{14, 3, 8, 0, 2.5, 0}, {13, 3, -6, 0, 2.5, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("G3 2 3"), {{Lasttyp_Gleichlast_axial, 3, 0.96, 0.96, 0, 5},
+                                       {Lasttyp_Gleichlast_quer, 3, -0.72, -0.72, 0, 5}}));
+  EXPECT_TRUE(Gleich(Zeile("E3 10 1.5 3"), {{Lasttyp_Einzellast_axial, 3, 8, 0, 2.5, 0},
+                                            {Lasttyp_Einzellast_quer, 3, -6, 0, 2.5, 0}}));
   EXPECT_TRUE(Zeile("VU 0.01 1", 0).empty());
   EXPECT_TRUE(Zeile("VX 0.01 1", 0).empty());
   EXPECT_TRUE(Zeile("GQ 3 1", 0).empty());
@@ -474,17 +499,20 @@ TEST_F(Lasten3D, CodesReadLetterByLetter) {
 
 TEST_F(Lasten3D, RotationalLoadsShareTheMomentOverTheNodes) {
   // Tangential 12 / (4 x 2) = 1.5 at each node of the circle.
-  EXPECT_TRUE(
-      Gleich(Zeile("RZ 12 5..8"),
-             {{2, 5, 1.5, 0, 0, 0}, {1, 6, -1.5, 0, 0, 0}, {2, 7, -1.5, 0, 0, 0}, {1, 8, 1.5, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("RZ 12 5..8"), {{Lasttyp_Knotenlast2, 5, 1.5, 0, 0, 0},
+                                           {Lasttyp_Knotenlast1, 6, -1.5, 0, 0, 0},
+                                           {Lasttyp_Knotenlast2, 7, -1.5, 0, 0, 0},
+                                           {Lasttyp_Knotenlast1, 8, 1.5, 0, 0, 0}}));
   // RX: z forces in proportion to y, S = 8 over the nodes 6 and 8 of one range ...
-  EXPECT_TRUE(Gleich(Zeile("RX 8 6..8..2"), {{3, 6, 2, 0, 0, 0}, {3, 8, -2, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("RX 8 6..8..2"),
+                     {{Lasttyp_Knotenlast3, 6, 2, 0, 0, 0}, {Lasttyp_Knotenlast3, 8, -2, 0, 0, 0}}));
   // ... while every range token carries the whole moment.
-  EXPECT_TRUE(Gleich(Zeile("RX 8 6 8"), {{3, 6, 4, 0, 0, 0}, {3, 8, -4, 0, 0, 0}}));
+  EXPECT_TRUE(Gleich(Zeile("RX 8 6 8"),
+                     {{Lasttyp_Knotenlast3, 6, 4, 0, 0, 0}, {Lasttyp_Knotenlast3, 8, -4, 0, 0, 0}}));
   EXPECT_TRUE(Zeile("RX 8 5", 0).empty());  // on the axis: no lever
 }
 
 TEST_F(Lasten3D, IntensitiesTimesAFunctionOfHeight) {
   ASSERT_EQ(Zeile_geben(LAFA_lesen, "FNZ(Z)=1+Z"), 0);  // a definition line, not a load
-  EXPECT_TRUE(Gleich(Zeile("TX 2 2 2 LFNZ"), {{10, 2, 2, 10, 0, 4}}));
+  EXPECT_TRUE(Gleich(Zeile("TX 2 2 2 LFNZ"), {{Lasttyp_Trapezlast_axial, 2, 2, 10, 0, 4}}));
 }

@@ -1,11 +1,13 @@
 // Model build: counting of block entries, repeated groups, marking and reporting of
 // faulty lines, refusal of bad indices, completeness, and the model arrays.
+#include <algorithm>
 #include <cstdio>
 
 #include "Modelltest.h"
 #include "model/Dateien.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
+#include "model/Para.h"
 
 TEST_F(Modelltest, CountsFollowTheRulesOfEachCode) {
   struct Fall {
@@ -108,41 +110,99 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
   std::string Werte30, Lang = "3 " + std::string(132, '1');
   for (int i = 1; i <= 30; ++i) Werte30 += std::to_string(i) + " ";
   Werte30.pop_back();
+  enum Ort { Knoten, Stab, Last, Masse, Lager, Feder, Bettung, Gelenk };  // the block of the line
   struct Fall {
-    bool Stab;  // the line stands in STAB, else in KNOT
+    Ort Block;
     std::string Zeile, Meldung;
   };
   const Fall Faelle[] = {
-      {false, "L = 6", "Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntax error)"},
-      {false, Werte30, "Knoten  ??: " + Werte30 + "  ->  Zeile hat mehr als 29 Werte"},
-      {false, "X=FOO+1", "Knoten  ??: X=FOO+1  ->  Fehler im Rechenausdruck: X=FOO+1 (Unknown variable)"},
-      {false, "Y=FOO(2)",
+      {Knoten, "L = 6", "Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntax error)"},
+      {Knoten, Werte30, "Knoten  ??: " + Werte30 + "  ->  Zeile hat mehr als 29 Werte"},
+      {Knoten, "X=FOO+1", "Knoten  ??: X=FOO+1  ->  Fehler im Rechenausdruck: X=FOO+1 (Unknown variable)"},
+      {Knoten, "Y=FOO(2)",
        "Knoten  ??: Y=FOO(2)  ->  Fehler im Rechenausdruck: Y=FOO(2) (Unrecognised funtion)"},
-      {false, "3 1/0 0", "Knoten  ??: 3 1/0 0  ->  Division durch 0 im Rechenausdruck: 1/0"},
-      {false, Lang, "Knoten  ??: " + Lang + "  ->  Wert länger als 131 Zeichen: 11111111111111111111..."},
-      {true, "MARK ROT 1..2000000000",
+      {Knoten, "3 1/0 0", "Knoten  ??: 3 1/0 0  ->  Division durch 0 im Rechenausdruck: 1/0"},
+      {Knoten, Lang, "Knoten  ??: " + Lang + "  ->  Wert länger als 131 Zeichen: 11111111111111111111..."},
+      {Stab, "MARK ROT 1..2000000000",
        "Stäbe   ??: MARK ROT 1..2000000000  ->  Bereich nicht zulässig: 1..2000000000"},
-      {false, "E-LOOP", "Knoten  ??: E-LOOP  ->  E-LOOP ohne B-LOOP"},
+      {Knoten, "E-LOOP", "Knoten  ??: E-LOOP  ->  E-LOOP ohne B-LOOP"},
       // A typing slip in a number must not make a table of millions of entries.
-      {true, "13000000 1 2",
+      {Stab, "13000000 1 2",
        "Stäbe   ??: 13000000 1 2  ->  Stabnummer 13000000 zu groß: die Liste ergibt 2 Stäbe, zulässig sind "
        "Nummern bis 100000"},
-      {false, "13000000 5 5",
+      {Knoten, "13000000 5 5",
        "Knoten  ??: 13000000 5 5  ->  Knotennummer 13000000 zu groß: die Liste ergibt 3 Knoten, zulässig "
        "sind "
        "Nummern bis 100000"},
+      // A number that names no node or member of the model.
+      {Stab, "2 1 3", "Stäbe   ??: 2 1 3  ->  Knoten 3 gibt es nicht"},
+      {Last, "KV 10 7", "Lasten ??: KV 10 7  ->  Knoten 7 gibt es nicht"},
+      {Last, "KV 10 1..9", "Lasten ??: KV 10 1..9  ->  Knoten 9 gibt es nicht"},
+      {Last, "GV 10 2", "Lasten ??: GV 10 2  ->  Stab 2 gibt es nicht"},
+      {Last, "EV 10 1.5 0", "Lasten ??: EV 10 1.5 0  ->  Stab 0 gibt es nicht"},
+      // A mass that cannot be placed is a list fault, not a mass left out.
+      {Masse, "KX 10 9", "Massen ??: KX 10 9  ->  Knoten 9 gibt es nicht"},
+      {Masse, "ST 0.5 1..2", "Massen ??: ST 0.5 1..2  ->  Stab 2 gibt es nicht"},
+      {Lager, "S 7", "Lager   ??: S 7  ->  Knoten 7 gibt es nicht"},
+      {Feder, "V 6000 9", "Federn  ??: V 6000 9  ->  Knoten 9 gibt es nicht"},
+      {Bettung, "Q 5000 4", "Bettung ??: Q 5000 4  ->  Stab 4 gibt es nicht"},
+      {Gelenk, "MR 5", "Gelenke ??: MR 5  ->  Stab 5 gibt es nicht"},
+      {Gelenk, "KG 8", "Gelenke ??: KG 8  ->  Knoten 8 gibt es nicht"},
   };
   for (const Fall &f : Faelle) {
     SetUp();
     Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
     Block(ListeSTAB, Platz_STAB, {"1 1 2"});
-    (f.Stab ? ListeSTAB : ListeKNOT).push_back(f.Zeile);
+    Block(ListeLAFA, Platz_LAFA, {"LAFA G"});
+    Zeilenliste *const Listen[] = {&ListeKNOT, &ListeSTAB, &ListeLAFA, &ListeMASS,
+                                   &ListeAUFL, &ListeFEDE, &ListeBETT, &ListeMECH};
+    Zeilenliste &Liste = *Listen[f.Block];
+    Liste.push_back(f.Zeile);
     // Checked before the build, which would otherwise make the slip's table.
-    ASSERT_LE(Blockeintraege_zaehlen(f.Stab ? ListeSTAB : ListeKNOT, f.Stab ? 1 : -1), 30) << f.Zeile;
+    if (f.Block == Knoten || f.Block == Stab) {
+      ASSERT_LE(Blockeintraege_zaehlen(Liste, f.Block == Stab ? 1 : -1), 30) << f.Zeile;
+    }
     EXPECT_GT(Modell_aufbauen(), 0) << f.Zeile;
-    EXPECT_EQ((f.Stab ? ListeSTAB : ListeKNOT).back(), "??: " + f.Zeile);
+    EXPECT_EQ(Liste.back(), "??: " + f.Zeile);
     ASSERT_EQ(ListeMeldung.size(), 1u) << f.Zeile;
     EXPECT_EQ(ListeMeldung[0], f.Meldung);
+    TearDown();
+  }
+}
+
+// A member list of the options that the calculation reads is a line of the input too:
+// a range it cannot read makes the input faulty instead of leaving members out.
+TEST_F(Modelltest, OptionListsWithARefusedRangeAreFaultyLines) {
+  struct Fall {
+    const char *Typ, *opt1, *Zeile;
+    bool fehlerhaft;
+  };
+  const Fall Faelle[] = {
+      {"RAHM", "opt1 0 0 1.1 0, 0 1 0", "opt4 1..2000000000", true},
+      {"RAHM", "opt1 0 0 1.1 0, 1 0 0", "opt3 2 1..1E10", true},
+      {"RAHM", "opt1 0 0 1.1 0, 0 0 1", "opt5 5..1..2", true},
+      {"ROST", "opt1 0 0 1.1 0, 0 0 1", "opt5 1..2000000000", true},
+      {"RAHM", "opt1 0 0 1.1 0, 0 1 0", "opt4 1..2000000 3", false},   // long, but a range
+      {"ORVO", "opt1 0 0 1.1 0, 0 0 1", "opt5 1..2000000000", false},  // no torsion in the plane
+      {"RAHM", "opt1 0 0 1.1 0, 0 0 0", "opt5 1..2000000000", false},  // option off
+  };
+  for (const Fall &f : Faelle) {
+    SetUp();
+    Typ_setzen(f.Typ);
+    Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
+    Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+    PARA_lesen(std::string("    ") + f.opt1);
+    PARA_lesen(std::string("    ") + f.Zeile);
+    SCOPED_TRACE(std::string(f.Typ) + " " + f.Zeile);
+    const int Fehler = Modell_aufbauen();
+    if (f.fehlerhaft) {
+      EXPECT_GT(Fehler, 0);
+    }
+    const std::string Text = f.Zeile, Liste = Text.substr(Text.find(' ') + 1);
+    const std::string Grund = "Bereich nicht zulässig: " + Liste.substr(Liste.rfind(' ') + 1);
+    const bool gelistet = std::find(ListeMeldung.begin(), ListeMeldung.end(),
+                                    "PARA ??: " + Text + "  ->  " + Grund) != ListeMeldung.end();
+    EXPECT_EQ(gelistet, f.fehlerhaft);
     TearDown();
   }
 }

@@ -209,7 +209,7 @@ TEST_F(Parablock, WrittenBlockReadsBack) {
   PARA_schreiben(l);
   Para_zuruecksetzen();
   for (const auto &z : l) PARA_lesen(z);
-  EXPECT_EQ(job_Berechnung, 6);
+  EXPECT_EQ(job_Berechnung, Job_Einflusslinien);
   EXPECT_EQ(nIter_Vorgabe, 11);
   EXPECT_DOUBLE_EQ(SteifigkeitsDivisor, 2.5);
   EXPECT_EQ(mit_Stabausfall, 1);  // the value before the comma

@@ -2,6 +2,7 @@
 // its own dimensions and the areas and moments of inertia of the standard tables.
 #include "model/Profiltabellen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -48,60 +49,88 @@ class Profiltabellen : public Kopflos {
   }
 };
 
-// Rows as the standard tables print them; our columns 7 to 19 are computed from the
-// dimensions and agree to 6 per mille unless a column says otherwise.
+// Half a unit of the last printed digit of each number, relative to the number: a value
+// printed with two digits cannot be held to a closer tolerance.
+std::vector<double> Rundung(const std::string &Zeile) {
+  std::istringstream in(Zeile);
+  std::vector<double> r{0};
+  std::string Wort;
+  while (in >> Wort) {
+    const size_t Punkt = Wort.find('.');
+    const int Stellen = Punkt == std::string::npos ? 0 : static_cast<int>(Wort.size() - Punkt - 1);
+    const double x = std::fabs(std::atof(Wort.c_str()));
+    r.push_back(x > 0 ? 0.5 * std::pow(10.0, -Stellen) / x : 0);
+  }
+  return r;
+}
+
+// Rows as the standard tables print them; our columns 7 to 19 agree to 6 per mille (the
+// I sections, computed) or 5 per mille (the channels), or to the rounding of the print.
 struct Musterzeile {
   const char *Familie;
   const char *Werte;
-  std::vector<std::pair<int, double>> Toleranz;  // column, relative tolerance
+  double Toleranz;
 };
 
 TEST_F(Profiltabellen, RowsAgreeWithThePrintedTables) {
   const Musterzeile Zeilen[] = {
-      {"IPE",
-       "300 300 150 7.1 10.7 15 53.8 8360 557 12.5 604 80.5 3.35 314 259 20.5 3.79 20.1 125.9 248",
-       {}},
-      {"HEA", "300 290 300 8.5 14 27 112 18260 1260 12.7 6310 421 7.49 692 646 23.5 7.98 85.6 1200 208", {}},
-      {"HEB", "300 300 300 11 19 27 149 25170 1680 13.0 8560 571 7.58 934 875 30.9 8.06 186 1688 208", {}},
-      {"HEM",
-       "300 340 310 21 39 27 303 59200 3480 14.0 19400 1250 8.00 2040 1930 63.2 8.47 1410 4386 208",
-       {}},
-      {"HEM", "305 320 305 16 29 27 225 40950 2560 13.5 13740 901 7.81 1460 1380 46.6 8.29 600 2903 208", {}},
-      {"HEB",
-       "999 1000 300 19 36 30 400 644700 12890 40.1 16280 1090 6.38 7430 5640 183 7.43 1260 37640 868",
-       {}},
-      {"I",
-       "300 300 125 10.8 16.2 6.5 69.0 9800 653 11.9 451 72.2 2.56 381 302 30.7 2.94 56.8 91.85 241",
-       {}},
-      // Channels: shear centre, torsion and warping from thin-walled formulas over the
-      // inclined flanges; the table's own method is not published.
-      {"U",
-       "300 300 100 10.0 16.0 8.0 58.8 8030 535 11.7 495 67.8 2.90 316 249 28.4 5.41 37.4 69.100 232",
-       {{17, 0.015}, {18, 0.01}}},
-      {"U",
-       "31 30 15 4.0 4.5 2.0 2.21 2.53 1.69 1.07 0.38 0.39 0.42 0.0 0.0 1.02 0.74 0.165 0.000408 12",
-       {{11, 0.015}, {13, 0.01}, {14, -1}, {15, -1}, {17, 0.04}, {18, 0.04}, {19, 0.05}}},
+      {"IPE", "300 300 150 7.1 10.7 15 53.8 8360 557 12.5 604 80.5 3.35 314 259 20.5 3.79 20.1 125.9 248",
+       0.006},
+      {"HEA", "300 290 300 8.5 14 27 112 18260 1260 12.7 6310 421 7.49 692 646 23.5 7.98 85.6 1200 208",
+       0.006},
+      {"HEB", "300 300 300 11 19 27 149 25170 1680 13.0 8560 571 7.58 934 875 30.9 8.06 186 1688 208", 0.006},
+      {"HEM", "300 340 310 21 39 27 303 59200 3480 14.0 19400 1250 8.00 2040 1930 63.2 8.47 1410 4386 208",
+       0.006},
+      {"HEM", "305 320 305 16 29 27 225 40950 2560 13.5 13740 901 7.81 1460 1380 46.6 8.29 600 2903 208",
+       0.006},
+      {"HEB", "999 1000 300 19 36 30 400 644700 12890 40.1 16280 1090 6.38 7430 5640 183 7.43 1260 37640 868",
+       0.006},
+      {"I", "300 300 125 10.8 16.2 6.5 69.0 9800 653 11.9 451 72.2 2.56 381 302 30.7 2.94 56.8 91.85 241",
+       0.006},
+      {"U", "300 300 100 10.0 16.0 8.0 58.8 8030 535 11.7 495 67.8 2.90 316 249 28.4 5.41 37.4 69.100 232",
+       0.005},
+      {"U", "31 30 15 4.0 4.5 2.0 2.21 2.53 1.69 1.07 0.38 0.39 0.42 0.0 0.0 1.02 0.74 0.165 0.000408 12",
+       0.005},
   };
   for (const auto &m : Zeilen) {
     const auto soll = Zahlen(m.Werte);
+    const auto gerundet = Rundung(m.Werte);
     ASSERT_EQ(soll.size(), 21u);
     const auto ist = Zeile(m.Familie, static_cast<int>(soll[1]));
     SCOPED_TRACE(std::string(m.Familie) + " " + std::to_string(static_cast<int>(soll[1])));
     ASSERT_EQ(ist.size(), 21u);
     for (int k : {1, 2, 3, 4, 5, 6, 20}) EXPECT_EQ(ist[k], soll[k]) << "column " << k;
     for (int k = 7; k <= 19; ++k) {
-      double tol = 0.006;
-      for (auto [Spalte, t] : m.Toleranz)
-        if (Spalte == k) tol = t;
-      if (tol < 0) continue;
+      // The small channels carry their first moments (the print leaves them 0), so shear
+      // stresses in them do not come out as zero.
+      if (soll[k] == 0) {
+        EXPECT_GT(ist[k], 0.9) << "column " << k;
+        continue;
+      }
+      const double tol = std::max(m.Toleranz, gerundet[k]);
       EXPECT_NEAR(ist[k] / soll[k], 1, tol) << "column " << k << ": " << ist[k] << " for " << soll[k];
     }
   }
-  // The small channels carry their first moments too (the printed table leaves them 0),
-  // so shear stresses in them do not come out as zero.
-  const auto u31 = Zeile("U", 31);
-  EXPECT_GT(u31[14], 1.0);
-  EXPECT_GT(u31[15], 0.9);
+}
+
+// Where a channel row carries no printed shear centre, torsion and warping constants,
+// the thin-walled formulas give them: they stay within 5 % of every printed value.
+TEST_F(Profiltabellen, ChannelFormulasStayCloseToThePrintedConstants) {
+  const Profilfamilie &U = Profilfamilien[Anzahl_Profilfamilien - 1];
+  ASSERT_EQ(std::string(U.Name), "U");
+  int verglichen = 0;
+  for (int i = 0; i < U.nZeilen; ++i) {
+    Profilmasse m = U.Zeilen[i];
+    if (m.yM <= 0) continue;
+    const double gedruckt[3] = {m.yM, m.It, m.Iw / 1000};
+    m.yM = m.It = m.Iw = 0;
+    double W[21];
+    Profilwerte_berechnen(U.Form, m, W);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(W[17 + k] / gedruckt[k], 1, 0.05) << "U " << m.Nummer << ", column " << 17 + k;
+    ++verglichen;
+  }
+  EXPECT_GE(verglichen, 2);
 }
 
 TEST_F(Profiltabellen, Ipe450Record) {
@@ -185,6 +214,16 @@ TEST_F(Profiltabellen, LookupByName) {
     }
   }
   EXPECT_EQ(Profil_suchen(nullptr), 0);
+
+  // The design looks up a member's section at every point: a missing one is said once.
+  ListeMeldung.clear();
+  for (const char *Name : {"HEB", "IPE-451", "HEB", "IPE-451", "HEB"}) {
+    Profilsatz p;
+    p.Name = Name;
+    EXPECT_EQ(Profil_suchen(&p), 0);
+  }
+  EXPECT_EQ(ListeMeldung,
+            (std::vector<std::string>{"Profil <HEB> nicht gefunden", "Profil <IPE-451> nicht gefunden"}));
 }
 
 TEST_F(Profiltabellen, FamilyListsInTableOrder) {

@@ -5,6 +5,7 @@
 
 #include "Modelltest.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Querschnitte.h"
@@ -51,7 +52,7 @@ TEST_F(Vollmodell, PlaneFrame) {
   // Self weight: steel 78.5 kN/m³; the columns carry it along their axis.
   bool Stuetze = false;
   for (int i = 1; i <= nLast; ++i)
-    if (LastFall[i] == 1 && LastTyp[i] == 12 && LastOrt[i] == 1) {
+    if (LastFall[i] == 1 && LastTyp[i] == Lasttyp_Teillast_axial && LastOrt[i] == 1) {
       EXPECT_NEAR(LastWert1[i], -0.12 * 78.5, 1e-12);
       Stuetze = true;
     }
@@ -80,7 +81,7 @@ TEST_F(Vollmodell, Grillage) {
   int n = 0;
   for (int i = 1; i <= nLast; ++i)
     if (LastFall[i] == 2) {
-      EXPECT_EQ(LastTyp[i], 9);
+      EXPECT_EQ(LastTyp[i], Lasttyp_Trapezlast_quer);
       EXPECT_NEAR(LastWert1[i], 0.16 * 0.32 * 6.0, 1e-12);
       ++n;
     }

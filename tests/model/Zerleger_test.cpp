@@ -4,22 +4,11 @@
 
 #include <cstdio>
 
-#include "model/Formel.h"
-#include "support/Testumgebung.h"
+#include "Formeltest.h"
 
-class Zerleger : public Kopflos {
+class Zerleger : public Formeltest {
  protected:
-  void SetUp() override {
-    Kopflos::SetUp();
-    Formelsprache_zuruecksetzen();
-    Zerleger_zuruecksetzen();
-  }
   int zerlegen(std::string z) { return Zeile_zerlegen(z, " \n", Tok_Wert, Tok_Text, Tok_Art); }
-  static double var(const char *n) {
-    double w = -999;
-    int p = 0;
-    return Variable_suchen(n, w, p) ? w : -999;
-  }
 };
 
 struct Zeilenfall {

@@ -4,6 +4,7 @@
 #include "analysis/Systemrechnung.h"
 #include "model/Dateibefehle.h"
 #include "model/Ergebnisdatei.h"
+#include "pictures/Bildarten.h"
 #include "pictures/Bildvorgaben.h"
 
 using Bildschalter = Bildtest;
@@ -24,14 +25,14 @@ TEST_F(Bildschalter, FirstSheetWithoutResultsShowsSystemAndLoads) {
   Bild_LaFa = 2;
   job_Berechnung = Job_ThII_Lastfaelle;
   Seite_vorbereiten();
-  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{Bildart_System, Bildart_Lasten}));
   EXPECT_EQ(Bilder_Modus, 1);
   EXPECT_EQ(Bild_LaFa, 1);
-  EXPECT_EQ(job_Berechnung, 0);
+  EXPECT_EQ(job_Berechnung, Job_keiner);
   EXPECT_EQ(Bild_LaFa_Anzahl, 2);
   EXPECT_EQ(LaFa_Liste, "1..2    ");
   EXPECT_EQ(Blattplan.System, 1);
-  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{2}));
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{Bildart_Lasten}));
   EXPECT_EQ(Blattplan.Bildzahl, 2);
   EXPECT_EQ(Zeichenlauf, 1);
   EXPECT_EQ(Bild_Lauf, 1);
@@ -62,7 +63,8 @@ TEST_F(Bildschalter, AfterACalculationTheDeflectionOrTheSystemAlone) {
     int Staebe;
     std::vector<int> Bilder;
   };
-  for (const Fall &f : {Fall{3, {1, 2, 5, 6}}, Fall{51, {1}}}) {
+  for (const Fall &f : {Fall{3, {Bildart_System, Bildart_Lasten, Bildart_M, Bildart_Biegelinie}},
+                        Fall{51, {Bildart_System}}}) {
     SetUp();
     std::vector<std::array<double, 3>> p;
     std::vector<std::pair<int, int>> s;
@@ -99,15 +101,18 @@ TEST_F(Bildschalter, DefaultsAfterTheRunSuitTheJob) {
     const char *Name;
     int gerechnet, Job, Knick, Lauf, neu;
     double maxN;
-    std::vector<int> vorher, nachher;
     int LaFa;
+    std::vector<int> vorher, nachher;
   };
+  const int S = Bildart_System, L = Bildart_Lasten, N = Bildart_N, Q = Bildart_Q, M = Bildart_M,
+            B = Bildart_Biegelinie, V = Bildart_Verdrehung, K = Bildart_Knotenkraefte,
+            D = Bildart_Stabilitaet;
   const Fall Faelle[] = {
-      {"new input, first run", 1, Job_ThI, 0, 1, 1, 10, {9, 10}, {1, 2, 3, 4, 5, 6}, 2},
-      {"no normal force", 1, Job_ThI, 0, 2, 0, 0, {1, 3, 5, 7}, {1, 5, 7}, 2},
-      {"buckling by determinant", 1, Job_Knicken, 2, 2, 0, 10, {1, 2, 3, 5, 10}, {1, 2, 11}, 3},
-      {"buckling by Mises", 1, Job_Knicken, 0, 2, 0, 10, {1, 3, 5}, {1, 5}, 3},
-      {"refused", 0, Job_ThI, 0, 0, 1, 0, {3}, {3}, 2},
+      {"new input, first run", 1, Job_ThI, 0, 1, 1, 10, 2, {Bildart_u, K}, {S, L, N, Q, M, B}},
+      {"no normal force", 1, Job_ThI, 0, 2, 0, 0, 2, {S, N, M, V}, {S, M, V}},
+      {"buckling by determinant", 1, Job_Knicken, 2, 2, 0, 10, 3, {S, L, N, M, K}, {S, L, D}},
+      {"buckling by Mises", 1, Job_Knicken, 0, 2, 0, 10, 3, {S, N, M}, {S, M}},
+      {"refused", 0, Job_ThI, 0, 0, 1, 0, 2, {N}, {N}},
   };
   for (const Fall &f : Faelle) {
     SetUp();
@@ -153,7 +158,7 @@ TEST_F(Bildschalter, NoNormalForceThenNoNormalForcePicture) {
   Bild_ein[Bildart_N] = Bild_ein[Bildart_Q] = 1;
   maxWert1 = 1e-13;
   Seite_vorbereiten();
-  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2, 4}));
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{Bildart_System, Bildart_Lasten, Bildart_Q}));
   EXPECT_EQ(Blattplan.Bildzahl, 3);
 }
 
@@ -165,17 +170,17 @@ TEST_F(Bildschalter, EnvelopeHidesTheLoadPictureUntilAnotherCaseIsChosen) {
   maxWert1 = 1;
   Bild_Lauf = Zeichenlauf = 1;
   Bild_ein[Bildart_M] = 1;
-  Bild_LaFa = 999;
+  Bild_LaFa = Grenzlinienfall;
   Seite_vorbereiten();
   EXPECT_EQ(Bild_ein[Bildart_Lasten], 0);
-  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{5}));
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{Bildart_M}));
   Seite_vorbereiten();  // still the envelope: the kept switch is not overwritten
   EXPECT_EQ(Lastbild_gemerkt, 1);
   Bild_LaFa = 3;
   Seite_vorbereiten();
   EXPECT_EQ(Bild_ein[Bildart_Lasten], 1);
   EXPECT_EQ(Lastbild_gemerkt, 0);
-  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{2, 5}));
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{Bildart_Lasten, Bildart_M}));
   EXPECT_EQ(Blattplan.Fall, 3);
 }
 
@@ -192,7 +197,7 @@ TEST_F(Bildschalter, InfluenceLinesShowTheDeflectionOfCaseOne) {
   EL_Groesse = 7;
   EL_Maximum = 5;
   Seite_vorbereiten();
-  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 6}));
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{Bildart_System, Bildart_Biegelinie}));
   EXPECT_EQ(Bild_LaFa, 1);
   EXPECT_EQ(Bilder_Modus, 1);
   EXPECT_EQ(Stabauswahl_Modus, 0);
@@ -212,9 +217,9 @@ TEST_F(Bildschalter, BucklingByLoadStepsShowsTheStabilityDiagram) {
   bKnickJob = 1;
   Bild_ein[Bildart_M] = Bild_ein[Bildart_Biegelinie] = 1;
   Seite_vorbereiten();
-  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 11}));
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{Bildart_System, Bildart_Stabilitaet}));
   EXPECT_EQ(Eigenform_Bild, 0);
-  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{11}));
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{Bildart_Stabilitaet}));
   EXPECT_EQ(Zeichenlauf, 2);  // the set-up sheet counts once more
 }
 
@@ -229,7 +234,7 @@ TEST_F(Bildschalter, EigenformsWithoutSolutionEndAfterTheSystemPicture) {
   Bild_neu_rechnen = 1;
   Seite_vorbereiten();
   EXPECT_EQ(Eigenform_Bild, 1);
-  EXPECT_EQ(eingeschaltet(), (std::vector<int>{1, 2, 6}));
+  EXPECT_EQ(eingeschaltet(), (std::vector<int>{Bildart_System, Bildart_Lasten, Bildart_Biegelinie}));
   EXPECT_EQ(Blattplan.ohne_Eigenformen, 1);
   EXPECT_EQ(Zeichenlauf, 1);
   Knick_gefunden[0] = 3;
@@ -292,16 +297,16 @@ TEST_F(Bildschalter, SelectorShowsTheCaseOnTheSheet) {
   Lastfaelle(2, 1);
   nMaMi = 1;
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   maxWert1 = 1;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[5] = 1;
+  Bild_ein[Bildart_M] = 1;
   static int gezeigt;
   gezeigt = 0;
   Ergebnisauswahl_zeigen = [] { ++gezeigt; };
   Ergebnisauswahl_fuellen();
   ASSERT_EQ(Ergebnisauswahl.size(), 5u);  // [LF] --> [SG], LF 1, LF 2, LK 3, Max/Min
-  const std::pair<int, int> Faelle[] = {{2, 2}, {3, 3}, {999, 4}, {1, 1}};
+  const std::pair<int, int> Faelle[] = {{2, 2}, {3, 3}, {Grenzlinienfall, 4}, {1, 1}};
   for (const auto &[Fall, Eintrag] : Faelle) {
     Bild_LaFa = Fall;
     Ergebnisauswahl_gewaehlt = 0;
@@ -312,7 +317,7 @@ TEST_F(Bildschalter, SelectorShowsTheCaseOnTheSheet) {
   }
   // Second-order theory: the sheet after the run shows the last iteration, and so does
   // the selector, freshly filled with its first entry chosen.
-  job_Berechnung = 2;
+  job_Berechnung = Job_ThII;
   nIter = nEigen = 3;
   Bild_neu_rechnen = 1;
   Ergebnisauswahl_fuellen();

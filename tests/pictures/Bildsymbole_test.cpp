@@ -217,7 +217,7 @@ TEST_F(Bildsymbole, MassDiscRadiusAndFloor) {
 TEST_F(Bildsymbole, NodeForceArrowsAboveOneThousandth) {
   Typ('R');
   Knoten({{{50, 50, 0}}});
-  Zeichenfaktor[2] = 1.0;
+  Zeichenfaktor[Bildart_Lasten] = 1.0;
   Knotenkraftpfeil_zeichnen(dc, F, 1, 'V', 'P', 0.001, 0, 0, 100, 100, 0, 1.0);
   Knotenkraftpfeil_zeichnen(dc, F, 1, 'H', 'D', -0.001, 0, 0, 100, 100, 0, 1.0);
   EXPECT_TRUE(dc.Aufrufe.empty());

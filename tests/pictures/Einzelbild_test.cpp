@@ -59,7 +59,7 @@ class Bildlauf : public Bildtest {
   void Rechnen(const char *Datei, std::vector<int> Bilder) {
     Eingabedatei_Name = Testdaten(Datei);
     ASSERT_EQ(Eingabedatei_lesen(), 1) << (ListeMeldung.empty() ? "" : ListeMeldung.front());
-    job_Berechnung = 1;
+    job_Berechnung = Job_ThI;
     fileErg = std::tmpfile();
     ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
     std::fill(std::begin(Bild_ein), std::end(Bild_ein), 0);
@@ -70,7 +70,7 @@ class Bildlauf : public Bildtest {
     Bild_LaFa = 1;
     Grenzlinie = 0;
     Werte_anzeigen = 2;
-    for (int k = 1; k <= 9; ++k) Zeichenfaktor[k] = 1.0;
+    for (int k = Bildart_System; k <= Bildart_u; ++k) Zeichenfaktor[k] = 1.0;
     Bit_setzen(-1, &Darstellung);
     Bit_setzen(-2, &Darstellung);
     Stabnr_Zustand = Knotennr_Zustand = 0;
@@ -125,7 +125,7 @@ class Bildlauf : public Bildtest {
 
 // Simply supported beam, L = 6 m, q = 10 kN/m: M = qL²/8 = 45 kNm at midspan, Q = ±qL/2 = 30 kN.
 TEST_F(Bildlauf, MomentLabelAtMidspan) {
-  Rechnen("bild_einfeld.txt", {5});
+  Rechnen("bild_einfeld.txt", {Bildart_M});
   Seite();
   EXPECT_EQ(Anzahl_Text("45.0"), 1) << ::testing::PrintToString(dc.Texte());
   // Its connector runs from the diagram down to the axis at midspan, in blue (positive).
@@ -137,7 +137,7 @@ TEST_F(Bildlauf, MomentLabelAtMidspan) {
 }
 
 TEST_F(Bildlauf, ShearLabelsAtBothEndsAndColourChangeAtTheZero) {
-  Rechnen("bild_einfeld.txt", {4});
+  Rechnen("bild_einfeld.txt", {Bildart_Q});
   Seite();
   // Both labels show the magnitude; the connectors keep the sign: one blue, one red.
   EXPECT_EQ(Anzahl_Text("30.0"), 2) << ::testing::PrintToString(dc.Texte());
@@ -162,7 +162,7 @@ TEST_F(Bildlauf, ShearLabelsAtBothEndsAndColourChangeAtTheZero) {
 }
 
 TEST_F(Bildlauf, DoublingTheDrawingFactorDoublesTheOffsets) {
-  Rechnen("bild_einfeld.txt", {5});
+  Rechnen("bild_einfeld.txt", {Bildart_M});
   auto Ausschlag = [&] {
     Seite();
     const int y0 = Bildpunkt(0, 0).y;
@@ -172,7 +172,7 @@ TEST_F(Bildlauf, DoublingTheDrawingFactorDoublesTheOffsets) {
     return a;
   };
   const int einfach = Ausschlag();
-  Zeichenfaktor[5] = 2.0;
+  Zeichenfaktor[Bildart_M] = 2.0;
   const int doppelt = Ausschlag();
   ASSERT_GT(einfach, 20);
   EXPECT_NEAR(doppelt, 2 * einfach, 2);
@@ -181,7 +181,7 @@ TEST_F(Bildlauf, DoublingTheDrawingFactorDoublesTheOffsets) {
 // Cantilever of 4 m with an end moment of 20 kNm: M constant along the member; the member-extreme
 // label sits at the middle point of the run (x = 2 m), not at its first point.
 TEST_F(Bildlauf, ConstantMomentLabelledAtTheMiddle) {
-  Rechnen("bild_kragarm.txt", {5});
+  Rechnen("bild_kragarm.txt", {Bildart_M});
   Seite();
   ASSERT_EQ(Anzahl_Text("20.0"), 1) << ::testing::PrintToString(dc.Texte());
   const Punkt m = Bildpunkt(2, 0);
@@ -195,7 +195,7 @@ TEST_F(Bildlauf, ConstantMomentLabelledAtTheMiddle) {
 TEST_F(Bildlauf, MemberWithoutNormalForceIsNotDrawn) {
   Rechnen("bild_einfeld.txt", {});
   Bilder_Modus = 2;
-  Bild_Art = 2;  // N over the case list
+  Bild_Art = Modus2_N;  // over the case list
   LaFa_Liste = "1";
   mit_System = 0;
   Seite();
@@ -229,10 +229,11 @@ TEST_F(Bildlauf, LabelsOfNineCharactersAreWrittenOfTenNot) {
 // Picture mode 1: system, loads, Q, M and deflection in grid order (row by row), each
 // captioned with the case text; in English with the English words.
 TEST_F(Bildlauf, ModeOneCaptionsInGridOrder) {
-  Rechnen("bild_einfeld.txt", {1, 2, 3, 4, 5, 6});
+  Rechnen("bild_einfeld.txt",
+          {Bildart_System, Bildart_Lasten, Bildart_N, Bildart_Q, Bildart_M, Bildart_Biegelinie});
   Seite();
   // N is switched off: the beam carries no normal force.
-  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{2, 4, 5, 6}));
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{Bildart_Lasten, Bildart_Q, Bildart_M, Bildart_Biegelinie}));
   const std::vector<std::string> Titel = {"System: 2D Stabwerk", "Q-Li [kN], LaFa Q, Th.I.O.",
                                           "M-Li [kNm], LaFa Q, Th.I.O.", "Bi-Li [mm], LaFa Q, Th.I.O."};
   std::vector<Punkt> Orte;
@@ -252,7 +253,7 @@ TEST_F(Bildlauf, ModeOneCaptionsInGridOrder) {
 
 // Every line, circle and arc of the sheet's pictures lies inside its cell (0.5 mm).
 TEST_F(Bildlauf, EveryItemInsideItsCell) {
-  Rechnen("bild_einfeld.txt", {1, 4, 5, 6});
+  Rechnen("bild_einfeld.txt", {Bildart_System, Bildart_Q, Bildart_M, Bildart_Biegelinie});
   Bit_setzen(1, &Darstellung);
   Bit_setzen(2, &Darstellung);
   Aufgaben_Text.clear();  // the frame is then its seven lines
@@ -273,7 +274,7 @@ TEST_F(Bildlauf, EveryItemInsideItsCell) {
 // as the picture's extremes, stays inside its cell.
 TEST_F(Bildlauf, ValueLabelsAtTheCellEdgesStayInside) {
   for (int Werte : {1, 2, 3}) {
-    Rechnen("bild_portal.txt", {3, 4, 5});
+    Rechnen("bild_portal.txt", {Bildart_N, Bildart_Q, Bildart_M});
     Werte_anzeigen = Werte;
     Seite();
     const std::vector<Rechteck> Zellen = Bildzellen();
@@ -293,7 +294,7 @@ TEST_F(Bildlauf, ValueLabelsAtTheCellEdgesStayInside) {
 // "Raster hinterlegen" lays the raster inside every picture cell: its inner lines at
 // every 10 mm of the cell's width and height.
 TEST_F(Bildlauf, RasterInsideEachPicture) {
-  Rechnen("bild_einfeld.txt", {1, 4, 5, 6});
+  Rechnen("bild_einfeld.txt", {Bildart_System, Bildart_Q, Bildart_M, Bildart_Biegelinie});
   Raster_Breite = Raster_Hoehe = 10.0;
   Raster_Punkte = 0;
   Seite();
@@ -308,7 +309,7 @@ TEST_F(Bildlauf, RasterInsideEachPicture) {
 
 // A portal frame and its loads mirror about the middle: so do its diagrams.
 TEST_F(Bildlauf, MirrorSymmetricFrameGivesMirroredDiagrams) {
-  Rechnen("bild_portal.txt", {5});
+  Rechnen("bild_portal.txt", {Bildart_M});
   Seite();
   const int Mitte = Bildpunkt(3, 0).x;
   std::vector<std::array<int, 4>> D;
@@ -336,12 +337,12 @@ TEST_F(Bildtest, ModeTwoCaseListWithEnvelope) {
   Lastfaelle(7);
   for (int i = 1; i <= 7; ++i) LaFaName[i] = "n" + std::to_string(i);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   nMaMi = 1;
   Bild_Lauf = Zeichenlauf = 1;
   Bereich_neu = 0;
   Bilder_Modus = 2;
-  Bild_Art = 4;
+  Bild_Art = Modus2_M;
   Bild_LaFa_Anzahl = 7;
   LaFa_Liste = "1 3 5..7 999";
   mit_System = 1;
@@ -361,17 +362,17 @@ TEST_F(Bildtest, EigenformCaption) {
   Rahmen();
   Lastfaelle(1);
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 5;
+  job_Berechnung = Job_Eigenfrequenzen;
   Eigenform_Bild = 1;
   EigenWerte = Vektor_anlegen(3);
   EigenWerte_angelegt = 3;
   EigenWerte[2] = 3.5;
-  const Bildangaben A = Bildangaben_Modus1(6, 2);
-  EXPECT_EQ(A.Art, 5);
+  const Bildangaben A = Bildangaben_Modus1(Bildart_Biegelinie, 2);
+  EXPECT_EQ(A.Art, Art_Biegelinie);
   EXPECT_EQ(A.Titel, "2. Eigenform, Frequenz f =  3.50 Hz");
   bEigenJob = 1;
-  EXPECT_FALSE(Bildangaben_Modus1(5, 2).gezeichnet);  // only deflection and loads
-  EXPECT_TRUE(Bildangaben_Modus1(2, 2).gezeichnet);
+  EXPECT_FALSE(Bildangaben_Modus1(Bildart_M, 2).gezeichnet);  // only deflection and loads
+  EXPECT_TRUE(Bildangaben_Modus1(Bildart_Lasten, 2).gezeichnet);
 }
 
 // Pinned column, L = 4 m, RQ 20/20 in S-235 under 100 kN: the N picture of the buckling job
@@ -407,13 +408,13 @@ TEST_F(Bildlauf, BucklingPictureShowsTheBucklingLoadOfPlaneMembers) {
 // Spatial frame: column of 3 m, beam of 4 m along x, 10 kN down at the beam end. My = 40 kNm
 // at the column and the beam's fixed end; no moment about the members' z axes.
 TEST_F(Bildlauf, SpatialFrameDrawsItsMomentDiagrams) {
-  Rechnen("rechnen_rahmen3d.txt", {5});
+  Rechnen("rechnen_rahmen3d.txt", {Bildart_M});
   Seite();
   const auto T = dc.Texte();
   EXPECT_GE(Anzahl_Text("40.0"), 1) << ::testing::PrintToString(T);
   const size_t blau = Diagrammlinien(Farbe_Blau).size(), rot = Diagrammlinien(Farbe_Rot).size();
   EXPECT_GT(blau + rot, 4u);
-  Rechnen("rechnen_rahmen3d.txt", {9});  // Mz
+  Rechnen("rechnen_rahmen3d.txt", {Bildart_u});  // Mz
   Seite();
   EXPECT_EQ(Anzahl_Text("40.0"), 0) << ::testing::PrintToString(dc.Texte());
   EXPECT_TRUE(Diagrammlinien(Farbe_Blau).empty() && Diagrammlinien(Farbe_Rot).empty());
@@ -426,7 +427,7 @@ namespace {
 // the envelope. Without a factor at the support they are the envelope itself: the
 // smallest support moment is -gL²/8 - pL²/16 = -30 kNm.
 TEST_F(Bildlauf, RedistributedEnvelopeIsDrawnOverTheEnvelope) {
-  Rechnen("liste_zweifeld.txt", {5});
+  Rechnen("liste_zweifeld.txt", {Bildart_M});
   ListeDruck = {"8192", "8192"};
   Stabschalter_lesen();
   bUmlagerung = 1;

@@ -6,6 +6,7 @@
 
 #include "Ergebnistest.h"
 #include "model/Knotentabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Stabtabelle.h"
 
 namespace {
@@ -55,13 +56,17 @@ class Aufpunkttest : public Ergebnistest {
 
 TEST_F(Aufpunkttest, EqualStepsAndMidPoint) {
   EXPECT_TRUE(gleich(Punkte(1, 11), {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5}));
-  Lasten({{13, 1, 2, 0}});
+  Lasten({{Lasttyp_Einzellast_quer, 1, 2, 0}});
   EXPECT_TRUE(gleich(Punkte(1, Aufpunkt_Mitte), {2.5}));
   EXPECT_TRUE(gleich(Punkte(2, 3), {0, 2, 4}));  // the load sits on member 1
 }
 
 TEST_F(Aufpunkttest, LoadPointsAreInsertedAndSorted) {
-  Lasten({{13, 1, 2, 0}, {11, 1, 1.2, 2.0}, {7, 1, 0, 0}, {16, 1, 3.3, 0}, {15, 1, 0, 0}});
+  Lasten({{Lasttyp_Einzellast_quer, 1, 2, 0},
+          {Lasttyp_Teillast_quer, 1, 1.2, 2.0},
+          {Lasttyp_Gleichlast_quer, 1, 0, 0},
+          {Lasttyp_Zwang_Dehnung, 1, 3.3, 0},
+          {Lasttyp_Einzelmoment, 1, 0, 0}});
   EXPECT_TRUE(gleich(Punkte(1, 3), {0, 1e-6, 1.2, 2 - 1e-6, 2 + 1e-6, 2.5, 3.2, 5}));
   EXPECT_EQ(Ergebnis, 1);
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(Arten[k], Punkt_Teilung);
@@ -120,7 +125,7 @@ TEST_F(Aufpunkttest, MoreThanTheTableHoldsIsRefusedWithAWarning) {
   EXPECT_EQ(Punkte(1, 400).size(), static_cast<size_t>(Aufpunkte_max));
   EXPECT_TRUE(dienste().Meldungen.empty());  // once per list run
 
-  Lasten({{13, 2, 0.5, 0}, {13, 2, 1.5, 0}});
+  Lasten({{Lasttyp_Einzellast_quer, 2, 0.5, 0}, {Lasttyp_Einzellast_quer, 2, 1.5, 0}});
   const auto p = Punkte(2, Aufpunkte_max - 1);
   EXPECT_EQ(p.size(), static_cast<size_t>(Aufpunkte_max));
   EXPECT_EQ(Ergebnis, 0);

@@ -9,6 +9,7 @@
 #include "analysis/Analyseeinstellungen.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
+#include "model/Lastcodes.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
@@ -73,7 +74,7 @@ void Raum_Faktoren() {
 const Kopffall Kopffaelle[] = {
     {"plane_frame_german",
      1,
-     1,
+     Job_ThI,
      0,
      keine,
      {Tilde, "Rechnung nach Th. I. Ordnung, mit folgenden Optionen:",
@@ -81,7 +82,7 @@ const Kopffall Kopffaelle[] = {
       Tilde, ""}},
     {"plane_frame_english",
      1,
-     1,
+     Job_ThI,
      1,
      keine,
      {Tilde, "Calculation according Th. 1st Order, with following Options:",
@@ -89,7 +90,7 @@ const Kopffall Kopffaelle[] = {
       "   Calcul. without Q-Deformation with N-Deformation", Tilde, ""}},
     {"shear_on_axial_off_divisor",
      1,
-     1,
+     Job_ThI,
      0,
      Schub_und_Divisor,
      {Tilde, "Rechnung nach Th. I. Ordnung, mit folgenden Optionen:",
@@ -98,7 +99,7 @@ const Kopffall Kopffaelle[] = {
       "   Rechnung ohne N-Verformung, Ausnahme: Stab-Nrn.: 2", Tilde, ""}},
     {"shear_on_axial_off_divisor_english",
      1,
-     1,
+     Job_ThI,
      1,
      Schub_und_Divisor,
      {Tilde, "Calculation according Th. 1st Order, with following Options:",
@@ -107,7 +108,7 @@ const Kopffall Kopffaelle[] = {
       "   Calcul. without N-Deformation, Exceptions: Beam-Nr.: 2", Tilde, ""}},
     {"grillage_third_order",
      2,
-     2,
+     Job_ThII,
      0,
      Rost_dritter_Ordnung,
      {Tilde, "Rechnung nach Th.III.Ordng. mit iterativer Anpassung der Geometrie",
@@ -120,7 +121,7 @@ const Kopffall Kopffaelle[] = {
       Tilde, ""}},
     {"truss_buckling_english",
      3,
-     4,
+     Job_Knicken,
      1,
      Fachwerk_Knicken,
      {Tilde, "Berechnung der Verzweigungslast für die Lastfall-Kombination:", "   (LF:Gamma ...): 1:2",
@@ -131,7 +132,7 @@ const Kopffall Kopffaelle[] = {
       Tilde, ""}},
     {"spatial_frame_factors",
      4,
-     3,
+     Job_ThII_Lastfaelle,
      0,
      Raum_Faktoren,
      {Tilde, "Näherungsrechnung nach Th.II.Ordng., dabei werden die N_II_Kräfte nach",
@@ -144,7 +145,7 @@ const Kopffall Kopffaelle[] = {
       "   Rechnung ohne Q-Verformung mit N-Verformung", Tilde, ""}},
     {"influence_line_with_failure",
      1,
-     6,
+     Job_Einflusslinien,
      0,
      [] { mit_Stabausfall = 1; },
      {Tilde, "Berechnung der Einfluss-Linie nach Th.I.O. mit folgenden Optionen:",
@@ -274,7 +275,7 @@ TEST_F(Listentest, InfluenceLineUnitLoad) {
   EliXL = 0.25;
   Einflusslast_ansetzen();
   EXPECT_EQ(nLast, 1);
-  EXPECT_EQ(LastTyp[1], 22);
+  EXPECT_EQ(LastTyp[1], Lasttyp_Punktzwang_M);
   EXPECT_EQ(LastFall[1], 1);
   EXPECT_EQ(LastOrt[1], 2);
   EXPECT_DOUBLE_EQ(LastWert1[1], 1.0);
@@ -282,7 +283,7 @@ TEST_F(Listentest, InfluenceLineUnitLoad) {
   iEliGroesse = 10;  // node v: no position
   iEliOrt = 3;
   Einflusslast_ansetzen();
-  EXPECT_EQ(LastTyp[1], 2);
+  EXPECT_EQ(LastTyp[1], Lasttyp_Knotenlast2);
   EXPECT_DOUBLE_EQ(LastWert3[1], 0.0);
 }
 

@@ -5,6 +5,7 @@
 #include "analysis/Rechenstand.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Para.h"
 #include "results/Aufpunkte.h"
 
@@ -163,7 +164,7 @@ TEST_F(Kombinationstest, CouplingForcesInTheirOwnAxes) {
   // A prestress load on the coupling in case 1: the force of the prestressed spring.
   nLast = 1;
   Lastelemente_anlegen();
-  LastFall[1] = 1, LastTyp[1] = 54, LastOrt[1] = -1, LastWert1[1] = 50;
+  LastFall[1] = 1, LastTyp[1] = Lasttyp_Kopplungslast, LastOrt[1] = -1, LastWert1[1] = 50;
   KoppelWerte[1][7] = 0;
   Koppelfederkraft_berechnen(1, 1, F1, F2, F3);
   EXPECT_NEAR(F1, 50 + 100 * (0.007 - 0.001), 1e-12);

@@ -53,8 +53,13 @@ class Zweifeldtraeger : public Statiktest {
     T.Knoten = {{0, 0, 0}, {L, 0, 0}, {2 * L, 0, 0}};
     T.Staebe = {{1, 2}, {2, 3}};
     T.Lager = {{3, 1}, {2, 2}, {2, 3}};
-    T.Lasten = {{1, 7, 1, g}, {1, 7, 2, g}, {2, 7, 1, p}, {3, 7, 2, p}};
-    if (Faelle == 4) T.Lasten.insert(T.Lasten.end(), {{4, 7, 1, p}, {4, 7, 2, p}});
+    T.Lasten = {{1, Lasttyp_Gleichlast_quer, 1, g},
+                {1, Lasttyp_Gleichlast_quer, 2, g},
+                {2, Lasttyp_Gleichlast_quer, 1, p},
+                {3, Lasttyp_Gleichlast_quer, 2, p}};
+    if (Faelle == 4)
+      T.Lasten.insert(T.Lasten.end(),
+                      {{4, Lasttyp_Gleichlast_quer, 1, p}, {4, Lasttyp_Gleichlast_quer, 2, p}});
     T.Faelle = Faelle;
     Aufbauen(T);
     if (Kombination) {
@@ -193,7 +198,7 @@ TEST_F(Zweifeldtraeger, ResultListAfterTheRunInTheChosenLanguage) {
     T.Knoten = {{0, 0, 0}, {L, 0, 0}, {2 * L, 0, 0}};
     T.Staebe = {{1, 2}, {2, 3}};
     T.Lager = {{3, 1}, {2, 2}, {2, 3}};
-    T.Lasten = {{1, 7, 1, g}, {1, 7, 2, g}};
+    T.Lasten = {{1, Lasttyp_Gleichlast_quer, 1, g}, {1, Lasttyp_Gleichlast_quer, 2, g}};
     Aufbauen(T);
     job_Berechnung = Job_ThI;
     englisch = Sprache;

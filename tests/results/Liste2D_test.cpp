@@ -235,7 +235,7 @@ TEST_F(Liste2D, SecondOrderColumnListsTheLastIteration) {
   Eingabe("liste_stuetze.txt");
   nIter_Vorgabe = 25;
   Opt2Text = "1";
-  const std::vector<std::string> L = Rechnen(2);
+  const std::vector<std::string> L = Rechnen(Job_ThII);
   Zeilen_pruefen(L, {
                         "   2     Th.II.            8.39            0.19           -3.16",
                         "Schnittgrößen und Bemessung nach Th.II.O. für die LaKo 1",
@@ -316,7 +316,7 @@ TEST_F(Liste2D, MemberListWithoutMembersOrResultsWritesNothing) {
 // |N_ki| = 200, eps = 4·sqrt(100/28000) = 0.239, sk = pi·sqrt(28000/200) = 37.172;
 // member 2 in tension; both rows as the table writes them.
 TEST_F(Liste2D, BucklingLengthsOfCompressedAndTensionMembers) {
-  Eigenjob("liste_zweifeld.txt", 4, {2.0});
+  Eigenjob("liste_zweifeld.txt", Job_Knicken, {2.0});
   ErgNLi[1][2] = ErgNRe[1][2] = -100;
   ErgNLi[2][2] = ErgNRe[2][2] = 50;
   Ergebnisliste_2D_drucken(fileErg);
@@ -341,7 +341,7 @@ struct Eigenformfall {
 class Eigenform_Zeile : public Liste2D, public ::testing::WithParamInterface<Eigenformfall> {};
 
 TEST_P(Eigenform_Zeile, EigenformsAreListedUnscaled) {
-  Eigenjob(GetParam().Datei, 4, {3.0});
+  Eigenjob(GetParam().Datei, Job_Knicken, {3.0});
   for (int i = 1; i <= nFrGr; ++i) LastVektoren[1][i] = 0;
   LastVektoren[1][KnotFrGr[2] + 1] = 1.0;
   Ergebnisliste_2D_drucken(fileErg);
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "   2     1. EF             1.00            0.00            0.00"}));
 
 TEST_F(Liste2D, FailedBucklingSolutionSaysSo) {
-  Eigenjob("liste_einfeld.txt", 4, {}, 0);
+  Eigenjob("liste_einfeld.txt", Job_Knicken, {}, 0);
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
   ASSERT_FALSE(L.empty());
@@ -368,7 +368,7 @@ TEST_F(Liste2D, FailedBucklingSolutionSaysSo) {
 }
 
 TEST_F(Liste2D, LoadStepBucklingMethodsWriteOnlyTheHeader) {
-  Eigenjob("liste_einfeld.txt", 4, {1.5});
+  Eigenjob("liste_einfeld.txt", Job_Knicken, {1.5});
   Knick_Verfahren = 2;
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
@@ -380,7 +380,7 @@ TEST_F(Liste2D, LoadStepBucklingMethodsWriteOnlyTheHeader) {
 // Two eigenfrequencies found, five spectral values given: the spectrum lines stop at the
 // eigenforms that exist.
 TEST_F(Liste2D, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
-  Eigenjob("liste_einfeld.txt", 5, {2.0, 5.0});
+  Eigenjob("liste_einfeld.txt", Job_Eigenfrequenzen, {2.0, 5.0});
   Spektrum_Ersatzlasten = 1;
   SpektrumWerte[0] = 5;
   for (int i = 1; i <= 5; ++i) SpektrumWerte[i] = 0.1 * i;
@@ -400,7 +400,7 @@ TEST_F(Liste2D, FrequenciesAndSpectrumLinesOfTheEigenformsFound) {
 // A grillage's equivalent loads stand in its deformation columns: force along w, moments
 // about x and y.
 TEST_F(Liste2D, GrillageSpectrumLoadsHeadedByItsColumns) {
-  Eigenjob("liste_rost.txt", 5, {2.0});
+  Eigenjob("liste_rost.txt", Job_Eigenfrequenzen, {2.0});
   Spektrum_Ersatzlasten = 1;
   SpektrumWerte[0] = 1;
   SpektrumWerte[1] = 0.1;
@@ -411,7 +411,7 @@ TEST_F(Liste2D, GrillageSpectrumLoadsHeadedByItsColumns) {
 }
 
 TEST_F(Liste2D, FailedEigenfrequencySolutionEndsTheList) {
-  Eigenjob("liste_einfeld.txt", 5, {}, 0);
+  Eigenjob("liste_einfeld.txt", Job_Eigenfrequenzen, {}, 0);
   Ergebnisliste_2D_drucken(fileErg);
   const std::vector<std::string> L = Liste_lesen();
   ASSERT_FALSE(L.empty());

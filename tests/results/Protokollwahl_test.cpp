@@ -109,6 +109,48 @@ TEST_F(Protokolltest, LimitOutsideItsRangeIsRefused) {
   EXPECT_EQ(f.Feld, 1003);
 }
 
+// A selection range the lists cannot read is refused in the dialog and, should one be
+// in force, listed beside the result list's faults instead of leaving its rows out.
+TEST_F(Protokolltest, SelectionsWithARefusedRangeAreReported) {
+  struct Fall {
+    int Feld;
+    bool Knotenwahl, alleStaebe;
+    const char *Text;
+    bool abgelehnt;
+  };
+  const Fall Faelle[] = {
+      {1003, false, true, "1 1..2000000000", true},
+      {1137, false, true, "5..1..2", true},
+      {1015, true, true, "1..1e10", true},
+      {1013, false, false, "2 1..2000000000", true},
+      {1015, false, true, "1..1e10", false},  // node choice "all": the text is not read
+      {1013, false, false, "QUER 1..2000000000", false},
+      {1003, false, true, "1..2000000 alle", false},
+  };
+  for (const Fall &c : Faelle) {
+    Protokoll_Zustand z;
+    Protokoll_laden(z);
+    z.Knotenwahl = c.Knotenwahl;
+    z.alleStaebe = c.alleStaebe;
+    z.Feld[c.Feld].Text = c.Text;
+    Feldfehler f;
+    EXPECT_EQ(Protokoll_pruefen(z, f), !c.abgelehnt) << c.Text;
+    if (c.abgelehnt) {
+      EXPECT_EQ(f.Feld, c.Feld);
+      EXPECT_EQ(f.Text.rfind("Bereich nicht zulässig: ", 0), 0u) << f.Text;
+    }
+  }
+  EXPECT_TRUE(Auswahltexte_Fehler().empty());
+  AuswahlText4 = "2 1..2000000000";
+  Protokoll_Knotenwahl = 1;
+  Knotenauswahl_Protokoll = "1..1e10";
+  const std::vector<std::string> soll = {
+      "Ergebnisliste ??: Verformungen, Lastfallkombinationen: 2 1..2000000000  ->  Bereich nicht zulässig: "
+      "1..2000000000",
+      "Ergebnisliste ??: Knoten: 1..1e10  ->  Bereich nicht zulässig: 1..1e10"};
+  EXPECT_EQ(Auswahltexte_Fehler(), soll);
+}
+
 TEST_F(Protokolltest, CancelKeepsTheSettingsButNotTheAppliedMembers) {
   for (int m = 1; m <= nStab; ++m) StabDruck[m] = 8;
   Protokoll_Zustand z;

@@ -10,6 +10,7 @@
 #include "Ergebnistest.h"
 #include "analysis/Rechenstand.h"
 #include "model/Knotentabelle.h"
+#include "model/Lastcodes.h"
 #include "model/Para.h"
 #include "results/Aufpunkte.h"
 
@@ -85,7 +86,7 @@ class Stabtest : public Ergebnistest {
 
 TEST_F(Stabtest, SimplySupportedBeamUnderUniformLoad) {
   const double q = 10;
-  Last(7, q, 0, 0, 0);
+  Last(Lasttyp_Gleichlast_quer, q, 0, 0, 0);
   const double t = q * L * L * L / (24 * EI);  // end slope
   Knoten(1, 0, 0, -t);
   Knoten(2, 0, 0, t);
@@ -98,7 +99,7 @@ TEST_F(Stabtest, SimplySupportedBeamUnderUniformLoad) {
 
 TEST_F(Stabtest, SimplySupportedBeamUnderPointLoad) {
   const double P = 30, a = 2, b = L - a;
-  Last(13, P, 0, a, 0);
+  Last(Lasttyp_Einzellast_quer, P, 0, a, 0);
   Knoten(1, 0, 0, -P * b * (L * L - b * b) / (6 * L * EI));
   Knoten(2, 0, 0, P * a * (L * L - a * a) / (6 * L * EI));
   auto w = [&](double x) {
@@ -118,7 +119,7 @@ TEST_F(Stabtest, SimplySupportedBeamUnderPointLoad) {
 TEST_F(Stabtest, SimplySupportedBeamUnderPartialLoadByStatics) {
   // q over [1.5, 4.5]: symmetric, so the end slopes are equal and opposite.
   const double q = 8, a = 1.5, c = 3;
-  Last(11, q, q, a, c);
+  Last(Lasttyp_Teillast_quer, q, q, a, c);
   const double R = q * c / 2;
   auto M = [&](double x) {
     const double s = std::clamp(x - a, 0.0, c);
@@ -197,7 +198,7 @@ TEST_F(Stabtest, MemberOfZeroLengthGivesZeros) {
 TEST_F(Stabtest, LoadStepFactorScalesTheLoadsWithoutTouchingThem) {
   // Third order started by first order: column c is a load step with its factor in entry 0.
   const double q = 10;
-  Last(7, q, 0, 0, 0);
+  Last(Lasttyp_Gleichlast_quer, q, 0, 0, 0);
   job_Berechnung = Job_ThII;
   bTHIII = 1;
   nIter = 2;

@@ -352,7 +352,7 @@ TEST_F(Ansicht, DocumentDisplayToggles) {
     isRAHM = rahm;
     std::unique_ptr<QMenu> m(CCOrvoDoc::Kontextmenue(nullptr));
     EXPECT_EQ(m->actions().size(), 9);
-    EXPECT_EQ(m->findChild<QAction *>("32942")->isEnabled(), rahm == 1);
+    EXPECT_EQ(m->findChild<QAction *>(QString::number(Bef_lokale_Achsen))->isEnabled(), rahm == 1);
   }
   Werte_Merker = 2;
   Werte_anzeigen = 2;
@@ -397,10 +397,10 @@ TEST_F(Ansicht, SelectorFollowsTheSheetAndIsRefilledWhenItDropsDown) {
   ASSERT_NE(Status_Combo, nullptr);
   // Results of a first-order run; the sheet shows load case 2.
   Ergebnisse_vorhanden = 2;
-  job_Berechnung = 1;
+  job_Berechnung = Job_ThI;
   maxWert1 = 1;
   Bild_Lauf = Zeichenlauf = 1;
-  Bild_ein[5] = 1;
+  Bild_ein[Bildart_M] = 1;
   Bild_LaFa = 2;
   Ergebnisauswahl_fuellen();
   EXPECT_EQ(Status_Combo->currentIndex(), 0);

@@ -372,7 +372,7 @@ TEST_F(Befehle, OptionsCommandOpensTheDialog) {
   EXPECT_TRUE(gesehen);
   EXPECT_EQ(mit_Schubverformung, 1);
   EXPECT_EQ(Optionen_Liste2, "ALLE");
-  EXPECT_EQ(job_Berechnung, 0) << "the results no longer belong to the options";
+  EXPECT_EQ(job_Berechnung, Job_keiner) << "the results no longer belong to the options";
   EXPECT_EQ(Ergebnisse_vorhanden, 0);
 }
 

@@ -78,7 +78,7 @@ TEST_F(Berechnen, WithoutSavedInputWarnsAndDoesNotRun) {
     EXPECT_EQ(dienste().Meldungen[0].Art, Meldung_Warnung);
     EXPECT_EQ(dienste().Meldungen[0].Titel, "Achtung");
     EXPECT_EQ(dienste().Meldungen[0].Text, Sichern_Text);
-    EXPECT_EQ(job_Berechnung, 0) << id;
+    EXPECT_EQ(job_Berechnung, Job_keiner) << id;
     // The influence-line command keeps the results shown so far.
     EXPECT_EQ(Ergebnisse_vorhanden, id == Bef_Einflusslinie_aufstellen ? 2 : 0) << id;
     EXPECT_EQ(Graphik_aus, 0) << id << ": the pictures stay on";
@@ -120,7 +120,7 @@ TEST_F(Berechnen, CancelledDialogLeavesNoJob) {
     Ergebnisse_vorhanden = 2;
     ThII_Methode = 1;
     EXPECT_EQ(Befehl(f, c.id, {Abbrechen}), std::vector<std::string>{c.Dialog}) << c.id;
-    EXPECT_EQ(job_Berechnung, 0) << c.id;
+    EXPECT_EQ(job_Berechnung, Job_keiner) << c.id;
     EXPECT_EQ(Ergebnisse_vorhanden, 0) << c.id;
     EXPECT_EQ(Graphik_aus, 0) << c.id;
     EXPECT_FALSE(fs::exists(Ordner / "kragarm_erg.txt")) << c.id << ": no calculation";
@@ -141,12 +141,21 @@ TEST_F(Berechnen, AcceptedDialogsSetTheJobAndStartTheRun) {
     int job;
   } Faelle[] = {
       // The approximation of second order is job 3.
-      {Bef_ThII, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }}, {"153"}, 3},
-      {Bef_ThII, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1021)->click(), OK(d); }}, {"153"}, 2},
-      {Bef_Knicken, {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }}, {"156"}, 4},
-      {Bef_Einflusslinie_aufstellen, {OK}, {"157"}, 6},
+      {Bef_ThII,
+       {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }},
+       {"153"},
+       Job_ThII_Lastfaelle},
+      {Bef_ThII,
+       {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1021)->click(), OK(d); }},
+       {"153"},
+       Job_ThII},
+      {Bef_Knicken,
+       {[](QDialog &d) { Steuerelement<QRadioButton>(&d, 1022)->click(), OK(d); }},
+       {"156"},
+       Job_Knicken},
+      {Bef_Einflusslinie_aufstellen, {OK}, {"157"}, Job_Einflusslinien},
       // Third order: the save check first, then its own dialog.
-      {Bef_ThIII, {OK, OK}, {"159", "181"}, 2},
+      {Bef_ThIII, {OK, OK}, {"159", "181"}, Job_ThII},
   };
   for (const auto &c : Faelle) {
     dienste().Meldungen.clear();
@@ -160,7 +169,7 @@ TEST_F(Berechnen, AcceptedDialogsSetTheJobAndStartTheRun) {
   // The third-order command's save check refused: its own dialog never opens.
   job_Berechnung = Job_keiner;
   EXPECT_EQ(Befehl(f, Bef_ThIII, {Abbrechen}), std::vector<std::string>{"159"});
-  EXPECT_EQ(job_Berechnung, 0);
+  EXPECT_EQ(job_Berechnung, Job_keiner);
 }
 
 // F5 and the dynamic excitation ask in the eigenfrequency and dynamics dialog first; its
@@ -177,7 +186,7 @@ TEST_F(Berechnen, DynamicsCommandsAskTheirOptionsFirst) {
     job_Berechnung = Job_ThI;
     Ergebnisse_vorhanden = 2;
     EXPECT_EQ(Befehl(f, id, {Abbrechen}), std::vector<std::string>{"154"}) << id;
-    EXPECT_EQ(job_Berechnung, 0) << id;
+    EXPECT_EQ(job_Berechnung, Job_keiner) << id;
     EXPECT_EQ(Ergebnisse_vorhanden, 0) << id;
     EXPECT_FALSE(fs::exists(Ordner / "beben_erg.txt")) << id << ": no calculation";
   }
@@ -201,7 +210,7 @@ TEST_F(Berechnen, FirstOrderRunsAndFillsTheResultSelector) {
   CMainFrame f;
   ASSERT_NE(Status_Combo, nullptr);
   EXPECT_EQ(Befehl(f, Bef_ThI, {OK}), std::vector<std::string>{"159"});
-  EXPECT_EQ(job_Berechnung, 1);
+  EXPECT_EQ(job_Berechnung, Job_ThI);
   EXPECT_EQ(Ergebnisse_vorhanden, 2);
   EXPECT_TRUE(fs::exists(Ordner / "kragarm_erg.txt"));
   ASSERT_GE(Status_Combo->count(), 3);
@@ -220,10 +229,10 @@ TEST_F(Berechnen, StatusBarForgetsTheLastRun) {
     const char *Name;
     std::function<void()> Aktion;
   } Faelle[] = {
-      {"cancelled run", [&] { Befehl(f, 32816, {Abbrechen}); }},
+      {"cancelled run", [&] { Befehl(f, Bef_ThI, {Abbrechen}); }},
       {"refused run",
        [] {
-         job_Berechnung = 0;
+         job_Berechnung = Job_keiner;
          Berechnung_starten();
        }},
       {"another input",
@@ -236,7 +245,7 @@ TEST_F(Berechnen, StatusBarForgetsTheLastRun) {
   for (const auto &c : Faelle) {
     Kragarm_laden();
     ASSERT_EQ(Dateibefehl_ausfuehren(Datei_wieder_laden), 1);  // with the reset of an opened input
-    Befehl(f, 32816, {OK});
+    Befehl(f, Bef_ThI, {OK});
     ASSERT_EQ(Ergebnisse_vorhanden, 2) << c.Name;
     ASSERT_FALSE(dienste().Status.at(3).empty()) << c.Name;  // the solver's progress
     Statustext_setzen(1, "ST 1...5");

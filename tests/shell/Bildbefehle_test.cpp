@@ -103,7 +103,7 @@ TEST_F(Bildbefehle, ToolbarRulesFollowTypeResultsAndMode) {
          isORVO = 1;
          Listen({Platz_KNOT, Platz_STAB, Platz_AUFL, Platz_LAFA, Platz_STAM, Platz_QULI});
          Ergebnisse(2, 0, 0);
-         for (int k = 1; k <= 9; ++k) Bild_ein[k] = 1;
+         for (int k = Bildart_System; k <= Bildart_u; ++k) Bild_ein[k] = 1;
          Bild_ein[Bildart_Q] = 0;
        },
        {{Bef_Bilder_loeschen, true, false},
@@ -283,13 +283,13 @@ TEST_F(Bildbefehle, SteppingCyclesKindsAndInfluenceQuantities) {
   // Picture mode 2 steps the kind 1..8 and takes its drawing factor.
   job_Berechnung = Job_ThI;
   Bilder_Modus = 2;
-  Bild_Art = 8;
-  Zeichenfaktor[2] = 0.5;
+  Bild_Art = Modus2_u;
+  Zeichenfaktor[Bildart_Lasten] = 0.5;
   Bild_plus();
-  EXPECT_EQ(Bild_Art, 1);
+  EXPECT_EQ(Bild_Art, Modus2_Lasten);
   EXPECT_EQ(Zeichenfaktor_aktuell, 0.5);
   Bild_minus();
-  EXPECT_EQ(Bild_Art, 8);
+  EXPECT_EQ(Bild_Art, Modus2_u);
 }
 
 // The selector: entry 0 switches the picture mode, any other chooses; the sheet draws it.
@@ -399,26 +399,27 @@ TEST_F(Bildbefehle, ViewCommandsSetAndChainTheAngles) {
 TEST_F(Bildbefehle, DrawingFactorsAndZoomStayInTheirBounds) {
   CMainFrame f;
   Listen({Platz_KNOT, Platz_LAFA});
-  for (int k = 1; k <= 11; ++k) Zeichenfaktor[k] = 1.0;
+  for (int k = Bildart_System; k <= Bildart_Stabilitaet; ++k) Zeichenfaktor[k] = 1.0;
   Bilder_Modus = 1;
   ScreenFaktor = 12.0;
   f.Befehle_aktualisieren();
   f.Befehl(Bef_Zeichenfaktor_plus)->trigger();
   f.Befehl(Bef_Zeichenfaktor_plus)->trigger();
-  for (int k = 2; k <= 10; ++k) EXPECT_DOUBLE_EQ(Zeichenfaktor[k], 1.5625) << k;
-  EXPECT_EQ(Zeichenfaktor[1], 1.0);
-  EXPECT_EQ(Zeichenfaktor[11], 1.0);
+  for (int k = Bildart_Lasten; k <= Bildart_Knotenkraefte; ++k)
+    EXPECT_DOUBLE_EQ(Zeichenfaktor[k], 1.5625) << k;
+  EXPECT_EQ(Zeichenfaktor[Bildart_System], 1.0);
+  EXPECT_EQ(Zeichenfaktor[Bildart_Stabilitaet], 1.0);
   EXPECT_EQ(ScreenFaktor, 10.0) << "the factor change redraws at the standard size";
   f.Befehl(Bef_Zeichenfaktor_minus)->trigger();
-  EXPECT_DOUBLE_EQ(Zeichenfaktor[5], 1.25);
+  EXPECT_DOUBLE_EQ(Zeichenfaktor[Bildart_M], 1.25);
   f.Befehl(Bef_Zeichenfaktor_eins)->trigger();
-  EXPECT_EQ(Zeichenfaktor[5], 1.0);
+  EXPECT_EQ(Zeichenfaktor[Bildart_M], 1.0);
   // Mode 2: only the factor of the kind shown.
   Bilder_Modus = 2;
   Zeichenfaktor_aktuell = 2.0;
   f.Befehl(Bef_Zeichenfaktor_plus)->trigger();
   EXPECT_EQ(Zeichenfaktor_aktuell, 2.5);
-  EXPECT_EQ(Zeichenfaktor[5], 1.0);
+  EXPECT_EQ(Zeichenfaktor[Bildart_M], 1.0);
   // Without loads nothing changes.
   Listen({Platz_KNOT});
   f.Befehl(Bef_Zeichenfaktor_plus)->trigger();

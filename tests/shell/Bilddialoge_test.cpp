@@ -67,7 +67,7 @@ TEST_F(Bilddialoge, CaseChoiceKeepsTheEnvelopeAndASystemPicture) {
   };
   for (const auto &c : Faelle) {
     nMaMi = c.MaMi;
-    for (int k = 1; k <= 10; ++k) Bild_ein[k] = 1;
+    for (int k = Bildart_System; k <= Bildart_Knotenkraefte; ++k) Bild_ein[k] = 1;
     CBilder d;
     Feld(&d, 1003, c.Fall);
     if (c.alle_aus)
@@ -88,7 +88,7 @@ TEST_F(Bilddialoge, CaseChoiceKeepsTheEnvelopeAndASystemPicture) {
 
 TEST_F(Bilddialoge, CaseChoiceTakesFactorsSwitchesAndSelection) {
   Bild_LaFa_Anzahl = 3;
-  for (int k = 1; k <= 9; ++k) Zeichenfaktor[k] = k;
+  for (int k = Bildart_System; k <= Bildart_u; ++k) Zeichenfaktor[k] = k;
   Bild_ein[Bildart_w] = 1;
   q_Werte = 1;
   Stabauswahl_Modus = 0;
@@ -106,9 +106,9 @@ TEST_F(Bilddialoge, CaseChoiceTakesFactorsSwitchesAndSelection) {
   QTest::keyClicks(Steuerelement<QLineEdit>(&d, 1028), "2..4");
   EXPECT_TRUE(Steuerelement<QRadioButton>(&d, 1030)->isChecked());
   d.accept();
-  EXPECT_EQ(Zeichenfaktor[1], 1.0) << "a system factor 0 is stored as 1";
-  EXPECT_EQ(Zeichenfaktor[4], 0.0) << "other factors as entered";
-  EXPECT_EQ(Zeichenfaktor[5], 2.5);
+  EXPECT_EQ(Zeichenfaktor[Bildart_System], 1.0) << "a system factor 0 is stored as 1";
+  EXPECT_EQ(Zeichenfaktor[Bildart_Q], 0.0) << "other factors as entered";
+  EXPECT_EQ(Zeichenfaktor[Bildart_M], 2.5);
   EXPECT_EQ(q_Werte, 1);
   EXPECT_EQ(Bild_ein[Bildart_w], 1) << "q values switch the w picture on";
   EXPECT_EQ(Stabnr_System, 0);
@@ -127,16 +127,16 @@ TEST_F(Bilddialoge, CaseChoiceTakesFactorsSwitchesAndSelection) {
   abgelehnt(e, 1003, "Geben Sie eine ganze Zahl zwischen 0 und 1000 ein.");
   Feld(&e, 1003, "2");
   Feld(&e, 1017, "x");
-  Zeichenfaktor[6] = 6;
+  Zeichenfaktor[Bildart_Biegelinie] = 6;
   abgelehnt(e, 1017, "Geben Sie eine Zahl ein.");
-  EXPECT_EQ(Zeichenfaktor[6], 6.0) << "nothing applied";
+  EXPECT_EQ(Zeichenfaktor[Bildart_Biegelinie], 6.0) << "nothing applied";
 }
 
 TEST_F(Bilddialoge, QuantityChoiceShowsTheKindAndItsFactor) {
   isRAHM = 1;
   Bild_Art = Modus2_M;
-  Zeichenfaktor[5] = 0.7;
-  Zeichenfaktor[3] = 0.3;
+  Zeichenfaktor[Bildart_M] = 0.7;
+  Zeichenfaktor[Bildart_N] = 0.3;
   LaFa_Liste = "1 3";
   CBilderS d;
   EXPECT_TRUE(Steuerelement<QRadioButton>(&d, 1030)->isChecked());
@@ -151,9 +151,9 @@ TEST_F(Bilddialoge, QuantityChoiceShowsTheKindAndItsFactor) {
   d.accept();
   EXPECT_EQ(Bilder_Modus, 2);
   EXPECT_EQ(Bild_Art, Modus2_N);
-  EXPECT_EQ(Zeichenfaktor[3], 0.4);
+  EXPECT_EQ(Zeichenfaktor[Bildart_N], 0.4);
   EXPECT_EQ(Zeichenfaktor_aktuell, 0.4);
-  EXPECT_EQ(Zeichenfaktor[5], 0.7);
+  EXPECT_EQ(Zeichenfaktor[Bildart_M], 0.7);
   EXPECT_EQ(LaFa_Liste, "2..5 999");
 }
 
@@ -170,7 +170,7 @@ TEST_F(Bilddialoge, SheetLayoutTruncatesMarginsAndChecksTheArea) {
   ScreenFaktor = 14;
   Kopfzeile = 1;
   Kraftpfeile_N = 0;
-  Zeichenfaktor[3] = 1.0;
+  Zeichenfaktor[Bildart_N] = 1.0;
   {
     CBlatt d;
     EXPECT_EQ(Text(&d, 1015), "15");
@@ -189,7 +189,7 @@ TEST_F(Bilddialoge, SheetLayoutTruncatesMarginsAndChecksTheArea) {
   EXPECT_EQ(Bild_Hoehe, Druck_Hoehe - 10 - Bildrand_oben - Bildrand_unten) << "10 mm less with the header";
   EXPECT_EQ(VP_x[1], 15.0);
   EXPECT_EQ(VP_Breite[1], Druck_Breite);
-  EXPECT_EQ(Zeichenfaktor[3], 1.0) << "arrows unchanged: factor kept";
+  EXPECT_EQ(Zeichenfaktor[Bildart_N], 1.0) << "arrows unchanged: factor kept";
 
   // Force arrows at N: on 0.02, off 1.0; loads out of the system picture: separate picture on.
   pFenster = 1;
@@ -199,7 +199,7 @@ TEST_F(Bilddialoge, SheetLayoutTruncatesMarginsAndChecksTheArea) {
     Schalter(&d, 1007, an);
     Schalter(&d, 1010, false);
     d.accept();
-    EXPECT_EQ(Zeichenfaktor[3], an ? 0.02 : 1.0);
+    EXPECT_EQ(Zeichenfaktor[Bildart_N], an ? 0.02 : 1.0);
   }
   EXPECT_EQ(Bild_ein[Bildart_Lasten], 1);
   EXPECT_EQ(pFenster, 0);

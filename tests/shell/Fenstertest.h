@@ -2,8 +2,8 @@
 // test, and a temporary folder that TEMP names (the work files go there).
 #pragma once
 #include <QApplication>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "Qt_App.h"
 #include "drawing/Bildfenster.h"
@@ -50,22 +50,17 @@ class Fenstertest : public Kopflos {
              ("fenster_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(Ordner);
     std::filesystem::create_directories(Ordner / "temp");
-    if (const char *t = std::getenv("TEMP")) TEMP_alt = t, TEMP_gesetzt = true;
-    ::setenv("TEMP", (Ordner / "temp").c_str(), 1);
+    TEMP.emplace("TEMP", (Ordner / "temp").string());
     Zuruecksetzen();
   }
   void TearDown() override {
     Fensterdienste_setzen(nullptr);
     Zuruecksetzen();
-    if (TEMP_gesetzt)
-      ::setenv("TEMP", TEMP_alt.c_str(), 1);
-    else
-      ::unsetenv("TEMP");
+    TEMP.reset();
     std::filesystem::remove_all(Ordner);
     Kopflos::TearDown();
   }
 
  private:
-  std::string TEMP_alt;
-  bool TEMP_gesetzt = false;
+  std::optional<Umgebung_gesetzt> TEMP;
 };

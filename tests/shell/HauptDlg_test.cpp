@@ -247,14 +247,14 @@ TEST_F(Blockeditor, CaseHeadersAreShownAndStoredCutAndCommentsStay) {
 
 TEST_F(Blockeditor, ChosenCaseBecomesTheTopLineAndTheBlankSheetEnds) {
   Leerseite = 1;
-  Bild_ein[1] = 0;
+  Bild_ein[Bildart_System] = 0;
   Zeilenliste z = {"LAFA g"};
   for (int i = 0; i < 80; ++i) z.push_back("GV 1 " + std::to_string(i + 1));
   z.push_back("LAFA p");
   for (int i = 0; i < 40; ++i) z.push_back("KV 3 2");
   CHauptDlg d(Auftrag(Block_LAFA, z));
   EXPECT_EQ(Leerseite, 0);
-  EXPECT_EQ(Bild_ein[1], 1);
+  EXPECT_EQ(Bild_ein[Bildart_System], 1);
   d.resize(800, 600);
   d.show();
   QApplication::processEvents();

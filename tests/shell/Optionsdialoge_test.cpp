@@ -3,6 +3,7 @@
 // dialog open with the framework's German text.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -74,7 +75,7 @@ TEST_F(Optionsdialoge, OptionsOnPlaneFrame) {
   EXPECT_EQ(Optionen_Liste2, "ALLE");
   EXPECT_EQ(iSteifigkeitsModus, 2);
   EXPECT_DOUBLE_EQ(SteifigkeitsDivisor, 1.35);
-  EXPECT_EQ(job_Berechnung, 0);
+  EXPECT_EQ(job_Berechnung, Job_keiner);
   EXPECT_EQ(Ergebnisse_vorhanden, 0);
 }
 
@@ -116,7 +117,7 @@ TEST_F(Optionsdialoge, GrillageOptions) {
   d.accept();
   EXPECT_EQ(mit_Schubverformung, 1);
   EXPECT_EQ(Optionen_Liste2, "2  3   5..7");
-  EXPECT_EQ(job_Berechnung, 0);
+  EXPECT_EQ(job_Berechnung, Job_keiner);
 }
 
 TEST_F(Optionsdialoge, SecondOrderListsAndMemberFailure) {
@@ -220,6 +221,22 @@ TEST_F(Optionsdialoge, ThirdOrderSteps) {
   EXPECT_EQ(nIter_Vorgabe, 10);
   EXPECT_EQ(bTHIII, 1);
   EXPECT_EQ(Opt2Text, "1:1.5");
+}
+
+// Long titles are cut by the window manager when the dialog is narrower than its title.
+TEST_F(Optionsdialoge, LongTitlesFitTheDialogWidth) {
+  Kleines_Modell(4, 3, {"g", "p"}, false);
+  CKnicken k;
+  CThIIIDlg t;
+  for (QDialog *d : {static_cast<QDialog *>(&k), static_cast<QDialog *>(&t)}) {
+    d->show();
+    QFont f = d->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    EXPECT_GE(d->width(), fm.horizontalAdvance(d->windowTitle().trimmed()) + 4 * fm.height())
+        << d->windowTitle().toStdString();
+    d->hide();
+  }
 }
 
 TEST_F(Optionsdialoge, BucklingControlsFollowTheMethod) {

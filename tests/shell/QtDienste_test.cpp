@@ -62,12 +62,12 @@ TEST_F(QtSeam, BoxesOfTheKinds) {
     const char *Titelzeile;
   };
   const Fall Faelle[] = {
-      {1, QMessageBox::Warning, QMessageBox::Ok, "Achtung"},
-      {2, QMessageBox::Information, QMessageBox::Ok, "Achtung"},
-      {3, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, "Tramino"},
-      {4, QMessageBox::Critical, QMessageBox::Ok, "Achtung"},
-      {9, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, "Achtung"},
-      {0, QMessageBox::NoIcon, QMessageBox::Ok, "Tramino"},
+      {Meldung_Warnung, QMessageBox::Warning, QMessageBox::Ok, "Achtung"},
+      {Meldung_Information, QMessageBox::Information, QMessageBox::Ok, "Achtung"},
+      {Meldung_Frage, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, "Tramino"},
+      {Meldung_Fehler, QMessageBox::Critical, QMessageBox::Ok, "Achtung"},
+      {Meldung_Fatal, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, "Achtung"},
+      {Meldung_schlicht, QMessageBox::NoIcon, QMessageBox::Ok, "Tramino"},
   };
   const std::string Text = "Wichtig:  Einstellungen im Menü <Statik > Optionen> beachten !";
   for (const auto &f : Faelle) {
@@ -86,16 +86,16 @@ TEST_F(QtSeam, BoxesOfTheKinds) {
 
 TEST_F(QtSeam, AnswersAndTheEndOfTheProgram) {
   haupt->show();
-  EXPECT_EQ(dienste->Antwort(3, QMessageBox::Yes), 1);
-  EXPECT_EQ(dienste->Antwort(3, QMessageBox::No), 0);
-  EXPECT_EQ(dienste->Antwort(1, QMessageBox::Ok), 0);
+  EXPECT_EQ(dienste->Antwort(Meldung_Frage, QMessageBox::Yes), 1);
+  EXPECT_EQ(dienste->Antwort(Meldung_Frage, QMessageBox::No), 0);
+  EXPECT_EQ(dienste->Antwort(Meldung_Warnung, QMessageBox::Ok), 0);
   // Kind 9, No: the caller goes on and the window stays.
-  EXPECT_EQ(dienste->Antwort(9, QMessageBox::No), 1);
+  EXPECT_EQ(dienste->Antwort(Meldung_Fatal, QMessageBox::No), 1);
   EXPECT_EQ(Escape_gedrueckt(), 0);
   EXPECT_TRUE(haupt->isVisible());
   // Yes: the answer 0 stops the command; nothing closes inside it, the window
   // closes once the event loop runs, and polling loops are told to stop.
-  EXPECT_EQ(dienste->Antwort(9, QMessageBox::Yes), 0);
+  EXPECT_EQ(dienste->Antwort(Meldung_Fatal, QMessageBox::Yes), 0);
   EXPECT_TRUE(haupt->isVisible());
   EXPECT_EQ(Escape_gedrueckt(), 1);
   EXPECT_FALSE(haupt->isVisible());

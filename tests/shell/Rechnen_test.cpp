@@ -144,6 +144,21 @@ TEST_F(Rechnen, BucklingAndEigenfrequencyJobsFromThePARABlock) {
   EXPECT_TRUE(hat_Zeile(t, "Erregung in Richtung x (global)")) << t;
 }
 
+// Shear deformation for members "1..2000000000" cannot be read: the run stops and names
+// the PARA line with its reason rather than computing without shear deformation.
+TEST_F(Rechnen, RefusedRangeInAnOptionListStopsTheRun) {
+  const fs::path e = Kopie("rechnen_rahmen3d.txt");
+  std::string Text = Lesen(e);
+  Text.replace(Text.find("opt1 0 0 1.100000 0, 0 0 0"), 26, "opt1 0 0 1.100000 0, 0 1 0");
+  Text.replace(Text.find("opt4  "), 6, "opt4 1..2000000000 ");
+  std::ofstream(e, std::ios::binary) << Text;
+  EXPECT_NE(Starten(e), 0);
+  EXPECT_FALSE(fs::exists(Ergebnis(e)));
+  EXPECT_NE(Fehlerausgabe.find("PARA ??: opt4 1..2000000000  ->  Bereich nicht zulässig: 1..2000000000\n"),
+            std::string::npos)
+      << Fehlerausgabe;
+}
+
 TEST_F(Rechnen, ListFaultsStopWithoutResultList) {
   const fs::path e = Kopie("rechnen_listenfehler.txt");
   const std::string vorher = Lesen(e);

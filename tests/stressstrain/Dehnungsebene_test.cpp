@@ -9,20 +9,15 @@
 #include "stressstrain/Querschnittshilfe.h"
 #include "stressstrain/StbQuerschnitt_Uebernahme.h"
 #include "stressstrain/Varnok_Zustand.h"
-#include "support/Testumgebung.h"
+#include "support/Querschnittstest.h"
 
 namespace {
 
-class Ebene : public Kopflos {
+class Ebene : public Querschnittstest {
  protected:
   void SetUp() override {
-    Kopflos::SetUp();
-    Varnok_Zustand_zuruecksetzen();
+    Querschnittstest::SetUp();
     Materialkatalog_anlegen(0, 2, 1.0, 1.0);
-  }
-  void TearDown() override {
-    Varnok_Zustand_zuruecksetzen();
-    Kopflos::TearDown();
   }
   static void Lastfall(double N, double M1, double M2 = 0, double Gamma = 0) {
     Varnok_LF_N[1] = N;

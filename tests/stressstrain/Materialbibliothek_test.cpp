@@ -12,22 +12,20 @@
 #include "model/Modell.h"
 #include "model/Zerleger.h"
 #include "stressstrain/Varnok_Zustand.h"
-#include "support/Testumgebung.h"
+#include "support/Querschnittstest.h"
 
 namespace {
 
-class Material : public Kopflos {
+class Material : public Querschnittstest {
  protected:
   void SetUp() override {
-    Kopflos::SetUp();
-    Varnok_Zustand_zuruecksetzen();
+    Querschnittstest::SetUp();
     nEingabeFehler = 0;
   }
   void TearDown() override {
     if (fileEin) std::fclose(fileEin);
     fileEin = nullptr;
-    Varnok_Zustand_zuruecksetzen();
-    Kopflos::TearDown();
+    Querschnittstest::TearDown();
   }
   static double sig(const std::string &Name, double eps) {
     return Materialspannung(Material_suchen(Name), eps);

@@ -11,20 +11,15 @@
 #include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Querschnittshilfe.h"
 #include "stressstrain/Varnok_Zustand.h"
-#include "support/Testumgebung.h"
+#include "support/Querschnittstest.h"
 
 namespace {
 
-class Integration : public Kopflos {
+class Integration : public Querschnittstest {
  protected:
   void SetUp() override {
-    Kopflos::SetUp();
-    Varnok_Zustand_zuruecksetzen();
+    Querschnittstest::SetUp();
     Materialkatalog_anlegen(0, 2, 1.0, 1.0);
-  }
-  void TearDown() override {
-    Varnok_Zustand_zuruecksetzen();
-    Kopflos::TearDown();
   }
   // Moments of contour 1 taken whole (a band that holds every strain).
   static void Momente_der_Kontur(double M[Momente_Anzahl]) {

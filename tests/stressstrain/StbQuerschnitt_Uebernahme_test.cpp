@@ -11,22 +11,14 @@
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 #include "stressstrain/Varnok_Zustand.h"
-#include "support/Testumgebung.h"
+#include "support/Querschnittstest.h"
 
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-class Uebernahme : public Kopflos {
+class Uebernahme : public Querschnittstest {
  protected:
-  void SetUp() override {
-    Kopflos::SetUp();
-    Varnok_Zustand_zuruecksetzen();
-  }
-  void TearDown() override {
-    Varnok_Zustand_zuruecksetzen();
-    Kopflos::TearDown();
-  }
   static StbQuerschnitt Rechteck() {
     StbQuerschnitt Q;
     Q.Betonart = 'C';

@@ -5,21 +5,11 @@
 
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/Varnok_Zustand.h"
-#include "support/Testumgebung.h"
+#include "support/Querschnittstest.h"
 
 namespace {
 
-class Querschnittsmodell : public Kopflos {
- protected:
-  void SetUp() override {
-    Kopflos::SetUp();
-    Varnok_Zustand_zuruecksetzen();
-  }
-  void TearDown() override {
-    Varnok_Zustand_zuruecksetzen();
-    Kopflos::TearDown();
-  }
-};
+class Querschnittsmodell : public Querschnittstest {};
 
 TEST_F(Querschnittsmodell, EmptyInputStillHasOneRowOfEachTable) {
   ASSERT_EQ(Varnok_Felder_anlegen(0), 1);

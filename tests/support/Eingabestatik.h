@@ -2,11 +2,9 @@
 // a scratch folder that is the program's work folder (TEMP) while the test runs, and the
 // input read from a file as the calculation command reads it.
 #pragma once
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "analysis/Statiktest.h"
@@ -22,22 +20,17 @@ class Eingabestatik : public Statiktest {
   void SetUp() override {
     Statiktest::SetUp();
     Eingabe_leeren();
-    if (const char *t = std::getenv("TEMP")) alt_TEMP = t, TEMP_da = true;
-    std::string Vorlage = (std::filesystem::temp_directory_path() / "tramino_eingabestatik_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(Vorlage.data()), nullptr);
-    Ordner = Vorlage;
-    ::setenv("TEMP", Ordner.c_str(), 1);
+    Ordner = Testordner_anlegen("tramino_eingabestatik_");
+    ASSERT_FALSE(Ordner.empty());
+    TEMP.emplace("TEMP", Ordner.string());
   }
   void TearDown() override {
     Lasten_zuruecksetzen();
     Querschnitte_zuruecksetzen();
     Eingabe_zuruecksetzen();
     Statiktest::TearDown();
-    if (TEMP_da)
-      ::setenv("TEMP", alt_TEMP.c_str(), 1);
-    else
-      ::unsetenv("TEMP");
-    std::filesystem::remove_all(Ordner);
+    TEMP.reset();
+    if (!Ordner.empty()) std::filesystem::remove_all(Ordner);
   }
 
   // Reads the input (type word, two title lines, the blocks) from a file into an empty
@@ -70,6 +63,5 @@ class Eingabestatik : public Statiktest {
     Querschnitte_zuruecksetzen();
   }
 
-  std::string alt_TEMP;
-  bool TEMP_da = false;
+  std::optional<Umgebung_gesetzt> TEMP;
 };

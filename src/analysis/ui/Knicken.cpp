@@ -66,6 +66,7 @@ CKnicken::CKnicken(QWidget *Eltern) : QDialog(Eltern) {
   l->addLayout(z);
   l->addWidget(Schalter_anlegen(this, 1009, "Rechnung mit Ausfall\n ALLER    Z-, D-Stäbe"));
   Knopfzeile_anlegen(this, l, "Alle  Optionen OK\nRechnen", "Nicht OK");
+  Titelbreite_geben(this);
 
   connect(Verfahren_, &QButtonGroup::idClicked, this, [this] { Knicken_Methode_waehlen(); });
   connect(Steuerelement<QCheckBox>(this, 1005), &QCheckBox::clicked, this,

@@ -109,6 +109,11 @@ COptionenRost::COptionenRost(QWidget *Eltern) : QDialog(Eltern) {
 void COptionenRost::accept() {
   m.Schubverformung = Steuerelement<QCheckBox>(this, 1005)->isChecked();
   m.Liste2 = Feldtext(this, 1015);
+  Feldfehler f;
+  if (!OptionenRost_pruefen(m, f)) {
+    Feldfehler_zeigen(this, f);
+    return;
+  }
   OptionenRost_uebernehmen(m);
   QDialog::accept();
 }

@@ -26,6 +26,7 @@ CThIIIDlg::CThIIIDlg(QWidget *Eltern) : QDialog(Eltern) {
   g->addWidget(Liste_anlegen(this, 1008), 0, 2, 5, 1);
   l->addLayout(g);
   Knopfzeile_anlegen(this, l, "OK", "Abbrechen");
+  Titelbreite_geben(this);
 
   ThIII_laden(m);
   Liste_fuellen(Steuerelement<QListWidget>(this, 1008), m.Lastfaelle);

@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QPalette>
 #include <cstdio>
 
@@ -124,4 +125,13 @@ void Knopfzeile_anlegen(QDialog *d, QBoxLayout *l, const QString &OK, const QStr
   l->addLayout(z);
   QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
   QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
+}
+
+void Titelbreite_geben(QDialog *d) {
+  // Title bars draw bold, and their buttons and icon take about six text heights.
+  QFont f = d->font();
+  f.setBold(true);
+  const QFontMetrics fm(f);
+  const int Breite = fm.horizontalAdvance(d->windowTitle().trimmed()) + 6 * fm.height();
+  if (d->minimumWidth() < Breite) d->setMinimumWidth(Breite);
 }

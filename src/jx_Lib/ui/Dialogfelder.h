@@ -60,6 +60,9 @@ class QBoxLayout;
 class QDialog;
 void Knopfzeile_anlegen(QDialog *d, QBoxLayout *l, const QString &OK, const QString &Abbruch);
 
+// Widens a dialog to its title: the window manager cuts a title longer than the window.
+void Titelbreite_geben(QDialog *d);
+
 // Shows or hides, enables or disables the controls with the ids.
 void Sichtbar(const QWidget *Dialog, std::initializer_list<int> ids, bool ja);
 void Frei(const QWidget *Dialog, std::initializer_list<int> ids, bool ja);
