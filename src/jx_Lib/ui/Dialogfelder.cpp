@@ -128,10 +128,11 @@ void Knopfzeile_anlegen(QDialog *d, QBoxLayout *l, const QString &OK, const QStr
 }
 
 void Titelbreite_geben(QDialog *d) {
-  // Title bars draw bold, and their buttons and icon take about six text heights.
+  // Title bars draw bold, often a size larger than the dialog's face (a fifth more room),
+  // and their buttons and icon take about six text heights.
   QFont f = d->font();
   f.setBold(true);
   const QFontMetrics fm(f);
-  const int Breite = fm.horizontalAdvance(d->windowTitle().trimmed()) + 6 * fm.height();
+  const int Breite = fm.horizontalAdvance(d->windowTitle()) * 6 / 5 + 6 * fm.height();
   if (d->minimumWidth() < Breite) d->setMinimumWidth(Breite);
 }
