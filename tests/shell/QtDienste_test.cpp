@@ -3,6 +3,7 @@
 #include "jx_Lib/ui/QtDienste.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,19 @@ TEST_F(QtSeam, BoxesOfTheKinds) {
   }
   for (int Art : {5, 6, 7, 8, -1}) EXPECT_FALSE(Meldungsbox_bauen(haupt.get(), Art, "x", "y")) << Art;
   EXPECT_EQ(dienste->Meldung(7, "x", "y"), 0);  // nothing shown, nothing waits
+}
+
+// A short text must not make the box narrower than its title, which the window manager
+// would cut ("Ac... ng").
+TEST_F(QtSeam, BoxesAsWideAsTheirTitle) {
+  for (const char *Titel : {"Achtung", "Fehler in der Eingabe der Lastfälle und Lastkombinationen"}) {
+    auto Box = Meldungsbox_bauen(haupt.get(), Meldung_Warnung, Titel, "Lasten prüfen");
+    ASSERT_TRUE(Box);
+    QFont f = Box->font();
+    f.setBold(true);
+    EXPECT_GT(Box->sizeHint().width(), QFontMetrics(f).horizontalAdvance(QString::fromUtf8(Titel)) + 60)
+        << Titel;
+  }
 }
 
 TEST_F(QtSeam, AnswersAndTheEndOfTheProgram) {

@@ -127,12 +127,16 @@ void Knopfzeile_anlegen(QDialog *d, QBoxLayout *l, const QString &OK, const QStr
   QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
 }
 
-void Titelbreite_geben(QDialog *d) {
-  // Title bars draw bold, often a size larger than the dialog's face (a fifth more room),
+int Titelbreite(const QWidget *w, const QString &Titel) {
+  // Title bars draw bold, often a size larger than the window's face (a fifth more room),
   // and their buttons and icon take about six text heights.
-  QFont f = d->font();
+  QFont f = w->font();
   f.setBold(true);
   const QFontMetrics fm(f);
-  const int Breite = fm.horizontalAdvance(d->windowTitle()) * 6 / 5 + 6 * fm.height();
+  return fm.horizontalAdvance(Titel) * 6 / 5 + 6 * fm.height();
+}
+
+void Titelbreite_geben(QDialog *d) {
+  const int Breite = Titelbreite(d, d->windowTitle());
   if (d->minimumWidth() < Breite) d->setMinimumWidth(Breite);
 }

@@ -62,6 +62,8 @@ void Knopfzeile_anlegen(QDialog *d, QBoxLayout *l, const QString &OK, const QStr
 
 // Widens a dialog to its title: the window manager cuts a title longer than the window.
 void Titelbreite_geben(QDialog *d);
+// The width a window needs for its title bar to show the title whole.
+int Titelbreite(const QWidget *w, const QString &Titel);
 
 // Shows or hides, enables or disables the controls with the ids.
 void Sichtbar(const QWidget *Dialog, std::initializer_list<int> ids, bool ja);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -13,6 +14,8 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
+
+#include "jx_Lib/ui/Dialogfelder.h"
 
 // Notes an Escape key press anywhere in the application; the stepping loops
 // poll it through Escape_gedrueckt.
@@ -95,6 +98,11 @@ std::unique_ptr<QMessageBox> Meldungsbox_bauen(QWidget *Besitzer, int Art, const
   // Messages such as "<Statik > Optionen>" must not be taken for markup.
   Box->setTextFormat(Qt::PlainText);
   if (Knoepfe & QMessageBox::Yes) Box->setDefaultButton(QMessageBox::Yes);
+  // A short text makes a narrow box, and the window manager would cut its title.
+  if (auto *g = qobject_cast<QGridLayout *>(Box->layout()))
+    g->addItem(
+        new QSpacerItem(Titelbreite(Box.get(), Titelzeile), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+        g->rowCount(), 0, 1, g->columnCount());
   return Box;
 }
 
