@@ -148,8 +148,10 @@ int Eigenfrequenzen_Jacobi(double **Phi) {
     while (gueltig < n && EigenWerte[gueltig + 1] < Eigenwert_ungueltig) ++gueltig;
     if (nEigen > gueltig) {
       ListeMeldung.push_back(Text_formatiert(
-          "Nur %i Eigenformen haben Masse: die Zahl der Eigenformen wurde von %i auf %i begrenzt", gueltig,
-          nEigen, gueltig));
+          gueltig == 1
+              ? "Nur %i Eigenform hat Masse: die Zahl der Eigenformen wurde von %i auf %i begrenzt"
+              : "Nur %i Eigenformen haben Masse: die Zahl der Eigenformen wurde von %i auf %i begrenzt",
+          gueltig, nEigen, gueltig));
       nEigen = gueltig;
     }
     std::vector<double> v(static_cast<std::size_t>(n) + 1);

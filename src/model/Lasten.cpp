@@ -261,7 +261,10 @@ int Lastzeile_lesen() {
   if (z.Code.empty() || z.Code[0] == '0') return 0;
   if (!isRAHM) {
     z.Slot = Lastcode_Slot(z.Code);
-    if (z.Slot == 0) return 0;
+    if (z.Slot == 0) {
+      Bereichsfehler = "Lastart " + z.Code + " gibt es nicht";
+      return 0;
+    }
   }
 
   std::string Echo;

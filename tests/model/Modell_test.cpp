@@ -139,6 +139,7 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
       {Last, "KV 10 7", "Lasten ??: KV 10 7  ->  Knoten 7 gibt es nicht"},
       {Last, "KV 10 1..9", "Lasten ??: KV 10 1..9  ->  Knoten 9 gibt es nicht"},
       {Last, "GV 10 2", "Lasten ??: GV 10 2  ->  Stab 2 gibt es nicht"},
+      {Last, "KX 10 1", "Lasten ??: KX 10 1  ->  Lastart KX gibt es nicht"},
       {Last, "EV 10 1.5 0", "Lasten ??: EV 10 1.5 0  ->  Stab 0 gibt es nicht"},
       // A mass that cannot be placed is a list fault, not a mass left out.
       {Masse, "KX 10 9", "Massen ??: KX 10 9  ->  Knoten 9 gibt es nicht"},
