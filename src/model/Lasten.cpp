@@ -150,7 +150,7 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
       if (n == 1) Token_setzen(2, "1.0", 1.0), n = 2;
       if (n < 3) Token_setzen(3, Alle_Staebe(), 0.0), n = 3;
       z.erster_Bereich = 3;
-      if (z.Eigengewicht)
+      if (z.Eigengewicht)  // the English list abbreviates specific weight
         Echo = Text_formatiert(englisch ? "%i . %4.4s%c%s    = spec.W * A * %4.2lf       "
                                         : "%i . %4.4s%c%s    = spez.Gew * A * %4.2lf     ",
                                F, L, Tr, c.c_str(), Tok_T(2));

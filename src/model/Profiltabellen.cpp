@@ -281,8 +281,8 @@ int Profil_suchen(Profilsatz *Satz) {
   const Zeilenliste *Zeilen = Familienliste(Familie);
   if (!Zeilen) return 0;
   // Every row carries a positive lookup number: a name without one needs no scan.
-  static const Zeilenliste Keine;
-  for (const auto &Zeile : Nummer > 0 ? *Zeilen : Keine) {
+  for (std::size_t i = 0; Nummer > 0 && i < Zeilen->size(); ++i) {
+    const std::string &Zeile = (*Zeilen)[i];
     // The lookup number leads the row: read the rest only for the row asked for, since
     // the design looks up once per member and point.
     double Erste = 0;
@@ -292,7 +292,7 @@ int Profil_suchen(Profilsatz *Satz) {
         static_cast<long>(Erste) != Nummer)
       continue;
     double W[21];
-    if (!Zeile_lesen(Zeile, W) || !(std::fabs(W[1]) < 1e9) || static_cast<long>(W[1]) != Nummer) continue;
+    if (!Zeile_lesen(Zeile, W)) continue;
     Satz->A = W[7];
     Satz->Iy = W[8];
     Satz->Iz = W[11];

@@ -598,21 +598,18 @@ void Nach_innen_wenden(Zeichenflaeche &dc, int Fenster, double x, double y, cons
                        bool transparent, int &a, int &b) {
   Rechteck z;
   if (!Bildzelle(Fenster, z)) return;
-  int &sx = transparent ? a : b, &sy = transparent ? b : a;
-  const Rechteck r = Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
-  if (Ueberstand_x(r, z) > 0) {
-    sx = -sx;
-    if (Ueberstand_x(Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent), z) >=
-        Ueberstand_x(r, z))
-      sx = -sx;
-  }
-  const Rechteck r2 = Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
-  if (Ueberstand_y(r2, z) > 0) {
-    sy = -sy;
-    if (Ueberstand_y(Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent), z) >=
-        Ueberstand_y(r2, z))
-      sy = -sy;
-  }
+  auto Umriss = [&] {
+    return Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
+  };
+  // Turns one direction when that brings the label further in, else keeps it.
+  auto wenden = [&](int &s, int (*Ueberstand)(const Rechteck &, const Rechteck &)) {
+    const int vorher = Ueberstand(Umriss(), z);
+    if (vorher <= 0) return;
+    s = -s;
+    if (Ueberstand(Umriss(), z) >= vorher) s = -s;
+  };
+  wenden(transparent ? a : b, Ueberstand_x);
+  wenden(transparent ? b : a, Ueberstand_y);
 }
 
 }  // namespace
