@@ -10,14 +10,14 @@
 #include <string>
 
 #include "Benchhilfen.h"
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Rechenlauf.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Stabendkraefte.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Dateibefehle.h"
 #include "model/Eingabedatei.h"
 #include "model/Modell.h"
 #include "model/Para.h"
-#include "model/Rechenlauf.h"
 
 namespace {
 

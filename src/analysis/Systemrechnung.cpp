@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ablauf/Dateibefehle.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Freiheitsgrade.h"
 #include "analysis/Laststufen_ThIII.h"
@@ -28,7 +29,6 @@
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastcodes.h"

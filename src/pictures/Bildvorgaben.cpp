@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "ablauf/Dateibefehle.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
-#include "model/Dateibefehle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"

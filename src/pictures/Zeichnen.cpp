@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ablauf/Ergebnisdatei.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
@@ -22,7 +23,6 @@
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"

@@ -15,18 +15,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ablauf/Blockbearbeitung.h"
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Ergebnisdatei.h"
 #include "analysis/ui/Optionen.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Blockbearbeitung.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"

@@ -1,6 +1,8 @@
 // Analysis commands and the start of a calculation.
 #include "shell/Berechnen.h"
 
+#include "ablauf/Berechnung.h"
+#include "ablauf/Dateibefehle.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/ui/Elnie.h"
 #include "analysis/ui/Knicken.h"
@@ -12,9 +14,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "dynamics/ui/ErsterLF.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Berechnung.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ablauf/Ergebnisdatei.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Projektion.h"
@@ -12,7 +13,6 @@
 #include "drawing/qt/Leerseite.h"
 #include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Formel.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"

@@ -26,15 +26,15 @@
 #include <QWindowStateChangeEvent>
 #include <filesystem>
 
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Ergebnisdatei.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Formel.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"

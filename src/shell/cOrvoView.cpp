@@ -17,13 +17,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "ablauf/Dateibefehle.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/qt/QtZeichenflaeche.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Eingabedatei.h"
 #include "model/Modell.h"
 #include "model/Para.h"

@@ -1,15 +1,15 @@
 // The calculation command's refusals (no job, list faults, no loads, pending blocks, an
 // input that cannot be written) and the entries of the result selector.
-#include "model/Berechnung.h"
+#include "ablauf/Berechnung.h"
 
 #include <filesystem>
 
 #include "Eingabetest.h"
 #include "Modelltest.h"
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Ergebnisdatei.h"
 #include "analysis/Rechenstand.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Lastfalltabelle.h"
 #include "pictures/Bildzustand.h"
 #include "results/Auswertestand.h"

@@ -10,11 +10,11 @@
 #include <QTimer>
 
 #include "Fenstertest.h"
+#include "ablauf/Ergebnisdatei.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Staebe.h"

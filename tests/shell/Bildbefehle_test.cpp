@@ -14,14 +14,14 @@
 #include <set>
 
 #include "Befehlstest.h"
+#include "ablauf/Berechnung.h"
+#include "ablauf/Ergebnisdatei.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Aufzeichnung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/qt/QtZeichenflaeche.h"
-#include "model/Berechnung.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Staebe.h"
 #include "pictures/Bildarten.h"

@@ -1,12 +1,14 @@
 // File commands, reset before a new input, recent-inputs entries of the file menu and
 // the one-time initialisation of the program.
-#include "model/Dateibefehle.h"
+#include "ablauf/Dateibefehle.h"
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "ablauf/Programmzustand.h"
+#include "ablauf/Startaufgabe.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenzustand.h"
@@ -24,8 +26,6 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
-#include "model/Programmzustand.h"
-#include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"

@@ -1,6 +1,6 @@
 // Input echo of the result list: nodes and supports, springs, couplings, materials,
 // sections, members, loads, dynamic loads, combinations, max/min rules and masses.
-#include "model/Eingabe_drucken.h"
+#include "results/Eingabe_drucken.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
 // The start-up task: the chooser's choice and what the program does with it.
-#include "model/Startaufgabe.h"
+#include "ablauf/Startaufgabe.h"
 
+#include "ablauf/Dateibefehle.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Formel.h"
 #include "model/Modell.h"
 #include "model/Strukturtyp.h"

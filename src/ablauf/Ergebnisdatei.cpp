@@ -1,6 +1,6 @@
 // The result list file (written under a temporary name and put in place when whole) and
 // the entries of the result selector.
-#include "model/Ergebnisdatei.h"
+#include "ablauf/Ergebnisdatei.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "ablauf/Dateibefehle.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
@@ -15,9 +16,7 @@
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
-#include "model/Eingabe_drucken.h"
 #include "model/Eingabedatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
@@ -25,6 +24,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Bildzustand.h"
 #include "results/Auswertestand.h"
+#include "results/Eingabe_drucken.h"
 
 int Ergebnisdatei_aktuell = 0;
 std::vector<std::string> Ergebnisauswahl;

@@ -1,14 +1,14 @@
 // Editing of one keyword block: the block editor's set-up per block, the rebuild of just
 // that block afterwards, and the rebuild of the load cases alone.
-#include "model/Blockbearbeitung.h"
+#include "ablauf/Blockbearbeitung.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "ablauf/Ergebnisdatei.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blockparser.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lasten.h"
