@@ -13,6 +13,7 @@
 #include <string>
 
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Aufzeichnung.h"
@@ -28,7 +29,6 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Zeichnen.h"
-#include "results/Auswertestand.h"
 
 namespace {
 

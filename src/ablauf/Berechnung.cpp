@@ -7,6 +7,7 @@
 
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "dynamics/Zeitverlauf.h"
@@ -27,7 +28,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Bildvorgaben.h"
 #include "pictures/Bildzustand.h"
-#include "results/Auswertestand.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "results/Eingabe_drucken.h"
 
 int Eingabe_vor_Rechnung_sichern = 1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ablauf/Ergebnisdatei.h"
+#include "analysis/Auswertestand.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blockparser.h"
 #include "model/Eingabedatei.h"
@@ -17,8 +18,8 @@
 #include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Seitenmodus.h"
-#include "results/Auswertestand.h"
 
 int Editor_OK = 0;
 Zeilenliste ListeLaFaNamen;

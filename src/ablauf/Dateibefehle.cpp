@@ -9,6 +9,7 @@
 
 #include "ablauf/Programmzustand.h"
 #include "ablauf/Startaufgabe.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenzustand.h"
@@ -28,15 +29,14 @@
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
+#include "pictures/Bildvorgaben.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
-#include "results/Auswertestand.h"
 
 namespace fs = std::filesystem;
 
 int Eingabe_geladen = 0;
 std::string Eingabe_Ordner;
-int Bilder_neu = 0;
 std::string Hilfe_Ordner;
 int WartezeitMs = 600;
 
@@ -302,7 +302,7 @@ int Programm_initialisieren() {
     Eingabe_Ordner = Ordner_von(Letzte);
   }
 
-  Vorgaben_setzen();
+  Eingabe_Vorgaben_setzen();
   Zeichenvorgaben_setzen();
 
   fileProt = Arbeitsdatei_oeffnen(Protokoll_Name, "w+");

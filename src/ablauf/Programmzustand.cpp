@@ -6,6 +6,7 @@
 #include "ablauf/Ergebnisdatei.h"
 #include "ablauf/Startaufgabe.h"
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
@@ -39,7 +40,6 @@
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
-#include "results/Auswertestand.h"
 #include "results/Fallspalten.h"
 #include "results/Listen2D.h"
 #include "results/MaxMin.h"
@@ -56,7 +56,13 @@ void Eingabezustand_zuruecksetzen() {
   Formelsprache_zuruecksetzen();
   Dreiecke_zuruecksetzen();
   Hilfsknoten_zuruecksetzen();
+  Eingabe_Vorgaben_setzen();
+}
+
+void Eingabe_Vorgaben_setzen() {
   Vorgaben_setzen();
+  Analyse_Vorgaben_setzen();
+  Protokoll_Vorgaben_setzen();
 }
 
 void Programmzustand_zuruecksetzen() {

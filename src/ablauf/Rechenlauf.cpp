@@ -8,6 +8,7 @@
 #include "ablauf/Berechnung.h"
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Programmzustand.h"
+#include "analysis/Auswertestand.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -24,7 +25,7 @@
 #include "model/Modellfelder.h"
 #include "model/Para.h"
 #include "model/Zerleger.h"
-#include "results/Auswertestand.h"
+#include "pictures/Bildvorgaben.h"
 
 namespace fs = std::filesystem;
 

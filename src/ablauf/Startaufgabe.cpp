@@ -2,6 +2,7 @@
 #include "ablauf/Startaufgabe.h"
 
 #include "ablauf/Dateibefehle.h"
+#include "analysis/Auswertestand.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Formel.h"
@@ -9,7 +10,6 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Seitenmodus.h"
-#include "results/Auswertestand.h"
 
 int iSpeicherStatus = 0;
 int iStartAufgabe = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ablauf/Dateibefehle.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Freiheitsgrade.h"
 #include "analysis/Laststufen_ThIII.h"
@@ -38,7 +39,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
-#include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
 

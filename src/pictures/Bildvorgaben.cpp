@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ablauf/Dateibefehle.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Seitenzustand.h"
@@ -16,7 +16,6 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
-#include "results/Auswertestand.h"
 
 namespace {
 
@@ -41,6 +40,8 @@ void Bildwahl_neu() {
 }
 
 }  // namespace
+
+int Bilder_neu = 0;
 
 void Bildvorgaben_nach_Rechnung(int gerechnet) {
   Wort_LaFa = englisch ? "LC  " : "LaFa";

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ablauf/Ergebnisdatei.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
@@ -35,10 +35,10 @@
 #include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeitschritt.h"
-#include "results/Auswertestand.h"
 
 Ergebnisblatt_Plan Blattplan;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "design/Stabnachweis.h"
 #include "design/Stbbemessung.h"
 #include "design/Umlagerung.h"
@@ -19,7 +20,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
 #include "results/Listen2D.h"
 #include "results/Listenformat.h"

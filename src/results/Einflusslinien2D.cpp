@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
@@ -18,7 +19,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "dynamics/Eigenfrequenzen.h"
@@ -24,7 +25,6 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Zeitschritt.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Ergebnislisten.h"
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -15,7 +16,6 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Ergebnislisten.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Federn.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
@@ -21,7 +22,6 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"

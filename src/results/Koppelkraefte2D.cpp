@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Federn.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -16,7 +17,6 @@
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"

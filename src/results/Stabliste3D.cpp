@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "design/Stabnachweis.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -19,7 +20,6 @@
 #include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"

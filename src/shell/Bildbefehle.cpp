@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ablauf/Ergebnisdatei.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Projektion.h"
@@ -21,9 +22,9 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
-#include "results/Auswertestand.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Bildeinfuegen.h"

@@ -28,6 +28,7 @@
 
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
+#include "analysis/Auswertestand.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
@@ -42,7 +43,6 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
-#include "results/Auswertestand.h"
 #include "shell/Blockhilfe.h"
 #include "shell/Blocktext.h"
 #include "shell/MainFrm.h"

@@ -11,6 +11,7 @@
 
 #include "ablauf/Ergebnisdatei.h"
 #include "jx_Lib/Toolbox.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Zeichnen.h"
 
 CStatusCombo *Status_Combo = nullptr;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ablauf/Dateibefehle.h"
+#include "analysis/Auswertestand.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/qt/QtZeichenflaeche.h"
@@ -33,7 +34,6 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Zeichnen.h"
-#include "results/Auswertestand.h"
 #include "shell/Bildeinfuegen.h"
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/cOrvoDoc.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/Auswertestand.h"
 #include "model/Dateien.h"
-#include "results/Auswertestand.h"
 #include "support/Rechnungstest.h"
 
 namespace {

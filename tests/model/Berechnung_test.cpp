@@ -8,11 +8,13 @@
 #include "Modelltest.h"
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
+#include "ablauf/Programmzustand.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "model/Dateien.h"
 #include "model/Lastfalltabelle.h"
 #include "pictures/Bildzustand.h"
-#include "results/Auswertestand.h"
+#include "pictures/Ergebnisauswahl.h"
 
 namespace fs = std::filesystem;
 
@@ -91,14 +93,14 @@ class Rechenbefehl : public Eingabetest {
   void SetUp() override {
     Eingabetest::SetUp();
     Modell_zuruecksetzen();
-    Vorgaben_setzen();
+    Eingabe_Vorgaben_setzen();
     Ergebnisdatei_zuruecksetzen();
     Eingabe_geladen = 0;
   }
   void TearDown() override {
     if (fileErg) std::fclose(fileErg), fileErg = nullptr;
     Modell_zuruecksetzen();
-    Vorgaben_setzen();
+    Eingabe_Vorgaben_setzen();
     Eingabe_geladen = 0;
     Eingabetest::TearDown();
   }

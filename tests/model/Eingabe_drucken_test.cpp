@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "Modelltest.h"
+#include "analysis/Auswertestand.h"
 #include "jx_Lib/Sprache.h"
 #include "model/Dateien.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Strukturtyp.h"
-#include "results/Auswertestand.h"
 #include "results/Protokollwahl.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "analysis/Systemrechnung.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildvorgaben.h"
+#include "pictures/Ergebnisauswahl.h"
 
 using Bildschalter = Bildtest;
 

@@ -9,6 +9,7 @@
 
 #include "ablauf/Ergebnisdatei.h"
 #include "ablauf/Programmzustand.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Aufzeichnung.h"
 #include "drawing/Bildfenster.h"
@@ -30,7 +31,6 @@
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
-#include "results/Auswertestand.h"
 #include "support/Testumgebung.h"
 
 class Bildtest : public Kopflos {

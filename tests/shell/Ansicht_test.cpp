@@ -19,6 +19,7 @@
 #include "model/Para.h"
 #include "model/Staebe.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"

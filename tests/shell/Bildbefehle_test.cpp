@@ -26,6 +26,7 @@
 #include "model/Staebe.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Zeichnen.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
