@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "ablauf/Jobablauf.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"

@@ -7,6 +7,7 @@
 
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
+#include "ablauf/Jobablauf.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"

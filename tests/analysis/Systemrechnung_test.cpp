@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ablauf/Jobablauf.h"
 #include "analysis/Auswertestand.h"
 #include "model/Dateien.h"
 #include "support/Rechnungstest.h"

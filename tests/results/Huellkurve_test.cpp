@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ablauf/Jobablauf.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Statiktest.h"
 #include "analysis/Systemrechnung.h"
