@@ -73,13 +73,17 @@ void Linien_sammeln(int n, const MaMi_Anteile &A, std::vector<std::vector<double
     if (std::find(Summen.begin(), Summen.end(), F) != Summen.end()) continue;
     Summen.push_back(F);
     std::vector<double> M(n + 2, 0.0);
-    bool leer = true;
-    for (int c = 1; c < static_cast<int>(F.size()) && c <= Spalten; ++c) {
+    bool leer = true, ganz = true;
+    for (int c = 1; c < static_cast<int>(F.size()); ++c) {
       if (F[c] == 0) continue;
       leer = false;
+      if (c > Spalten) {
+        ganz = false;
+        break;
+      }
       for (int j = 1; j <= n; ++j) M[j] += F[c] * PunktMy[j][c];
     }
-    if (!leer) T.Linien.push_back(std::move(M));
+    if (!leer && ganz) T.Linien.push_back(std::move(M));
   }
 }
 
