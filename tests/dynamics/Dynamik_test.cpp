@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Scheitel.h"
 #include "analysis/Statiktest.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Zeitkurve.h"
@@ -198,7 +199,7 @@ TEST_F(Dynamik_test, RahmenAusAnfangswertSchwingtOhneZuwachs) {
     EXPECT_NEAR(LastVektoren[1][KnotFrGr[k]], u0, 1e-12) << k;
     EXPECT_NEAR(std::fabs(LastVektoren[1][KnotFrGr[k] + 2]), 0.6 * u0 / H, 1e-4 * u0 / H) << k;
   }
-  // The last crest, from the parabola through the three records around it.
+  // The sway of node 2 through the tenth period: its last crest is the start amplitude.
   const double h = dtErgebnis;
   ASSERT_GT(h, 0);
   std::vector<double> x;
@@ -207,13 +208,7 @@ TEST_F(Dynamik_test, RahmenAusAnfangswertSchwingtOhneZuwachs) {
     ASSERT_EQ(Zeitschritt_lesen(&t, LastVektoren), 1);
     x.push_back(LastVektoren[1][KnotFrGr[2]]);
   }
-  std::size_t s = 0;
-  for (std::size_t k = 1; k + 1 < x.size(); ++k)
-    if (x[k] > x[k - 1] && x[k] >= x[k + 1]) s = k;
-  ASSERT_GT(s, 0u);
-  const double Scheitel =
-      x[s] + (x[s + 1] - x[s - 1]) * (x[s + 1] - x[s - 1]) / (8 * (2 * x[s] - x[s - 1] - x[s + 1]));
-  EXPECT_NEAR(Scheitel, u0, 1e-4 * u0);
+  EXPECT_NEAR(Letzter_Scheitel(x), u0, 1e-4 * u0);
 }
 
 TEST_F(Dynamik_test, LeeresZeitfensterWirdAbgewiesen) {

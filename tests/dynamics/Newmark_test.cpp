@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Scheitel.h"
+
 namespace {
 
 struct Verlauf {
@@ -239,14 +241,10 @@ TEST(Newmark, RahmenMitMasselosenDrehungenBehaeltSeineEnergie) {
     Abweichung = std::max(Abweichung, std::fabs(Energie(Zustaende[k]) / E0 - 1));
   }
   EXPECT_LT(Abweichung, 1e-6);
-  // The last crest, from the parabola through the three samples around it.
-  std::size_t s = 0;
-  for (std::size_t k = Zustaende.size() - 130; k + 1 < Zustaende.size(); ++k)
-    if (Zustaende[k][1] > Zustaende[k - 1][1] && Zustaende[k][1] >= Zustaende[k + 1][1]) s = k;
-  ASSERT_GT(s, 0u);
-  const double y0 = Zustaende[s - 1][1], y1 = Zustaende[s][1], y2 = Zustaende[s + 1][1];
-  const double Scheitel = y1 + (y2 - y0) * (y2 - y0) / (8 * (2 * y1 - y0 - y2));
-  EXPECT_NEAR(Scheitel, u0, 1e-4 * u0);
+  // The last crest is the start amplitude.
+  std::vector<double> x;
+  for (std::size_t k = Zustaende.size() - 130; k < Zustaende.size(); ++k) x.push_back(Zustaende[k][1]);
+  EXPECT_NEAR(Letzter_Scheitel(x), u0, 1e-4 * u0);
   for (const auto &o : Zustaende) EXPECT_NEAR(o[1], o[4], 1e-9 * u0);  // the symmetric mode alone
 }
 
