@@ -11,6 +11,7 @@
 
 #include "jx_Lib/Toolbox.h"
 #include "model/Ergebnisdatei.h"
+#include "pictures/Bildzustand.h"
 #include "pictures/Zeichnen.h"
 
 CStatusCombo *Status_Combo = nullptr;
@@ -71,6 +72,7 @@ CStatusCombo::CStatusCombo(QWidget *parent) : QComboBox(parent) {
         Ergebnisauswahl_uebernehmen();
       }
     }
+    if (Bilder_Modus == 2) Auswahl_des_Bildes_zeigen();
   };
 }
 
