@@ -441,6 +441,27 @@ int Auswahleintrag_des_Bildes() {
 
 void Auswahl_des_Bildes_zeigen() { Auswahl_zeigen(Auswahleintrag_des_Bildes()); }
 
+std::vector<int> Auswahlfaelle() {
+  std::vector<int> f;
+  for (int i = 1; i < static_cast<int>(Ergebnisauswahl.size()); ++i) {
+    const std::string &e = Ergebnisauswahl[i];
+    if (e == "Max/Min")
+      f.push_back(Grenzlinienfall);
+    else if (e.empty() || e.back() != ':')
+      f.push_back(i);
+  }
+  return f;
+}
+
+void Auswahlfall_zeigen(int Fall) {
+  if (job_Berechnung == Job_Einflusslinien && !ohne_Ergebnisse()) {
+    EL_Groesse = Fall;
+    return;
+  }
+  Bild_LaFa = Fall;
+  Grenzlinie = Fall == Grenzlinienfall && nMaMi > 0 ? 1 : 0;
+}
+
 std::string Ergebnisblatt_Titel() {
   const char *Art = isFAWE   ? "3D Fachwerk"
                     : isRAHM ? "3D Stabwerk"

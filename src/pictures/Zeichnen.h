@@ -54,6 +54,12 @@ int Auswahleintrag_des_Falls(int Fall);
 // picture mode 2 (-1: none); and the selector set to it, so it never rests on its heading.
 int Auswahleintrag_des_Bildes();
 void Auswahl_des_Bildes_zeigen();
+// What the entries of the result selector (filled for picture mode 1) stand for, in its
+// order: cases, combinations, iterations or eigenforms by number, 999 the envelope, an
+// influence line its quantity; headings left out. Auswahlfall_zeigen puts one of them on
+// the sheet (prepare the page after it).
+std::vector<int> Auswahlfaelle();
+void Auswahlfall_zeigen(int Fall);
 
 // Window title of the result sheet: the input name and the structure type.
 std::string Ergebnisblatt_Titel();

@@ -121,7 +121,8 @@ TEST_F(Bildlauf, EveryPictureIsClippedToItsCell) {
   EXPECT_GT(geclippt, 100);
   // The diagrams and their labels are all among them.
   for (const auto *a : dc.der_Art(Aufrufart::Linie))
-    if (a->Zeichenstift.Breite == 2 && (a->Zeichenstift.Farbe == Farbe_Blau || a->Zeichenstift.Farbe == Farbe_Rot)) {
+    if (a->Zeichenstift.Breite == 2 &&
+        (a->Zeichenstift.Farbe == Farbe_Blau || a->Zeichenstift.Farbe == Farbe_Rot)) {
       EXPECT_TRUE(a->Ausschnitt_an);
     }
   for (const auto *a : dc.der_Art(Aufrufart::Text))
@@ -146,8 +147,10 @@ TEST_F(Bildlauf, ValueLabelsNeverCoverEachOther) {
     for (size_t i = 0; i < Boxen.size(); ++i)
       for (size_t j = i + 1; j < Boxen.size(); ++j) {
         const Rechteck &r = Boxen[i], &s = Boxen[j];
-        const bool frei = r.rechts <= s.links || s.rechts <= r.links || r.oben <= s.unten || s.oben <= r.unten;
-        EXPECT_TRUE(frei) << Werte << ": " << i << " " << j << " " << ::testing::PrintToString(r) << ::testing::PrintToString(s);
+        const bool frei =
+            r.rechts <= s.links || s.rechts <= r.links || r.oben <= s.unten || s.oben <= r.unten;
+        EXPECT_TRUE(frei) << Werte << ": " << i << " " << j << " " << ::testing::PrintToString(r)
+                          << ::testing::PrintToString(s);
       }
   }
 }
