@@ -16,8 +16,8 @@
 #include "drawing/qt/QtZeichenflaeche.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Ergebnisdatei.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Zeichnen.h"
 
 namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Bildtest.h"
+#include "ablauf/Jobablauf.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"

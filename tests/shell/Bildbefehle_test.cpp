@@ -16,19 +16,20 @@
 #include <set>
 
 #include "Befehlstest.h"
+#include "ablauf/Berechnung.h"
+#include "ablauf/Ergebnisdatei.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Aufzeichnung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/qt/QtZeichenflaeche.h"
-#include "model/Berechnung.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Staebe.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Zeichnen.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
@@ -386,6 +387,7 @@ TEST_F(Bildbefehle, SelectorMarksTheDrawnChoiceAfterThePictureDialogs) {
   job_Berechnung = Job_ThI;
   ASSERT_EQ(Berechnung_starten(0), 1);
   ASSERT_NE(Status_Combo, nullptr);
+  Seite_vorbereiten();  // the sheet after the run, as the window draws it at once
   Bild_ein[Bildart_System] = Bild_ein[Bildart_M] = 1;
   auto Dialog = [&f](int id, std::function<void(QDialog &)> Bedienen) {
     QTimer::singleShot(0, [Bedienen] {
@@ -414,7 +416,8 @@ TEST_F(Bildbefehle, SelectorMarksTheDrawnChoiceAfterThePictureDialogs) {
   f.Befehle_aktualisieren();
   f.Befehl(Bef_Umschaltung_LaFa_SG)->trigger();
   EXPECT_EQ(Bilder_Modus, 1);
-  EXPECT_EQ(Status_Combo->currentIndex(), 3);
+  EXPECT_NE(Status_Combo->currentIndex(), 0);
+  EXPECT_EQ(Status_Combo->currentIndex(), Bild_LaFa);
 }
 
 TEST_F(Bildbefehle, ViewCommandsSetAndChainTheAngles) {

@@ -22,8 +22,8 @@
 #include <sstream>
 
 #include "Fenstertest.h"
-#include "model/Blockbearbeitung.h"
-#include "model/Dateibefehle.h"
+#include "ablauf/Blockbearbeitung.h"
+#include "ablauf/Dateibefehle.h"
 #include "model/Eingabedatei.h"
 #include "model/Knotentabelle.h"
 #include "pictures/Bildzustand.h"
