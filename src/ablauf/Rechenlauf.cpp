@@ -92,6 +92,7 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   Berechnung_starten(0);
   Eingabe_vor_Rechnung_sichern = 1;
   for (const std::string &z : ListeMeldung) std::fprintf(stderr, "%s\n", z.c_str());
+  for (const std::string &z : ListeHinweis) std::fprintf(stderr, "Hinweis: %s\n", z.c_str());
   // The command opens the result list only for an input it accepted.
   const bool Liste_geschrieben = fileErg != nullptr;
   Datei_schliessen(&fileErg);

@@ -723,6 +723,7 @@ int Modell_aufbauen() {
   std::string Bericht = "Listenfehler:\n";
   int j = 0;
   ListeMeldung.clear();  // once per build, so faults of every block stay listed
+  ListeHinweis.clear();
   Bloecke_ausstehend.clear();
   nLast = 0;
   Lastdateien_oeffnen();  // no loads of an earlier build survive a model without load block

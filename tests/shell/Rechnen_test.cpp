@@ -522,6 +522,52 @@ TEST_F(Rechnen, ResultPagesAsPdf) {
   EXPECT_FALSE(fs::exists(Ordner / "Seiten.pdfx"));
 }
 
+// The PDF's text per page (pdftotext of poppler-utils, which scripts/install-deps.sh installs).
+std::vector<std::string> Seitentexte(const fs::path &pdf) {
+  const std::string Befehl = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+  std::vector<std::string> Seiten(1);
+  if (FILE *f = ::popen(Befehl.c_str(), "r")) {
+    for (int c; (c = std::fgetc(f)) != EOF;)
+      if (c == '\f')
+        Seiten.emplace_back();
+      else
+        Seiten.back().push_back(static_cast<char>(c));
+    ::pclose(f);
+  }
+  if (Seiten.back().find_first_not_of(" \n") == std::string::npos) Seiten.pop_back();
+  return Seiten;
+}
+
+// One page per entry of the result selector, in its order: two load cases and a
+// combination give three pages, each captioned with its case; envelope rules add the
+// envelope's page.
+TEST_F(Rechnen, PdfHasOnePagePerCaseCombinationAndEnvelope) {
+  ASSERT_EQ(std::system("command -v pdftotext >/dev/null"), 0) << "pdftotext fehlt (poppler-utils)";
+  std::string Text = Lesen(Testdaten_Pfad("liste_zweifeld.txt"));
+  const size_t a = Text.find("MAMI"), b = Text.find("PARA");
+  ASSERT_TRUE(a != std::string::npos && b != std::string::npos && a < b);
+  const fs::path ohne = Ordner / "zweifeld.txt", mit = Ordner / "zweifeld_mami.txt";
+  std::ofstream(ohne) << Text.substr(0, a) + Text.substr(b);
+  std::ofstream(mit) << Text;
+  const fs::path pdf = Ordner / "Seiten.pdf";
+  ASSERT_EQ(Starten(ohne, "--seiten '" + pdf.string() + "'"), 0) << Fehlerausgabe;
+  std::vector<std::string> S = Seitentexte(pdf);
+  ASSERT_EQ(S.size(), 3u);
+  const char *Faelle[] = {"LaFa G,", "LaFa P,", "LaKo 1.35G+,"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(S[i].find(std::string("M-Li [kNm], ") + Faelle[i]), std::string::npos) << i << S[i];
+    for (size_t j = 0; j < 3; ++j)
+      if (j != i) {
+        EXPECT_EQ(S[i].find(Faelle[j]), std::string::npos) << i << " " << j;
+      }
+    EXPECT_NE(S[i].find("/ " + std::to_string(i + 1)), std::string::npos) << i;  // the page count
+  }
+  ASSERT_EQ(Starten(mit, "--seiten '" + pdf.string() + "'"), 0) << Fehlerausgabe;
+  S = Seitentexte(pdf);
+  ASSERT_EQ(S.size(), 4u);
+  EXPECT_NE(S[3].find("M-Li [kNm] Grenz-Li. (MaMi)"), std::string::npos) << S[3];
+}
+
 TEST_F(Rechnen, UnknownOptionOrMissingValueIsRefusedWithTheUsage) {
   const fs::path e = Kopie("rechnen_rahmen.txt");
   for (const char *Zusatz : {"--seiten", "--bogus", "--seiten-nicht"}) {
