@@ -7,6 +7,7 @@
 
 #include "jx_Lib/Toolbox.h"
 #include "model/Blockparser.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
 #include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
@@ -172,6 +173,7 @@ void interpretieren(int n, int Platz) {
 // Node and member masses are cleared only when block MASS is read again, so a
 // cancelled edit keeps them.
 void Massen_nullen() {
+  Massenzeile_unbrauchbar.clear();
   if (bKnotenAngelegt)
     for (double *v : {MasseKnotX, MasseKnotY, MasseKnotZ, MasseKnotRX, MasseKnotRY, MasseKnotRZ})
       if (v) std::fill(v, v + nKnotAngelegt + 1, 0.0);
