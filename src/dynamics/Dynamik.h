@@ -5,7 +5,7 @@
 #include <vector>
 
 // Bounds of a time history: steps of one case, and bytes of "Tramino_dyna.bin".
-constexpr double Zeitschritte_max = 1e7;
+constexpr double Zeitschritte_max = 1e6;
 constexpr double Zeitverlauf_Bytes_max = 4e9;
 
 // Dynamic cases of the last run that were not computed, each with its reason in

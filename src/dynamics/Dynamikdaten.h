@@ -61,7 +61,7 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
                        const std::vector<double> &m, double omega1, Dynamikdaten &D);
 
 // Points of one record file at most: beyond it the file is no record the user wrote.
-constexpr std::size_t Erdbebenpunkte_max = 10000000;
+constexpr std::size_t Erdbebenpunkte_max = 1000000;
 
 // Ground-motion record: T[1..nRec] times [s], A[1..nRec] values times the line factor;
 // T[0] = A[0] = 0. A name of 3 characters or fewer takes the built-in sample record.
