@@ -246,10 +246,12 @@ int Block_uebernehmen(int Code) {
 
   switch (n) {
     case Block_KNOT: {
-      const int vorher = nKnotAngelegt;
+      // The nodes of the last build, not the table's room: a faulty line added to the
+      // block is shown by its own box, never as fewer nodes.
+      const int vorher = nKnot;
       nKnot = Blockeintraege_zaehlen(ListeKNOT, -1);
       if (Knoten_anlegen()) interpretieren(1, Platz_KNOT);
-      if (Block_vorhanden[Platz_STAB] && vorher > nKnot) {
+      if (Block_vorhanden[Platz_STAB] && Block_vorhanden[Platz_KNOT] && vorher > nKnot) {
         char t[200];
         std::snprintf(t, sizeof t,
                       "Sie haben die Anzahl der Knoten verringert\ndeshalb sind 'alle' Eingabedaten zu "
