@@ -2,6 +2,7 @@
 #include "pictures/Bildsymbole.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -249,12 +250,32 @@ void Gelenke_zeichnen(Zeichenflaeche &dc, int Fenster, double a, double x0, doub
   if (isRAHM)
     Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
                                 Verschiebung[0], T);
+  // The members at each node, in member order, gathered once: a search over all members
+  // per node made large models wait minutes for their system picture.
+  // A member whose ends are one node is listed there once, as the search found it.
+  const auto Enden_von = [](int m) {
+    return std::array<int, 2>{StabKnotLi[m], StabKnotRe[m] != StabKnotLi[m] ? StabKnotRe[m] : 0};
+  };
+  std::vector<int> Beginn(static_cast<std::size_t>(nK) + 2, 0), Staebe;
+  for (int m = 1; m <= nS; ++m)
+    for (int k : Enden_von(m))
+      if (k >= 1 && k <= nK) ++Beginn[k + 1];
+  for (int k = 1; k <= nK; ++k) Beginn[k + 1] += Beginn[k];
+  Staebe.resize(static_cast<std::size_t>(Beginn[nK + 1]));
+  {
+    std::vector<int> frei(Beginn.begin(), Beginn.end() - 1);
+    for (int m = 1; m <= nS; ++m)
+      for (int k : Enden_von(m))
+        if (k >= 1 && k <= nK) Staebe[frei[k]++] = m;
+  }
   for (int n = 1; n <= nK; ++n) {
     if (!KnotBenutzt[n]) continue;
+    const int *am = Staebe.data() + Beginn[n], *am_Ende = Staebe.data() + Beginn[n + 1];
     bool Knotengelenk = false;
     if (Knotenregel && GelenkLi) {
       int Enden = 0, starr = 0;
-      for (int m = 1; m <= nS; ++m) {
+      for (const int *p = am; p != am_Ende; ++p) {
+        const int m = *p;
         if (StabKnotLi[m] == n) ++Enden, starr += (GelenkLi[m] & 8) == 0;
         if (StabKnotRe[m] == n) ++Enden, starr += (GelenkLi[m] & 1) == 0;
       }
@@ -264,9 +285,9 @@ void Gelenke_zeichnen(Zeichenflaeche &dc, int Fenster, double a, double x0, doub
         Knotengelenk = true;
       }
     }
-    for (int m = 1; m <= nS; ++m) {
+    for (const int *p = am; p != am_Ende; ++p) {
+      const int m = *p;
       const bool Anfang = StabKnotLi[m] == n, Ende = StabKnotRe[m] == n;
-      if (!Anfang && !Ende) continue;
       const int gl = GelenkLi ? GelenkLi[m] : 0, gr = GelenkRe ? GelenkRe[m] : 0;
       if ((isRAHM ? gl + gr : gl) == 0) continue;
       const int ka = StabKnotLi[m], kb = StabKnotRe[m];
