@@ -142,7 +142,7 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
   }
   // The integration step of block DYNA may be far below the output step: its count is
   // checked before a single step is made.
-  if (const double Schritte = N.Ende / N.h; !(Schritte <= Zeitschritte_max)) {
+  if (const double Schritte = std::max(N.Ende, N.Ausgabe) / N.h; !(Schritte <= Zeitschritte_max)) {
     ListeMeldung.push_back(Text_formatiert(
         "LaFa %i: der Integrationsschritt %g s (DYNA-Zeile NPAR) ergibt bis %g s %.0f Zeitschritte, "
         "zulässig sind höchstens %.0f",
