@@ -47,31 +47,37 @@ void Symbolort(int Platzierung, int Knoten, double x0, double y0, double &x, dou
 }
 
 // Angle [degrees] that the hatching of a fully fixed plane support takes: across the last
-// rigidly connected member, or the first member when none is rigid.
-double Einspannwinkel(int Knoten) {
-  double Winkel = 90.0;
-  bool gefunden = false;
+// rigidly connected member, or the first member when none is rigid. One pass over the
+// members serves every node: a search per support made large models wait minutes.
+std::vector<double> Einspannwinkel_aller_Knoten() {
+  const int nK = std::min(nKnot, nKnotAngelegt);
+  std::vector<double> Winkel(static_cast<std::size_t>(std::max(nK, 0)) + 1, 90.0);
+  std::vector<char> gefunden(Winkel.size(), 0);
   const int nS = Stabzahl();
   for (int m = 1; m <= nS; ++m) {
     if (!StabLaenge || !(StabLaenge[m] > 0)) continue;
     const int a = StabKnotLi[m], b = StabKnotRe[m];
-    if (!Knoten_da(a) || !Knoten_da(b)) continue;
+    if (!Knoten_da(a) || !Knoten_da(b) || a > nK || b > nK) continue;
     const int g = GelenkLi ? GelenkLi[m] : 0;
-    double w;
-    bool starr;
-    if (a == Knoten) {
-      w = std::atan2(yKnot[b] - yKnot[a], xKnot[b] - xKnot[a]);
-      starr = (g & 8) == 0;
-    } else if (b == Knoten) {
-      w = std::atan2(yKnot[a] - yKnot[b], xKnot[a] - xKnot[b]);
-      starr = (g & 1) == 0;
-    } else {
-      continue;
-    }
-    if (!gefunden || starr) Winkel = w * Grad;
-    gefunden = true;
+    const auto nehmen = [&](int k, int j, bool starr) {
+      if (!gefunden[k] || starr) Winkel[k] = std::atan2(yKnot[j] - yKnot[k], xKnot[j] - xKnot[k]) * Grad;
+      gefunden[k] = 1;
+    };
+    nehmen(a, b, (g & 8) == 0);
+    if (b != a) nehmen(b, a, (g & 1) == 0);
   }
-  return Winkel - 90.0;
+  for (double &w : Winkel) w -= 90.0;
+  return Winkel;
+}
+
+// The table of the supports pass in hand, else one made for this support alone.
+const std::vector<double> *Einspannwinkel_Tabelle = nullptr;
+
+double Einspannwinkel(int Knoten) {
+  const std::vector<double> w =
+      Einspannwinkel_Tabelle ? std::vector<double>() : Einspannwinkel_aller_Knoten();
+  const std::vector<double> &t = Einspannwinkel_Tabelle ? *Einspannwinkel_Tabelle : w;
+  return Knoten >= 1 && Knoten < static_cast<int>(t.size()) ? t[Knoten] : 0.0;
 }
 
 Farbwert Mischfarbe(int r, int g, int b) {
@@ -80,6 +86,11 @@ Farbwert Mischfarbe(int r, int g, int b) {
 }
 
 }  // namespace
+
+Einspannwinkel_Durchgang::Einspannwinkel_Durchgang() : Tabelle(Einspannwinkel_aller_Knoten()) {
+  Einspannwinkel_Tabelle = &Tabelle;
+}
+Einspannwinkel_Durchgang::~Einspannwinkel_Durchgang() { Einspannwinkel_Tabelle = nullptr; }
 
 int Lager_zeichnen(Zeichenflaeche &dc, int Platzierung, int i, int Fenster, double x0, double y0) {
   if (i < 1 || i > nLager || !LagerTab) return 0;

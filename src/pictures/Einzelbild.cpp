@@ -385,6 +385,7 @@ void Stablinien(const Bild &B) {
 
 // Pass 4: supports and springs of the shown nodes.
 void Lagerbild(const Bild &B) {
+  const Einspannwinkel_Durchgang Winkel;
   for (int i = 1; i <= nLager && LagerTab; ++i) {
     if (!gezeigt(LagerTab[i][2])) continue;
     if (raeumlich())
