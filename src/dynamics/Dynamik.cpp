@@ -305,10 +305,6 @@ bool Eigenloesung(Lauf &L) {
   return gut;
 }
 
-std::string Groesse_Text(double Bytes) {
-  return Bytes >= 1e9 ? Text_formatiert("%.1f GB", Bytes / 1e9) : Text_formatiert("%.1f MB", Bytes / 1e6);
-}
-
 // What the run needs before its eigen solution: usable masses, a mass at all, and room for
 // the time histories (against a limit and the free space of the work folder's disk).
 bool Dynamik_Vorbedingungen_pruefen(const Lauf &L) {
@@ -329,8 +325,6 @@ bool Dynamik_Vorbedingungen_pruefen(const Lauf &L) {
   }
   int nFaelle = 0;
   for (int lc = 1; lc <= nLaFa; ++lc) nFaelle += Art_von(lc) != 0;
-  // Per case: two ints and per record time, load value and the n + 1 displacements.
-  const double Bytes = nFaelle * (8.0 + Zeitverlauf_Saetze() * 8.0 * (L.n + 3)) + 64;
   double frei = -1;
   std::error_code ec;
   if (!Dyna_Name.empty()) {
@@ -338,13 +332,8 @@ bool Dynamik_Vorbedingungen_pruefen(const Lauf &L) {
         std::filesystem::space(std::filesystem::path(Dyna_Name).parent_path(), ec);
     if (!ec) frei = static_cast<double>(Platz.available);
   }
-  if (Bytes <= Zeitverlauf_Bytes_max && (frei < 0 || Bytes < frei)) return true;
-  const std::string Text = Text_formatiert(
-      "Dynamische Lastfälle: die Zeitverläufe der PARA-Zeile \"MODE %g %g %g\" brauchen %s "
-      "(%.0f Zeitschritte, %i Fälle, %i Freiheitsgrade); zulässig sind %s%s",
-      ZeitBeginn, ZeitEnde, ZeitSchritt, Groesse_Text(Bytes).c_str(), Zeitverlauf_Saetze(), nFaelle, L.n,
-      Groesse_Text(Zeitverlauf_Bytes_max).c_str(),
-      frei >= 0 ? (", frei sind " + Groesse_Text(frei) + " im Arbeitsordner").c_str() : "");
+  const std::string Text = Zeitverlauf_Platz_Grund(nFaelle, L.n, frei);
+  if (Text.empty()) return true;
   ListeMeldung.push_back(Text);
   Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
   return false;
@@ -356,6 +345,24 @@ int Dynamische_Lastfaelle_vorhanden() {
   for (int lc = 1; lc <= nLaFa && lc <= nFaelleAngelegt; ++lc)
     if (Art_von(lc) != 0) return 1;
   return 0;
+}
+
+namespace {
+std::string Groesse_Text(double Bytes) {
+  return Bytes >= 1e9 ? Text_formatiert("%.1f GB", Bytes / 1e9) : Text_formatiert("%.1f MB", Bytes / 1e6);
+}
+}  // namespace
+
+std::string Zeitverlauf_Platz_Grund(int nFaelle, int n, double frei) {
+  // Per case: two ints and per record time, load value and the n + 1 displacements.
+  const double Bytes = nFaelle * (8.0 + Zeitverlauf_Saetze() * 8.0 * (n + 3)) + 64;
+  if (Bytes <= Zeitverlauf_Bytes_max && (frei < 0 || Bytes < frei)) return "";
+  return Text_formatiert(
+      "Dynamische Lastfälle: die Zeitverläufe der PARA-Zeile \"MODE %g %g %g\" brauchen %s "
+      "(%.0f Zeitschritte, %i Fälle, %i Freiheitsgrade); zulässig sind %s%s",
+      ZeitBeginn, ZeitEnde, ZeitSchritt, Groesse_Text(Bytes).c_str(), Zeitverlauf_Saetze(), nFaelle, n,
+      Groesse_Text(Zeitverlauf_Bytes_max).c_str(),
+      frei >= 0 ? (", frei sind " + Groesse_Text(frei) + " im Arbeitsordner").c_str() : "");
 }
 
 double Zeitverlauf_Saetze() {

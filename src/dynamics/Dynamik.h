@@ -2,6 +2,7 @@
 // stepping (free vibration, earthquake, harmonic, shock table, base excitation), with
 // the time-history and time-curve files of the pictures and lists.
 #pragma once
+#include <string>
 #include <vector>
 
 // Bounds of a time history: steps of one case, and bytes of "Tramino_dyna.bin".
@@ -15,6 +16,10 @@ extern int nDynamik_nicht_gerechnet;
 // Records one case stores: the longer of 0 .. ZeitEnde and ZeitBeginn .. ZeitEnde over
 // ZeitSchritt, plus the start state.
 double Zeitverlauf_Saetze();
+// Why the time histories of nFaelle cases over n free degrees of freedom cannot be stored:
+// beyond Zeitverlauf_Bytes_max, or not less than frei bytes free on the work folder's
+// disk (negative: unknown); with the MODE line and both figures. Empty when they fit.
+std::string Zeitverlauf_Platz_Grund(int nFaelle, int n, double frei);
 
 // 1 when the time window ZeitBeginn .. ZeitEnde holds at least one output step
 // (ZeitSchritt 0 becomes 0.005) and gives at most Zeitschritte_max records; else 0 with a
