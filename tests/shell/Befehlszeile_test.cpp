@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Rechenlauf.h"
+#include "ablauf/Rechenlauf.h"
 
 namespace {
 
