@@ -12,6 +12,7 @@
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
@@ -527,6 +528,7 @@ bool Knoten_nur_Fachwerk() {
 }
 
 void Massen_nullen() {
+  Massenzeile_unbrauchbar.clear();
   if (bKnotenAngelegt) {
     for (double *v : {MasseKnotX, MasseKnotY, MasseKnotZ, MasseKnotRX, MasseKnotRY, MasseKnotRZ})
       std::fill(v, v + nKnotAngelegt + 1, 0.0);

@@ -138,6 +138,25 @@ void Leserichtung(double &x1, double &y1, double &x2, double &y2) {
   if (dx < -g || (std::fabs(dx) <= g && dy < 0)) std::swap(x1, x2), std::swap(y1, y2);
 }
 
+// Width of the number k on the sheet [mm] at the label height.
+double Nummernbreite(int k) { return Zeichenzahl(std::to_string(k)) * Schrift_Hoehe * 0.55 / 100; }
+
+// Per node, the shortest member that meets it, as drawn [mm]; a node without members
+// gets a large value. A label wider than the room about it piles on its neighbours and
+// cannot be read: such labels are skipped, which also keeps a model of a million nodes
+// from spending minutes on text.
+std::vector<double> Knotenraum(const Bild &B) {
+  std::vector<double> r(static_cast<std::size_t>(Knotenzahl()) + 1, 1e30);
+  for (int m = 1; m <= Stabzahl(); ++m) {
+    double x1, y1, x2, y2;
+    if (!Stabenden(B, m, x1, y1, x2, y2)) continue;
+    const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
+    for (int k : {StabKnotLi[m], StabKnotRe[m]})
+      if (Knoten_da(k)) r[k] = std::min(r[k], L);
+  }
+  return r;
+}
+
 // Pass 1: member numbers, section names and the marks of distributed masses.
 void Stabtexte(const Bild &B, int Stabnummern) {
   const double h = Schrift_Hoehe / 100.0 / B.s;
@@ -145,6 +164,8 @@ void Stabtexte(const Bild &B, int Stabnummern) {
     double x1, y1, x2, y2;
     if (!Stabenden(B, m, x1, y1, x2, y2)) continue;
     Leserichtung(x1, y1, x2, y2);
+    // Texts along a member shorter than themselves cannot be read.
+    const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
     const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
     const double a = std::atan2(y2 - y1, x2 - x1), c = std::cos(a), n = std::sin(a);
     const int Winkel = static_cast<int>(-a * Grad * 10);
@@ -159,14 +180,15 @@ void Stabtexte(const Bild &B, int Stabnummern) {
       continue;
     }
     B.dc.Textfarbe_setzen(Materialfarbe(m));
-    if (Stabnummern)
+    if (Stabnummern && L >= Nummernbreite(m))
       Nummer_gedreht_schreiben(B.dc, B.F + 1, xm + (n - 2 * c) / B.s, ym - (c + 2 * n) / B.s, m,
                                Schrift_Hoehe, Winkel, Schriftart);
     if (Bit_testen(3, Darstellung) && B.Art == Art_System) {
       const std::string Name = Querschnittsname(m);
       const double v = Zeichenzahl(Name) * Schrift_Hoehe * 0.55 / 100 / B.s * 0.5;
-      Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + h * n), ym - (v * n - h * c), Name, Schrift_Hoehe,
-                             Winkel, Schriftart);
+      if (L >= 2 * v * B.s)
+        Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + h * n), ym - (v * n - h * c), Name, Schrift_Hoehe,
+                               Winkel, Schriftart);
     }
     B.dc.Textfarbe_setzen(Farbe_Schwarz);
   }
@@ -176,23 +198,27 @@ void Stabtexte(const Bild &B, int Stabnummern) {
 void Knotenbild(const Bild &B, int Knotennummern) {
   B.dc.Textfarbe_setzen(Farbe_Rot);
   const bool Staebe = Stabzahl() > 0;
+  const std::vector<double> Raum = Knotenraum(B);
+  // Support and spring of each node, looked up once rather than per node.
+  std::vector<char> Lager(Knotennummern ? Raum.size() : 0, 0), Feder(Lager);
+  for (int i = 1; i <= nLager && LagerTab && Knotennummern; ++i)
+    if (const int k = static_cast<int>(LagerTab[i][2]); Knoten_da(k)) Lager[k] = 1;
+  for (int i = 1; i <= nFeder && FederTab && Knotennummern; ++i)
+    if (const int k = static_cast<int>(FederTab[i][2]); Knoten_da(k)) Feder[k] = 1;
   for (int k = 1; k <= Knotenzahl(); ++k) {
     if (Staebe && (!gezeigt(k) || !KnotDefiniert || !KnotDefiniert[k])) continue;
     double u, v;
     if (!Bildpunkt(k, u, v)) continue;
     u -= B.xMin, v -= B.yMin;
-    if (isFAWE)
+    // A dot wider than the members about it would only blot them out.
+    const double Punkt = isFAWE ? 6 * Schrift_Faktor[0] : Text_Faktor;
+    if (Raum[k] >= Punkt && isFAWE)
       Kreis_offen_zeichnen(B.dc, B.F + 1, Schrift_Faktor[0], Farbe_Schwarz, u, v, -3 * Schrift_Faktor[0]);
-    else
+    else if (Raum[k] >= Punkt)
       Kreisscheibe_zeichnen(B.dc, B.F + 1, Farbe_Schwarz, u, v, -0.5 * Text_Faktor);
     if (B.Art == Art_Lasten) Knotenmassen_zeichnen(B.dc, k, 1.0, B.F + 1, Farbe_Gruen, u, v);
-    if (!Knotennummern) continue;
-    int Lager = 0, Feder = 0;
-    for (int i = 1; i <= nLager && LagerTab && !Lager; ++i)
-      if (LagerTab[i][2] == k) Lager = i;
-    for (int i = 1; i <= nFeder && FederTab && !Feder; ++i)
-      if (FederTab[i][2] == k) Feder = i;
-    const double dx = (0.6 + (Lager ? 2 : 0) + (Feder ? 2 : 0)) / B.s * Text_Faktor;
+    if (!Knotennummern || Raum[k] < Nummernbreite(k)) continue;
+    const double dx = (0.6 + (Lager[k] ? 2 : 0) + (Feder[k] ? 2 : 0)) / B.s * Text_Faktor;
     if (gezeigt(k) || !Staebe) Nummer_schreiben(B.dc, B.F + 1, u + dx, v, k, Schrift_Hoehe, Schriftart);
   }
   B.dc.Textfarbe_setzen(Farbe_Schwarz);
@@ -367,6 +393,7 @@ void Stablinien(const Bild &B) {
 
 // Pass 4: supports and springs of the shown nodes.
 void Lagerbild(const Bild &B) {
+  const Einspannwinkel_Durchgang Winkel;
   for (int i = 1; i <= nLager && LagerTab; ++i) {
     if (!gezeigt(LagerTab[i][2])) continue;
     if (raeumlich())

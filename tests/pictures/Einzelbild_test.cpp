@@ -31,6 +31,19 @@
 
 namespace {
 
+// A 6 m beam and a 2 mm stub at its end: on paper the stub is far shorter than its number,
+// so the numbers of the stub and of both nodes it meets are left out (they would lie on
+// each other); the beam's number and that of its free end stay.
+TEST_F(Bildlauf, NumbersWiderThanTheMembersAboutThemAreLeftOut) {
+  Rechnen("bild_kurzstab.txt", {Bildart_System});
+  Bit_setzen(1, &Darstellung);  // node numbers
+  Bit_setzen(2, &Darstellung);  // member numbers
+  Seite();
+  EXPECT_EQ(Anzahl_Text("1"), 2) << ::testing::PrintToString(dc.Texte());  // member 1 and node 1
+  EXPECT_EQ(Anzahl_Text("2"), 0) << ::testing::PrintToString(dc.Texte());
+  EXPECT_EQ(Anzahl_Text("3"), 0) << ::testing::PrintToString(dc.Texte());
+}
+
 // Simply supported beam, L = 6 m, q = 10 kN/m: M = qL²/8 = 45 kNm at midspan, Q = ±qL/2 = 30 kN.
 TEST_F(Bildlauf, MomentLabelAtMidspan) {
   Rechnen("bild_einfeld.txt", {Bildart_M});

@@ -628,3 +628,69 @@ TEST_F(Rechnen, EarthquakeListNamesTheGroundMotionDirection) {
   const std::string t = Lesen(Ergebnis(e));
   EXPECT_TRUE(hat_Zeile(t, "LaFa  1: Bodenbewegung in Richtung x (global)")) << t;
 }
+
+// A dynamic input the program cannot compute as written ends with its reason on stderr
+// and a non-zero exit: 1 for a faulty line (no list), 2 for a case not computed (the
+// input echo and the static cases are listed). The two-storey frame under the sample
+// earthquake, changed one line at a time.
+TEST_F(Rechnen, DynamicRefusalsNameTheirReasonAndExitNonZero) {
+  struct Fall {
+    std::string alt, neu;  // one text of the fixture replaced
+    std::string Grund;     // part of stderr
+    int Code;
+  };
+  const std::string Mode = "MODE 0.5 1.0 0.05 0.000000 4", Beben = "BEBEN 0.05";
+  const std::string Dyna = "PARA\n    job0";
+  const std::vector<Fall> Faelle = {
+      {Beben, "BEBEN -0.5", "BEBEN -0.5  ->  Dämpfungsmaß -0.5 ist negativ", 1},
+      {Dyna, "DYNA\nZETA -2\n  \n" + Dyna, "??: ZETA -2   (Dämpfungsmaß -2 ist negativ)", 2},
+      {"KX  20", "KX  0", "MASS-Zeile \"KX  0  3 4 5 6\": die Masse ist 0", 2},
+      {"KX  20", "KX  -20", "MASS-Zeile \"KX  -20  3 4 5 6\": die Masse ist negativ", 2},
+      {"KX  20", "KX  1e308", "MASS-Zeile \"KX  1e308  3 4 5 6\": die Masse ist größer als 1e12 t", 2},
+      {Beben, "BEBEN 0.05 leer.dat", "Zeitverlauf-Datei ohne Werte", 2},
+      {Beben, "BEBEN 0.05 nan.dat", "nan.dat, Zeile 2: 'NAN' ist kein Zahlwert", 2},
+      {Beben, "BEBEN 0.05 ordner", "ordner' ist ein Ordner, keine Datei", 1},
+      {Beben, "BEBEN 0.05 /dev/zero", "'/dev/zero' ist keine gewöhnliche Datei", 1},
+      {Mode, "MODE 0 1e12 0.001",
+       "PARA-Zeile \"MODE 0 1e+12 0.001\" ergibt 1000000000000001 Zeitschritte, zulässig sind höchstens "
+       "1000000",
+       2},
+      {Mode, "MODE 0 10 0.00000001", "ergibt 1000000001 Zeitschritte, zulässig sind höchstens 1000000", 2},
+      {Dyna, "DYNA\nNPAR 0.000000001\n  \n" + Dyna,
+       "LaFa 1: der Integrationsschritt 1e-09 s (DYNA-Zeile NPAR) ergibt bis 1 s 1000000000 Zeitschritte", 2},
+  };
+  std::ofstream(Ordner / "leer.dat");
+  std::ofstream(Ordner / "nan.dat") << "0 0\n0.1 nan\n";
+  fs::create_directory(Ordner / "ordner");
+  const std::string Vorlage = Lesen(Testdaten_Pfad("rechnen_beben.txt"));
+  for (const Fall &f : Faelle) {
+    std::string t = Vorlage;
+    const std::size_t k = t.find(f.alt);
+    ASSERT_NE(k, std::string::npos) << f.alt;
+    t.replace(k, f.alt.size(), f.neu);
+    const fs::path e = Ordner / "dynamik.txt";
+    std::ofstream(e) << t;
+    EXPECT_EQ(Starten(e), f.Code) << f.neu << "\n" << Fehlerausgabe;
+    EXPECT_NE(Fehlerausgabe.find(f.Grund), std::string::npos) << f.neu << "\n" << Fehlerausgabe;
+    // A refused time window stops the job before any case; otherwise the case is named.
+    if (f.Code == 2 && f.alt != Mode) {
+      EXPECT_NE(Fehlerausgabe.find("LaFa 1: der dynamische Lastfall wurde nicht gerechnet"),
+                std::string::npos)
+          << Fehlerausgabe;
+    }
+  }
+}
+
+// Without a work folder the time histories cannot be stored: the dynamic case is not
+// computed, and the run says so.
+TEST_F(Rechnen, RefusedWorkFolderLeavesTheDynamicCaseUncomputed) {
+  const fs::path e = Kopie("rechnen_beben.txt");
+  fs::create_directory(Ordner / "anderswo");
+  fs::create_directory_symlink(Ordner / "anderswo", Ordner / "temp" / "tramino");
+  EXPECT_EQ(Starten(e), 2) << Fehlerausgabe;
+  EXPECT_NE(
+      Fehlerausgabe.find("\"Tramino_dyna.bin\" und \"Tramino_kurv.bin\" lassen sich im Arbeitsordner nicht"),
+      std::string::npos)
+      << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("LaFa 1: der dynamische Lastfall wurde nicht gerechnet"), std::string::npos);
+}
