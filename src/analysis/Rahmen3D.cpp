@@ -481,13 +481,19 @@ void Stabendkraefte_berechnen_3D(int r, int c) {
       for (int k = 1; k <= 12; ++k) s += K[i][k] * u[k];
       f[i] = s;
     }
-    StabEndN[m][1] -= f[1], StabEndN[m][2] += f[7];
-    StabEndQy[m][1] -= f[2], StabEndQy[m][2] += f[8];
-    StabEndQ[m][1] -= f[3], StabEndQ[m][2] += f[9];
-    StabEndMx[m][1] -= f[4], StabEndMx[m][2] += f[10];
-    StabEndM[m][1] -= f[5], StabEndM[m][2] += f[11];
-    StabEndMz[m][1] -= f[6], StabEndMz[m][2] += f[12];
+    Endkraefte_3D(m, f);
   }
+}
+
+void Stabmatrix_lokal_3D(int m) { Stabmatrix_ohne_Versatz(m); }
+
+void Endkraefte_3D(int m, const double f[13]) {
+  StabEndN[m][1] -= f[1], StabEndN[m][2] += f[7];
+  StabEndQy[m][1] -= f[2], StabEndQy[m][2] += f[8];
+  StabEndQ[m][1] -= f[3], StabEndQ[m][2] += f[9];
+  StabEndMx[m][1] -= f[4], StabEndMx[m][2] += f[10];
+  StabEndM[m][1] -= f[5], StabEndM[m][2] += f[11];
+  StabEndMz[m][1] -= f[6], StabEndMz[m][2] += f[12];
 }
 
 int Auflagerkraefte_berechnen_3D(int c) {
