@@ -74,7 +74,7 @@ int Normalkraft_II_setzen(int m, int c, int Dritte_Ordnung) {
       l = 1;
       // A third-order load step is in equilibrium with its own normal forces; the first
       // pass of second order is first order.
-      StabNII[m] = Dritte_Ordnung == 1 ? Mittel() : c == 1 ? 0.0 : Mittel();
+      StabNII[m] = Dritte_Ordnung ? Mittel() : c == 1 ? 0.0 : Mittel();
     }
   } else if (job_Berechnung == Job_Knicken && Knick_Verfahren == 3) {
     StabNII[m] = Mittel();
@@ -110,8 +110,9 @@ void Stab2D_auswerten(int c, int m, int n) {
 
   double Lastfaktor = 1.0, L = 0;
   double p[7] = {};
-  if (bTHIII == 1 && isORVO) {
-    // Third order started by first order: the deformation of the load step relative to the
+  const bool Dritte = bTHIII && job_Berechnung == Job_ThII;
+  if (Dritte && isORVO) {
+    // Third order: the deformation of the load step relative to the
     // member chord in its position of that step, its loads by the step's load factor.
     Lastfaktor = Lastfaktor_Laststufe(Quelle, c);
     double d[7], cs, sn;
@@ -153,7 +154,7 @@ void Stab2D_auswerten(int c, int m, int n) {
 
   {
     std::optional<Laenge_fuer_Auswertung> Ersatz;
-    if (bTHIII == 1 && L != StabLaenge[m]) Ersatz.emplace(m, L);
+    if (Dritte && L != StabLaenge[m]) Ersatz.emplace(m, L);
     for (int k = 1; k <= n; ++k) {
       double v[7] = {};
       Zustand_mit_Lastfaktor(1, m, l, Lastfaktor, PunktX[k], p, v);

@@ -42,7 +42,7 @@ void Stab3D_auswerten(int c, int m, int n) {
   // position of that step, its loads by the step's load factor.
   double d[13], Lastfaktor = 1.0;
   std::optional<Laenge_fuer_Auswertung> Ersatz;
-  if (bTHIII == 1) {
+  if (bTHIII && job_Berechnung == Job_ThII) {
     Lastfaktor = Lastfaktor_Laststufe(Quelle, c);
     double L = 0;
     if (!Sehnenverformung_3D(m, Quelle[c], d, L)) return;

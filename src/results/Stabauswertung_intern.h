@@ -10,7 +10,7 @@ double Knotenverschiebung(double **Quelle, int r, int n, int k);
 
 // Second-order normal force StabNII[m] the member solution reads for column c, and the load
 // column it is to take (second order iterates on the loads of column 1). Dritte_Ordnung is
-// the third-order mode (bTHIII): under mode 1 every load step reads its own normal force.
+// the third-order mode (bTHIII): under third order every load step reads its own normal force.
 int Normalkraft_II_setzen(int m, int c, int Dritte_Ordnung);
 
 // Max = the largest |Matrix[k][c]| over the points 1..n, at least Max.

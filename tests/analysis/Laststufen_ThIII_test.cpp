@@ -61,7 +61,9 @@ class Laststufen_ThIII_test : public Rechnungstest {
   // Cantilever of n members along x, clamped at node 1, loads at the tip node n + 1, run by
   // third order in the given number of load steps. A = 1 m² keeps it nearly inextensible
   // (strain below 6e-4 at P L² / EI = 5).
-  static int Kragarm_rechnen(double L, int n, const std::vector<Tragwerk::Last> &Lasten, int Stufen) {
+  // Modus: third order started by first (1) or by second order (2).
+  static int Kragarm_rechnen(double L, int n, const std::vector<Tragwerk::Last> &Lasten, int Stufen,
+                             int Modus = 1) {
     Tragwerk T;
     for (int i = 0; i <= n; ++i) T.Knoten.push_back({L * i / n, 0, 0});
     for (int i = 1; i <= n; ++i) T.Staebe.push_back({i, i + 1});
@@ -71,7 +73,7 @@ class Laststufen_ThIII_test : public Rechnungstest {
     Aufbauen(T);
     Opt2Text = "1";
     job_Berechnung = Job_ThII;
-    bTHIII = 1;
+    bTHIII = Modus;
     nLaststufen = Stufen;
     ListeMeldung.clear();
     return System_rechnen();
@@ -88,7 +90,7 @@ TEST_F(Laststufen_ThIII_test, EndMomentBendsTheCantileverIntoACircle) {
     const double u = L * (std::sin(theta) / theta - 1), v = L * (1 - std::cos(theta)) / theta;
     for (const int Stufen : {3, 30, 40}) {
       SCOPED_TRACE(testing::Message() << "theta " << theta << ", steps " << Stufen);
-      ASSERT_EQ(Kragarm_rechnen(L, 10, {{1, Lasttyp_Knotenlast3, 11, M}}, Stufen), 1);
+      ASSERT_EQ(Kragarm_rechnen(L, 10, {{1, Lasttyp_Knotenlast3, 11, M}}, Stufen, theta > 1 ? 2 : 1), 1);
       EXPECT_TRUE(ListeMeldung.empty()) << ListeMeldung.front();
       const int d = KnotFrGr[11];
       const double *U = Verschiebungen[Stufen];
