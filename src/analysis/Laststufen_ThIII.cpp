@@ -136,6 +136,11 @@ int thIII_rechnen() {
     if (FesselListe[e] >= 1 && FesselListe[e] <= nFrGr) gefesselt[FesselListe[e]] = 1;
   for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
   const bool raeumlich = isRAHM != 0;
+  std::vector<char> Drehfreiheitsgrad(nV, 0);
+  for (int k = 1; k <= nKnot; ++k)
+    for (int j = raeumlich ? 3 : 2; KnotFrGr[k] > 0 && j < (raeumlich ? 6 : 3); ++j)
+      if (KnotFrGr[k] + j <= nFrGr) Drehfreiheitsgrad[KnotFrGr[k] + j] = 1;
+  constexpr double Drehung_max = 0.5;  // rad
   int nicht_im_Gleichgewicht = 0;
   double Rest_schlechtester = 0;
   for (int s = 1; ok && s <= n; ++s) {
@@ -145,6 +150,13 @@ int thIII_rechnen() {
     Lasten_skalieren(lambda);
     IterationAktuell = s;
     std::copy(U, U + nV, U_vorher.begin());
+    // Equal steps on a smooth path: the step before is the first guess of this one, unless
+    // it turned a node so far that the guess would be no better than the state reached.
+    double Drehung_vorher = 0;
+    for (int i = 1; i <= nFrGr; ++i)
+      if (Drehfreiheitsgrad[i]) Drehung_vorher = std::max(Drehung_vorher, std::fabs(Schritt_vorher[i]));
+    if (Drehung_vorher <= Drehung_max)
+      for (int i = 1; i <= nFrGr; ++i) U[i] += Schritt_vorher[i];
     // Out-of-balance force of the state U: loads less internal forces, on the free degrees
     // of freedom; the end forces and normal forces of U are left in hand.
     auto Ungleichgewicht = [&](double &Bezug) {
@@ -180,11 +192,25 @@ int thIII_rechnen() {
       for (int i = 1; i <= nFrGr; ++i)
         if (LagerVerschiebung[1][i] != 0) LagerVerschiebung[1][i] -= U[i];
       if (Bandsystem_loesen() != 0) {
+        // A correction that leaves the stable range may come from a step too large for
+        // the iteration rather than from the structure.
+        if (it > 0)
+          ListeMeldung.push_back(Text_formatiert(
+              "Theorie III. Ordnung: die Gleichgewichtsiteration der Laststufe %i ist gescheitert - "
+              "mehr Laststufen wählen oder die Last prüfen",
+              s));
         ok = 0;
         break;
       }
+      // A correction turns no node by more than Drehung_max: far from equilibrium the
+      // linearised turn overshoots and the iteration would leave the stable range.
+      double Drehung = 0;
+      for (int i = 1; i <= nFrGr; ++i)
+        if (Drehfreiheitsgrad[i]) Drehung = std::max(Drehung, std::fabs(LastVektoren[1][i]));
+      const double Faktor = Drehung > Drehung_max ? Drehung_max / Drehung : 1.0;
       double du = 0, Umax = 0;
       for (int i = 1; i <= nFrGr; ++i) {
+        LastVektoren[1][i] *= Faktor;
         U[i] += LastVektoren[1][i];
         du = std::max(du, std::fabs(LastVektoren[1][i]));
         Umax = std::max(Umax, std::fabs(U[i]));
@@ -199,7 +225,7 @@ int thIII_rechnen() {
       }
     }
     if (!ok) break;
-    if (!im_Gleichgewicht) {
+    if (!im_Gleichgewicht && r_max > ThIII_Restkraft_Meldung * Bezug) {
       ++nicht_im_Gleichgewicht;
       Rest_schlechtester = std::max(Rest_schlechtester, Bezug > 0 ? r_max / Bezug : 0);
     }

@@ -14,6 +14,8 @@ extern std::string KonvergenzText;
 constexpr double ThIII_Restkraft = 1e-9;
 constexpr double ThIII_Korrektur = 1e-10;
 constexpr int ThIII_Iterationen_max = 30;
+// A step left above this out-of-balance fraction is reported: more load steps are needed.
+constexpr double ThIII_Restkraft_Meldung = 1e-6;
 
 // Job 2 with third order: step s (load factor s / nIter, kept in Verschiebungen[s][0]) into
 // result column s, the last column the whole collective. 1 done, 0 stopped.

@@ -176,8 +176,10 @@ int Sehnenverformung_2D(int m, const double *U, double d[7], double &L, double &
   L = std::hypot(x, y);
   if (!(L > 0) || !(L0 > 0)) return 0;
   cs = x / L, sn = y / L;
-  // Turn of the chord, counter-clockwise like the rotations.
-  const double Drehung = std::remainder(std::atan2(y, x) - std::atan2(y0, x0), 2 * M_PI);
+  // Turn of the chord, counter-clockwise like the rotations; of the turns that differ by
+  // whole circles the one nearest to the turn of the nodes (members may go round).
+  const double Knoten = (Wert(U, a, 2) + Wert(U, b, 2)) / 2;
+  const double Drehung = Knoten + std::remainder(std::atan2(y, x) - std::atan2(y0, x0) - Knoten, 2 * M_PI);
   d[0] = 0;
   d[1] = d[2] = d[5] = 0;
   d[3] = Wert(U, a, 2) - Drehung;

@@ -82,27 +82,29 @@ class Laststufen_ThIII_test : public Rechnungstest {
 
 // End moment M = theta EI / L: the exact shape is a circle, u = L (sin theta / theta - 1),
 // v = L (1 - cos theta) / theta, the tip turned by theta; N = V = 0 and M constant along the
-// whole member. Every step count gives it: the steps are iterated to equilibrium.
+// whole member. Every step count gives it: the steps are iterated to equilibrium. At
+// theta = 4 the members near the tip turn past half a circle. 20 members: each chord is
+// shorter than its arc by (theta / 20)² / 24 at most.
 TEST_F(Laststufen_ThIII_test, EndMomentBendsTheCantileverIntoACircle) {
   constexpr double L = 3;
-  for (const double theta : {0.5, 1.5}) {
+  for (const double theta : {0.5, 1.5, 4.0}) {
     const double M = theta * EI / L;
     const double u = L * (std::sin(theta) / theta - 1), v = L * (1 - std::cos(theta)) / theta;
     for (const int Stufen : {3, 30, 40}) {
       SCOPED_TRACE(testing::Message() << "theta " << theta << ", steps " << Stufen);
-      ASSERT_EQ(Kragarm_rechnen(L, 10, {{1, Lasttyp_Knotenlast3, 11, M}}, Stufen, theta > 1 ? 2 : 1), 1);
+      ASSERT_EQ(Kragarm_rechnen(L, 20, {{1, Lasttyp_Knotenlast3, 21, M}}, Stufen, theta > 1 ? 2 : 1), 1);
       EXPECT_TRUE(ListeMeldung.empty()) << ListeMeldung.front();
-      const int d = KnotFrGr[11];
+      const int d = KnotFrGr[21];
       const double *U = Verschiebungen[Stufen];
       // The second degree of freedom points against y: the free end rises.
       EXPECT_NEAR(U[d], u, 5e-3 * std::fabs(u));
       EXPECT_NEAR(-U[d + 1], v, 5e-3 * v);
       EXPECT_NEAR(U[d + 2], theta, 5e-3 * theta);
-      EXPECT_NEAR(xKnot[11] - L, U[d], 1e-12);
+      EXPECT_NEAR(xKnot[21] - L, U[d], 1e-12);
       EXPECT_NEAR(std::fabs(ErgSumme3[Stufen]), M, 1e-6 * M);
       // Pure bending in every member, at the ends and along it.
       ASSERT_EQ(Aufpunktfelder_anlegen(nSpalten), 1);
-      for (int m = 1; m <= 10; ++m) {
+      for (int m = 1; m <= 20; ++m) {
         for (double N : {ErgNLi[m][Stufen], ErgNRe[m][Stufen], ErgQLi[m][Stufen], ErgQRe[m][Stufen]})
           EXPECT_LT(std::fabs(N), 1e-3 * M / L) << m;
         EXPECT_NEAR(std::fabs(ErgMLi[m][Stufen]), M, 5e-3 * M) << m;
@@ -115,6 +117,32 @@ TEST_F(Laststufen_ThIII_test, EndMomentBendsTheCantileverIntoACircle) {
           EXPECT_NEAR(std::fabs(PunktMy[k][Stufen]), M, 5e-3 * M) << m;
         }
       }
+    }
+  }
+}
+
+// Two full turns (theta = 4 pi) in one load step is more than the iteration can reach: the run
+// may stop or list a result, but a result off the circle never comes without the note that
+// the step is out of balance. Ten steps reach the circle (each chord of the 20 members being
+// shorter than its arc by (theta / 20)² / 24 = 1.6 %).
+TEST_F(Laststufen_ThIII_test, AStepOutOfBalanceIsReported) {
+  constexpr double L = 3, theta = 4 * M_PI, M = theta * EI / L;
+  for (const int Stufen : {1, 10}) {
+    SCOPED_TRACE(Stufen);
+    const int ok = Kragarm_rechnen(L, 20, {{1, Lasttyp_Knotenlast3, 21, M}}, Stufen);
+    const int d = KnotFrGr[21];
+    const double u = -L,
+                 Abstand = ok ? std::hypot(Verschiebungen[Stufen][d] - u, Verschiebungen[Stufen][d + 1]) : 0;
+    bool Meldung = false;
+    for (const std::string &z : ListeMeldung)
+      Meldung = Meldung || z.find("nicht im Gleichgewicht") != std::string::npos ||
+                z.find("Gleichgewichtsiteration") != std::string::npos;
+    if (Stufen == 10) {
+      EXPECT_EQ(ok, 1);
+      EXPECT_LT(Abstand, 2e-2 * L);
+      EXPECT_FALSE(Meldung);
+    } else if (!ok || Abstand > 5e-3 * L) {
+      EXPECT_TRUE(Meldung);
     }
   }
 }
