@@ -260,4 +260,68 @@ TEST_F(Laststufen_ThIII_3D, EndMomentBendsTheCantileverIntoACircle) {
   }
 }
 
+// A 3D cantilever along a horizontal direction at the angle phi to x under a tip load P down,
+// P L² / EI = 2: the tip lies where the elastica puts it, whatever the member axes.
+class Laststufen_ThIII_3D_Richtung : public Laststufen_ThIII_3D,
+                                     public testing::WithParamInterface<double> {};
+
+TEST_P(Laststufen_ThIII_3D_Richtung, TipLoadFollowsTheElastica) {
+  const double phi = GetParam() * M_PI / 180, L = 3, alpha = 2, P = alpha * EI / (L * L);
+  const Spitze e = Elastica(alpha);
+  const double c = std::cos(phi), s = std::sin(phi);
+  char Zeile[128];
+  std::string t = "KNOT\n";
+  for (int i = 0; i <= 20; ++i) {
+    std::snprintf(Zeile, sizeof Zeile, "%i %.15g %.15g 0\n", i + 1, L * i / 20 * c, L * i / 20 * s);
+    t += Zeile;
+  }
+  t += "STAB\n";
+  for (int i = 1; i <= 20; ++i)
+    t += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
+  // A = 1 m² keeps the member nearly inextensible.
+  std::snprintf(Zeile, sizeof Zeile, "LAFA P\nKZ %.15g 21\n", -P);
+  t += std::string("AUFL\nS 1\nSTAM\nS-235\nQULI\n[M]\nQ1 IN 1 1e-4 1e-4 2e-4\nSTAQ\nQ1\n") + Zeile;
+  ASSERT_TRUE(Eingabe_lesen("RAHM", t));
+  job_Berechnung = Job_ThII;
+  Opt2Text = "1";
+  bTHIII = 1;
+  const int Stufen = nLaststufen = 30;
+  ListeMeldung.clear();
+  ASSERT_EQ(System_rechnen_3D(), 1);
+  EXPECT_TRUE(ListeMeldung.empty()) << ListeMeldung.front();
+  const int d = KnotFrGr[21];
+  const double *U = Verschiebungen[Stufen];
+  const double laengs = U[d] * c + U[d + 1] * s, quer = -U[d] * s + U[d + 1] * c;
+  EXPECT_NEAR(laengs, L * (e.x - 1), 5e-3 * L * (1 - e.x));
+  EXPECT_NEAR(-U[d + 2], L * e.y, 5e-3 * L * e.y);
+  EXPECT_NEAR(quer, 0, 1e-9);
+  // The clamp takes P and the moment P times the horizontal reach of the deformed tip.
+  EXPECT_NEAR(ErgLager3[1][Stufen], P, 1e-6 * P);
+  EXPECT_NEAR(std::hypot(ErgLager4[1][Stufen], ErgLager5[1][Stufen]), P * (L + laengs), 1e-6 * P * L);
+}
+
+// A column of 4 m with Iy = 1e-4 m⁴ and Iz = 4e-4 m⁴ under a small load at its head: once it
+// leaves the vertical its section keeps its place, so each direction bends about its own
+// axis as in first order, P L³ / (3 E I). Local y is global -y, local z is global x.
+TEST_F(Laststufen_ThIII_3D, ColumnKeepsItsSectionWhenItLeavesTheVertical) {
+  constexpr double L = 4, P = 1, Iy = 1e-4, Iz = 4e-4;
+  for (const char *Code : {"KX", "KY"}) {
+    SCOPED_TRACE(Code);
+    ASSERT_TRUE(Eingabe_lesen("RAHM", std::string("KNOT\n1 0 0 0\n2 0 0 4\nSTAB\n1 1 2\nAUFL\nS 1\n") +
+                                          "STAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 1e-4 4e-4 2e-4\nSTAQ\nQ1\n" +
+                                          "LAFA P\n" + Code + " 1 2\n"));
+    job_Berechnung = Job_ThII;
+    Opt2Text = "1";
+    bTHIII = 1;
+    const int Stufen = nLaststufen = 5;
+    ASSERT_EQ(System_rechnen_3D(), 1);
+    const int y = Code[1] == 'Y';
+    const double w = P * L * L * L / (3 * E_Stahl * (y ? Iz : Iy));
+    EXPECT_NEAR(Verschiebungen[Stufen][KnotFrGr[2] + y], w, 1e-3 * w);
+    EXPECT_NEAR(Verschiebungen[Stufen][KnotFrGr[2] + 1 - y], 0, 1e-6 * w);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Laststufen_ThIII, Laststufen_ThIII_3D_Richtung, testing::Values(0.0, 30.0, 90.0));
+
 }  // namespace
