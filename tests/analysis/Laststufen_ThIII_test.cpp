@@ -215,7 +215,19 @@ TEST_F(Laststufen_ThIII_test, ConvergenceNoteNamesTheNodeOfTheLargestChange) {
 }
 
 // The 3D frame: the same cantilever along x, bent by an end moment about z or about y.
-class Laststufen_ThIII_3D : public Eingabestatik {};
+class Laststufen_ThIII_3D : public Eingabestatik {
+ protected:
+  // Reads the 3D frame and runs it by third order in the given number of load steps.
+  int Rechnen(const std::string &Bloecke, int Stufen) {
+    if (!Eingabe_lesen("RAHM", Bloecke)) return -1;
+    job_Berechnung = Job_ThII;
+    Opt2Text = "1";
+    bTHIII = 1;
+    nLaststufen = Stufen;
+    ListeMeldung.clear();
+    return System_rechnen_3D();
+  }
+};
 
 TEST_F(Laststufen_ThIII_3D, EndMomentBendsTheCantileverIntoACircle) {
   constexpr double L = 3, theta = 0.5, M = theta * EI / L;
@@ -228,13 +240,8 @@ TEST_F(Laststufen_ThIII_3D, EndMomentBendsTheCantileverIntoACircle) {
       t += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + "\n";
     t += "AUFL\nS 1\nSTAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 1e-4 1e-4 2e-4\nSTAQ\nQ1\n";
     t += "LAFA M\n" + std::string(Code) + " " + std::to_string(M) + " 11\n";
-    ASSERT_TRUE(Eingabe_lesen("RAHM", t));
-    job_Berechnung = Job_ThII;
-    Opt2Text = "1";
-    bTHIII = 1;
-    const int Stufen = nLaststufen = 30;
-    ListeMeldung.clear();
-    ASSERT_EQ(System_rechnen_3D(), 1);
+    const int Stufen = 30;
+    ASSERT_EQ(Rechnen(t, Stufen), 1);
     EXPECT_TRUE(ListeMeldung.empty()) << ListeMeldung.front();
     const double u = L * (std::sin(theta) / theta - 1), v = L * (1 - std::cos(theta)) / theta;
     const int d = KnotFrGr[11];
@@ -281,13 +288,8 @@ TEST_P(Laststufen_ThIII_3D_Richtung, TipLoadFollowsTheElastica) {
   // A = 1 m² keeps the member nearly inextensible.
   std::snprintf(Zeile, sizeof Zeile, "LAFA P\nKZ %.15g 21\n", -P);
   t += std::string("AUFL\nS 1\nSTAM\nS-235\nQULI\n[M]\nQ1 IN 1 1e-4 1e-4 2e-4\nSTAQ\nQ1\n") + Zeile;
-  ASSERT_TRUE(Eingabe_lesen("RAHM", t));
-  job_Berechnung = Job_ThII;
-  Opt2Text = "1";
-  bTHIII = 1;
-  const int Stufen = nLaststufen = 30;
-  ListeMeldung.clear();
-  ASSERT_EQ(System_rechnen_3D(), 1);
+  const int Stufen = 30;
+  ASSERT_EQ(Rechnen(t, Stufen), 1);
   EXPECT_TRUE(ListeMeldung.empty()) << ListeMeldung.front();
   const int d = KnotFrGr[21];
   const double *U = Verschiebungen[Stufen];
@@ -307,14 +309,12 @@ TEST_F(Laststufen_ThIII_3D, ColumnKeepsItsSectionWhenItLeavesTheVertical) {
   constexpr double L = 4, P = 1, Iy = 1e-4, Iz = 4e-4;
   for (const char *Code : {"KX", "KY"}) {
     SCOPED_TRACE(Code);
-    ASSERT_TRUE(Eingabe_lesen("RAHM", std::string("KNOT\n1 0 0 0\n2 0 0 4\nSTAB\n1 1 2\nAUFL\nS 1\n") +
-                                          "STAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 1e-4 4e-4 2e-4\nSTAQ\nQ1\n" +
-                                          "LAFA P\n" + Code + " 1 2\n"));
-    job_Berechnung = Job_ThII;
-    Opt2Text = "1";
-    bTHIII = 1;
-    const int Stufen = nLaststufen = 5;
-    ASSERT_EQ(System_rechnen_3D(), 1);
+    const int Stufen = 5;
+    ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 0 0 4\nSTAB\n1 1 2\nAUFL\nS 1\n") +
+                          "STAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 1e-4 4e-4 2e-4\nSTAQ\nQ1\n" + "LAFA P\n" +
+                          Code + " 1 2\n",
+                      Stufen),
+              1);
     const int y = Code[1] == 'Y';
     const double w = P * L * L * L / (3 * E_Stahl * (y ? Iz : Iy));
     EXPECT_NEAR(Verschiebungen[Stufen][KnotFrGr[2] + y], w, 1e-3 * w);
