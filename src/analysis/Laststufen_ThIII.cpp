@@ -122,7 +122,8 @@ int thIII_rechnen() {
   // so a rigid turn of a member gives no force and the steps carry no drift forward.
   int ok = 1;
   Lastkopie Lasten;
-  LaFaListe_angewendet = 0;
+  // The job driver has folded the collective into case 1 already: folding it again would
+  // count the factors twice.
   nLaFa = 1, nLaKo = nMaMi = 0;
   nFaelleGerechnet = 1;
   if (!LaFaListe_auswerten()) ok = 0;

@@ -191,6 +191,29 @@ TEST_F(Laststufen_ThIII_test, MemberLoadsCountByTheLoadFactorOfEachStep) {
   }
 }
 
+// The load-case factor list counts once: loads of case 1 times 2 and of case 2 times 3, so
+// small that the reactions are those of first order.
+TEST_F(Laststufen_ThIII_test, LoadCaseFactorsCountOnce) {
+  Tragwerk T;
+  T.Knoten = {{0, 0, 0}, {3, 0, 0}};
+  T.Staebe = {{1, 2}};
+  T.Lager = {{7, 1}};
+  T.Faelle = 2;
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 1.0}, {2, Lasttyp_Knotenlast1, 2, 1.0}};
+  Aufbauen(T);
+  Opt2Text = "1:2 2:3";
+  job_Berechnung = Job_ThII;
+  bTHIII = 1;
+  nLaststufen = 2;
+  ASSERT_EQ(System_rechnen(), 1);
+  EXPECT_NEAR(std::fabs(ErgSumme1[2]), 3, 1e-9);
+  EXPECT_NEAR(std::fabs(ErgSumme2[2]), 2, 1e-9);
+  // Clamp moment 2 L, changed by the lever arms of the tip moved by u and by v downwards.
+  const double *U = Verschiebungen[2];
+  const int d = KnotFrGr[2];
+  EXPECT_NEAR(std::fabs(ErgSumme3[2]), 2 * (3 + U[d]) - 3 * U[d + 1], 1e-9);
+}
+
 // The convergence note names the node whose step moved most against the step before: with
 // one step that is the whole displacement, largest at the tip.
 TEST_F(Laststufen_ThIII_test, ConvergenceNoteNamesTheNodeOfTheLargestChange) {
