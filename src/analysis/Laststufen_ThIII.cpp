@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Sehnenverformung.h"
@@ -26,7 +27,6 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
-#include "results/Auswertestand.h"
 
 double *Verschiebung_III = nullptr;
 std::string KonvergenzText;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
@@ -12,7 +13,6 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Stabauswertung.h"
 #include "results/Stabauswertung_intern.h"
 
