@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Nullstellen.h"
 #include "model/Dateien.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Stabauswertung.h"
 #include "support/Eingabestatik.h"
 #include "support/Rechnungstest.h"
