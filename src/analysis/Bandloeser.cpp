@@ -40,27 +40,6 @@ void Fortschritt(const std::string &Text) {
 
 // Skew supports of the plane frame: turns the two translations of every skew-supported node
 // into the support's axes (Richtung 1) or back into global axes (-1).
-void Schieflager_drehen(int Richtung) {
-  if (!isORVO || !LagerTab || LagerTab[0][0] == 0) return;
-  for (int n = 1; n <= nKnot; ++n) {
-    double Winkel = 0;
-    if (!Lagerwinkel_holen(n, Winkel) || Winkel == 0) continue;
-    const int f = Knoten_FrGr(n);
-    if (f < 1) continue;
-    const double b = -Winkel * M_PI / 180, c = std::cos(b), s = std::sin(b);
-    for (int m = 1; m <= nLaFa; ++m) {
-      double &r1 = LastVektoren[m][f], &r2 = LastVektoren[m][f + 1];
-      const double a1 = r1, a2 = r2;
-      if (Richtung > 0) {
-        r1 = a1 * c + a2 * s;
-        r2 = -a1 * s + a2 * c;
-      } else {
-        r1 = a1 * c - a2 * s;
-        r2 = a1 * s + a2 * c;
-      }
-    }
-  }
-}
 
 // The protocol gets the band before the elimination, unless it is too large to be useful.
 void Band_protokollieren() {
@@ -212,6 +191,28 @@ int Freiheitsgrad_Knoten(int i, char Richtung[3]) {
   return Knoten;
 }
 
+void Schieflager_drehen(int Richtung) {
+  if (!isORVO || !LagerTab || LagerTab[0][0] == 0) return;
+  for (int n = 1; n <= nKnot; ++n) {
+    double Winkel = 0;
+    if (!Lagerwinkel_holen(n, Winkel) || Winkel == 0) continue;
+    const int f = Knoten_FrGr(n);
+    if (f < 1) continue;
+    const double b = -Winkel * M_PI / 180, c = std::cos(b), s = std::sin(b);
+    for (int m = 1; m <= nLaFa; ++m) {
+      double &r1 = LastVektoren[m][f], &r2 = LastVektoren[m][f + 1];
+      const double a1 = r1, a2 = r2;
+      if (Richtung > 0) {
+        r1 = a1 * c + a2 * s;
+        r2 = -a1 * s + a2 * c;
+      } else {
+        r1 = a1 * c - a2 * s;
+        r2 = a1 * s + a2 * c;
+      }
+    }
+  }
+}
+
 int Fesselungen_einbauen() {
   for (int e = 1; e <= nFessel; ++e) {
     const int r = FesselListe[e];
@@ -332,7 +333,14 @@ void Knotenkraefte_aus_Band(int LaFa, double *Kraft) {
   Bandmatrix_mal_Vektor(nFrGr, nBand, GesStMatrix, LastVektoren[LaFa], Kraft);
 }
 
+namespace {
+int ohne_Abzug = 0;
+}
+GesStMatrix_ohne_Abzug::GesStMatrix_ohne_Abzug() { ++ohne_Abzug; }
+GesStMatrix_ohne_Abzug::~GesStMatrix_ohne_Abzug() { --ohne_Abzug; }
+
 int GesStMatrix_schreiben(int) {
+  if (ohne_Abzug > 0) return 0;
   if (static_cast<long long>(nFrGr) * nBand > GesStMatrix_Grenze) {
     Protokoll(Text_formatiert("GesStMatrix.txt nicht geschrieben: %i x %i Werte (Grenze %lld)\n", nFrGr,
                               nBand, GesStMatrix_Grenze));

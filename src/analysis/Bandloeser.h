@@ -54,6 +54,9 @@ class Loesung_still {
  private:
   int vorher_;
 };
+// Turns the right-hand sides of skew-supported nodes into the support axes (Richtung > 0)
+// or the displacements back into global axes (Richtung < 0).
+void Schieflager_drehen(int Richtung);
 // Restraints into the band and the right-hand sides (diagonal 1, row, column and load 0).
 int Fesselungen_einbauen();
 // q[j] = sum over i = 1..n of K(i, j) v[i] with |i - j| + 1 <= b (full symmetric product).
@@ -65,6 +68,15 @@ void Knotenkraefte_aus_Band(int LaFa, double *Kraft);
 // values it is skipped with a protocol line. Returns 1 written, 0 skipped or failed.
 constexpr long long GesStMatrix_Grenze = 500000;
 int GesStMatrix_schreiben(int);
+// While an object lives the band dump is not written (the correction passes of a load step
+// would rewrite it many times over).
+class GesStMatrix_ohne_Abzug {
+ public:
+  GesStMatrix_ohne_Abzug();
+  ~GesStMatrix_ohne_Abzug();
+  GesStMatrix_ohne_Abzug(const GesStMatrix_ohne_Abzug &) = delete;
+  GesStMatrix_ohne_Abzug &operator=(const GesStMatrix_ohne_Abzug &) = delete;
+};
 
 // Node number and direction label ("Fx", "Fy", "M ", "Mx", ...) of degree of freedom i;
 // node 0 when no numbered node owns it.

@@ -50,7 +50,12 @@ double Betrag(const Vek &a) { return std::sqrt(skalar(a, a)); }
 Vek kreuz(const Vek &a, const Vek &b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-Vek Knoten(int k) { return {xKnot[k], yKnot[k], zKnot[k]}; }
+// The axes of the undeformed system are set up from x0Knot while this is set.
+bool unverformt = false;
+Vek Knoten(int k) {
+  if (unverformt) return {x0Knot[k], y0Knot[k], z0Knot[k]};
+  return {xKnot[k], yKnot[k], zKnot[k]};
+}
 
 // P = M (0, -1, 0) with M = Rz(a) Ry(b) Rx(g): minus the second column of M.
 Vek Drehbezug(double a, double b, double g) {
@@ -170,9 +175,46 @@ bool Stab_mit_Knoten(int m) {
   return StabKnotLi[m] != 0 && StabKnotRe[m] != 0 && Knoten_da(StabKnotLi[m]) && Knoten_da(StabKnotRe[m]);
 }
 
+int Drehmatrix_Stab_Knoten(int m);
+
+// Third order: the axes of the undeformed member carried along by the turn that takes its
+// chord onto the current chord. The rule of the reference point would turn the axes of a
+// member that leaves the vertical by up to a right angle, and with them its section.
+int Drehmatrix_mitgedreht(int m) {
+  unverformt = true;
+  const int ok0 = Drehmatrix_Stab_Knoten(m);
+  unverformt = false;
+  if (!ok0) return Drehmatrix_Stab_Knoten(m);
+  const Vek e0{Drehmatrix_3D[1][1], Drehmatrix_3D[1][2], Drehmatrix_3D[1][3]};
+  const Vek d = minus(Knoten(StabKnotRe[m]), Knoten(StabKnotLi[m]));
+  const double L = Betrag(d);
+  if (!(L > 0)) return 0;
+  const Vek e = mal(1 / L, d), w = kreuz(e0, e);
+  const double s = Betrag(w), c = skalar(e0, e);
+  if (s < 1e-14) return c > 0 ? 1 : Drehmatrix_Stab_Knoten(m);
+  const Vek k = mal(1 / s, w);
+  for (int i = 1; i <= 3; ++i) {
+    // Rodrigues: v c + (k x v) s + k (k.v)(1 - c).
+    const Vek v{Drehmatrix_3D[i][1], Drehmatrix_3D[i][2], Drehmatrix_3D[i][3]};
+    const Vek kv = kreuz(k, v);
+    const double kd = skalar(k, v) * (1 - c);
+    Drehmatrix_3D[i][1] = v.x * c + kv.x * s + k.x * kd;
+    Drehmatrix_3D[i][2] = v.y * c + kv.y * s + k.y * kd;
+    Drehmatrix_3D[i][3] = v.z * c + kv.z * s + k.z * kd;
+  }
+  return 1;
+}
+
 }  // namespace
 
 int Drehmatrix_Stab(int m) {
+  if (bTHIII && job_Berechnung == Job_ThII && x0Knot && Stab_gueltig(m)) return Drehmatrix_mitgedreht(m);
+  return Drehmatrix_Stab_Knoten(m);
+}
+
+namespace {
+
+int Drehmatrix_Stab_Knoten(int m) {
   if (!Stab_gueltig(m)) return 0;
   const int A = StabKnotLi[m], B = StabKnotRe[m];
   if (A == 0 || B == 0 || !Knoten_gueltig(A) || !Knoten_gueltig(B)) return 0;
@@ -203,6 +245,8 @@ int Drehmatrix_Stab(int m) {
   }
   return Achsen_setzen(d, p);
 }
+
+}  // namespace
 
 int Drehmatrix_Koppel(int k) {
   if (k < 1 || k > nLink || !KoppelWerte) return 0;
@@ -481,13 +525,19 @@ void Stabendkraefte_berechnen_3D(int r, int c) {
       for (int k = 1; k <= 12; ++k) s += K[i][k] * u[k];
       f[i] = s;
     }
-    StabEndN[m][1] -= f[1], StabEndN[m][2] += f[7];
-    StabEndQy[m][1] -= f[2], StabEndQy[m][2] += f[8];
-    StabEndQ[m][1] -= f[3], StabEndQ[m][2] += f[9];
-    StabEndMx[m][1] -= f[4], StabEndMx[m][2] += f[10];
-    StabEndM[m][1] -= f[5], StabEndM[m][2] += f[11];
-    StabEndMz[m][1] -= f[6], StabEndMz[m][2] += f[12];
+    Endkraefte_3D(m, f);
   }
+}
+
+void Stabmatrix_lokal_3D(int m) { Stabmatrix_ohne_Versatz(m); }
+
+void Endkraefte_3D(int m, const double f[13]) {
+  StabEndN[m][1] -= f[1], StabEndN[m][2] += f[7];
+  StabEndQy[m][1] -= f[2], StabEndQy[m][2] += f[8];
+  StabEndQ[m][1] -= f[3], StabEndQ[m][2] += f[9];
+  StabEndMx[m][1] -= f[4], StabEndMx[m][2] += f[10];
+  StabEndM[m][1] -= f[5], StabEndM[m][2] += f[11];
+  StabEndMz[m][1] -= f[6], StabEndMz[m][2] += f[12];
 }
 
 int Auflagerkraefte_berechnen_3D(int c) {
@@ -611,7 +661,7 @@ int System_rechnen_3D() {
     if (A == 0 || B == 0 || !Knoten_gueltig(A) || !Knoten_gueltig(B) || !(StabLaenge[m] >= 0)) continue;
     const double L = std::sqrt(std::pow(xKnot[B] - xKnot[A], 2) + std::pow(yKnot[B] - yKnot[A], 2) +
                                std::pow(zKnot[B] - zKnot[A], 2));
-    if (L > 0 && !Drehmatrix_Stab(m)) {
+    if (L > 0 && !Drehmatrix_Stab_Knoten(m)) {
       const std::string Text = Text_formatiert(
           "Stab %i: die Stabachsen sind nicht bestimmt - der Bezugspunkt (Knoten, Hilfsknoten) liegt auf der "
           "Stabachse oder fehlt",

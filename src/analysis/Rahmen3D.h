@@ -44,6 +44,11 @@ void Lastvektor_aufstellen_3D();
 void Stablasten_einbauen_3D(int i);
 // End forces of all members from solution row r and the fixed-end forces of column c.
 void Stabendkraefte_berechnen_3D(int r, int c);
+// Local 12 x 12 matrix of member m without the rigid end offsets into Elementmatrix_3D.
+void Stabmatrix_lokal_3D(int m);
+// Subtracts the local forces f[1..12] = K u of member m from its end-force arrays (end A)
+// and adds them at end B.
+void Endkraefte_3D(int m, const double f[13]);
 // Node forces, spring forces, reactions and sums of case c; 0 for an unknown spring type
 // (the message is shown and the command must stop).
 int Auflagerkraefte_berechnen_3D(int c);

@@ -124,7 +124,11 @@ int ThII_iterieren() {
       for (int k = 1; k <= nFrGr; ++k)
         d = std::max(d, std::fabs(Verschiebungen[it][k] - Verschiebungen[it - 1][k]));
       Aenderung = d;
-      wachsend = (Aenderung_vorher >= 0 && Aenderung >= Aenderung_vorher && Aenderung > 0) ? wachsend + 1 : 0;
+      // Once settled the change is round-off, which may repeat itself: only a change above
+      // the convergence bound can be growth.
+      const double Boden = ThII_Konvergenzgrenze * Betrag_max(Verschiebungen[it], nFrGr);
+      const bool waechst = Aenderung_vorher >= 0 && Aenderung >= Aenderung_vorher && Aenderung > Boden;
+      wachsend = waechst ? wachsend + 1 : 0;
       Aenderung_vorher = Aenderung;
     }
   }

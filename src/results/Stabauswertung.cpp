@@ -9,6 +9,7 @@
 #include "analysis/Auswertestand.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
+#include "analysis/Sehnenverformung.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
@@ -23,38 +24,32 @@ namespace {
 // the state that comes from the end displacements alone.
 constexpr int ohne_Lasten = -1;
 
-// The member length the member solution reads, replaced for one evaluation (deformed
-// third-order geometry) and put back afterwards.
-class Laenge_fuer_Auswertung {
- public:
-  Laenge_fuer_Auswertung(int m, double L) : m_(m), alt_(StabLaenge[m]) { StabLaenge[m] = L; }
-  ~Laenge_fuer_Auswertung() { StabLaenge[m_] = alt_; }
-  Laenge_fuer_Auswertung(const Laenge_fuer_Auswertung &) = delete;
-  Laenge_fuer_Auswertung &operator=(const Laenge_fuer_Auswertung &) = delete;
+}  // namespace
 
- private:
-  int m_;
-  double alt_;
-};
+Laenge_fuer_Auswertung::Laenge_fuer_Auswertung(int m, double L) : m_(m), alt_(StabLaenge[m]) {
+  StabLaenge[m] = L;
+}
+Laenge_fuer_Auswertung::~Laenge_fuer_Auswertung() { StabLaenge[m_] = alt_; }
 
-// State at x with the member loads of the load column counted Faktor times: the member
-// solution is linear in the end displacements and the loads, so the loads need not be
-// scaled in the model.
-void Zustand(int m, int Lastfall, double Faktor, double x, const double *p, double *v) {
+void Zustand_mit_Lastfaktor(int Ebene, int m, int Lastfall, double Faktor, double x, const double *p,
+                            double *v) {
   double w[7];
   std::copy(p, p + 7, w);
-  Zustandsgroessen_berechnen(1, m, Lastfall, x, w);
+  Zustandsgroessen_berechnen(Ebene, m, Lastfall, x, w);
   if (Faktor == 1.0) {
     std::copy(w, w + 7, v);
     return;
   }
   double w0[7];
   std::copy(p, p + 7, w0);
-  Zustandsgroessen_berechnen(1, m, ohne_Lasten, x, w0);
+  Zustandsgroessen_berechnen(Ebene, m, ohne_Lasten, x, w0);
   for (int i = 1; i <= 6; ++i) v[i] = (1.0 - Faktor) * w0[i] + Faktor * w[i];
 }
 
-}  // namespace
+double Lastfaktor_Laststufe(double **Quelle, int c) {
+  const double f0 = LastWert1 && LastWert1[0] != 0 ? LastWert1[0] : 1.0;
+  return Quelle[c][0] / f0;
+}
 
 double **Verschiebungsquelle() {
   const bool Iterationen =
@@ -77,7 +72,9 @@ int Normalkraft_II_setzen(int m, int c, int Dritte_Ordnung) {
       StabNII[m] = 0;
     } else {
       l = 1;
-      StabNII[m] = Dritte_Ordnung == 1 || c == 1 ? 0.0 : Mittel();
+      // A third-order load step is in equilibrium with its own normal forces; the first
+      // pass of second order is first order.
+      StabNII[m] = Dritte_Ordnung ? Mittel() : c == 1 ? 0.0 : Mittel();
     }
   } else if (job_Berechnung == Job_Knicken && Knick_Verfahren == 3) {
     StabNII[m] = Mittel();
@@ -111,50 +108,44 @@ void Stab2D_auswerten(int c, int m, int n) {
   auto gueltig = [](int k) { return k >= 1 && k <= nKnot; };
   if (!gueltig(a) || !gueltig(b)) return;
 
-  // Geometry from the current node coordinates; under third order started by first order
-  // from the undeformed nodes plus the displacements of the load step.
-  double xa = xKnot[a], ya = yKnot[a], za = zKnot[a], xb = xKnot[b], yb = yKnot[b], zb = zKnot[b];
-  double Lastfaktor = 1.0;
-  if (bTHIII == 1) {
-    const double f0 = LastWert1 && LastWert1[0] != 0 ? LastWert1[0] : 1.0;
-    Lastfaktor = Quelle[c][0] / f0;
-    const int s = nLaststufen == 1 ? c - 1 : c;
-    xa = x0Knot[a] + Knotenverschiebung(Quelle, s, a, 0);
-    xb = x0Knot[b] + Knotenverschiebung(Quelle, s, b, 0);
-    if (isFAWE) {
-      ya = y0Knot[a] + Knotenverschiebung(Quelle, s, a, 1),
-      yb = y0Knot[b] + Knotenverschiebung(Quelle, s, b, 1);
-      za = z0Knot[a] + Knotenverschiebung(Quelle, s, a, 2),
-      zb = z0Knot[b] + Knotenverschiebung(Quelle, s, b, 2);
-    } else {
-      ya = y0Knot[a] - Knotenverschiebung(Quelle, s, a, 1),
-      yb = y0Knot[b] - Knotenverschiebung(Quelle, s, b, 1);
+  double Lastfaktor = 1.0, L = 0;
+  double p[7] = {};
+  const bool Dritte = bTHIII && job_Berechnung == Job_ThII;
+  if (Dritte && isORVO) {
+    // Third order: the deformation of the load step relative to the
+    // member chord in its position of that step, its loads by the step's load factor.
+    Lastfaktor = Lastfaktor_Laststufe(Quelle, c);
+    double d[7], cs, sn;
+    if (!Sehnenverformung_2D(m, Quelle[c], d, L, cs, sn) || !(StabLaenge[m] > 0)) return;
+    const double q[7] = {0, -d[3], d[2], d[1], -d[6], d[5], d[4]};
+    std::copy(q, q + 7, p);
+  } else {
+    // Geometry from the current node coordinates.
+    const double dx = xKnot[b] - xKnot[a], dy = yKnot[b] - yKnot[a], dz = isFAWE ? zKnot[b] - zKnot[a] : 0.0;
+    L = std::sqrt(dx * dx + dy * dy + dz * dz);
+    // A member without length has no course: its points keep the zeros.
+    if (!(L > 0) || !(StabLaenge[m] > 0)) return;
+    const double cs = dx / L, sn = dy / L;
+    // End displacements in member axes.
+    double d[2][3];
+    for (int e = 0; e < 2; ++e) {
+      const int k = e ? b : a;
+      const double d1 = Knotenverschiebung(Quelle, c, k, 0), d2 = Knotenverschiebung(Quelle, c, k, 1),
+                   d3 = Knotenverschiebung(Quelle, c, k, 2);
+      if (isROST) {
+        d[e][0] = d1 * cs - d3 * sn;  // twist in the axial slot
+        d[e][1] = d2;
+        d[e][2] = d1 * sn + d3 * cs;
+      } else {
+        d[e][0] = d1 * cs - d2 * sn;
+        d[e][1] = d1 * sn + d2 * cs;
+        d[e][2] = d3;
+      }
     }
-  }
-  const double dx = xb - xa, dy = yb - ya, dz = isFAWE ? zb - za : 0.0;
-  const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
-  // A member without length has no course: its points keep the zeros.
-  if (!(L > 0) || !(StabLaenge[m] > 0)) return;
-  const double cs = dx / L, sn = dy / L;
-
-  // End displacements in member axes.
-  double d[2][3];
-  for (int e = 0; e < 2; ++e) {
-    const int k = e ? b : a;
-    const double d1 = Knotenverschiebung(Quelle, c, k, 0), d2 = Knotenverschiebung(Quelle, c, k, 1),
-                 d3 = Knotenverschiebung(Quelle, c, k, 2);
-    if (isROST) {
-      d[e][0] = d1 * cs - d3 * sn;  // twist in the axial slot
-      d[e][1] = d2;
-      d[e][2] = d1 * sn + d3 * cs;
-    } else {
-      d[e][0] = d1 * cs - d2 * sn;
-      d[e][1] = d1 * sn + d2 * cs;
-      d[e][2] = d3;
-    }
+    const double q[7] = {0, -d[0][2], d[0][1], d[0][0], -d[1][2], d[1][1], d[1][0]};
+    std::copy(q, q + 7, p);
   }
   const int Gelenk = GelenkLiKopie ? GelenkLiKopie[m] : 0;
-  double p[7] = {0, -d[0][2], d[0][1], d[0][0], -d[1][2], d[1][1], d[1][0]};
   const int Bits[7] = {0, 8, 16, 32, 1, 2, 4};
   for (int i = 1; i <= 6; ++i)
     if (Gelenk & Bits[i]) p[i] = 0;
@@ -163,10 +154,10 @@ void Stab2D_auswerten(int c, int m, int n) {
 
   {
     std::optional<Laenge_fuer_Auswertung> Ersatz;
-    if (bTHIII == 1 && L != StabLaenge[m]) Ersatz.emplace(m, L);
+    if (Dritte && L != StabLaenge[m]) Ersatz.emplace(m, L);
     for (int k = 1; k <= n; ++k) {
       double v[7] = {};
-      Zustand(m, l, Lastfaktor, PunktX[k], p, v);
+      Zustand_mit_Lastfaktor(1, m, l, Lastfaktor, PunktX[k], p, v);
       PunktN[k][c] = v[6];
       PunktVz[k][c] = v[4];
       PunktMy[k][c] = v[3];

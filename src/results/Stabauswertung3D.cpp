@@ -2,11 +2,13 @@
 // member solution of the analysis, torsion in the axial slot of the x-y plane.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
+#include "analysis/Sehnenverformung.h"
 #include "model/Knotentabelle.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
@@ -36,16 +38,26 @@ void Stab3D_auswerten(int c, int m, int n) {
   if (!Quelle || c > nSpalten || !(StabLaenge[m] > 0) || !Drehmatrix_Stab(m)) return;
 
   // End displacements in member axes: translation and rotation of node i, then of node j.
-  double d[13];
-  for (int b = 0; b < 4; ++b) {
-    const int Knoten = b < 2 ? StabKnotLi[m] : StabKnotRe[m], o = (b % 2) * 3;
-    const double g[3] = {Knotenverschiebung(Quelle, c, Knoten, o),
-                         Knotenverschiebung(Quelle, c, Knoten, o + 1),
-                         Knotenverschiebung(Quelle, c, Knoten, o + 2)};
-    Vektor_transformieren(0, 1, 0, g, d + 1 + 3 * b);
+  // Under third order the deformation of the load step relative to the member chord in its
+  // position of that step, its loads by the step's load factor.
+  double d[13], Lastfaktor = 1.0;
+  std::optional<Laenge_fuer_Auswertung> Ersatz;
+  if (bTHIII && job_Berechnung == Job_ThII) {
+    Lastfaktor = Lastfaktor_Laststufe(Quelle, c);
+    double L = 0;
+    if (!Sehnenverformung_3D(m, Quelle[c], d, L)) return;
+    Ersatz.emplace(m, L);
+  } else {
+    for (int b = 0; b < 4; ++b) {
+      const int Knoten = b < 2 ? StabKnotLi[m] : StabKnotRe[m], o = (b % 2) * 3;
+      const double g[3] = {Knotenverschiebung(Quelle, c, Knoten, o),
+                           Knotenverschiebung(Quelle, c, Knoten, o + 1),
+                           Knotenverschiebung(Quelle, c, Knoten, o + 2)};
+      Vektor_transformieren(0, 1, 0, g, d + 1 + 3 * b);
+    }
   }
 
-  const int l = Normalkraft_II_setzen(m, c, 0);
+  const int l = Normalkraft_II_setzen(m, c, bTHIII);
 
   const int Bits[7] = {0, 8, 16, 32, 1, 2, 4};
   // x-z plane.
@@ -55,12 +67,12 @@ void Stab3D_auswerten(int c, int m, int n) {
   for (int k = 1; k <= n; ++k) {
     double v[7];
     for (int i = 1; i <= 6; ++i) v[i] = GelenkLiKopie[m] & Bits[i] ? 0 : p1[i];
-    Zustandsgroessen_berechnen(1, m, l, PunktX[k], v);
+    Zustand_mit_Lastfaktor(1, m, l, Lastfaktor, PunktX[k], v, v);
     PunktN[k][c] = v[6], PunktVz[k][c] = v[4], PunktMy[k][c] = v[3];
     PunktU[k][c] = v[5], PunktW[k][c] = v[1], PunktVV[k][c] = -v[2];
     const Ebene2_Gelenke Gelenke(m);
     for (int i = 1; i <= 6; ++i) v[i] = GelenkRe[m] & Bits[i] ? 0 : p2[i];
-    Zustandsgroessen_berechnen(2, m, l, PunktX[k], v);
+    Zustand_mit_Lastfaktor(2, m, l, Lastfaktor, PunktX[k], v, v);
     PunktMt[k][c] = v[6], PunktVy[k][c] = v[4], PunktMz[k][c] = -v[3];
     PunktUU[k][c] = v[5], PunktV[k][c] = v[1], PunktWW[k][c] = v[2];
   }
