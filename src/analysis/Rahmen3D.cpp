@@ -170,6 +170,36 @@ bool Stab_mit_Knoten(int m) {
   return StabKnotLi[m] != 0 && StabKnotRe[m] != 0 && Knoten_da(StabKnotLi[m]) && Knoten_da(StabKnotRe[m]);
 }
 
+// The forces of the couplings on their nodes (K u of each coupling) into the node sums of
+// case c, so that a coupled node is in balance and the force a coupling carries to a
+// supported node stands in that node's reactions.
+void Koppelkraefte_addieren(int c) {
+  for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
+    const int I = KoppelKnotI[k], J = KoppelKnotJ[k];
+    if (I == 0 || J == 0 || I == J || !Knoten_da(I) || !Knoten_da(J)) continue;
+    if (KoppelArt[k] == 10) {
+      // A coupling file is a stiffness block on the first node.
+      if (!Koppeldatei_lesen(1, KoppelMatrix, k)) continue;
+      for (int i = 1; i <= 6; ++i) {
+        double F = 0;
+        for (int j = 1; j <= 6; ++j) F += KoppelMatrix[i][j] * Verschiebung(c, KnotFrGr[I] + j - 1);
+        KnotKraft(i)[I][c] += F;
+      }
+      continue;
+    }
+    Federmatrix_3D(k, KoppelArt[k]);
+    Elementmatrix_drehen_3D(-k);
+    Element_FrGr_3D(-k);
+    double u[13];
+    for (int j = 1; j <= 12; ++j) u[j] = Verschiebung(c, ElementFrGr_3D[j]);
+    for (int i = 1; i <= 12; ++i) {
+      double F = 0;
+      for (int j = 1; j <= 12; ++j) F += Elementmatrix_3D[i][j] * u[j];
+      KnotKraft((i - 1) % 6 + 1)[i <= 6 ? I : J][c] += F;
+    }
+  }
+}
+
 }  // namespace
 
 int Drehmatrix_Stab(int m) {
@@ -554,25 +584,11 @@ int Auflagerkraefte_berechnen_3D(int c) {
       return 0;
     }
   }
-  auto Lagerknoten = [](int n) {
-    for (int s = 1; s <= nLager; ++s)
-      if (LagerTab[s][2] == n) return true;
-    return false;
-  };
+  Koppelkraefte_addieren(c);
   for (int s = 1; s <= nLager; ++s) {
     const int n = LagerTab[s][2];
     const bool da = Knoten_da(n);
     for (int k = 1; k <= 6; ++k) LagerKraft(k)[s] = da ? KnotKraft(k)[n][c] : 0;
-    if (!da) continue;
-    for (int l = 1; l <= nLink && KoppelKnotI; ++l) {
-      int J = 0;
-      if (KoppelKnotI[l] == n)
-        J = KoppelKnotJ[l];
-      else if (KoppelKnotJ[l] == n)
-        J = KoppelKnotI[l];
-      if (J == n || !Knoten_da(J) || Lagerknoten(J)) continue;
-      for (int k = 1; k <= 6; ++k) LagerKraft(k)[s] += KnotKraft(k)[J][c];
-    }
   }
   Summen_bilden();
   return 1;

@@ -430,3 +430,42 @@ TEST_F(Rahmen3D, RotatedAndShiftedCopiesGiveTheTurnedResults) {
     vergleichen(O, Ergebnis(f.Versatz), f.Drehung);
   }
 }
+
+// Node 3 lies on node 2 of a fixed cantilever and hangs on it by a translational coupling
+// (1000, 2000, 4000 kN/m); node 3 carries (10, 20, -30) kN. Whatever is supported, every
+// reaction stands under its own node: a support at node 3 takes its restrained directions
+// itself (rigid against the springs), the rest reaches node 2 through the coupling.
+TEST_F(Rahmen3D, CoupledNodesKeepTheirOwnReactions) {
+  struct Fall {
+    const char *Lager;  // support lines of nodes 2 and 3 (node 1 is fixed as well)
+    double Knoten2[3];  // expected forces of the supports at node 2 and 3
+    double Knoten3[3];
+    const char *Kopplung;  // LINK line
+  };
+  const Fall Faelle[] = {
+      {"S 2\n-XYZ 3\n", {-10, -20, 30}, {0, 0, 0}, "F 1000 2000 4000 1 0 0 0 2:3"},
+      {"S 2\n", {-10, -20, 30}, {0, 0, 0}, "F 1000 2000 4000 1 0 0 0 2:3"},
+      {"S 2\nX-XYZ 3\n", {0, -20, 30}, {-10, 0, 0}, "F 1000 2000 4000 1 0 0 0 2:3"},
+      // Coupling axes turned by 45 degrees about z: K_xx = (1000 + 2000) / 2, K_xy = (1000 -
+      // 2000) / 2, so the x force of the free ux brings K_xy / K_xx = -1/3 of it along y.
+      {"S 2\nYZ-XYZ 3\n", {-10, 10.0 / 3, 0}, {0, -20 - 10.0 / 3, 30}, "F 1000 2000 4000 1 1 0 0 2:3"},
+  };
+  for (const Fall &f : Faelle) {
+    SCOPED_TRACE(f.Lager);
+    ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 2 0 0\n3 2 0 0\nSTAB\n1 1 2\nAUFL\nS 1\n") + f.Lager +
+                      "LINK\n" + f.Kopplung + "\n" + Stahl + "LAFA P\nKX 10 3\nKY 20 3\nKZ -30 3\n"),
+              1);
+    for (int s = 1; s <= nLager; ++s) {
+      const int n = LagerTab[s][2];
+      for (int k = 1; k <= 3; ++k) {
+        const double soll = n == 2 ? f.Knoten2[k - 1] : n == 3 ? f.Knoten3[k - 1] : 0;
+        EXPECT_NEAR(Lager(s, k), soll, 1e-6) << "node " << n << " direction " << k;
+      }
+      for (int k = 4; k <= 6; ++k) EXPECT_NEAR(Lager(s, k), 0, 1e-6) << "node " << n << " direction " << k;
+    }
+    EXPECT_NEAR(ErgSumme1[1], -10, 1e-6);
+    EXPECT_NEAR(ErgSumme2[1], -20, 1e-6);
+    EXPECT_NEAR(ErgSumme3[1], 30, 1e-6);
+    Gleichgewicht();
+  }
+}
