@@ -153,14 +153,19 @@ TEST_F(Rahmen3D, LShapedCantileverInPlan) {
 }
 
 TEST_F(Rahmen3D, RigidEndOffsetAtTheLoadedEnd) {
-  // Elastic length a from the support; the node 0.5 m beyond the member end through a rigid arm.
-  const double a = 3, e = 0.5, P = 10;
+  // Nodes 3 m apart; the member ends 0.5 m short of node 2, which hangs on a rigid arm:
+  // elastic length a = 2.5 m. The support takes P and the moment P times the node distance.
+  const double a = 2.5, e = 0.5, P = 10;
   ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nEX-B -0.5 0 0 0 0 1\nAUFL\nS 1\n") +
                     Stahl + "LAFA P\nKZ -10 2\n"),
             1);
+  EXPECT_NEAR(StabLaenge[1], a, 1e-12);
   EXPECT_NEAR(U(2, 3), -(P / EI * (a * a * a / 3 + a * a * e + a * e * e) + P * a / GA), 1e-9);
-  // The member carries P and the arm's moment P e to the support.
   EXPECT_NEAR(Lager(1, 5), -P * (a + e), 1e-9);
+  // The member carries P and, at its end, the arm's moment P e.
+  EXPECT_NEAR(std::fabs(ErgMRe[1][1]), P * e, 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMLi[1][1]), P * (a + e), 1e-9);
+  Gleichgewicht();
   // The member matrix with offsets stays symmetric.
   Stabsteifigkeit_3D(1);
   Elementmatrix_drehen_3D(1);
@@ -168,6 +173,71 @@ TEST_F(Rahmen3D, RigidEndOffsetAtTheLoadedEnd) {
     for (int j = 1; j <= 12; ++j)
       EXPECT_NEAR(Elementmatrix_3D[i][j], Elementmatrix_3D[j][i],
                   1e-6 * std::fabs(Elementmatrix_3D[i][i]) + 1e-9);
+}
+
+// Rigid end offsets at end A, end B or both, along the axis and across it in y and z, on a
+// cantilever from node 1 (fixed) to node 2 at (3, 0, 0); local y is -Y, local z is -Z. Node
+// 2 carries a force and a moment in every direction. Whatever the arms, the support takes
+// the loads and their moments about node 1 (checked by Gleichgewicht), and the elastic part
+// runs between the arms' ends.
+TEST_F(Rahmen3D, RigidEndOffsetsKeepTheReactionsInBalance) {
+  struct Fall {
+    const char *Versatz;  // EX lines
+    double Laenge;        // elastic length: the chord between the arms' ends
+  };
+  const Fall Faelle[] = {
+      {"EX-A 0.5 0 0 0 0 1\n", 2.5},
+      {"EX-B -0.5 0 0 0 0 1\n", 2.5},
+      {"EX-A 0.4 0 0 0 0 1\nEX-B 0.6 0 0 0 0 1\n", 3.2},
+      {"EX-B 0 0 0.3 0 0.3 1\n", std::hypot(3, 0.3)},
+      {"EX-B 0 0 0.3 0 0 1\n", std::hypot(3, 0.3)},  // e5 taken from the arm, with a note
+      {"EX-A 0 0.2 0 0.2 0 1\n", std::hypot(3, 0.2)},
+      {"EX-A 0 0.2 -0.1 0.2 -0.1 1\nEX-B 0 0.2 -0.1 0.2 -0.1 1\n", 3},
+      {"EX-A 0.3 0.1 0.2 0.1 0.2 1\nEX-B -0.4 -0.2 0.1 -0.2 0.1 1\n", std::sqrt(2.3 * 2.3 + 0.09 + 0.01)},
+  };
+  for (const Fall &f : Faelle) {
+    SCOPED_TRACE(f.Versatz);
+    ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\n") + f.Versatz + "AUFL\nS 1\n" +
+                      Stahl + "LAFA P\nKX 10 2\nKY -7 2\nKZ -5 2\nKXX 3 2\nKYY 2 2\nKZZ -4 2\n"),
+              1);
+    EXPECT_NEAR(StabLaenge[1], f.Laenge, 1e-12);
+    Gleichgewicht();
+    // The forces stay the same along the member (no member load): the elastic part carries
+    // the node's force in its own axes.
+    const double F = std::sqrt(10 * 10 + 7 * 7 + 5 * 5);
+    const double Ende =
+        std::sqrt(std::pow(ErgNRe[1][1], 2) + std::pow(ErgMyRe[1][1], 2) + std::pow(ErgQRe[1][1], 2));
+    EXPECT_NEAR(Ende, F, 1e-9);
+  }
+}
+
+// The cases of the review: an arm across the axis at end B only (0.3 m in local z, that is
+// 0.3 m down), and an arm of 0.5 m along the axis at end A.
+TEST_F(Rahmen3D, RigidEndOffsetsOfTheReview) {
+  const std::string Knoten = "KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\n";
+  // Tip force along x through the support: no moment at the support; the member, inclined
+  // by 0.3 in 3 m, carries it as normal force 10 cos(atan 0.1) and bends by the arm.
+  ASSERT_EQ(Rechnen(Knoten + "EX-B 0 0 0.3 0 0 1\nAUFL\nS 1\n" + Stahl + "LAFA P\nKX 10 2\n"), 1);
+  EXPECT_NEAR(Lager(1, 1), -10, 1e-9);
+  EXPECT_NEAR(Lager(1, 5), 0, 1e-9);
+  EXPECT_NEAR(ErgNLi[1][1], 10 * 3 / std::hypot(3, 0.3), 1e-9);
+  EXPECT_NEAR(ErgNRe[1][1], 10 * 3 / std::hypot(3, 0.3), 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMRe[1][1]), 10 * 0.3, 1e-9);  // the arm's moment at the member end
+  EXPECT_NEAR(ErgMLi[1][1], 0, 1e-9);
+  // Tip force of 5 kN down, node 2 at 3 m: the lever arm of the support is 3 m.
+  ASSERT_EQ(Rechnen(Knoten + "EX-A 0.5 0 0 0 0 1\nAUFL\nS 1\n" + Stahl + "LAFA P\nKZ -5 2\n"), 1);
+  EXPECT_NEAR(Lager(1, 3), 5, 1e-9);
+  EXPECT_NEAR(Lager(1, 5), -15, 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMLi[1][1]), 5 * 2.5, 1e-9);  // at the member start, 2.5 m from the load
+  // A uniform load on the elastic part between arms of 0.5 m at both ends: q over 2 m,
+  // resultant 2 q at x = 1.5 m.
+  const double q = 4;
+  ASSERT_EQ(
+      Rechnen(Knoten + "EX-A 0.5 0 0 0 0 1\nEX-B -0.5 0 0 0 0 1\nAUFL\nS 1\n" + Stahl + "LAFA q\nGZ 4 1\n"),
+      1);
+  EXPECT_NEAR(Lager(1, 3), 2 * q, 1e-9);
+  EXPECT_NEAR(Lager(1, 5), -2 * q * 1.5, 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMLi[1][1]), q * 2 * 2 / 2, 1e-9);
 }
 
 TEST_F(Rahmen3D, SimplySupportedBeamUnderUniformAndPointLoads) {
