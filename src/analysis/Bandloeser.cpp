@@ -175,44 +175,57 @@ struct Nachiteration {
 
 // Iterative refinement with the factors in hand: the residual in long double, its
 // correction through the factors, until the correction stops shrinking. A stiff system
-// (a beam in thousands of elements) loses digits in the elimination that this wins back
-// at the cost of a few substitutions. Rows locked as without stiffness keep their zero.
+// (a beam in thousands of elements) loses digits in the elimination that this wins back;
+// all cases share each substitution pass, so the band is read twice per step, and a
+// well-conditioned system takes one step. Rows locked as without stiffness keep their zero.
 std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector<char> &gesperrt) {
   std::vector<Nachiteration> Ergebnis(static_cast<std::size_t>(nLaFa) + 1);
   if (!c.da) return Ergebnis;
   constexpr int Schritte_max = 8;
   const std::size_t n1 = static_cast<std::size_t>(nFrGr) + 1;
   std::vector<long double> q(n1);
-  std::vector<double> r(n1), d(n1);
-  double *Zeilen[2] = {nullptr, d.data()};
+  std::vector<std::vector<double>> r(static_cast<std::size_t>(nLaFa) + 1, std::vector<double>(n1));
+  auto Rest = [&](int m) {
+    Rest_berechnen(c, c.Rechts[m], LastVektoren[m], q);
+    for (int i = 1; i <= nFrGr; ++i) r[m][i] = gesperrt[i] ? 0.0 : static_cast<double>(q[i]);
+    return Restnorm(r[m], c.Rechts[m]);
+  };
+  std::vector<int> offen;  // cases still refined
   for (int m = 1; m <= nLaFa; ++m) {
-    Nachiteration &E = Ergebnis[m];
-    double *u = LastVektoren[m];
-    const std::vector<double> &f = c.Rechts[m];
-    auto Rest = [&] {
-      Rest_berechnen(c, f, u, q);
-      for (int i = 1; i <= nFrGr; ++i) r[i] = gesperrt[i] ? 0.0 : static_cast<double>(q[i]);
-      return Restnorm(r, f);
-    };
-    E.Rest = Rest();
-    double vorher = 0;
-    for (int s = 1; s <= Schritte_max && E.Rest > 0 && std::isfinite(E.Rest); ++s) {
-      d = r;
-      Band_vorwaerts_einsetzen(GesStMatrix, nFrGr, nBand, Zeilen, 1);
-      Band_rueckwaerts(GesStMatrix, nFrGr, nBand, Zeilen, 1);
+    Ergebnis[m].Rest = Rest(m);
+    if (Ergebnis[m].Rest > 0 && std::isfinite(Ergebnis[m].Rest)) offen.push_back(m);
+  }
+  std::vector<double> vorher(static_cast<std::size_t>(nLaFa) + 1, 0.0);
+  std::vector<double *> Zeilen;
+  for (int s = 1; s <= Schritte_max && !offen.empty(); ++s) {
+    Zeilen.assign(1, nullptr);
+    for (int m : offen) Zeilen.push_back(r[m].data());  // the residuals become corrections
+    const int nR = static_cast<int>(offen.size());
+    Band_vorwaerts_einsetzen(GesStMatrix, nFrGr, nBand, Zeilen.data(), nR);
+    Band_rueckwaerts(GesStMatrix, nFrGr, nBand, Zeilen.data(), nR);
+    std::vector<int> weiter;
+    for (int m : offen) {
+      Nachiteration &E = Ergebnis[m];
+      double *u = LastVektoren[m];
+      const std::vector<double> &d = r[m];
       const double dn = Betragsmax(d.data()), un = Betragsmax(u);
       E.Fehler = un > 0 ? dn / un : dn;
-      // A correction at the rounding of the solution itself changes nothing worth a digit
-      // (a well-conditioned system keeps its solution bit for bit); one no smaller than the
-      // one before is rounding noise, or the factors do not hold enough digits for this
-      // system: the solution stays as it is.
-      if (!std::isfinite(dn) || dn <= 0x1p-50 * un || (s > 1 && dn >= vorher)) break;
+      // A correction at the rounding of the solution itself changes nothing worth a digit;
+      // one no smaller than the one before is rounding noise, or the factors do not hold
+      // enough digits for this system: the solution stays as it is.
+      if (!std::isfinite(dn) || dn <= 0x1p-50 * un || (s > 1 && dn >= vorher[m])) continue;
       for (int i = 1; i <= nFrGr; ++i) u[i] += d[i];
       E.Schritte = s;
-      E.Rest = Rest();
-      if (s > 1 && dn > 0.5 * vorher) break;
-      vorher = dn;
+      E.Rest = Rest(m);
+      // Done when the correction shrinks no more, or when what it leaves lies far below the
+      // printed digits.
+      if ((s > 1 && dn > 0.5 * vorher[m]) || dn <= Fehler_Grenze * 1e-6 * un || !(E.Rest > 0) ||
+          !std::isfinite(E.Rest))
+        continue;
+      vorher[m] = dn;
+      weiter.push_back(m);
     }
+    offen.swap(weiter);
   }
   return Ergebnis;
 }
