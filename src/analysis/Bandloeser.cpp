@@ -175,9 +175,12 @@ struct Nachiteration {
 
 // Iterative refinement with the factors in hand: the residual in long double, its
 // correction through the factors, until the correction stops shrinking. A stiff system
-// (a beam in thousands of elements) loses digits in the elimination that this wins back;
-// all cases share each substitution pass, so the band is read twice per step, and a
-// well-conditioned system takes one step. Rows locked as without stiffness keep their zero.
+// (a beam in thousands of elements) loses digits in the elimination that this wins back.
+// The elimination leaves a residual of about the rounding unit times the forces inside the
+// system; only a case whose residual says that these exceed its loads by far is refined,
+// so a well-conditioned system pays one residual and keeps its solution bit for bit. All
+// cases share each substitution pass (the band is read twice per step). Rows locked as
+// without stiffness keep their zero.
 std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector<char> &gesperrt) {
   std::vector<Nachiteration> Ergebnis(static_cast<std::size_t>(nLaFa) + 1);
   if (!c.da) return Ergebnis;
@@ -193,7 +196,7 @@ std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector
   std::vector<int> offen;  // cases still refined
   for (int m = 1; m <= nLaFa; ++m) {
     Ergebnis[m].Rest = Rest(m);
-    if (Ergebnis[m].Rest > 0 && std::isfinite(Ergebnis[m].Rest)) offen.push_back(m);
+    if (Ergebnis[m].Rest > Rest_Grenze && std::isfinite(Ergebnis[m].Rest)) offen.push_back(m);
   }
   std::vector<double> vorher(static_cast<std::size_t>(nLaFa) + 1, 0.0);
   std::vector<double *> Zeilen;
