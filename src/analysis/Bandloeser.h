@@ -40,7 +40,7 @@ int Band_Befehlssatz_waehlen(int Stufe);
 // protocol holds the achieved residual ||f - K u|| / ||f|| of every case.
 constexpr double Fehler_Grenze = 1e-6;
 // A case is refined when its relative residual after the elimination lies above this bound.
-constexpr double Rest_Grenze = 1e-10;
+constexpr double Rest_Grenze = 1e-9;
 
 // Solves all nLaFa cases with the right-hand sides and prescribed displacements as set up
 // (Up_ReSei): LastVektoren rows 1..nLaFa become the displacements (global axes).
