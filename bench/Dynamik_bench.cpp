@@ -24,11 +24,11 @@
 
 #include "Benchhilfen.h"
 #include "Rahmenmodell.h"
+#include "ablauf/Rechenlauf.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
 #include "dynamics/Newmark.h"
 #include "jx_Lib/Allg_fnc.h"
-#include "model/Rechenlauf.h"
 
 namespace fs = std::filesystem;
 

@@ -20,13 +20,13 @@
 
 #include "Benchhilfen.h"
 #include "Rahmenmodell.h"
+#include "ablauf/Rechenlauf.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Para.h"
-#include "model/Rechenlauf.h"
 
 namespace fs = std::filesystem;
 

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <string>
 
+#include "ablauf/Jobablauf.h"
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Aufzeichnung.h"
@@ -28,7 +30,6 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Zeichnen.h"
-#include "results/Auswertestand.h"
 
 namespace {
 

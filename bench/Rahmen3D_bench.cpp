@@ -10,14 +10,15 @@
 #include <string>
 
 #include "Benchhilfen.h"
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Programmzustand.h"
+#include "ablauf/Rechenlauf.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Stabendkraefte.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Dateibefehle.h"
 #include "model/Eingabedatei.h"
 #include "model/Modell.h"
 #include "model/Para.h"
-#include "model/Rechenlauf.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void Rechnen_Phasen(benchmark::State &state) {
     Rechenstand_zuruecksetzen();
     Dateien_zuruecksetzen();
     Modell_zuruecksetzen();
-    Vorgaben_setzen();
+    Eingabe_Vorgaben_setzen();
     auto t0 = Uhr::now();
     Eingabedatei_Name = Pfad.string();
     if (Eingabedatei_lesen() != 1) state.SkipWithError("Eingabe nicht gelesen");

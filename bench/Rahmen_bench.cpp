@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Benchhilfen.h"
+#include "ablauf/Programmzustand.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Stabendkraefte.h"
 #include "jx_Lib/Toolbox.h"
@@ -25,7 +26,7 @@ namespace {
 void Rahmen_aufbauen(int Felder, int Geschosse) {
   Rechenstand_zuruecksetzen();
   Modell_zuruecksetzen();
-  Vorgaben_setzen();
+  Eingabe_Vorgaben_setzen();
   Para_zuruecksetzen();
   Analyseeinstellungen_zuruecksetzen();
   Strukturtyp_zuruecksetzen();

@@ -22,9 +22,9 @@
 
 #include "Benchhilfen.h"
 #include "Rahmenmodell.h"
+#include "ablauf/Rechenlauf.h"
 #include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Rechenlauf.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,8 @@
 // Settings of the stability jobs written by the option dialogs.
 #include "analysis/Analyseeinstellungen.h"
 
+#include "analysis/Rechenstand.h"
+
 int bAbtriebskraefte = 0;
 double Fehlerschranke = 1e-6;
 int maxStufen = 100;
@@ -23,4 +25,10 @@ void Analyseeinstellungen_zuruecksetzen() {
   Lastfaktor_min = Lastfaktor_max = Lastfaktor_d = Lastfaktor_Zwischen = Lastfaktor_dfein = 0.0;
   Kontroll_Knoten = Kontroll_Richtung = alle_Laststufen = 0;
   Elnie_OK = 0;
+}
+
+void Analyse_Vorgaben_setzen() {
+  bAbtriebskraefte = 0;
+  Knick_Verfahren = 1;
+  Fehlerschranke = 1e-6;
 }

@@ -19,3 +19,6 @@ extern int Elnie_OK;                // 1: the influence-line dialog closed with 
 
 // Start values of the program (new run, tests).
 void Analyseeinstellungen_zuruecksetzen();
+// Options of a new input that no PARA line has set yet (buckling method, error bound,
+// deviation forces).
+void Analyse_Vorgaben_setzen();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
@@ -23,7 +24,6 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
-#include "results/Auswertestand.h"
 
 double *Verschiebung_III = nullptr;
 std::string KonvergenzText;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
@@ -17,7 +18,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
-#include "results/Auswertestand.h"
 
 namespace {
 

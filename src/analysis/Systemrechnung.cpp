@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Freiheitsgrade.h"
 #include "analysis/Laststufen_ThIII.h"
@@ -24,22 +25,21 @@
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
-#include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastcodes.h"
+#include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
+#include "model/Modell.h"
 #include "model/Modellgeometrie.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
-#include "results/Auswertestand.h"
-#include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
 
 int bEigenformen = 0;
@@ -198,15 +198,6 @@ int Eigenfrequenzen_rechnen() {
   return ok;
 }
 
-// Largest |normal force| of the stored columns 1..nLaFa + nLaKo.
-double Normalkraft_max() {
-  double a = 0;
-  for (int m = 1; m <= nStab; ++m)
-    for (int k = 1; k <= nLaFa + nLaKo && k <= nSpalten; ++k)
-      a = std::max({a, std::fabs(ErgNLi[m][k]), std::fabs(ErgNRe[m][k])});
-  return a;
-}
-
 }  // namespace
 
 int Stabausfall_pruefen() {
@@ -344,6 +335,31 @@ int thII_rechnen() {
   }
   bIterJob = 1;
   return thI_rechnen() >= 0;
+}
+
+void Einflusslast_ansetzen() {
+  static const int Typen[12] = {Lasttyp_Punktzwang_N,     Lasttyp_Punktzwang_Q,    Lasttyp_Punktzwang_M,
+                                Lasttyp_Einzellast_axial, Lasttyp_Einzellast_quer, Lasttyp_Einzelmoment,
+                                Lasttyp_Verschiebung1,    Lasttyp_Verschiebung2,   Lasttyp_Verschiebung3,
+                                Lasttyp_Knotenlast1,      Lasttyp_Knotenlast2,     Lasttyp_Knotenlast3};
+  if (!LastFall || nLast < 1) {
+    nLast = 1;
+    Lastelemente_anlegen();
+    if (!LastFall) return;
+  }
+  nLast = 1;
+  LastFall[1] = 1;
+  LastOrt[1] = iEliOrt;
+  LastWert1[1] = 1;
+  LastWert2[1] = LastWert3[1] = LastWert4[1] = 0;
+  if (iEliGroesse >= 0 && iEliGroesse < 6 && iEliOrt >= 1 && iEliOrt <= nStabAngelegt && StabLaenge)
+    LastWert3[1] = EliXL * StabLaenge[iEliOrt];
+  if (iEliGroesse >= 0 && iEliGroesse < 12) LastTyp[1] = Typen[iEliGroesse];
+  // The 3D frame numbers its six node loads 1..6 and prescribes a displacement with the
+  // negative number: a reaction needs the unit displacement, a node deformation the force.
+  if (isRAHM && iEliGroesse >= 6 && iEliGroesse < 9) LastTyp[1] = -(iEliGroesse - 5);
+  if (isRAHM && iEliGroesse >= 9 && iEliGroesse < 12) LastTyp[1] = iEliGroesse - 8;
+  Stablasten_Index_erneuern();
 }
 
 static int Einflusslinie_rechnen() {
@@ -540,39 +556,6 @@ int System_rechnen() {
   GesStMatrix_freigeben();
   if (ok && iLastzugModus == 0) Statustext_setzen(4, "gerechnet");
   return ok;
-}
-
-int System_berechnen_und_anzeigen() {
-  // Analysis, evaluation and list find the loads of each member through the index.
-  const Stablasten_Index Index;
-  if (!fileProt) {
-    const auto Pfad = Arbeitsdatei(Protokoll_Name);
-    fileProt = Arbeitsdatei_oeffnen(Pfad, "w+");
-  }
-  Bildmaxima_nullen();  // no scale of an earlier, larger model may carry over
-  Ergebnisse_verwerfen();
-  int ok;
-  ok = [] {
-    const Laufzeit_messen Messung(Schritt_Analyse);
-    return isRAHM ? System_rechnen_3D() : System_rechnen();
-  }();
-  if (!ok) {
-    // No results of a refused or stopped job are shown or listed.
-    Ergebnisse_verwerfen();
-    return 0;
-  }
-  Ergebnisse_auswerten();
-  if (nLaKo > 0) LaKo_Ergebnisse_loeschen();
-  if (fileErg) {
-    const Laufzeit_messen Messung(Schritt_Liste);
-    Ergebnisliste_drucken();
-  }
-  if (job_Berechnung == Job_ThII || bEigenformen) nMaMi = 0;
-  Ergebnisse_bereitstellen();
-  if (fileErg) std::fflush(fileErg);
-  maxWert1 = Normalkraft_max();
-  Rechenlauf_Nr += 1;
-  return 1;
 }
 
 void Systemrechnung_zuruecksetzen() {

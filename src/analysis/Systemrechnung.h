@@ -16,10 +16,7 @@ extern int Rechenlauf_Nr;         // finished runs since the program start
 // run warns that the iteration has not settled.
 constexpr double ThII_Konvergenzgrenze = 1e-3;
 
-// The analysis run behind every calculation command: job driver, combination columns,
-// result list (the display defaults follow in Bildvorgaben_nach_Rechnung). 1 when results
-// were computed; 0 when the job was refused or stopped (its messages are shown and listed).
-int System_berechnen_und_anzeigen();
+void Einflusslast_ansetzen();
 // Job driver of the plane frame, the grillage and the 3D truss. 1 done, 0 refused or stopped.
 int System_rechnen();
 // One linear solution of all load cases with end forces, reactions and stored columns.

@@ -8,6 +8,7 @@
 
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Arbeitsmatrix.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Rechenstand.h"
@@ -24,7 +25,6 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
-#include "results/Auswertestand.h"
 
 double *Laststufen = nullptr, *LaststufenWerte = nullptr;
 int Laststufen_angelegt = 0, LaststufenWerte_angelegt = 0;

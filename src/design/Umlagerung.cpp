@@ -21,6 +21,7 @@
 
 void Umlagerungstafel::anlegen(int n) {
   for (std::vector<double> *v : {&Mo, &No, &Vo, &Mu, &Nu, &Vu, &Md, &Vd}) v->assign(n + 2, 0.0);
+  Linien.clear();
   Nmax = Nmin = Vdmax = Vdmin = 0;
   geaendert = 0;
 }
@@ -42,16 +43,48 @@ int Spalten_auswerten(int m, int n, int Spaltenmodus) {
   return ein_Fall && nMaMi == 0 ? 1 : 0;
 }
 
-// The six envelope rows of point i (max/min of N, V, M with the simultaneous forces).
-void Huelle(int i, int Spalte, MaMi_Feld R) {
+// The six envelope rows of point i (max/min of N, V, M with the simultaneous forces); A,
+// when given, the columns each row is made of.
+void Huelle(int i, int Spalte, MaMi_Feld R, MaMi_Anteile *A = nullptr) {
   for (int r = 0; r < MaMi_Zeilen; ++r)
     for (int q = 0; q < MaMi_Spalten; ++q) R[r][q] = 0;
   if (Spalte >= 1 && Spalte <= std::min(nPunktSpalten, nSpalten)) {
     for (int r = 1; r <= 6; ++r)
       R[r][1] = PunktN[i][Spalte], R[r][2] = PunktVz[i][Spalte], R[r][3] = PunktMy[i][Spalte];
+    if (A)
+      for (int r = 0; r < MaMi_Zeilen; ++r) {
+        A->F[r].assign(static_cast<std::size_t>(Spalte) + 1, 0.0);
+        A->F[r][Spalte] = 1;
+        A->linear[r] = true;
+      }
     return;
   }
-  MaxMin_bilden(i, R, MaMi_Schnittgroessen);
+  MaxMin_bilden(i, R, MaMi_Schnittgroessen, A);
+}
+
+// Adds to T the moment line of every column sum that gives the largest or smallest moment
+// of point i (each sum once), from the member's own columns at points 1..n.
+void Linien_sammeln(int n, const MaMi_Anteile &A, std::vector<std::vector<double>> &Summen,
+                    Umlagerungstafel &T) {
+  const int Spalten = std::min(nPunktSpalten, nSpalten);
+  for (int r : {5, 6}) {
+    if (!A.linear[r]) continue;
+    const std::vector<double> &F = A.F[r];
+    if (std::find(Summen.begin(), Summen.end(), F) != Summen.end()) continue;
+    Summen.push_back(F);
+    std::vector<double> M(n + 2, 0.0);
+    bool leer = true, ganz = true;
+    for (int c = 1; c < static_cast<int>(F.size()); ++c) {
+      if (F[c] == 0) continue;
+      leer = false;
+      if (c > Spalten) {
+        ganz = false;
+        break;
+      }
+      for (int j = 1; j <= n; ++j) M[j] += F[c] * PunktMy[j][c];
+    }
+    if (!leer && ganz) T.Linien.push_back(std::move(M));
+  }
 }
 
 double Nullen(double M) { return std::fabs(M) < 1e-5 ? 0.0 : M; }
@@ -159,6 +192,22 @@ int Umlagerung_bemessen(int m, int n, Umlagerungstafel &T) {
       T.Mo[Wechsel] =
           T.Mo[Wechsel - 1] + (T.Mo[Wechsel + 1] - T.Mo[Wechsel - 1]) * (PunktX[Wechsel] - x0) / (x1 - x0);
   }
+
+  // The corrections above work point by point and miss near the points of zero moment, and
+  // the shift of the smallest moments by the support change holds only where the governing
+  // combination of the support governs. Each governing combination, with a support moment
+  // beyond the redistributed one brought back to it, is a state in equilibrium with its
+  // loads: no point of the envelope may fall short of it in magnitude.
+  const double Ma = T.Mu[1], Mb = T.Mu[n];
+  for (const std::vector<double> &M : T.Linien) {
+    const double sa = dMa != 0 ? std::max(Ma - M[1], 0.0) : 0.0,
+                 sb = dMb != 0 ? std::max(Mb - M[n], 0.0) : 0.0;
+    for (int i = 1; i <= n; ++i) {
+      const double xi = PunktX[i] / L, l = Nullen(M[i] + (1 - xi) * sa + xi * sb);
+      if (l > 0 && l > T.Mo[i]) T.Mo[i] = l, ++T.geaendert;
+      if (l < 0 && l < T.Mu[i]) T.Mu[i] = l, ++T.geaendert;
+    }
+  }
   return 1;
 }
 
@@ -170,9 +219,12 @@ int Umlagerungsgrenzlinie_bilden(int Modus, int m, int n, int Spaltenmodus, Umla
   if (Modus == 1 && static_cast<int>(Md.size()) == n + 2) T.Md = Md;
   const int Spalte = Spalten_auswerten(m, n, Spaltenmodus);
   T.Nmax = -1e20, T.Nmin = 1e20;
+  std::vector<std::vector<double>> Summen;
   for (int i = 1; i <= n; ++i) {
     MaMi_Feld R;
-    Huelle(i, Spaltenmodus == 1 ? nIter : Spalte, R);
+    MaMi_Anteile A;
+    Huelle(i, Spaltenmodus == 1 ? nIter : Spalte, R, &A);
+    Linien_sammeln(n, A, Summen, T);
     T.Mo[i] = Nullen(R[5][3]), T.No[i] = R[1][1], T.Vo[i] = R[3][2];
     T.Mu[i] = Nullen(R[6][3]), T.Nu[i] = R[2][1], T.Vu[i] = R[4][2];
     T.Vd[i] = Betragsgroesster(T.Vo[i], T.Vu[i]);

@@ -17,6 +17,9 @@ struct Umlagerungstafel {
   double Nmax = 0, Nmin = 0;    // largest and smallest normal force (grillage: torsion)
   double Vdmax = 0, Vdmin = 0;  // largest and smallest design shear between the shear sections
   int geaendert = 0;            // points a redistribution step changed
+  // Moment lines [1..n] of the cases and combinations that govern the largest or smallest
+  // moment at some point, before redistribution: each in equilibrium with its loads.
+  std::vector<std::vector<double>> Linien;
   void anlegen(int n);
 };
 

@@ -8,6 +8,7 @@
 
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Arbeitsmatrix.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Rechenstand.h"
@@ -21,7 +22,6 @@
 #include "model/Knotentabelle.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
-#include "results/Auswertestand.h"
 
 int Eigenfrequenz_Verfahren = 1;
 int nEigenfrequenzen = 0;

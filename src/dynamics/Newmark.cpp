@@ -47,6 +47,14 @@ struct LU_Faktoren {
   std::vector<int> p;
 };
 
+// Factors A (overwritten) into F; false for a singular matrix.
+bool LU_bilden(Vollmatrix &A, LU_Faktoren &F) {
+  if (!LU_zerlegen(A, F.p)) return false;
+  F.L.setzen(A, -1);
+  F.U.setzen(A, 1);
+  return true;
+}
+
 void LU_loesen(const LU_Faktoren &F, std::vector<double> &x) {
   const int n = F.U.n();
   for (int k = 1; k <= n; ++k)
@@ -63,6 +71,36 @@ void LU_loesen(const LU_Faktoren &F, std::vector<double> &x) {
     for (std::size_t e = a + 1; e < U.Anfang[i + 1]; ++e) s -= U.Wert[e] * x[U.Spalte[e]];
     x[i] = s / U.Wert[a];
   }
+}
+
+// A degree of freedom without mass has no inertia: it stands in equilibrium with the others
+// at every step, and so it must at the start. Given start values (zero rotations beside a
+// given sway, say) would hold forces out of balance that the first step turns into energy.
+// Solves the massless rows of K u = P - C v for their displacements, the others held; a
+// massless part that is singular keeps its given values.
+void Masselose_ins_Gleichgewicht(const Vollmatrix &K, const Duennmatrix &Ks, const Duennmatrix &Cs,
+                                 const std::vector<double> &m, const std::vector<double> &P,
+                                 std::vector<double> &u, const std::vector<double> &v) {
+  const int n = K.n();
+  std::vector<int> z;
+  for (int i = 1; i <= n; ++i)
+    if (m[i] == 0) z.push_back(i);
+  if (z.empty()) return;
+  const int n0 = static_cast<int>(z.size());
+  std::vector<double> w(u), Ku(u.size(), 0.0), Cv(u.size(), 0.0);
+  for (int i : z) w[i] = 0;
+  Ks.mal(w, Ku);
+  Cs.mal(v, Cv);
+  Vollmatrix K00(n0);
+  std::vector<double> r(static_cast<std::size_t>(n0) + 1, 0.0);
+  for (int j = 1; j <= n0; ++j) {
+    r[j] = P[z[j - 1]] - Ku[z[j - 1]] - Cv[z[j - 1]];
+    for (int k = 1; k <= n0; ++k) K00(j, k) = K(z[j - 1], z[k - 1]);
+  }
+  LU_Faktoren F;
+  if (!LU_bilden(K00, F)) return;
+  LU_loesen(F, r);
+  for (int j = 1; j <= n0; ++j) u[z[j - 1]] = r[j];
 }
 
 int Ausduennung(const Newmark_Aufgabe &N) {
@@ -93,13 +131,11 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) Kd(i, j) = h * h * K(i, j) + c2 * h * C(i, j) + (i == j ? c1 * N.m[i] : 0.0);
   LU_Faktoren LU;
-  if (!LU_zerlegen(Kd, LU.p)) {
+  if (!LU_bilden(Kd, LU)) {
     ListeMeldung.push_back(
         "Zeitschrittverfahren: die Schrittmatrix ist singulär, der Lastfall wird nicht gerechnet");
     return 0;
   }
-  LU.L.setzen(Kd, -1);
-  LU.U.setzen(Kd, 1);
   Kd = Vollmatrix();
   const Duennmatrix Ks(K), Cs(C);
   if (N.Art == 8) Ks.mal(N.iota, Kiota);
@@ -145,10 +181,11 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
     Max->Su.assign(n1, 0.0);
     Max->Sv = Max->Sa = Max->Sy = Max->Su;
   }
-  // Start: equilibrium with the load at t = 0.
+  // Start: equilibrium with the load at t = 0, the massless degrees of freedom included.
   double ug = 0;
   bool innen = false;
   double f = Last(0, ug, innen);
+  Masselose_ins_Gleichgewicht(K, Ks, Cs, N.m, P, u, v);
   Cs.mal(v, x);
   Ks.mal(u, y);
   for (int i = 1; i <= n; ++i) a[i] = minv[i] * (P[i] - x[i] - y[i]);

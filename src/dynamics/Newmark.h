@@ -32,8 +32,9 @@ using Newmark_Satz = std::function<void(int, int, double, double, const std::vec
 
 // Number of stored records: the start state and every q-th step, q = Ausgabe / h.
 int Newmark_Satzanzahl(const Newmark_Aufgabe &N);
-// Steps from the start state u, v (a is formed from equilibrium) to Ende; u, v, a hold
-// the final state. Loads and stored displacements belong to the same time. Returns 1, or
+// Steps from the start state u, v to Ende; u, v, a hold the final state. At the start the
+// massless degrees of freedom of u are set into static equilibrium with the others and a
+// is formed from equilibrium. Loads and stored displacements belong to the same time. Returns 1, or
 // 0 when the step matrix is singular (nothing stored then, message in ListeMeldung).
 int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::vector<double> &v,
                          std::vector<double> &a, const Newmark_Satz &Satz, Newmark_Maxima *Max);

@@ -13,7 +13,6 @@
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
 #include "model/Knotentabelle.h"
@@ -718,6 +717,8 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
   return Block_vorhanden[Platz_STRU];
 }
 
+void (*Nach_Modellaufbau)() = nullptr;
+
 int Modell_aufbauen() {
   std::string Bericht = "Listenfehler:\n";
   int j = 0;
@@ -886,7 +887,7 @@ int Modell_aufbauen() {
                            (F(Platz_LAFA) + F(Platz_LORD));
   }
   Textfeld_vorhanden = Textfeld_lesen();
-  Ergebnisauswahl_fuellen();
+  if (Nach_Modellaufbau) Nach_Modellaufbau();
   Querschnitte_sortieren();
   // The element table follows the load block at once, so every model in hand has its loads.
   Lastelemente_lesen();

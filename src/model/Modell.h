@@ -35,6 +35,9 @@ extern int Blockfehler_Zeilen;
 // Builds the whole model from the block lists; returns the number of faults
 // (0 = complete and free of list faults).
 int Modell_aufbauen();
+// Called at the end of every model build (the result selector's refill, set by the
+// pictures); null: nothing.
+extern void (*Nach_Modellaufbau)();
 // Nodes, members and structures; adds faults and block names to the report.
 // 1 when a STRU block is present and good.
 int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler);

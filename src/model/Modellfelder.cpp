@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "analysis/Analyseeinstellungen.h"
-#include "analysis/Rechenstand.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
 #include "model/Dynamikzeilen.h"
@@ -23,7 +21,6 @@
 #include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "model/Staebe.h"
-#include "results/Protokollwahl.h"
 
 int Nur_freigeben = 0;
 std::string Anlegen_abgewiesen;
@@ -88,9 +85,6 @@ int Vorgaben_setzen() {
   isORVO = 1;
   isROST = isRAHM = isFAWE = 0;
   Stabfarben = 0;
-  bAbtriebskraefte = 0;
-  Knick_Verfahren = 1;
-  Fehlerschranke = 1e-6;
   Job_verwerfen();
   // The options of one input must not carry over into the next.
   Opt2Text.clear();
@@ -102,7 +96,6 @@ int Vorgaben_setzen() {
   SteifigkeitsDivisor = 1.1;
   iEliOrt = 0;
   Parameter_Schritt = -1;
-  Protokoll_Vorgaben_setzen();
   Lastzug_Vorgaben_setzen();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Zeitkurve.h"
 #include "dynamics/Zeitverlauf.h"
@@ -21,7 +22,6 @@
 #include "pictures/Blattraster.h"
 #include "pictures/Einzelbild.h"
 #include "pictures/Zeichnen.h"
-#include "results/Auswertestand.h"
 
 namespace {
 

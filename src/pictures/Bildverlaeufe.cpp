@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "design/Umlagerung.h"
 #include "model/Knotentabelle.h"
@@ -16,7 +17,6 @@
 #include "pictures/Blattraster.h"
 #include "pictures/Zeichnen.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Protokollwahl.h"
 #include "results/Stabverlauf.h"
 

@@ -3,20 +3,19 @@
 
 #include <algorithm>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
-#include "model/Dateibefehle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
-#include "results/Auswertestand.h"
 
 namespace {
 
@@ -41,6 +40,8 @@ void Bildwahl_neu() {
 }
 
 }  // namespace
+
+int Bilder_neu = 0;
 
 void Bildvorgaben_nach_Rechnung(int gerechnet) {
   Wort_LaFa = englisch ? "LC  " : "LaFa";

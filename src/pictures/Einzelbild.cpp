@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
 #include "drawing/Bildfenster.h"
@@ -36,7 +37,6 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Stabilitaetsdiagramm.h"
-#include "results/Auswertestand.h"
 #include "results/Protokollwahl.h"
 
 namespace {

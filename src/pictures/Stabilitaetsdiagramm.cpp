@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
 #include "drawing/Bildfenster.h"
@@ -13,7 +14,6 @@
 #include "drawing/Texte.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Allg_fnc.h"
-#include "results/Auswertestand.h"
 
 namespace {
 constexpr int Diagrammschrift = 380;

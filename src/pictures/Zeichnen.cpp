@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
@@ -22,7 +23,6 @@
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
@@ -35,10 +35,10 @@
 #include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeitschritt.h"
-#include "results/Auswertestand.h"
 
 Ergebnisblatt_Plan Blattplan;
 

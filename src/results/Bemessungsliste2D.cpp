@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "design/Stabnachweis.h"
 #include "design/Stbbemessung.h"
 #include "design/Umlagerung.h"
@@ -19,7 +20,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
 #include "results/Listen2D.h"
 #include "results/Listenformat.h"
@@ -97,8 +97,9 @@ int Bemessungsliste2D_drucken(FILE *f, int m, int Modus) {
     Wort[i] = r1;
     if (r1 <= 0) continue;
     // A redistribution beyond the permissible factor of the support section is unsafe: the
-    // list says so. The factor is that of the support moment, so only the ends count.
-    if (K == 'C' && bUmlagerung && (i == 1 || i == n) && T.Md[i] < 0 && T.Mu[i] < 0) {
+    // list says so, for concrete of either code. The factor is that of the support moment,
+    // so only the ends count.
+    if (Beton && bUmlagerung && (i == 1 || i == n) && T.Md[i] < 0 && T.Mu[i] < 0) {
       const double vorh = std::fabs(1 - std::fabs((std::fabs(T.Md[i]) - std::fabs(T.Mu[i])) / T.Md[i]));
       const double zul = Umlagerungsgrenze_berechnen(K, Mat.Festigkeit, bHochduktil, a[6]);
       if (zul > vorh + 0.001)

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
-#include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
@@ -19,7 +19,7 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
+#include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
 #include "results/Listen2D.h"

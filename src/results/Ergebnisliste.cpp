@@ -6,8 +6,10 @@
 #include <string>
 
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
+#include "analysis/Systemrechnung.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -24,7 +26,6 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Zeitschritt.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Ergebnislisten.h"
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
@@ -307,31 +308,6 @@ void Stabschalter_lesen() {
     int Wert = 0;
     if (std::sscanf(Zeile.c_str() + a, "%i", &Wert) == 1) StabDruck[i] = Wert;
   }
-}
-
-void Einflusslast_ansetzen() {
-  static const int Typen[12] = {Lasttyp_Punktzwang_N,     Lasttyp_Punktzwang_Q,    Lasttyp_Punktzwang_M,
-                                Lasttyp_Einzellast_axial, Lasttyp_Einzellast_quer, Lasttyp_Einzelmoment,
-                                Lasttyp_Verschiebung1,    Lasttyp_Verschiebung2,   Lasttyp_Verschiebung3,
-                                Lasttyp_Knotenlast1,      Lasttyp_Knotenlast2,     Lasttyp_Knotenlast3};
-  if (!LastFall || nLast < 1) {
-    nLast = 1;
-    Lastelemente_anlegen();
-    if (!LastFall) return;
-  }
-  nLast = 1;
-  LastFall[1] = 1;
-  LastOrt[1] = iEliOrt;
-  LastWert1[1] = 1;
-  LastWert2[1] = LastWert3[1] = LastWert4[1] = 0;
-  if (iEliGroesse >= 0 && iEliGroesse < 6 && iEliOrt >= 1 && iEliOrt <= nStabAngelegt && StabLaenge)
-    LastWert3[1] = EliXL * StabLaenge[iEliOrt];
-  if (iEliGroesse >= 0 && iEliGroesse < 12) LastTyp[1] = Typen[iEliGroesse];
-  // The 3D frame numbers its six node loads 1..6 and prescribes a displacement with the
-  // negative number: a reaction needs the unit displacement, a node deformation the force.
-  if (isRAHM && iEliGroesse >= 6 && iEliGroesse < 9) LastTyp[1] = -(iEliGroesse - 5);
-  if (isRAHM && iEliGroesse >= 9 && iEliGroesse < 12) LastTyp[1] = iEliGroesse - 8;
-  Stablasten_Index_erneuern();
 }
 
 int Ergebnisspalten_Anzahl() {

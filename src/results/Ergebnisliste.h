@@ -26,4 +26,3 @@ void Stabilitaetshinweis_drucken(FILE *f, int Schalter, double minN);
 // Refreshes StabDruck[1..nStab] from ListeDruck (defaults when it holds no member lines).
 void Stabschalter_lesen();
 // Replaces the load-element table by the unit load of the influence line.
-void Einflusslast_ansetzen();

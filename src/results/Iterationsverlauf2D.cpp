@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
-#include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
 #include "model/Material.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
+#include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Ergebnislisten.h"
 #include "results/Listen2D.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -21,7 +22,6 @@
 #include "model/Zerleger.h"
 #include "pictures/Bildzustand.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Fallspalten.h"
 #include "results/Listen2D.h"
 #include "results/Listenformat.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Federn.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
-#include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
@@ -22,7 +22,7 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
+#include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
 #include "results/Listen2D.h"

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Federn.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
-#include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
@@ -17,7 +17,7 @@
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
+#include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
 #include "results/Listen2D.h"

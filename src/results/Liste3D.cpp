@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Laststufen_ThIII.h"
 #include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -18,7 +19,6 @@
 #include "model/Stabtabelle.h"
 #include "pictures/Bildzustand.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
 #include "results/Ergebnislisten.h"
 #include "results/Fallspalten.h"

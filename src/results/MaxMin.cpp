@@ -13,7 +13,6 @@
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Dynamikzeilen.h"
-#include "model/Eingabe_drucken.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
@@ -22,6 +21,7 @@
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 #include "results/Aufpunkte.h"
+#include "results/Eingabe_drucken.h"
 #include "results/Fallspalten.h"
 #include "results/Listenformat.h"
 #include "results/Protokollwahl.h"
@@ -193,10 +193,15 @@ double LFGamma_lesen(int, const std::string &Item, std::string &Faelle) {
   return Token_auswerten(Faktor);
 }
 
-int MaxMin_bilden(int Item, MaMi_Feld R, int Typ) {
-  if (nMaMi == 0) return 1;
+int MaxMin_bilden(int Item, MaMi_Feld R, int Typ, MaMi_Anteile *A) {
   const int Q = isRAHM ? 6 : 3;
   const int n = nLaFa + nLaKo;
+  if (A)
+    for (int Zeile = 0; Zeile < MaMi_Zeilen; ++Zeile) {
+      A->F[Zeile].assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
+      A->linear[Zeile] = false;
+    }
+  if (nMaMi == 0) return 1;
   if (Typ != MaMi_Schnittgroessen && Typ != MaMi_Verformungen && Typ != MaMi_Knoten &&
       Typ != MaMi_Knoten_gv && Typ != MaMi_Koppel)
     return Fehler(R, "Fall in Log_Lako_iP prüfen", "Achtung", true);
@@ -206,20 +211,25 @@ int MaxMin_bilden(int Item, MaMi_Feld R, int Typ) {
   if (!Werte_sammeln(Item, Typ, Q, n, V))
     return Fehler(R, "Die Ergebnisspalten der Max/Min-Bildung fehlen", "Fehler", false);
   MaMi_Fehler.clear();
+  if (A)
+    for (int Zeile = 1; Zeile <= 2 * Q; ++Zeile) A->linear[Zeile] = true;
+
+  auto addieren = [&](int Zeile, int c, double f) {
+    for (int j = 1; j <= Q; ++j) R[Zeile][j] += f * V[c][j];
+    if (A) A->F[Zeile][c] += f;
+  };
 
   if (bLFGP) {
     // Pattern loading: permanent load times gamma_G in every row; each live-load column
     // times gamma_Q where it raises the row (the full live load, the last column, never).
     const int g = Typ == MaMi_Schnittgroessen ? 0 : Typ == MaMi_Verformungen ? 2 : 1;
     if (n >= 1)
-      for (int Zeile = 1; Zeile <= 2 * Q; ++Zeile)
-        for (int j = 1; j <= Q; ++j) R[Zeile][j] += GaFg[g] * V[1][j];
+      for (int Zeile = 1; Zeile <= 2 * Q; ++Zeile) addieren(Zeile, 1, GaFg[g]);
     for (int c = 2; c <= n - 1; ++c) {
       if (!MaMiArt || c > nFaelleAngelegt + nLaKoAngelegt || !MaMiArt[c]) continue;
       for (int Zeile = 1; Zeile <= 2 * Q; ++Zeile) {
         const int s = Zeile % 2 ? 1 : -1, q = (Zeile + 1) / 2;
-        if (Vorzeichen_von(V[c][q]) == s)
-          for (int j = 1; j <= Q; ++j) R[Zeile][j] += GaFq[g] * V[c][j];
+        if (Vorzeichen_von(V[c][q]) == s) addieren(Zeile, c, GaFq[g]);
       }
     }
     return 1;
@@ -230,11 +240,11 @@ int MaxMin_bilden(int Item, MaMi_Feld R, int Typ) {
   Gruppe_finden(Typ, von, bis);
   for (size_t i = von; i < bis; ++i)
     for (const auto &p : Regeln[i].Paare)
-      if (p.first > n) return Fehler(R, "Lastfall-Nr. in MaMi zu gross", "Fehler", true);
-
-  auto addieren = [&](int Zeile, int c, double f) {
-    for (int j = 1; j <= Q; ++j) R[Zeile][j] += f * V[c][j];
-  };
+      if (p.first > n) {
+        if (A)
+          for (bool &l : A->linear) l = false;
+        return Fehler(R, "Lastfall-Nr. in MaMi zu gross", "Fehler", true);
+      }
 
   if (Typ == MaMi_Knoten_gv) {
     R[1][0] = R[2][0] = 0;
@@ -278,6 +288,7 @@ int MaxMin_bilden(int Item, MaMi_Feld R, int Typ) {
         for (int Zeile = 1; Zeile <= 2 * Q; ++Zeile) {
           const int s = Zeile % 2 ? 1 : -1;
           for (int j = 1; j <= Q; ++j) R[Zeile][j] += s * std::sqrt(S[j]);
+          if (A && !P.empty()) A->linear[Zeile] = false;
         }
         break;
       }
@@ -287,8 +298,11 @@ int MaxMin_bilden(int Item, MaMi_Feld R, int Typ) {
           for (int j = 1; j <= Q; ++j) S[j] += f * V[c][j];
         for (int Zeile = 1; Zeile <= 2 * Q; ++Zeile) {
           const int s = Zeile % 2 ? 1 : -1, q = (Zeile + 1) / 2;
-          if (Vorzeichen_von(S[q]) == s)
+          if (Vorzeichen_von(S[q]) == s) {
             for (int j = 1; j <= Q; ++j) R[Zeile][j] += S[j];
+            if (A)
+              for (const auto &[c, f] : P) A->F[Zeile][c] += f;
+          }
         }
         break;
       }
@@ -326,8 +340,14 @@ int MaxMin_bilden(int Item, MaMi_Feld R, int Typ) {
     for (int Zeile = 1; Zeile <= 2 * Q; ++Zeile) {
       const int q = (Zeile + 1) / 2;
       const double v = Faktor[c] * V[c][q];
-      if (Zeile % 2 ? v > R[Zeile][q] : v < R[Zeile][q])
+      if (Zeile % 2 ? v > R[Zeile][q] : v < R[Zeile][q]) {
         for (int j = 1; j <= Q; ++j) R[Zeile][j] = Faktor[c] * V[c][j];
+        if (A) {
+          std::fill(A->F[Zeile].begin(), A->F[Zeile].end(), 0.0);
+          A->F[Zeile][c] = Faktor[c];
+          A->linear[Zeile] = true;
+        }
+      }
     }
   }
   return 1;

@@ -29,11 +29,20 @@ enum MaMi_Typ {
 // Reads the selection word from the rule block, the job and the case counts.
 void MaMi_Auswahl_lesen();
 
+// Which columns make up each row of an envelope: F[row][c] is the factor of column c
+// (1..nLaFa + nLaKo) in the row. linear[row] is false where no such sum gives the row (the
+// square-root rule, or no envelope formed).
+struct MaMi_Anteile {
+  std::vector<double> F[MaMi_Zeilen];
+  bool linear[MaMi_Zeilen] = {};
+};
+
 // Forms the envelope of one item into R. 1 when formed (also when there is no rule block:
 // R is then left as given); 0 when the rules could not be applied (a case number beyond
 // the cases and combinations, an unknown type): R is then cleared, a warning is shown once
-// per list run, and the lists print MaMi_Hinweis_drucken instead of the rows.
-int MaxMin_bilden(int Item, MaMi_Feld R, int Typ);
+// per list run, and the lists print MaMi_Hinweis_drucken instead of the rows. A, when
+// given, receives the columns of every row.
+int MaxMin_bilden(int Item, MaMi_Feld R, int Typ, MaMi_Anteile *A = nullptr);
 // Why the last MaxMin_bilden failed; empty after a formed envelope.
 extern std::string MaMi_Fehler;
 // Lets the next failure show its warning again (each list run calls it).

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "model/Knotentabelle.h"
@@ -14,7 +15,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Stabauswertung_intern.h"
 
 namespace {

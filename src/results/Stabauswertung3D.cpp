@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
@@ -10,7 +11,6 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Stabauswertung.h"
 #include "results/Stabauswertung_intern.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "design/Stabnachweis.h"
 #include "design/Stbbemessung.h"
@@ -23,7 +24,6 @@
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
 #include "results/Listen2D.h"

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "design/Stabnachweis.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
 #include "model/Auswahl.h"
-#include "model/Eingabe_drucken.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
 #include "model/Para.h"
 #include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
+#include "results/Eingabe_drucken.h"
 #include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
 #include "results/Listen2D.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabelement.h"
 #include "model/Knotentabelle.h"
@@ -14,7 +15,6 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Teilsystem.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/MaxMin.h"
 #include "results/Stabauswertung.h"
 

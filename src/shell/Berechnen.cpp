@@ -1,7 +1,10 @@
 // Analysis commands and the start of a calculation.
 #include "shell/Berechnen.h"
 
+#include "ablauf/Berechnung.h"
+#include "ablauf/Dateibefehle.h"
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/ui/Elnie.h"
 #include "analysis/ui/Knicken.h"
 #include "analysis/ui/Optionen.h"
@@ -12,9 +15,7 @@
 #include "dynamics/Zeitverlauf.h"
 #include "dynamics/ui/ErsterLF.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Berechnung.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
@@ -22,7 +23,6 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
-#include "results/Auswertestand.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/DlgFileRW.h"

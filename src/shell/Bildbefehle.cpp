@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ablauf/Ergebnisdatei.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Projektion.h"
@@ -12,7 +14,6 @@
 #include "drawing/qt/Leerseite.h"
 #include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Formel.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
@@ -21,9 +22,9 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
-#include "results/Auswertestand.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Bildeinfuegen.h"

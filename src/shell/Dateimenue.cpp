@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "ablauf/Dateibefehle.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "pictures/Seitenmodus.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/MainFrm.h"

@@ -1,6 +1,7 @@
 // Rules of the save-and-calculate dialog and of the print selection.
 #include "shell/DlgFileRW_Regeln.h"
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Optionsregeln.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
@@ -11,7 +12,6 @@
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "pictures/Seitenmodus.h"
-#include "results/Auswertestand.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 int Druck_Auswahl = 0;

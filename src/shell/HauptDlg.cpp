@@ -26,15 +26,16 @@
 #include <QWindowStateChangeEvent>
 #include <filesystem>
 
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Ergebnisdatei.h"
+#include "analysis/Auswertestand.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Formel.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
@@ -42,7 +43,6 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
-#include "results/Auswertestand.h"
 #include "shell/Blockhilfe.h"
 #include "shell/Blocktext.h"
 #include "shell/MainFrm.h"

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <string>
 
-#include "model/Blockbearbeitung.h"
+#include "ablauf/Blockbearbeitung.h"
 
 class QLabel;
 class QTextEdit;

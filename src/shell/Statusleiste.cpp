@@ -9,8 +9,9 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "ablauf/Ergebnisdatei.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Ergebnisdatei.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Zeichnen.h"
 
 CStatusCombo *Status_Combo = nullptr;

@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Startaufgabe.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
 #include "jx_Lib/ui/QtDienste.h"
-#include "model/Dateibefehle.h"
 #include "model/Eingabedatei.h"
-#include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 #include "shell/MainFrm.h"
 #include "shell/Symbole.h"

@@ -17,13 +17,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "ablauf/Dateibefehle.h"
+#include "analysis/Auswertestand.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/qt/QtZeichenflaeche.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Eingabedatei.h"
 #include "model/Modell.h"
 #include "model/Para.h"
@@ -33,7 +34,6 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Zeichnen.h"
-#include "results/Auswertestand.h"
 #include "shell/Bildeinfuegen.h"
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/cOrvoDoc.h"

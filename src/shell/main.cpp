@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ablauf/Rechenlauf.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Zuletzt.h"
-#include "model/Rechenlauf.h"
 #include "shell/Befehlszeile.h"
 #include "shell/Qt_Deutsch.h"
 #include "shell/Seiten_PDF.h"

@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ablauf/Startaufgabe.h"
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Zuletzt.h"
-#include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Seitenmodus.h"
 #include "shell/MainFrm.h"

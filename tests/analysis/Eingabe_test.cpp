@@ -2,6 +2,7 @@
 // calculation command does, then numbered, assembled, solved and evaluated.
 #include <cmath>
 
+#include "ablauf/Jobablauf.h"
 #include "analysis/Systemrechnung.h"
 #include "model/Dateien.h"
 #include "support/Eingabestatik.h"

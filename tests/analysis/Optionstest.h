@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ablauf/Programmzustand.h"
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "model/Eingabedatei.h"
 #include "model/Lastfalltabelle.h"
@@ -13,12 +15,11 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
-#include "results/Auswertestand.h"
 
 // Every setting the option dialogs read or write back to its program-start value.
 inline void Optionen_zuruecksetzen() {
   Modell_zuruecksetzen();
-  Vorgaben_setzen();
+  Eingabe_Vorgaben_setzen();
   Para_zuruecksetzen();
   Analyseeinstellungen_zuruecksetzen();
   Rechenstand_zuruecksetzen();

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Systemrechnung.h"
 #include "model/Knotenformen3D.h"
 #include "pictures/Bildzustand.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Stabauswertung.h"
 #include "results/Stabverlauf.h"
 #include "support/Eingabestatik.h"

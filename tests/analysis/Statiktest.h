@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ablauf/Programmzustand.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Federn.h"
@@ -22,7 +23,6 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
-#include "model/Programmzustand.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "support/Testumgebung.h"

@@ -6,8 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ablauf/Jobablauf.h"
+#include "analysis/Auswertestand.h"
 #include "model/Dateien.h"
-#include "results/Auswertestand.h"
 #include "support/Rechnungstest.h"
 
 namespace {

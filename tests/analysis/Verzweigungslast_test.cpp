@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/Auswertestand.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
-#include "results/Auswertestand.h"
 #include "support/Rechnungstest.h"
 
 namespace {

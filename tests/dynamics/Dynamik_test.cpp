@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Scheitel.h"
 #include "analysis/Statiktest.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Zeitkurve.h"
@@ -171,6 +172,43 @@ TEST_F(Dynamik_test, ModaleSprunglastZweierKetteEndetInDerStatik) {
   EXPECT_NEAR(LastVektoren[1][KnotFrGr[2]], F / k, 1e-4 * F / k);
   EXPECT_NEAR(LastVektoren[1][KnotFrGr[3]], 2 * F / k, 1e-4 * F / k);
   EXPECT_NEAR(LaFaDyn[0][0], std::sqrt((1 - 1 / std::sqrt(2.0)) * k / m), 1e-6);
+}
+
+// Portal frame of height and span H = 4 m, fixed feet, masses on the sways of the heads,
+// free vibration from 10 mm given to both heads (block DYNA, ANFA). The rotations carry no
+// mass: they start in the equilibrium of the sway, by slope deflection without axial strain
+// theta = 6 EI psi / (4 EI + 6 EI) = 0.6 psi, psi = u/H, with the sway stiffness
+// 16.8 EI/H³. The sway keeps its amplitude through ten periods.
+TEST_F(Dynamik_test, RahmenAusAnfangswertSchwingtOhneZuwachs) {
+  const double H = 4, m = 10, u0 = 0.01, EI = E_Stahl * 1e-4;
+  const double T = 2 * M_PI * std::sqrt(2 * m / (16.8 * EI / (H * H * H)));
+  Tragwerk R;
+  R.Knoten = {{0, 0, 0}, {0, H, 0}, {H, H, 0}, {H, 0, 0}};
+  R.Staebe = {{1, 2}, {2, 3}, {3, 4}};
+  R.Lager = {{7, 1}, {7, 4}};
+  Aufbauen(R);
+  N_Verformung_unterdrueckt = 1;
+  MasseKnotX[2] = MasseKnotX[3] = m;
+  LaFaDyn[1][1] = 4;
+  ListeDYNA = {"ANFA", Text_formatiert("2 1 %g", u0), Text_formatiert("3 1 %g", u0)};
+  Fenster(0, 10 * T, T / 128);
+  ASSERT_EQ(Rechnen(), 0);
+  double t = 0;
+  ASSERT_EQ(Zeitschritt_lesen(&t, LastVektoren), 1);
+  for (int k : {2, 3}) {
+    EXPECT_NEAR(LastVektoren[1][KnotFrGr[k]], u0, 1e-12) << k;
+    EXPECT_NEAR(std::fabs(LastVektoren[1][KnotFrGr[k] + 2]), 0.6 * u0 / H, 1e-4 * u0 / H) << k;
+  }
+  // The sway of node 2 through the tenth period: its last crest is the start amplitude.
+  const double h = dtErgebnis;
+  ASSERT_GT(h, 0);
+  std::vector<double> x;
+  for (int k = static_cast<int>(9 * T / h); k * h <= 10 * T - h; ++k) {
+    t = k * h;
+    ASSERT_EQ(Zeitschritt_lesen(&t, LastVektoren), 1);
+    x.push_back(LastVektoren[1][KnotFrGr[2]]);
+  }
+  EXPECT_NEAR(Letzter_Scheitel(x), u0, 1e-4 * u0);
 }
 
 TEST_F(Dynamik_test, LeeresZeitfensterWirdAbgewiesen) {

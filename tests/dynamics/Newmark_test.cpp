@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Scheitel.h"
+
 namespace {
 
 struct Verlauf {
@@ -162,6 +164,88 @@ TEST(Newmark, AusgabeschrittDuenntAus) {
 TEST(Newmark, MasseloserFreiheitsgradUndSingulaereMatrix) {
   Einmasse E(0, 0, 0, 0.01, 0.1);
   EXPECT_EQ(Zeitschritte_Newmark(E.N, E.u, E.v, E.a, nullptr, nullptr), 0);
+}
+
+// Portal frame, columns and beam of length H, fixed at the feet: stiffness over the free
+// degrees of freedom of the heads (x, y, rotation of node 2, then of node 3), assembled
+// from the slender-beam element.
+Vollmatrix Rahmensteifigkeit(double H, double EA, double EI) {
+  const double X[4] = {0, 0, H, H}, Y[4] = {0, H, H, 0};
+  const int Staebe[3][2] = {{0, 1}, {1, 2}, {2, 3}};
+  Vollmatrix K(6);
+  for (const auto &S : Staebe) {
+    const double c = (X[S[1]] - X[S[0]]) / H, s = (Y[S[1]] - Y[S[0]]) / H;
+    const double a = EA / H, b = 12 * EI / (H * H * H), d = 6 * EI / (H * H), e = 4 * EI / H, f = 2 * EI / H;
+    const double k[6][6] = {{a, 0, 0, -a, 0, 0}, {0, b, d, 0, -b, d},   {0, d, e, 0, -d, f},
+                            {-a, 0, 0, a, 0, 0}, {0, -b, -d, 0, b, -d}, {0, d, f, 0, -d, e}};
+    // Local (along, across, rotation) from global (x, y, rotation) at each end.
+    double T[6][6] = {};
+    for (int j = 0; j < 2; ++j) {
+      T[3 * j][3 * j] = c, T[3 * j][3 * j + 1] = s;
+      T[3 * j + 1][3 * j] = -s, T[3 * j + 1][3 * j + 1] = c;
+      T[3 * j + 2][3 * j + 2] = 1;
+    }
+    for (int p = 0; p < 6; ++p)
+      for (int q = 0; q < 6; ++q) {
+        double w = 0;
+        for (int r = 0; r < 6; ++r)
+          for (int t = 0; t < 6; ++t) w += T[r][p] * k[r][t] * T[t][q];
+        const int gp = S[p / 3] * 3 + p % 3 - 2, gq = S[q / 3] * 3 + q % 3 - 2;  // nodes 1, 2 free
+        if (S[p / 3] >= 1 && S[p / 3] <= 2 && S[q / 3] >= 1 && S[q / 3] <= 2) K(gp, gq) += w;
+      }
+  }
+  return K;
+}
+
+TEST(Newmark, RahmenMitMasselosenDrehungenBehaeltSeineEnergie) {
+  // Masses on the sways of the heads only; the given start holds the heads 10 mm aside and
+  // leaves the rotations and the vertical displacements at 0. The heads sway in their
+  // symmetric mode; the trapezoidal rule keeps 1/2 v'Mv + 1/2 u'Ku over the whole run.
+  const double H = 4, EA = 2.1e9, EI = 2.1e4, m = 10, u0 = 0.01;
+  const Vollmatrix K = Rahmensteifigkeit(H, EA, EI);
+  Vollmatrix C(6);
+  // Sway stiffness of the frame without axial strain: 24 EI/H³ (24 rho + 1)/(24 rho + 4),
+  // rho = 1/4 for equal members, 16.8 EI/H³.
+  const double T = 2 * M_PI * std::sqrt(2 * m / (16.8 * EI / (H * H * H)));
+  Newmark_Aufgabe N;
+  N.K = &K;
+  N.C = &C;
+  N.m = {0, m, 0, 0, m, 0, 0};
+  N.h = N.Ausgabe = T / 128;
+  N.Ende = 10 * T;
+  std::vector<double> u{0, u0, 0, 0, u0, 0, 0}, v(7, 0.0), a(7, 0.0);
+  std::vector<std::vector<double>> Zustaende;
+  ASSERT_EQ(
+      Zeitschritte_Newmark(
+          N, u, v, a, [&](int, int, double, double, const std::vector<double> &o) { Zustaende.push_back(o); },
+          nullptr),
+      1);
+  ASSERT_GT(Zustaende.size(), 1200u);
+  // Velocities of the masses by the trapezoidal rule from rest: v' = 2 (u' - u)/h - v.
+  std::vector<double> vm(7, 0.0);
+  auto Energie = [&](const std::vector<double> &o) {
+    double E = 0;
+    for (int i = 1; i <= 6; ++i) {
+      E += 0.5 * N.m[i] * vm[i] * vm[i];
+      for (int j = 1; j <= 6; ++j) E += 0.5 * o[i] * K(i, j) * o[j];
+    }
+    return E;
+  };
+  const double E0 = Energie(Zustaende[0]);
+  // Statics of the start: the sway stiffness times the sway squared, halved (the members
+  // hardly stretch).
+  EXPECT_NEAR(E0, 0.5 * 16.8 * EI / (H * H * H) * u0 * u0, 1e-4 * E0);
+  double Abweichung = 0;
+  for (std::size_t k = 1; k < Zustaende.size(); ++k) {
+    for (int i : {1, 4}) vm[i] = 2 * (Zustaende[k][i] - Zustaende[k - 1][i]) / N.h - vm[i];
+    Abweichung = std::max(Abweichung, std::fabs(Energie(Zustaende[k]) / E0 - 1));
+  }
+  EXPECT_LT(Abweichung, 1e-6);
+  // The last crest is the start amplitude.
+  std::vector<double> x;
+  for (std::size_t k = Zustaende.size() - 130; k < Zustaende.size(); ++k) x.push_back(Zustaende[k][1]);
+  EXPECT_NEAR(Letzter_Scheitel(x), u0, 1e-4 * u0);
+  for (const auto &o : Zustaende) EXPECT_NEAR(o[1], o[4], 1e-9 * u0);  // the symmetric mode alone
 }
 
 TEST(Newmark, ZweigeschossigerRahmenKonstanteBodenbeschleunigung) {

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "ablauf/Programmzustand.h"
+#include "ablauf/Rechenlauf.h"
 #include "jx_Lib/Toolbox.h"
-#include "model/Programmzustand.h"
-#include "model/Rechenlauf.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,5 @@
 // Root of a formula text through the formula interpreter (equation tool).
-#include "jx_Lib/Nullstellen_Formel.h"
+#include "model/Nullstellen_Formel.h"
 
 #include <cmath>
 

@@ -1,18 +1,20 @@
 // The calculation command's refusals (no job, list faults, no loads, pending blocks, an
 // input that cannot be written) and the entries of the result selector.
-#include "model/Berechnung.h"
+#include "ablauf/Berechnung.h"
 
 #include <filesystem>
 
 #include "Eingabetest.h"
 #include "Modelltest.h"
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Ergebnisdatei.h"
+#include "ablauf/Programmzustand.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Lastfalltabelle.h"
 #include "pictures/Bildzustand.h"
-#include "results/Auswertestand.h"
+#include "pictures/Ergebnisauswahl.h"
 
 namespace fs = std::filesystem;
 
@@ -91,14 +93,14 @@ class Rechenbefehl : public Eingabetest {
   void SetUp() override {
     Eingabetest::SetUp();
     Modell_zuruecksetzen();
-    Vorgaben_setzen();
+    Eingabe_Vorgaben_setzen();
     Ergebnisdatei_zuruecksetzen();
     Eingabe_geladen = 0;
   }
   void TearDown() override {
     if (fileErg) std::fclose(fileErg), fileErg = nullptr;
     Modell_zuruecksetzen();
-    Vorgaben_setzen();
+    Eingabe_Vorgaben_setzen();
     Eingabe_geladen = 0;
     Eingabetest::TearDown();
   }

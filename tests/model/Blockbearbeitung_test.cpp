@@ -1,6 +1,6 @@
 // Editing one block: what the editor is opened with, the rebuild of just that block after
 // OK or cancel, and the rebuild of the load cases alone.
-#include "model/Blockbearbeitung.h"
+#include "ablauf/Blockbearbeitung.h"
 
 #include <functional>
 

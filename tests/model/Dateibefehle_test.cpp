@@ -1,6 +1,6 @@
 // File commands: open, save, save as, new input, reload from the recent list, the
 // program's one-time initialisation, on files in a temporary folder.
-#include "model/Dateibefehle.h"
+#include "ablauf/Dateibefehle.h"
 
 #include <cmath>
 #include <filesystem>
@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "Modelltest.h"
+#include "ablauf/Startaufgabe.h"
 #include "drawing/Projektion.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Dateien.h"
-#include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 
 namespace fs = std::filesystem;

@@ -1,17 +1,17 @@
 // Input echo of the result list: the parts chosen by the flag word, node and member
 // lines, combinations, max/min rules and masses, in German and English.
-#include "model/Eingabe_drucken.h"
+#include "results/Eingabe_drucken.h"
 
 #include <cstdio>
 #include <sstream>
 
 #include "Modelltest.h"
+#include "analysis/Auswertestand.h"
 #include "jx_Lib/Sprache.h"
 #include "model/Dateien.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Strukturtyp.h"
-#include "results/Auswertestand.h"
 #include "results/Protokollwahl.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "Modelltest.h"
+#include "ablauf/Rechenlauf.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Dateien.h"
 #include "model/Lasten.h"
 #include "model/Querschnitte.h"
-#include "model/Rechenlauf.h"
 
 namespace fs = std::filesystem;
 

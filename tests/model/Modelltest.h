@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ablauf/Programmzustand.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
@@ -13,7 +14,6 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
-#include "model/Programmzustand.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"

@@ -1,11 +1,12 @@
 // Picture switches of the result sheet as the preparation sets them: first sheet,
 // after a calculation, envelope, influence lines, buckling, and the picture count.
 #include "Bildtest.h"
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Ergebnisdatei.h"
 #include "analysis/Systemrechnung.h"
-#include "model/Dateibefehle.h"
-#include "model/Ergebnisdatei.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildvorgaben.h"
+#include "pictures/Ergebnisauswahl.h"
 
 using Bildschalter = Bildtest;
 

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "ablauf/Ergebnisdatei.h"
+#include "ablauf/Programmzustand.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Aufzeichnung.h"
 #include "drawing/Bildfenster.h"
@@ -16,21 +19,18 @@
 #include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
-#include "model/Programmzustand.h"
 #include "model/Stabtabelle.h"
 #include "model/Staebe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
-#include "results/Auswertestand.h"
 #include "support/Testumgebung.h"
 
 class Bildtest : public Kopflos {

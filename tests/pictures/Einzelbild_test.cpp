@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "Bildtest.h"
+#include "ablauf/Jobablauf.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"

@@ -21,15 +21,15 @@ class Durchlauftraeger : public Listenlauf {
     std::filesystem::remove(Pfad, f);
     Listenlauf::TearDown();
   }
-  std::vector<std::string> Liste(const std::string &Lasten, double Grenze = 11, const char *delta = "0.85") {
+  std::vector<std::string> Liste(const std::string &Lasten, double Grenze = 11, const char *delta = "0.85",
+                                 const char *Beton = "C-30") {
     TearDown();
     SetUp();
     Pfad = std::filesystem::temp_directory_path() / ("tramino_dlt_" + std::to_string(::getpid()) + ".txt");
     std::ofstream d(Pfad);
     d << "ORVO\nZweifeldtraeger\n  \nKNOT\n1  0.  0.\n2  4.  0.\n3  8.  0.\n  \nSTAB\n1  1 2\n2  2 3\n  \n"
-         "AUFL\nHV  1\nV   2 3\n  \nSTAM\nC-30\n  \nQULI\n[cm]\nRQ1  RQ  30 50 5 5\nSTAQ\nRQ1\n  \n"
-         "DRUS\nLAG 0 0 "
-      << delta << " 2\n  \n"
+         "AUFL\nHV  1\nV   2 3\n  \nSTAM\n"
+      << Beton << "\n  \nQULI\n[cm]\nRQ1  RQ  30 50 5 5\nSTAQ\nRQ1\n  \nDRUS\nLAG 0 0 " << delta << " 2\n  \n"
       << Lasten << "PARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
     d.close();
     Eingabedatei_Name = Pfad.string();
@@ -64,15 +64,28 @@ TEST_F(Durchlauftraeger, RedistributedSupportMomentAndShear) {
   EXPECT_FALSE(beginnt(L, "  s     Fall        N       V       M"));
 }
 
-// δ = 0.5 halves the support moment, beyond the smallest factor 0.85 that DIN 1045-1
-// allows for x/d below 0.26 with steel of normal ductility: the list warns.
+// A factor below the smallest one the code allows gets a warning, for concrete of either
+// code: δ = 0.5 halves the support moment of the C-30 beam, beyond the 0.85 that DIN 1045-1
+// allows for x/d below 0.26 with steel of normal ductility; δ = 0.70 on B 25 leaves -14 kNm,
+// beyond the 0.85 of the old DIN 1045.
 TEST_F(Durchlauftraeger, TooLargeRedistributionIsReported) {
-  const std::vector<std::string> L = Liste("LAFA  q\nGV  10.0  1..2\n", 11, "0.5");
-  EXPECT_TRUE(beginnt(L, " 4.000   -20.0           -10.0 "));
-  const int w = Zeile_finden(L, "Der vorhandene Umlagerungsfaktor 0.50 ist für Feld 1, s= 4.000 zu groß!");
-  ASSERT_GE(w, 0);
-  EXPECT_EQ(L[w + 1].rfind("Zulässig ist für x/d=0.", 0), 0u) << L[w + 1];
-  EXPECT_NE(L[w + 1].find(" ein Wert von 0.85"), std::string::npos) << L[w + 1];
+  struct Fall {
+    const char *Beton, *delta, *Stuetze, *Warnung;
+  };
+  const Fall Faelle[] = {
+      {"C-30", "0.5", " 4.000   -20.0           -10.0 ",
+       "Der vorhandene Umlagerungsfaktor 0.50 ist für Feld 1, s= 4.000 zu groß!"},
+      {"B-25", "0.70", " 4.000   -20.0           -14.0 ",
+       "Der vorhandene Umlagerungsfaktor 0.70 ist für Feld 1, s= 4.000 zu groß!"},
+  };
+  for (const Fall &F : Faelle) {
+    const std::vector<std::string> L = Liste("LAFA  q\nGV  10.0  1..2\n", 11, F.delta, F.Beton);
+    EXPECT_TRUE(beginnt(L, F.Stuetze)) << F.Beton;
+    const int w = Zeile_finden(L, F.Warnung);
+    ASSERT_GE(w, 0) << F.Beton;
+    EXPECT_EQ(L[w + 1].rfind("Zulässig ist für x/d=0.", 0), 0u) << L[w + 1];
+    EXPECT_NE(L[w + 1].find(" ein Wert von 0.85"), std::string::npos) << L[w + 1];
+  }
 }
 
 TEST_F(Durchlauftraeger, MembersTheMemberListTakes) {

@@ -7,6 +7,7 @@
 
 #include "Ergebnistest.h"
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
 #include "model/Lastcodes.h"

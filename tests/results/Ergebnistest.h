@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "jx_Lib/Sprache.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellgeometrie.h"
 #include "model/Modelltest.h"
 #include "model/Stabtabelle.h"
-#include "results/Auswertestand.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ablauf/Jobablauf.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Statiktest.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -12,7 +14,6 @@
 #include "model/Dateien.h"
 #include "model/Dynamikzeilen.h"
 #include "results/Aufpunkte.h"
-#include "results/Auswertestand.h"
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"

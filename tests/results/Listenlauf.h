@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Ergebnistest.h"
+#include "ablauf/Jobablauf.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"

@@ -87,6 +87,20 @@ TEST_P(Regelbuchstabe, FormsTheRow) {
   const auto z = Zeile(f.Zeile);
   EXPECT_EQ(Ergebnis, 1);
   for (int j = 0; j < 3; ++j) EXPECT_NEAR(z[j], f.Werte[j], 1e-12) << "quantity " << j + 1;
+  // The columns named for the row, times their factors, add up to it; the square-root rule
+  // gives no such sum.
+  MaMi_Feld R = {};
+  MaMi_Anteile A;
+  ASSERT_EQ(MaxMin_bilden(1, R, MaMi_Schnittgroessen, &A), 1);
+  bool Wurzel = false;
+  for (const std::string &r : f.Regeln) Wurzel = Wurzel || r[0] == 'E';
+  ASSERT_EQ(A.linear[f.Zeile], !Wurzel);
+  if (Wurzel) return;
+  for (int j = 0; j < 3; ++j) {
+    double Summe = 0;
+    for (int c = 1; c <= 6; ++c) Summe += A.F[f.Zeile][c] * Werte[c][j];
+    EXPECT_NEAR(Summe, f.Werte[j], 1e-12) << "quantity " << j + 1;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Regeln, Regelbuchstabe, ::testing::ValuesIn(Regelfaelle),
@@ -202,8 +216,11 @@ TEST_F(MaMitest, PatternLoadingTakesThePartialFactorsAndLeavesTheFullLoadOut) {
   for (int c = 1; c <= 4; ++c)
     PunktMy[1][c] = M[c], PunktN[1][c] = N[c], PunktVz[1][c] = 0, PunktU[1][c] = M[c];
   MaMi_Feld R = {};
-  ASSERT_EQ(MaxMin_bilden(1, R, MaMi_Schnittgroessen), 1);
+  MaMi_Anteile A;
+  ASSERT_EQ(MaxMin_bilden(1, R, MaMi_Schnittgroessen, &A), 1);
   EXPECT_DOUBLE_EQ(R[5][3], 1.35 * 10 + 1.5 * 5);  // max M
+  const double Faktoren[5] = {0, 1.35, 1.5, 0, 0};
+  for (int c = 1; c <= 4; ++c) EXPECT_DOUBLE_EQ(A.F[5][c], Faktoren[c]) << c;
   EXPECT_DOUBLE_EQ(R[5][1], 1.35 * 1 + 1.5 * 2);   // N that goes with it
   EXPECT_DOUBLE_EQ(R[6][3], 1.35 * 10 - 1.5 * 3);  // min M
   EXPECT_DOUBLE_EQ(R[1][1], 1.35 * 1 + 1.5 * 6);   // max N: both live loads

@@ -10,15 +10,16 @@
 #include <QTimer>
 
 #include "Fenstertest.h"
+#include "ablauf/Ergebnisdatei.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Staebe.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"

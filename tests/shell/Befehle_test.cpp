@@ -12,11 +12,11 @@
 #include <fstream>
 
 #include "Befehlstest.h"
+#include "ablauf/Dateibefehle.h"
 #include "analysis/Optionstest.h"
 #include "drawing/Seitenzustand.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/ui/Dialogfelder.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Dateimenue.h"

@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "Befehlstest.h"
+#include "ablauf/Berechnung.h"
+#include "ablauf/Dateibefehle.h"
 #include "analysis/Optionstest.h"
 #include "jx_Lib/ui/Dialogfelder.h"
-#include "model/Berechnung.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"

@@ -22,7 +22,7 @@
 #include <sstream>
 
 #include "Fenstertest.h"
-#include "model/Blockbearbeitung.h"
+#include "ablauf/Blockbearbeitung.h"
 #include "model/Knotentabelle.h"
 #include "pictures/Bildzustand.h"
 #include "shell/Blockhilfe.h"

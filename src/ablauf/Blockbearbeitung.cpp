@@ -1,14 +1,15 @@
 // Editing of one keyword block: the block editor's set-up per block, the rebuild of just
 // that block afterwards, and the rebuild of the load cases alone.
-#include "model/Blockbearbeitung.h"
+#include "ablauf/Blockbearbeitung.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "ablauf/Ergebnisdatei.h"
+#include "analysis/Auswertestand.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blockparser.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lasten.h"
@@ -17,8 +18,8 @@
 #include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Seitenmodus.h"
-#include "results/Auswertestand.h"
 
 int Editor_OK = 0;
 Zeilenliste ListeLaFaNamen;

@@ -1,10 +1,14 @@
 // The calculation command: rebuilds the model, writes the input and the head of the
 // result list, runs the analysis and fills the result selector; the influence-line
 // command.
-#include "model/Berechnung.h"
+#include "ablauf/Berechnung.h"
 
 #include <cstdio>
 
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Ergebnisdatei.h"
+#include "ablauf/Jobablauf.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "dynamics/Zeitverlauf.h"
@@ -15,11 +19,8 @@
 #include "jx_Lib/Zuletzt.h"
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
-#include "model/Eingabe_drucken.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
@@ -28,7 +29,8 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Bildvorgaben.h"
 #include "pictures/Bildzustand.h"
-#include "results/Auswertestand.h"
+#include "pictures/Ergebnisauswahl.h"
+#include "results/Eingabe_drucken.h"
 
 int Eingabe_vor_Rechnung_sichern = 1;
 

@@ -1,6 +1,6 @@
 // Input echo of the result list: nodes and supports, springs, couplings, materials,
 // sections, members, loads, dynamic loads, combinations, max/min rules and masses.
-#include "model/Eingabe_drucken.h"
+#include "results/Eingabe_drucken.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "analysis/Auswertestand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Feldpruefung.h"
@@ -28,7 +29,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Token_hilfen.h"
-#include "results/Auswertestand.h"
 #include "results/Protokollwahl.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 extern int Eingabe_geladen;         // an input file is loaded (or was written): the file commands' result
 extern std::string Eingabe_Ordner;  // folder of the input in hand
-extern int Bilder_neu;              // the picture choice is reset at the next calculation
 extern std::string Hilfe_Ordner;    // help texts: "HilfeDateien/" beside the program
 extern int WartezeitMs;             // pause between animation frames [ms]
 

@@ -1,15 +1,15 @@
 // The start-up task: the chooser's choice and what the program does with it.
-#include "model/Startaufgabe.h"
+#include "ablauf/Startaufgabe.h"
 
+#include "ablauf/Dateibefehle.h"
+#include "analysis/Auswertestand.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Formel.h"
 #include "model/Modell.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Seitenmodus.h"
-#include "results/Auswertestand.h"
 
 int iSpeicherStatus = 0;
 int iStartAufgabe = 0;

@@ -1,5 +1,5 @@
 // Root of a formula text: the formula interpreter supplies the function values.
-#include "jx_Lib/Nullstellen_Formel.h"
+#include "model/Nullstellen_Formel.h"
 
 #include "jx_Lib/Nullstellen.h"
 #include "jx_Lib/Toolbox.h"

@@ -1,5 +1,5 @@
 // State of the result evaluation that the pictures read.
-#include "results/Auswertestand.h"
+#include "analysis/Auswertestand.h"
 
 int Ergebnisse_vorhanden = 0;
 double maxWert1 = 0.0, maxWert2 = 0.0, maxWert3 = 0.0, maxVerformung = 0.0, maxWLi = 0.0;

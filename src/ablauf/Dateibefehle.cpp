@@ -1,12 +1,15 @@
 // File commands, reset before a new input, recent-inputs entries of the file menu and
 // the one-time initialisation of the program.
-#include "model/Dateibefehle.h"
+#include "ablauf/Dateibefehle.h"
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "ablauf/Programmzustand.h"
+#include "ablauf/Startaufgabe.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenzustand.h"
@@ -24,19 +27,16 @@
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
-#include "model/Programmzustand.h"
-#include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
+#include "pictures/Bildvorgaben.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Seitenmodus.h"
-#include "results/Auswertestand.h"
 
 namespace fs = std::filesystem;
 
 int Eingabe_geladen = 0;
 std::string Eingabe_Ordner;
-int Bilder_neu = 0;
 std::string Hilfe_Ordner;
 int WartezeitMs = 600;
 
@@ -302,7 +302,7 @@ int Programm_initialisieren() {
     Eingabe_Ordner = Ordner_von(Letzte);
   }
 
-  Vorgaben_setzen();
+  Eingabe_Vorgaben_setzen();
   Zeichenvorgaben_setzen();
 
   fileProt = Arbeitsdatei_oeffnen(Protokoll_Name, "w+");

@@ -7,6 +7,10 @@
 // calculation without a window run it before an input is read.
 void Eingabezustand_zuruecksetzen();
 
+// Defaults of a new input: the model's (Vorgaben_setzen), the analysis options and the
+// protocol choice, each set by its owner.
+void Eingabe_Vorgaben_setzen();
+
 // The whole program state as at start: the input state above and every other owner
 // (file commands, analysis, results, pictures, page, tools). The work files stay open
 // with their names: they belong to the process (Arbeitsdateien_zuruecksetzen).

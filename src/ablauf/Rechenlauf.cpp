@@ -1,10 +1,14 @@
 // The calculation command without a window: program start, reading the input, the
 // calculation command, and the exit code with the messages on stderr.
-#include "model/Rechenlauf.h"
+#include "ablauf/Rechenlauf.h"
 
 #include <cstdio>
 #include <filesystem>
 
+#include "ablauf/Berechnung.h"
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Programmzustand.h"
+#include "analysis/Auswertestand.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -13,18 +17,15 @@
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
-#include "model/Berechnung.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Dateien.h"
 #include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
-#include "model/Programmzustand.h"
 #include "model/Zerleger.h"
-#include "results/Auswertestand.h"
+#include "pictures/Bildvorgaben.h"
 
 namespace fs = std::filesystem;
 

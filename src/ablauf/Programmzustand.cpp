@@ -1,7 +1,12 @@
 // One reset of the program state, calling the reset of every owner.
-#include "model/Programmzustand.h"
+#include "ablauf/Programmzustand.h"
 
+#include "ablauf/Blockbearbeitung.h"
+#include "ablauf/Dateibefehle.h"
+#include "ablauf/Ergebnisdatei.h"
+#include "ablauf/Startaufgabe.h"
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
@@ -18,20 +23,16 @@
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Zufall.h"
 #include "model/Auswahl.h"
-#include "model/Blockbearbeitung.h"
 #include "model/Blocklisten.h"
-#include "model/Dateibefehle.h"
 #include "model/Dreiecktabelle.h"
 #include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
-#include "model/Ergebnisdatei.h"
 #include "model/Formel.h"
 #include "model/Knotenformen3D.h"
 #include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Para.h"
 #include "model/Profiltabellen.h"
-#include "model/Startaufgabe.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 #include "pictures/Anforderungen.h"
@@ -39,7 +40,6 @@
 #include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
-#include "results/Auswertestand.h"
 #include "results/Fallspalten.h"
 #include "results/Listen2D.h"
 #include "results/MaxMin.h"
@@ -56,7 +56,13 @@ void Eingabezustand_zuruecksetzen() {
   Formelsprache_zuruecksetzen();
   Dreiecke_zuruecksetzen();
   Hilfsknoten_zuruecksetzen();
+  Eingabe_Vorgaben_setzen();
+}
+
+void Eingabe_Vorgaben_setzen() {
   Vorgaben_setzen();
+  Analyse_Vorgaben_setzen();
+  Protokoll_Vorgaben_setzen();
 }
 
 void Programmzustand_zuruecksetzen() {

@@ -17,14 +17,6 @@ int Ergebnisdatei_abschliessen();
 // loaded input); Schliessen = 1 closes it again. 1 when the file was written.
 int Ergebnisdatei_neu_anlegen(int Schliessen);
 
-// Entries of the status bar's result selector, in order, and the one chosen.
-extern std::vector<std::string> Ergebnisauswahl;
-extern int Ergebnisauswahl_gewaehlt;
-// Refills the entries from the job, the picture mode and the results; chooses entry 0.
-void Ergebnisauswahl_fuellen();
-// Set by the window program: shows the entries in its selector after each refill.
-extern void (*Ergebnisauswahl_zeigen)();
-
 // Most load cases and combinations the jobs with fixed result columns (job 3) take.
 constexpr int Faelle_max_fest = 100;
 
