@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs the Debian packages the build needs; does nothing when all are present.
 set -euo pipefail
-pkgs=(cmake g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+pkgs=(cmake g++ python3 libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
       fonts-liberation2 fonts-dejavu-core clang-format clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do

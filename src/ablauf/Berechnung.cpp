@@ -17,6 +17,7 @@
 #include "jx_Lib/Laufzeiten.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/Zuletzt.h"
+#include "listen/Eingabe_drucken.h"
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
@@ -30,7 +31,6 @@
 #include "pictures/Bildvorgaben.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Ergebnisauswahl.h"
-#include "results/Eingabe_drucken.h"
 
 int Eingabe_vor_Rechnung_sichern = 1;
 

@@ -7,6 +7,7 @@
 
 #include "ablauf/Ergebnisdatei.h"
 #include "analysis/Auswertestand.h"
+#include "drawing/Seitenmodus.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blockparser.h"
 #include "model/Eingabedatei.h"
@@ -19,7 +20,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Ergebnisauswahl.h"
-#include "pictures/Seitenmodus.h"
 
 int Editor_OK = 0;
 Zeilenliste ListeLaFaNamen;

@@ -12,6 +12,7 @@
 #include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Projektion.h"
+#include "drawing/Seitenmodus.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -31,7 +32,6 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildvorgaben.h"
 #include "pictures/Bildzustand.h"
-#include "pictures/Seitenmodus.h"
 
 namespace fs = std::filesystem;
 

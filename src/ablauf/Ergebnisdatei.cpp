@@ -15,6 +15,7 @@
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
+#include "listen/Eingabe_drucken.h"
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
@@ -25,7 +26,6 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Ergebnisauswahl.h"
-#include "results/Eingabe_drucken.h"
 
 int Ergebnisdatei_aktuell = 0;
 

@@ -12,13 +12,13 @@
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Laufzeiten.h"
+#include "listen/Ergebnisliste.h"
 #include "model/Dateien.h"
 #include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
-#include "results/Ergebnisliste.h"
 #include "results/Fallspalten.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include "ablauf/Dateibefehle.h"
 #include "analysis/Auswertestand.h"
+#include "drawing/Seitenmodus.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Formel.h"
 #include "model/Modell.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
-#include "pictures/Seitenmodus.h"
 
 int iSpeicherStatus = 0;
 int iStartAufgabe = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/Bandloeser.h"
+#include "analysis/Dynamikstand.h"
 #include "analysis/Federn.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
@@ -17,7 +18,6 @@
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
 #include "analysis/Systemrechnung.h"
-#include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"

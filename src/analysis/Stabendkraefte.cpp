@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/Dynamikstand.h"
 #include "analysis/Federn.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Steifigkeitsmatrix.h"
-#include "dynamics/Zeitverlauf.h"
 #include "model/Dreiecktabelle.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"

@@ -12,6 +12,7 @@
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
+#include "analysis/Dynamikstand.h"
 #include "analysis/Freiheitsgrade.h"
 #include "analysis/Laststufen_ThIII.h"
 #include "analysis/Potenzreihenstab.h"
@@ -22,7 +23,6 @@
 #include "analysis/Verzweigungslast.h"
 #include "dynamics/Dynamik.h"
 #include "dynamics/Eigenfrequenzen.h"
-#include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Sprache.h"
@@ -40,7 +40,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
-#include "results/Fallspalten.h"
 
 int bEigenformen = 0;
 int nLaFaEingabe = 0;

@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
+#include "drawing/Seitenmodus.h"
 #include "jx_Lib/Sprache.h"
-#include "pictures/Seitenmodus.h"
 
 extern int Querformat;       // 1: turned sheet (landscape)
 extern int schwarz_drucken;  // 1: print every colour in the foreground colour

@@ -3,12 +3,6 @@
 
 #include <cstring>
 
-int Dyn_Lasten = 0;
-int Spektrum_Ersatzlasten = 0;
-int nZeitSchritte = 0;
-double dtErgebnis = 0.0;
-double Zeit = 0.0;
-
 int Int32_schreiben(FILE *f, std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
   const unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
@@ -40,10 +34,4 @@ int Zeitkurve_Kopf_schreiben(FILE *f, int nFrGr, int nZ, int nFaelle) {
   return Kopf_schreiben(f, Zeitkurve_Kennung, nFrGr, nZ, nFaelle);
 }
 
-void Zeitverlauf_zuruecksetzen() {
-  Dyn_Lasten = 0;
-  Spektrum_Ersatzlasten = 0;
-  nZeitSchritte = 0;
-  dtErgebnis = 0.0;
-  Zeit = 0.0;
-}
+void Zeitverlauf_zuruecksetzen() { Dynamikstand_zuruecksetzen(); }

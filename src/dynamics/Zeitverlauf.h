@@ -13,17 +13,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "analysis/Dynamikstand.h"
+
 constexpr char Zeitverlauf_Kennung[8] = {'T', 'R', 'A', 'M', 'D', 'Y', 'N', 'A'};
 constexpr std::int32_t Zeitverlauf_Version = 1;
 constexpr long Zeitverlauf_Kopfgroesse = 8 + 4 * 4;
-
-extern int Dyn_Lasten;     // nonzero while dynamic load cases with time histories exist
-extern int nZeitSchritte;  // displacement values per record less one
-extern double dtErgebnis;  // time step stored with the time histories [s]
-extern double Zeit;        // time shown by the time displays [s]
-// Response-spectrum equivalent loads: 0 off, 1 requested, 2 while the node-deformation
-// list writes the equivalent forces per eigenform.
-extern int Spektrum_Ersatzlasten;
 
 // Time-curve file ("Tramino_kurv.bin", stream fileKurve): the same head with the mark
 // "TRAMKURV", then per dynamic load case int32 case, int32 k, k + 1 doubles of times,

@@ -17,11 +17,11 @@
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Bildarten.h"
-#include "pictures/Bildtexte.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Einzelbild.h"
 #include "pictures/Zeichnen.h"
+#include "results/Bildtexte.h"
 
 namespace {
 

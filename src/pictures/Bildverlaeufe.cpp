@@ -15,10 +15,10 @@
 #include "pictures/Bildarten.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
+#include "pictures/Stabverlauf.h"
 #include "pictures/Zeichnen.h"
 #include "results/Aufpunkte.h"
 #include "results/Protokollwahl.h"
-#include "results/Stabverlauf.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
+#include "drawing/Seitenmodus.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -14,7 +15,6 @@
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Bildzustand.h"
-#include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
 
 namespace {

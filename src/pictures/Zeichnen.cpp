@@ -10,10 +10,12 @@
 #include "analysis/Rechenstand.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
+#include "drawing/Seitenmodus.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Texte.h"
 #include "drawing/Zeichenvorgaben.h"
+#include "dynamics/Zeitschritt.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
@@ -36,9 +38,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Ergebnisauswahl.h"
-#include "pictures/Seitenmodus.h"
 #include "pictures/Teilsystem.h"
-#include "pictures/Zeitschritt.h"
 
 Ergebnisblatt_Plan Blattplan;
 

@@ -38,3 +38,16 @@ void Fest_anhaengen(std::string &Zeile, double v, int Breite, int Stellen) {
   if (n < Breite) Zeile.append(static_cast<size_t>(Breite - n), ' ');
   Zeile.append(Puffer, static_cast<size_t>(n));
 }
+
+std::string Text_links(const std::string &Text, int Breite, int Hoechstens) {
+  std::string t = Text;
+  if (Hoechstens >= 0 && Zeichen_zaehlen(t) > Hoechstens) {
+    size_t i = 0;
+    for (int n = 0; i < t.size() && n < Hoechstens; ++n) {
+      ++i;
+      while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    }
+    t.resize(i);
+  }
+  return t + std::string(static_cast<size_t>(std::max(Breite - Zeichen_zaehlen(t), 0)), ' ');
+}

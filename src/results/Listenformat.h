@@ -11,3 +11,7 @@ double Listenwert(double v, int Stellen);
 // Appends v as "%<Breite>.<Stellen>f" writes it (the same digits, without the printf
 // machinery: the long member lists spend their time here).
 void Fest_anhaengen(std::string &Zeile, double v, int Breite, int Stellen);
+
+// Left-aligned in Breite characters (not bytes), cut to Hoechstens characters when >= 0:
+// the "%-8s" and "%-6.6s" of names that may hold umlauts.
+std::string Text_links(const std::string &Text, int Breite, int Hoechstens = -1);

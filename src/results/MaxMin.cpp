@@ -21,7 +21,6 @@
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 #include "results/Aufpunkte.h"
-#include "results/Eingabe_drucken.h"
 #include "results/Fallspalten.h"
 #include "results/Listenformat.h"
 #include "results/Protokollwahl.h"
@@ -400,92 +399,6 @@ void MaxMin_zuruecksetzen() {
   Regeln.clear();
   Regeln_gelesen = false;
   MaMi_gemeldet = 0;
-}
-
-void Knotenkraefte_MaxMin_drucken(FILE *f) {
-  MaMi_Auswahl_lesen();
-  if (!f || !Bit_testen(3, MaMi_Auswahl) || !Bit_testen(3, Protokoll_Ergebnisse)) return;
-  nSpaltenDruck = nLaFa + nLaKo;
-  std::fputs("\n", f);
-  Trennlinie_drucken(f, 74, '-');
-  if (englisch) {
-    std::fputs("Max/Min-Values for Node Forces (Support- plus Spring-Forces)\n", f);
-    MaxMin_Regeln_drucken(f, 'L');
-    std::fputs("Indentifier:   g permanent,   v full,   > max,  < min,   * max=min\n", f);
-  } else {
-    std::fputs("Max/Min-Werte der Knotenkräfte (Lager- plus Federkräfte)\n", f);
-    MaxMin_Regeln_drucken(f, 'L');
-    std::fputs("Kennungen:   g ständig,   v voll,   > max,  < min,   * max=min\n", f);
-  }
-  Trennlinie_drucken(f, 74, '.');
-  const char *Knoten_Wort = englisch ? "Node  " : "Knoten";
-  if (isROST)
-    std::fprintf(f, "       %s                      Mx (+x)         My (+y)         V (ob)\n", Knoten_Wort);
-  else if (isFAWE)
-    std::fprintf(f, "       %s                       X               Y               Z    \n", Knoten_Wort);
-  else
-    std::fprintf(f, englisch ? "       Node                        H (le)          V (ob)          M (re)\n"
-                             : "       Knoten                      H (li)          V (ob)          M (re)\n");
-  Trennlinie_drucken(f, 74, '-');
-
-  const char *Leer = "                         ";
-  for (int k = 1; k <= nKnot; ++k) {
-    if (Knotenkraefte_sammeln(k) <= 0) continue;
-    bool Nummer = false, geschrieben = false;
-    auto Knotenfeld = [&] {
-      if (Nummer) {
-        std::fputs(Leer, f);
-      } else {
-        std::fprintf(f, "         %3i             ", k);
-        Nummer = true;
-      }
-      geschrieben = true;
-    };
-    MaMi_Feld R = {};
-    if (bLFGP) {
-      const int v = nStab + 2;
-      double *const S[3] = {KnotSumme1, KnotSumme2, KnotSumme3};
-      R[1][0] = R[2][0] = 1;
-      for (int j = 1; j <= 3; ++j) {
-        R[1][j] = S[j - 1][1];
-        R[2][j] = v <= nPunktSpalten ? S[j - 1][v] : 0.0;
-      }
-      if (isROST)
-        for (int Zeile = 1; Zeile <= 2; ++Zeile) std::swap(R[Zeile][2], R[Zeile][3]);
-    } else if (!MaxMin_bilden(k, R, MaMi_Knoten_gv)) {
-      Knotenfeld();
-      std::fputs("\n", f);
-      MaMi_Hinweis_drucken(f);
-      Trennlinie_drucken(f, 74, k == nKnot ? '-' : '.');
-      continue;
-    }
-    for (int Zeile = 1; Zeile <= 2; ++Zeile) {
-      if (!(R[Zeile][0] > 0)) continue;
-      Knotenfeld();
-      for (int j = 1; j <= 3; ++j)
-        std::fprintf(f, "      %9.2lf%c", Listenwert(R[Zeile][j], 2), Zeile == 1 ? 'g' : 'v');
-      std::fputs("\n", f);
-    }
-    MaMi_Feld H = {};
-    if (MaxMin_bilden(k, H, MaMi_Knoten)) {
-      char Kennung[MaMi_Zeilen][MaMi_Spalten];
-      int behalten[MaMi_Zeilen];
-      MaxMin_Zeilen_zusammenfassen(1, Kennung, behalten, H);
-      for (int Zeile = 1; Zeile <= 6; ++Zeile) {
-        if (!behalten[Zeile]) continue;
-        Knotenfeld();
-        for (int j = 1; j <= 3; ++j)
-          std::fprintf(f, "      %9.2lf%c", Listenwert(H[Zeile][j], 2), Kennung[Zeile][j]);
-        std::fputs("\n", f);
-      }
-    } else {
-      Knotenfeld();
-      std::fputs("\n", f);
-      MaMi_Hinweis_drucken(f);
-    }
-    if (geschrieben) Trennlinie_drucken(f, 74, k == nKnot ? '-' : '.');
-  }
-  std::fflush(f);
 }
 
 Stabextreme::Stabextreme() {

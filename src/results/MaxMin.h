@@ -73,7 +73,7 @@ struct Stabextreme {
 };
 
 // The max/min list of the node forces (plane frames, grillages, spatial trusses).
-void Knotenkraefte_MaxMin_drucken(FILE *f);
+
 // "Kennungen bei MaMi:  > Max,  < Min,  * Max=Min" in the list language.
 void MaMi_Kennungen_drucken(FILE *f);
 

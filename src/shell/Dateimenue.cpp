@@ -5,8 +5,8 @@
 #include <QMenu>
 
 #include "ablauf/Dateibefehle.h"
+#include "drawing/Seitenmodus.h"
 #include "model/Blocklisten.h"
-#include "pictures/Seitenmodus.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/MainFrm.h"
 

@@ -3,6 +3,7 @@
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Optionsregeln.h"
+#include "drawing/Seitenmodus.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -11,7 +12,6 @@
 #include "model/Eingabedatei.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
-#include "pictures/Seitenmodus.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 int Druck_Auswahl = 0;

@@ -18,9 +18,9 @@
 #include <cstdio>
 
 #include "analysis/Verzweigungslast.h"
+#include "drawing/Seitenmodus.h"
 #include "model/Dateien.h"
 #include "model/Strukturtyp.h"
-#include "pictures/Seitenmodus.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Statusleiste.h"

@@ -10,10 +10,10 @@
 #include <QPushButton>
 
 #include "ablauf/Startaufgabe.h"
+#include "drawing/Seitenmodus.h"
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Zuletzt.h"
 #include "model/Strukturtyp.h"
-#include "pictures/Seitenmodus.h"
 #include "shell/MainFrm.h"
 
 int Startwahl = 0;

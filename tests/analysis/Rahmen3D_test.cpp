@@ -8,9 +8,9 @@
 #include "analysis/Systemrechnung.h"
 #include "model/Knotenformen3D.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Stabverlauf.h"
 #include "results/Aufpunkte.h"
 #include "results/Stabauswertung.h"
-#include "results/Stabverlauf.h"
 #include "support/Eingabestatik.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "listen/Ergebnisliste.h"
 #include "results/Aufpunkte.h"
-#include "results/Ergebnisliste.h"
 #include "results/Listenlauf.h"
 
 namespace {

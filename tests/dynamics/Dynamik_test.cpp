@@ -14,9 +14,9 @@
 #include "analysis/Systemrechnung.h"
 #include "drawing/Zeitkurve.h"
 #include "dynamics/Eigenfrequenzen.h"
+#include "dynamics/Zeitschritt.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
-#include "pictures/Zeitschritt.h"
 
 namespace {
 

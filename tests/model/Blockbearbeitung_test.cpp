@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "Modelltest.h"
+#include "drawing/Seitenmodus.h"
 #include "model/Lastcodes.h"
 #include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
-#include "pictures/Seitenmodus.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Input echo of the result list: the parts chosen by the flag word, node and member
 // lines, combinations, max/min rules and masses, in German and English.
-#include "results/Eingabe_drucken.h"
+#include "listen/Eingabe_drucken.h"
 
 #include <cstdio>
 #include <sstream>

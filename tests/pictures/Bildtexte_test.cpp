@@ -1,5 +1,5 @@
 // Picture and list headings in German and English.
-#include "pictures/Bildtexte.h"
+#include "results/Bildtexte.h"
 
 #include "Bildtest.h"
 #include "jx_Lib/Sprache.h"

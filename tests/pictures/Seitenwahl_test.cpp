@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "Bildtest.h"
+#include "dynamics/Zeitschritt.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
-#include "pictures/Zeitschritt.h"
 
 using Seitenwahl = Bildtest;
 

@@ -1,6 +1,6 @@
 // Time-step reader on time-history files written here byte by byte: exact and snapped
 // times, placement at the degrees of freedom, and refusal of foreign or broken files.
-#include "pictures/Zeitschritt.h"
+#include "dynamics/Zeitschritt.h"
 
 #include <cmath>
 #include <cstdint>

@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "Listenlauf.h"
+#include "listen/Ergebnislisten.h"
+#include "listen/Listen2D.h"
 #include "model/Knotentabelle.h"
-#include "results/Ergebnislisten.h"
-#include "results/Listen2D.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Result-list driver and the shared printers: option header in German and English line by
 // line, error list, refusals, print switches, notes and the influence-line unit load.
-#include "results/Ergebnisliste.h"
+#include "listen/Ergebnisliste.h"
 
 #include <cstdio>
 #include <sstream>

@@ -11,6 +11,7 @@
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
+#include "listen/Listen2D.h"
 #include "model/Dateien.h"
 #include "model/Dynamikzeilen.h"
 #include "results/Aufpunkte.h"

@@ -8,9 +8,9 @@
 
 #include "Listenlauf.h"
 #include "jx_Lib/Allg_fnc.h"
-#include "results/Ergebnisliste.h"
-#include "results/Ergebnislisten.h"
-#include "results/Listen2D.h"
+#include "listen/Ergebnisliste.h"
+#include "listen/Ergebnislisten.h"
+#include "listen/Listen2D.h"
 #include "results/Listenformat.h"
 
 namespace {

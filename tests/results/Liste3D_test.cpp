@@ -15,6 +15,8 @@
 #include "analysis/Rahmen3D.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
+#include "listen/Ergebnislisten.h"
+#include "listen/Listen3D.h"
 #include "model/Auswahl.h"
 #include "model/Eingabedatei.h"
 #include "model/Formel.h"
@@ -25,8 +27,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Zerleger.h"
 #include "results/Aufpunkte.h"
-#include "results/Ergebnislisten.h"
-#include "results/Listen3D.h"
 #include "results/Protokollwahl.h"
 
 namespace {

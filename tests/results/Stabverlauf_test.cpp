@@ -1,7 +1,7 @@
 // Member value runs of plane members against beam formulas at the evaluation points:
 // single columns, a combination, the deformed shape, bedding values and the max/min
 // envelope of a two-span beam.
-#include "results/Stabverlauf.h"
+#include "pictures/Stabverlauf.h"
 
 #include <cmath>
 

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "drawing/Seitenmodus.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
 #include "jx_Lib/ui/Dialogfelder.h"
-#include "pictures/Seitenmodus.h"
 
 namespace {
 const char *const Farben[] = {"schwarz", "grau", "blau", "rot", "gelb", "gruen"};

@@ -1,5 +1,5 @@
 // Time-step reader of the dynamic load cases.
-#include "pictures/Zeitschritt.h"
+#include "dynamics/Zeitschritt.h"
 
 #include <sys/types.h>
 

@@ -13,6 +13,8 @@
 #include "design/Umlagerung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
+#include "listen/Ergebnisliste.h"
+#include "listen/Listen2D.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
 #include "model/Para.h"
@@ -20,8 +22,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "results/Aufpunkte.h"
-#include "results/Ergebnisliste.h"
-#include "results/Listen2D.h"
 #include "results/Listenformat.h"
 #include "results/Protokollwahl.h"
 

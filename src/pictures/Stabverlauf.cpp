@@ -1,5 +1,5 @@
 // Member value runs of plane frames and grillages for the pictures and the status bar.
-#include "results/Stabverlauf.h"
+#include "pictures/Stabverlauf.h"
 
 #include <algorithm>
 #include <cmath>

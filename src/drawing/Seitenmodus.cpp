@@ -1,5 +1,5 @@
 // Page modes of the picture area.
-#include "pictures/Seitenmodus.h"
+#include "drawing/Seitenmodus.h"
 
 int Seiten_Modus = 0;
 int Aussteifung_Modus = 0;

@@ -12,10 +12,10 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Stabverlauf.h"
 #include "results/Aufpunkte.h"
 #include "results/MaxMin.h"
 #include "results/Stabauswertung.h"
-#include "results/Stabverlauf.h"
 
 namespace {
 

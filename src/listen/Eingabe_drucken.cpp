@@ -1,6 +1,6 @@
 // Input echo of the result list: nodes and supports, springs, couplings, materials,
 // sections, members, loads, dynamic loads, combinations, max/min rules and masses.
-#include "results/Eingabe_drucken.h"
+#include "listen/Eingabe_drucken.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,6 +29,7 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "model/Token_hilfen.h"
+#include "results/Listenformat.h"
 #include "results/Protokollwahl.h"
 
 namespace {
@@ -720,19 +721,6 @@ void Massen_drucken(FILE *f) {
 }
 
 }  // namespace
-
-std::string Text_links(const std::string &Text, int Breite, int Hoechstens) {
-  std::string t = Text;
-  if (Hoechstens >= 0 && Zeichen_zaehlen(t) > Hoechstens) {
-    size_t i = 0;
-    for (int n = 0; i < t.size() && n < Hoechstens; ++n) {
-      ++i;
-      while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
-    }
-    t.resize(i);
-  }
-  return t + Leer(Breite - Zeichen_zaehlen(t));
-}
 
 int Eingabe_drucken(FILE *f, const std::string &Titel) {
   if (!f) return 1;

@@ -13,7 +13,3 @@ int Eingabe_drucken(FILE *f, const std::string &Titel);
 // The MAMI rules that apply to one kind of result: 'S' internal forces, 'V' deformations,
 // 'L' support forces. Nothing without MAMI lines.
 void MaxMin_Regeln_drucken(FILE *f, char Art);
-
-// Left-aligned in Breite characters (not bytes), cut to Hoechstens characters when >= 0:
-// the "%-8s" and "%-6.6s" of names that may hold umlauts.
-std::string Text_links(const std::string &Text, int Breite, int Hoechstens = -1);

@@ -1,5 +1,5 @@
 // Headings of the pictures and of the node-deformation list.
-#include "pictures/Bildtexte.h"
+#include "results/Bildtexte.h"
 
 #include "jx_Lib/Sprache.h"
 #include "model/Lastfalltabelle.h"

@@ -1,5 +1,5 @@
 // Result-list driver and the shared printers of the lists (option header, notes, switches).
-#include "results/Ergebnisliste.h"
+#include "listen/Ergebnisliste.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +11,12 @@
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Systemrechnung.h"
 #include "dynamics/Eigenfrequenzen.h"
+#include "dynamics/Zeitschritt.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
+#include "listen/Ergebnislisten.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
 #include "model/Dynamikzeilen.h"
@@ -24,9 +26,7 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
-#include "pictures/Zeitschritt.h"
 #include "results/Aufpunkte.h"
-#include "results/Ergebnislisten.h"
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"

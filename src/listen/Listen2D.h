@@ -13,6 +13,7 @@ int THII_Modus();
 void Knotenverformungen_drucken(FILE *f);
 // Support plus spring forces per node, their sums per case and the node max/min list.
 void Lagerkraefte_drucken(FILE *f);
+void Knotenkraefte_MaxMin_drucken(FILE *f);
 // Member list: member m, or every member for m = 0.
 void Stabliste2D_drucken(FILE *f, int m);
 // The material and section part of a member header, with the line end.

@@ -1,0 +1,2 @@
+// The foundation library.
+#pragma once

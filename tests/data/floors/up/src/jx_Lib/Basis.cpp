@@ -1,0 +1,2 @@
+// Upward: the foundation library reaches into the model.
+#include "model/Modell.h"

@@ -1,0 +1,2 @@
+// The model.
+#pragma once
