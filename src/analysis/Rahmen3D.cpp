@@ -614,7 +614,16 @@ int Auflagerkraefte_berechnen_3D(int c) {
   const double phi = Dyn_Lasten && LaFaDyn && c <= nLaFa + nLaKo ? LaFaDyn[4][c] : 1.0;
   for (int j = 1; j <= nLast; ++j) {
     const int t = LastTyp[j], n = LastOrt[j];
-    if (LastFall[j] != c || t < 1 || t > 6 || !Knoten_da(n)) continue;
+    if (LastFall[j] != c) continue;
+    if (t == 0 && n >= 1 && n <= nLink && KoppelKnotI && KoppelCode2) {
+      // A load on a coupling: the pair on its two nodes, as in the right-hand side.
+      const int I = KoppelKnotI[n], J = KoppelKnotJ[n], d = KoppelCode2[n];
+      if (!Knoten_da(I) || !Knoten_da(J) || d < 1 || d > 6) continue;
+      KnotKraft(d)[I][c] -= LastWert1[j] * phi;
+      KnotKraft(d)[J][c] += LastWert1[j] * phi;
+      continue;
+    }
+    if (t < 1 || t > 6 || !Knoten_da(n)) continue;
     KnotKraft(t)[n][c] -= LastWert1[j] * phi;
   }
   for (int m = 1; m <= nStab; ++m) {

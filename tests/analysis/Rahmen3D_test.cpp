@@ -539,3 +539,20 @@ TEST_F(Rahmen3D, CoupledNodesKeepTheirOwnReactions) {
     Gleichgewicht();
   }
 }
+
+// A load pair on a coupling (code ZL) acts on the coupling's two nodes: node 2 at the tip
+// of the cantilever (EA/L = 1.05e6 kN/m) gets +10 kN along x, node 3 on the same spot,
+// held along x, gets -10 kN; the spring of 1000 kN/m between them takes k u2 of it. The
+// support at node 1 takes the member's share, node 3 the rest, and the loads sum to zero.
+TEST_F(Rahmen3D, LoadOnACouplingStandsInBothNodes) {
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 2 0 0\n3 2 0 0\nSTAB\n1 1 2\nAUFL\nS 1\nS 3\n") +
+                    "LINK\nF1 1000 2:3\n" + Stahl + "LAFA P\nZL 10 1\n"),
+            1);
+  const double EAL = EA / 2, k = 1000, u2 = 10 / (EAL + k);
+  EXPECT_NEAR(U(2, 1), u2, 1e-15);
+  EXPECT_NEAR(Lager(1, 1), -EAL * u2, 1e-9);
+  EXPECT_NEAR(Lager(2, 1), 10 - k * u2, 1e-9);
+  EXPECT_NEAR(ErgSumme1[1], 0, 1e-9);
+  for (int s = 1; s <= 2; ++s)
+    for (int r = 2; r <= 6; ++r) EXPECT_NEAR(Lager(s, r), 0, 1e-9) << s << " " << r;
+}
