@@ -224,7 +224,7 @@ bool Stab_mit_Knoten(int m) {
 void Koppelkraefte_addieren(int c) {
   for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
     const int I = KoppelKnotI[k], J = KoppelKnotJ[k];
-    if (I == 0 || J == 0 || I == J || !Knoten_da(I) || !Knoten_da(J)) continue;
+    if (!Knoten_da(I) || !Knoten_da(J)) continue;
     if (KoppelArt[k] == 10) {
       // A coupling file is a stiffness block on the first node.
       if (!Koppeldatei_lesen(1, KoppelMatrix, k)) continue;
@@ -235,6 +235,7 @@ void Koppelkraefte_addieren(int c) {
       }
       continue;
     }
+    if (I == J) continue;
     Federmatrix_3D(k, KoppelArt[k]);
     Elementmatrix_drehen_3D(-k);
     Element_FrGr_3D(-k);
@@ -469,13 +470,15 @@ int Steifigkeitsmatrix_aufstellen_3D() {
     Element_addieren_3D();
   }
   for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
-    if (KoppelKnotI[k] == 0 || KoppelKnotJ[k] == 0 || KoppelKnotI[k] == KoppelKnotJ[k]) continue;
+    if (KoppelKnotI[k] == 0 || KoppelKnotJ[k] == 0) continue;
+    // A coupling file names one node: its block acts there.
     if (KoppelArt[k] == 10) {
       KnotLiAktuell = KoppelKnotI[k];
       KnotReAktuell = KoppelKnotJ[k];
       Koppeldatei_lesen(0, KoppelMatrix, k);
       continue;
     }
+    if (KoppelKnotI[k] == KoppelKnotJ[k]) continue;
     Federmatrix_3D(k, KoppelArt[k]);
     Elementmatrix_drehen_3D(-k);
     Element_FrGr_3D(-k);

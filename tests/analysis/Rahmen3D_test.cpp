@@ -3,6 +3,7 @@
 #include "analysis/Rahmen3D.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Systemrechnung.h"
@@ -555,4 +556,17 @@ TEST_F(Rahmen3D, LoadOnACouplingStandsInBothNodes) {
   EXPECT_NEAR(ErgSumme1[1], 0, 1e-9);
   for (int s = 1; s <= 2; ++s)
     for (int r = 2; r <= 6; ++r) EXPECT_NEAR(Lager(s, r), 0, 1e-9) << s << " " << r;
+}
+
+// A coupling file on the tip node of a cantilever (its 6 x 6 block, upper triangle by rows,
+// holds k = 2000 kN/m on uz) acts like a node spring there: the tip sinks by P / (c + k)
+// with the cantilever's tip stiffness c = 3 EI / L³, and the support takes P c / (c + k).
+TEST_F(Rahmen3D, CouplingFileActsAtItsNode) {
+  std::ofstream(Ordner / "kd.txt") << "0 0 0 0 0 0\n0 0 0 0 0\n2000 0 0 0\n0 0 0\n0 0\n0\n";
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nAUFL\nS 1\nLINK\nKD kd.txt 2\n") +
+                    Stahl + "LAFA P\nKZ -10 2\n"),
+            1);
+  const double L = 3, P = 10, k = 2000, c = 3 * EI / (L * L * L);  // shear neglected in the check
+  EXPECT_NEAR(U(2, 3), -P / (c + k), 1e-7);
+  EXPECT_NEAR(Lager(1, 3), -U(2, 3) * c, 1e-3);
 }
