@@ -225,6 +225,15 @@ TEST_F(Rahmen3D, RigidEndOffsetsOfTheReview) {
   EXPECT_NEAR(ErgNRe[1][1], 10 * 3 / std::hypot(3, 0.3), 1e-9);
   EXPECT_NEAR(std::fabs(ErgMRe[1][1]), 10 * 0.3, 1e-9);  // the arm's moment at the member end
   EXPECT_NEAR(ErgMLi[1][1], 0, 1e-9);
+  // The member list evaluates the elastic part from the same end displacements.
+  ASSERT_EQ(Aufpunktfelder_anlegen(nSpalten), 1);
+  const double Ls = std::hypot(3, 0.3);
+  PunktX[1] = 0, PunktX[2] = Ls / 2, PunktX[3] = Ls;
+  Stab3D_auswerten(1, 1, 3);
+  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(PunktN[k][1], 10 * 3 / Ls, 1e-9) << k;
+  EXPECT_NEAR(PunktMy[1][1], 0, 1e-9);
+  EXPECT_NEAR(std::fabs(PunktMy[2][1]), 10 * 0.3 / 2, 1e-9);
+  EXPECT_NEAR(std::fabs(PunktMy[3][1]), 10 * 0.3, 1e-9);
   // Tip force of 5 kN down, node 2 at 3 m: the lever arm of the support is 3 m.
   ASSERT_EQ(Rechnen(Knoten + "EX-A 0.5 0 0 0 0 1\nAUFL\nS 1\n" + Stahl + "LAFA P\nKZ -5 2\n"), 1);
   EXPECT_NEAR(Lager(1, 3), 5, 1e-9);
