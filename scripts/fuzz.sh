@@ -3,6 +3,8 @@
 # (default 600); 0 runs the seed corpus and the fixtures once and fuzzes nothing. Further
 # arguments go to libFuzzer (e.g. -fork=2 -ignore_crashes=1 to collect every crash).
 # New inputs gather in build-fuzz/korpus; a crash is written to build-fuzz/crash-*.
+# tests/fuzz/korpus seeds the dynamic blocks and the files an input names (records,
+# coupling file), which the target lays beside the input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 Sekunden=${1:-600}
@@ -16,7 +18,7 @@ mkdir -p "$Ordner/korpus"
 Optionen=(-dict=tests/fuzz/Eingabe.dict -max_len=4096 -timeout=20 -rss_limit_mb=4096 -close_fd_mask=3
           -artifact_prefix="$Ordner/")
 if [ "$Sekunden" -eq 0 ]; then
-  exec "$Ordner/tests/fuzz/tramino_fuzz" "${Optionen[@]}" -runs=0 "$@" beispiele tests/data
+  exec "$Ordner/tests/fuzz/tramino_fuzz" "${Optionen[@]}" -runs=0 "$@" beispiele tests/data tests/fuzz/korpus
 fi
 exec "$Ordner/tests/fuzz/tramino_fuzz" "${Optionen[@]}" -max_total_time="$Sekunden" "$@" \
-  "$Ordner/korpus" beispiele tests/data
+  "$Ordner/korpus" beispiele tests/data tests/fuzz/korpus

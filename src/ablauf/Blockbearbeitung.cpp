@@ -10,6 +10,7 @@
 #include "drawing/Seitenmodus.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blockparser.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
@@ -173,6 +174,7 @@ void interpretieren(int n, int Platz) {
 // Node and member masses are cleared only when block MASS is read again, so a
 // cancelled edit keeps them.
 void Massen_nullen() {
+  Massenzeile_unbrauchbar.clear();
   if (bKnotenAngelegt)
     for (double *v : {MasseKnotX, MasseKnotY, MasseKnotZ, MasseKnotRX, MasseKnotRY, MasseKnotRZ})
       if (v) std::fill(v, v + nKnotAngelegt + 1, 0.0);
@@ -245,10 +247,12 @@ int Block_uebernehmen(int Code) {
 
   switch (n) {
     case Block_KNOT: {
-      const int vorher = nKnotAngelegt;
+      // The nodes of the last build, not the table's room: a faulty line added to the
+      // block is shown by its own box, never as fewer nodes.
+      const int vorher = nKnot;
       nKnot = Blockeintraege_zaehlen(ListeKNOT, -1);
       if (Knoten_anlegen()) interpretieren(1, Platz_KNOT);
-      if (Block_vorhanden[Platz_STAB] && vorher > nKnot) {
+      if (Block_vorhanden[Platz_STAB] && Block_vorhanden[Platz_KNOT] && vorher > nKnot) {
         char t[200];
         std::snprintf(t, sizeof t,
                       "Sie haben die Anzahl der Knoten verringert\ndeshalb sind 'alle' Eingabedaten zu "

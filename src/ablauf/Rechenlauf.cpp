@@ -9,6 +9,7 @@
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Programmzustand.h"
 #include "analysis/Auswertestand.h"
+#include "dynamics/Dynamik.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -87,17 +88,20 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
     Eigenfrequenz_Verfahren = 0;
   }
   const int Schreibfehler_vorher = Schreibfehler_Anzahl();
+  nDynamik_nicht_gerechnet = 0;
   // The input on disk is the input calculated: the run leaves the user's file as it is.
   Eingabe_vor_Rechnung_sichern = 0;
   Berechnung_starten(0);
   Eingabe_vor_Rechnung_sichern = 1;
   for (const std::string &z : ListeMeldung) std::fprintf(stderr, "%s\n", z.c_str());
+  for (const std::string &z : ListeHinweis) std::fprintf(stderr, "Hinweis: %s\n", z.c_str());
   // The command opens the result list only for an input it accepted.
   const bool Liste_geschrieben = fileErg != nullptr;
   Datei_schliessen(&fileErg);
   // The protocol and the scratch files are checked too: a lost write is never a success.
   for (FILE **f : {&fileProt, &fileLast, &fileTemp, &fileListe}) Datei_schliessen(f);
   if (Schreibfehler_Anzahl() != Schreibfehler_vorher) return Rechenlauf_Schreibfehler;
-  if (Ergebnisse_vorhanden == 2) return Rechenlauf_fertig;
-  return Liste_geschrieben ? Rechenlauf_ohne_Analyse : Rechenlauf_abgewiesen;
+  // A dynamic case that was not computed is a job not done, though the others are listed.
+  if (Ergebnisse_vorhanden == 2 && nDynamik_nicht_gerechnet == 0) return Rechenlauf_fertig;
+  return Liste_geschrieben || nDynamik_nicht_gerechnet ? Rechenlauf_ohne_Analyse : Rechenlauf_abgewiesen;
 }

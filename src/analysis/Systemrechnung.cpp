@@ -185,7 +185,8 @@ int Eigenfrequenzen_rechnen() {
   const int frei = nFrGr - nFessel;
   const int Grenze = std::min(frei, nSpalten);
   if (nEigen > Grenze) {
-    ListeMeldung.push_back(Text_formatiert(
+    // A notice, not a fault: the run goes on with the modes the model has.
+    ListeHinweis.push_back(Text_formatiert(
         "Es werden %i statt %i Eigenformen berechnet (freie Freiheitsgrade: %i, Ergebnisspalten: "
         "%i)",
         Grenze, nEigen, frei, nSpalten));
@@ -402,6 +403,7 @@ int System_rechnen() {
   Knotenkoordinaten_sichern();
   Rollen_konstruieren(0);
   ListeMeldung.clear();
+  ListeHinweis.clear();
   nFG_Knoten = isRAHM ? 6 : 3;
   if (isROST) mit_Stabausfall = 0;
   LaFaListe_angewendet = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "analysis/Analyseeinstellungen.h"
@@ -27,6 +28,8 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 
+int nDynamik_nicht_gerechnet = 0;
+
 namespace {
 
 int Art_von(int lc) { return LaFaDyn ? static_cast<int>(LaFaDyn[1][lc]) : 0; }
@@ -37,7 +40,7 @@ struct Binaerdatei {
   const char *Name = "";
   bool gut = true;
   void Fehler() {
-    if (gut) ListeMeldung.push_back(std::string("Schreibfehler in ") + Name);
+    if (gut) Schreibfehler_melden(Dateiname_von(f), errno ? errno : EIO);
     gut = false;
   }
   void I(int v) {
@@ -135,6 +138,15 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
   N.Omega = LaFaDyn[2][lc];
   if (!(N.h > 0) || N.Ende < N.h) {
     ListeMeldung.push_back(Text_formatiert("LaFa %i: kein Zeitschritt bis zum Ende des Zeitfensters", lc));
+    return 0;
+  }
+  // The integration step of block DYNA may be far below the output step: its count is
+  // checked before a single step is made.
+  if (const double Schritte = std::max(N.Ende, N.Ausgabe) / N.h; !(Schritte <= Zeitschritte_max)) {
+    ListeMeldung.push_back(Text_formatiert(
+        "LaFa %i: der Integrationsschritt %g s (DYNA-Zeile NPAR) ergibt bis %g s %.0f Zeitschritte, "
+        "zulässig sind höchstens %.0f",
+        lc, N.h, N.Ende, Schritte, Zeitschritte_max));
     return 0;
   }
   if ((Art == 5 || Art == 8) && fileProt)
@@ -293,6 +305,40 @@ bool Eigenloesung(Lauf &L) {
   return gut;
 }
 
+// What the run needs before its eigen solution: usable masses, a mass at all, and room for
+// the time histories (against a limit and the free space of the work folder's disk).
+bool Dynamik_Vorbedingungen_pruefen(const Lauf &L) {
+  if (!Massenzeile_unbrauchbar.empty()) {
+    ListeMeldung.push_back("Dynamische Lastfälle: " + Massenzeile_unbrauchbar);
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   "Die dynamischen Lastfälle werden nicht gerechnet:\n" + Massenzeile_unbrauchbar);
+    return false;
+  }
+  double Summe = 0;
+  for (int i = 1; i <= L.n; ++i) Summe += L.m[i];
+  if (!(Summe > 0) || !std::isfinite(Summe)) {
+    ListeMeldung.push_back(
+        !std::isfinite(Summe)
+            ? "Dynamische Lastfälle: die Summe der Massen ist keine endliche Zahl (Block MASS)"
+            : "Dynamische Lastfälle: das System hat an seinen freien Knoten keine Masse (Block MASS)");
+    return false;
+  }
+  int nFaelle = 0;
+  for (int lc = 1; lc <= nLaFa; ++lc) nFaelle += Art_von(lc) != 0;
+  double frei = -1;
+  std::error_code ec;
+  if (!Dyna_Name.empty()) {
+    const std::filesystem::space_info Platz =
+        std::filesystem::space(std::filesystem::path(Dyna_Name).parent_path(), ec);
+    if (!ec) frei = static_cast<double>(Platz.available);
+  }
+  const std::string Text = Zeitverlauf_Platz_Grund(nFaelle, L.n, frei);
+  if (Text.empty()) return true;
+  ListeMeldung.push_back(Text);
+  Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
+  return false;
+}
+
 }  // namespace
 
 int Dynamische_Lastfaelle_vorhanden() {
@@ -301,9 +347,53 @@ int Dynamische_Lastfaelle_vorhanden() {
   return 0;
 }
 
+namespace {
+std::string Groesse_Text(double Bytes) {
+  return Bytes >= 1e9 ? Text_formatiert("%.1f GB", Bytes / 1e9) : Text_formatiert("%.1f MB", Bytes / 1e6);
+}
+}  // namespace
+
+std::string Zeitverlauf_Platz_Grund(int nFaelle, int n, double frei) {
+  // Per case: two ints and per record time, load value and the n + 1 displacements.
+  const double Bytes = nFaelle * (8.0 + Zeitverlauf_Saetze() * 8.0 * (n + 3)) + 64;
+  if (Bytes <= Zeitverlauf_Bytes_max && (frei < 0 || Bytes < frei)) return "";
+  return Text_formatiert(
+      "Dynamische Lastfälle: die Zeitverläufe der PARA-Zeile \"MODE %g %g %g\" brauchen %s "
+      "(%.0f Zeitschritte, %i Fälle, %i Freiheitsgrade); zulässig sind %s%s",
+      ZeitBeginn, ZeitEnde, ZeitSchritt, Groesse_Text(Bytes).c_str(), Zeitverlauf_Saetze(), nFaelle, n,
+      Groesse_Text(Zeitverlauf_Bytes_max).c_str(),
+      frei >= 0 ? (", frei sind " + Groesse_Text(frei) + " im Arbeitsordner").c_str() : "");
+}
+
+double Zeitverlauf_Saetze() {
+  if (!(ZeitSchritt > 0)) return 0;
+  // Modal cases store Beginn .. Ende, time-step cases 0 .. Ende: the longer span counts.
+  return std::max(ZeitEnde, ZeitEnde - ZeitBeginn) / ZeitSchritt + 1;
+}
+
 int Dynamik_Zeitfenster_pruefen() {
+  nDynamik_nicht_gerechnet = 0;
   if (ZeitSchritt <= 0) ZeitSchritt = 0.005;
-  if (ZeitEnde - ZeitBeginn >= ZeitSchritt && ZeitEnde > 0) return 1;
+  const std::string Zeile =
+      Text_formatiert("PARA-Zeile \"MODE %g %g %g\"", ZeitBeginn, ZeitEnde, ZeitSchritt);
+  if (!std::isfinite(ZeitBeginn) || !std::isfinite(ZeitEnde) || !std::isfinite(ZeitSchritt)) {
+    ListeMeldung.push_back("Dynamische Lastfälle: " + Zeile +
+                           ": Zeitbeginn, Zeitende und Zeitschritt müssen Zahlen sein");
+    return 0;
+  }
+  if (ZeitEnde - ZeitBeginn >= ZeitSchritt && ZeitEnde > 0) {
+    // A slip in the step (0.00000001 for 0.01) would write hundreds of gigabytes.
+    const double Saetze = Zeitverlauf_Saetze();
+    if (Saetze <= Zeitschritte_max) return 1;
+    const std::string Text = Text_formatiert(
+        "Dynamische Lastfälle: das Zeitfenster der %s ergibt %.0f Zeitschritte, zulässig sind höchstens "
+        "%.0f.",
+        Zeile.c_str(), Saetze, Zeitschritte_max);
+    ListeMeldung.push_back(Text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   Text + "\nBitte den Zeitschritt vergrößern oder das Zeitfenster kürzen.");
+    return 0;
+  }
   const std::string Text = Text_formatiert(
       "Dynamische Lastfälle: das Zeitfenster %g .. %g s ist kürzer als ein Zeitschritt von %g s.\n"
       "Bitte Zeitbeginn, Zeitende und Zeitschritt angeben (PARA-Zeile MODE oder Optionen).",
@@ -338,17 +428,20 @@ int Dynamik_rechnen() {
   }
   L.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) L.m[i] = L.M(i, i);
+  // A case that may not run still gets its empty block below, with its message.
+  const bool rechnen = Dynamik_Vorbedingungen_pruefen(L);
   bool modal = false;
   for (int lc = 1; lc <= nLaFa; ++lc) {
     const int Art = Art_von(lc);
     modal = modal || (Art != 0 && (Art < 4 || Art > 8));
   }
-  L.Eigen_gut = modal ? Eigenloesung(L) : Erste_Eigenfrequenz(L);
+  L.Eigen_gut = rechnen && (modal ? Eigenloesung(L) : Erste_Eigenfrequenz(L));
   if (L.Eigen_gut && modal) Modalgroessen_bilden(L);
-  if (!L.Eigen_gut)
-    Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen");
-  else if (LaFaDyn)
+  if (!L.Eigen_gut) {
+    if (rechnen) Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen");
+  } else if (LaFaDyn) {
     LaFaDyn[0][0] = L.omega[1];
+  }
   L.iota.assign(static_cast<std::size_t>(n) + 1, 0.0);
   Einflussvektor_bilden(n, L.iota.data());
   // Load vectors of all cases; then the static displacements go back into their columns.
@@ -371,25 +464,36 @@ int Dynamik_rechnen() {
   L.Kurve.Name = "Tramino_kurv.bin";
   int nFaelle = 0;
   for (int lc = 1; lc <= nLaFa; ++lc) nFaelle += Art_von(lc) != 0;
+  // Without the time-history file no picture or list could show a case.
+  const bool Dateien_da = L.Dyna.f && L.Kurve.f;
+  if (!Dateien_da && rechnen) {
+    ListeMeldung.push_back(
+        "Dynamische Lastfälle: die Dateien \"Tramino_dyna.bin\" und \"Tramino_kurv.bin\" "
+        "lassen sich im Arbeitsordner nicht anlegen" +
+        (Dyna_Name.empty() ? std::string(" (der Arbeitsordner wird nicht benutzt)")
+                           : " ('" + Dyna_Name + "')"));
+  }
   nZeitSchritte = n;
   if (L.Dyna.f && !Zeitverlauf_Kopf_schreiben(L.Dyna.f, nFrGr, n, nFaelle)) L.Dyna.Fehler();
   if (L.Kurve.f && !Zeitkurve_Kopf_schreiben(L.Kurve.f, nFrGr, n, nFaelle)) L.Kurve.Fehler();
 
   iZeitModus = 1;
-  const int s = static_cast<int>((ZeitEnde - ZeitBeginn) / ZeitSchritt + 1e-9);
+  // The window check bounds the count, so it fits an int.
+  const int s = static_cast<int>(std::min((ZeitEnde - ZeitBeginn) / ZeitSchritt + 1e-9, Zeitschritte_max));
   const double dt = (ZeitEnde - ZeitBeginn) / s;
   for (int lc = 1; lc <= nLaFa; ++lc) {
     const int Art = Art_von(lc);
     if (Art == 0) continue;
     Kurvenpunkt_speichern(-1, 0, 0, 0);  // a failed case shows no curve of another
     int ok = 0;
-    if (!L.Eigen_gut)
+    if (!L.Eigen_gut || !Dateien_da)
       ok = 0;
     else if (Art >= 4 && Art <= 8)
       ok = Zeitschrittverfahren_rechnen(lc, L);
     else
       ok = Modalanalyse_rechnen(lc, L, s + 1, dt);
     if (!ok) {
+      ++nDynamik_nicht_gerechnet;
       // The reader finds every dynamic case in order; this one has no state to show.
       L.Dyna.I(lc);
       L.Dyna.I(0);

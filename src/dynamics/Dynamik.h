@@ -2,10 +2,28 @@
 // stepping (free vibration, earthquake, harmonic, shock table, base excitation), with
 // the time-history and time-curve files of the pictures and lists.
 #pragma once
+#include <string>
 #include <vector>
 
+// Bounds of a time history: steps of one case, and bytes of "Tramino_dyna.bin".
+constexpr double Zeitschritte_max = 1e6;
+constexpr double Zeitverlauf_Bytes_max = 4e9;
+
+// Dynamic cases of the last run that were not computed, each with its reason in
+// ListeMeldung; the calculation command ends with exit code 2 for them.
+extern int nDynamik_nicht_gerechnet;
+
+// Records one case stores: the longer of 0 .. ZeitEnde and ZeitBeginn .. ZeitEnde over
+// ZeitSchritt, plus the start state.
+double Zeitverlauf_Saetze();
+// Why the time histories of nFaelle cases over n free degrees of freedom cannot be stored:
+// beyond Zeitverlauf_Bytes_max, or not less than frei bytes free on the work folder's
+// disk (negative: unknown); with the MODE line and both figures. Empty when they fit.
+std::string Zeitverlauf_Platz_Grund(int nFaelle, int n, double frei);
+
 // 1 when the time window ZeitBeginn .. ZeitEnde holds at least one output step
-// (ZeitSchritt 0 becomes 0.005); else 0 with a message, and no dynamic case may run.
+// (ZeitSchritt 0 becomes 0.005) and gives at most Zeitschritte_max records; else 0 with a
+// message naming the PARA line MODE, and no dynamic case may run.
 int Dynamik_Zeitfenster_pruefen();
 // 1 when some load case 1..nLaFa has a dynamic kind.
 int Dynamische_Lastfaelle_vorhanden();
@@ -13,8 +31,10 @@ int Dynamische_Lastfaelle_vorhanden();
 // Runs every dynamic load case after the static solution of the linear run (the columns
 // of LastVektoren hold the displacements and are left so). Writes "Tramino_dyna.bin" and
 // "Tramino_kurv.bin" with their heads, one block per dynamic case in case order (an
-// empty block for a case that failed, with its message). Returns 0 only for a refused
-// time window; failures of single cases leave the others running.
+// empty block for a case that failed, with its message). Returns 0 when no case may run:
+// a refused time window, an unusable MASS line, no mass, time histories beyond
+// Zeitverlauf_Bytes_max or the free space of the work folder, or files that cannot be
+// made; failures of single cases leave the others running.
 int Dynamik_rechnen();
 
 // Closed forms of one damped mass: displacement under F sin(Omega (t - t0)) from u0, v0 at

@@ -1,6 +1,7 @@
 // Dynamic data of block DYNA and the ground-motion records.
 #include "dynamics/Dynamikdaten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
+#include "model/Dynamikzeilen.h"
+#include "model/Formel.h"
 #include "model/Knotentabelle.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
@@ -36,6 +39,20 @@ bool enthaelt_Wort(const std::string &Token, const char *Wort) {
 int Fehlerhaft(const std::string &Zeile, const std::string &Grund) {
   ListeMeldung.push_back("??: " + Zeile + "   (" + Grund + ")");
   return 0;
+}
+
+// Tokens 1..n of a record line must each be a number or a formula that gives a finite one.
+std::string Recordwerte_pruefen(const Tok_Texte &t, const Tok_Werte &w, int n) {
+  for (int i = 1; i <= n; ++i) {
+    double Wert = 0;
+    if (!Zahl_ohne_Rechnung(t[i], Wert)) {
+      std::string A = t[i], Antwort;
+      if (ist_Zuweisung(t[i]) || Rechenausdruck_auswerten(A, 0, Antwort, Wert) != 0)
+        return "'" + t[i] + "' ist kein Zahlwert";
+    }
+    if (!std::isfinite(w[i]) || !std::isfinite(Wert)) return "'" + t[i] + "' ist keine endliche Zahl";
+  }
+  return "";
 }
 
 // Shock tables beyond this size are refused: they would not come from a hand-written block.
@@ -88,6 +105,7 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
     } else if (enthaelt_Wort(T1, "ZETA")) {
       Abschnitt = 'D';
       if (nT < 2) return Fehlerhaft(Roh, "ZETA ohne Dämpfungsmaß");
+      if (!(w[2] >= 0)) return Fehlerhaft(Roh, Text_formatiert("Dämpfungsmaß %g ist negativ", w[2]));
       D.zeta = w[2];
       Art = 4;
     } else if (enthaelt_Wort(T1, "ALBE")) {
@@ -95,6 +113,10 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
       if (nT < 2) return Fehlerhaft(Roh, "ALBE ohne Beiwert");
       alpha = w[2];
       betaR = Wert(3, 0.0);
+      // Negative Rayleigh coefficients would feed energy in.
+      if (!(alpha >= 0 && betaR >= 0))
+        return Fehlerhaft(
+            Roh, Text_formatiert("Rayleigh-Beiwerte %g, %g: keiner darf negativ sein", alpha, betaR));
       Art = 6;
     } else if (enthaelt_Wort(T1, "ANFA")) {
       Abschnitt = 'A';
@@ -204,6 +226,12 @@ int Erdbebendatei_lesen(const std::string &Name, std::vector<double> &T, std::ve
     A.insert(A.end(), a.begin(), a.end());
     return 1;
   }
+  // A folder, pipe or device is refused before anything is read from it.
+  const std::string Grund = Zeitverlauf_Datei_Grund(Name);
+  if (!Grund.empty()) {
+    ListeMeldung.push_back("Zeitverlauf-Datei: " + Grund);
+    return 0;
+  }
   FILE *f = std::fopen(Name.c_str(), "r");
   if (!f) {
     ListeMeldung.push_back("Zeitverlauf-Datei läßt sich nicht öffnen: " + Name);
@@ -213,15 +241,25 @@ int Erdbebendatei_lesen(const std::string &Name, std::vector<double> &T, std::ve
   int Nr = 0;
   std::string Zeile;
   bool gut = true;
+  auto Fehler = [&](const std::string &Text) {
+    ListeMeldung.push_back(Text_formatiert("%s, Zeile %i: ", Name.c_str(), Nr) + Text);
+    gut = false;
+  };
   for (int c = 0; gut;) {
     Zeile.clear();
-    while ((c = std::fgetc(f)) != EOF && c != '\n') Zeile += static_cast<char>(c);
+    // The line limit holds while reading: a file without line ends is never read whole.
+    while ((c = std::fgetc(f)) != EOF && c != '\n' &&
+           Zeile.size() <= static_cast<std::size_t>(Zeile_Laenge_max) + 1)
+      Zeile += static_cast<char>(c);
     if (Zeile.empty() && c == EOF) break;
     ++Nr;
-    if (Zeile.size() > 129) {
-      ListeMeldung.push_back(
-          Text_formatiert("%s, Zeile %i: die Zeile ist länger als 129 Zeichen", Name.c_str(), Nr));
-      gut = false;
+    if (!Zeile.empty() && Zeile.back() == '\r') Zeile.pop_back();
+    if (Zeile.size() > static_cast<std::size_t>(Zeile_Laenge_max)) {
+      Fehler(Text_formatiert("die Zeile ist länger als %i Zeichen", Zeile_Laenge_max));
+      break;
+    }
+    if (T.size() > Erdbebenpunkte_max) {
+      Fehler(Text_formatiert("mehr als %zu Punkte", Erdbebenpunkte_max));
       break;
     }
     Tok_Werte w{};
@@ -229,15 +267,19 @@ int Erdbebendatei_lesen(const std::string &Name, std::vector<double> &T, std::ve
     Tok_Arten k{};
     std::string z = Zeile;
     if (!Zeile_zerlegen(z, " \n\r", w, t, k)) {
-      ListeMeldung.push_back(Text_formatiert("%s, Zeile %i: %s", Name.c_str(), Nr, Zeilenfehler.c_str()));
-      gut = false;
+      Fehler(Zeilenfehler);
       break;
     }
     const int nT = static_cast<int>(w[0]);
     if (nT < 1) continue;
     if (nT < 2) {
-      ListeMeldung.push_back(Text_formatiert("%s, Zeile %i: Zeit und Wert erwartet", Name.c_str(), Nr));
-      gut = false;
+      Fehler("Zeit und Wert erwartet");
+      break;
+    }
+    // Text, nan or inf in a value position would be read as 0 or spoil every step.
+    const std::string Wertfehler = Recordwerte_pruefen(t, w, std::min(nT, 3));
+    if (!Wertfehler.empty()) {
+      Fehler(Wertfehler);
       break;
     }
     if (nT >= 3) Faktor = w[3];

@@ -1,6 +1,7 @@
 // Dynamic data of the time-step analysis (input block DYNA: Newmark parameters, damping,
 // start values, shock table) and the ground-motion records of earthquake and base cases.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,14 @@ struct Dynamikdaten {
 int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zeta, const Vollmatrix &K,
                        const std::vector<double> &m, double omega1, Dynamikdaten &D);
 
+// Points of one record file at most: beyond it the file is no record the user wrote.
+constexpr std::size_t Erdbebenpunkte_max = 1000000;
+
 // Ground-motion record: T[1..nRec] times [s], A[1..nRec] values times the line factor;
 // T[0] = A[0] = 0. A name of 3 characters or fewer takes the built-in sample record.
-// Returns 1, or 0 with the reason in ListeMeldung (missing file, no points, a faulty line).
+// Returns 1, or 0 with the reason in ListeMeldung (missing file; a folder, pipe or device,
+// refused unread; no points; a faulty line, named by file and line number: longer than
+// the line limit, a value that is text, nan or inf, too many points).
 int Erdbebendatei_lesen(const std::string &Name, std::vector<double> &T, std::vector<double> &A);
 // The 106 points of the sample record into T[0..105], A[0..105] (A in m/s²).
 void Beispielbeben_setzen(std::vector<double> &T, std::vector<double> &A);

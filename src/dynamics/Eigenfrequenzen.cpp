@@ -147,7 +147,8 @@ int Eigenfrequenzen_Jacobi(double **Phi) {
     int gueltig = 0;
     while (gueltig < n && EigenWerte[gueltig + 1] < Eigenwert_ungueltig) ++gueltig;
     if (nEigen > gueltig) {
-      ListeMeldung.push_back(Text_formatiert(
+      // A notice: the run goes on with the modes that carry mass.
+      ListeHinweis.push_back(Text_formatiert(
           gueltig == 1
               ? "Nur %i Eigenform hat Masse: die Zahl der Eigenformen wurde von %i auf %i begrenzt"
               : "Nur %i Eigenformen haben Masse: die Zahl der Eigenformen wurde von %i auf %i begrenzt",

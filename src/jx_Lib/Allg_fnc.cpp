@@ -3,6 +3,7 @@
 #include "jx_Lib/Allg_fnc.h"
 
 #include <sys/mman.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -361,11 +362,25 @@ std::string Dateiname_von(FILE *f) {
 
 int Schreibfehler_Anzahl() { return Schreibfehler; }
 
+// A full disk says so: a buffered stream often keeps only its error flag, and the
+// system's "Input/output error" would leave the user guessing.
+std::string Schreibfehler_Grund(const std::string &Datei, int Fehlernummer) {
+  bool voll = Fehlernummer == ENOSPC || Fehlernummer == EDQUOT;
+  if (!voll && Fehlernummer == EIO) {
+    struct statvfs s {};
+    const std::string::size_type k = Datei.rfind('/');
+    const std::string Ordner = k == std::string::npos ? "." : k == 0 ? "/" : Datei.substr(0, k);
+    voll = ::statvfs(Ordner.c_str(), &s) == 0 && s.f_bavail == 0;
+  }
+  if (voll) return "der Datenträger ist voll";
+  return std::strerror(Fehlernummer);
+}
+
 void Schreibfehler_melden(const std::string &Datei, int Fehlernummer) {
   ++Schreibfehler;
-  Meldung_zeigen(
-      Meldung_Fehler, "Fehler",
-      "Die Datei '" + Datei + "' wurde nicht vollständig geschrieben: " + std::strerror(Fehlernummer));
+  Meldung_zeigen(Meldung_Fehler, "Fehler",
+                 "Die Datei '" + Datei +
+                     "' wurde nicht vollständig geschrieben: " + Schreibfehler_Grund(Datei, Fehlernummer));
 }
 
 // A stream's writes are buffered: the error flag and the closing tell whether they

@@ -82,7 +82,10 @@ std::string Dateiname_von(FILE *f);
 // Number of failed writes or closings reported by Datei_schliessen and the result list
 // since the start (the batch face exits non-zero when it grew).
 int Schreibfehler_Anzahl();
+// Counts a lost write and shows it with the file's name; a full disk (ENOSPC, or an
+// unknown error while the file's disk has no room left) is said to be one.
 void Schreibfehler_melden(const std::string &Datei, int Fehlernummer);
+std::string Schreibfehler_Grund(const std::string &Datei, int Fehlernummer);
 void Datei_kopieren_stdout(FILE *f);
 // 1 when the low 16 bits of the status are not 0 (the caller stops its command), else 0.
 // The engine never ends the process here.

@@ -337,6 +337,12 @@ int Ergebnisliste_drucken() {
     for (const std::string &Meldung : ListeMeldung) std::fprintf(fileErg, "%s\n", Meldung.c_str());
     Trennlinie_drucken(fileErg, 74, '=');
   }
+  if (!ListeHinweis.empty()) {
+    Trennlinie_drucken(fileErg, 74, '-');
+    std::fputs(englisch ? "Notes:\n" : "Hinweise:\n", fileErg);
+    for (const std::string &Hinweis : ListeHinweis) std::fprintf(fileErg, "%s\n", Hinweis.c_str());
+    Trennlinie_drucken(fileErg, 74, '-');
+  }
   if (Dyn_Lasten) Dynamikzustand_drucken();
   if (!Aufpunktfelder_anlegen(Ergebnisspalten_Anzahl())) {
     Ergebnisse_verwerfen();

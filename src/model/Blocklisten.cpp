@@ -16,7 +16,7 @@ int Textfeld_Zeilen = 0;
 Zeilenliste ListeKNOT, ListeSTAB, ListeAUFL, ListeFEDE, ListeBETT, ListeMECH, ListeLINK, ListeMALI, ListeSTAM,
     ListeQULI, ListeDREI, ListeLAFA, ListeLORD, ListeMAMI, ListeMASS, ListeDRUS, ListeDRUV, ListeSTRU,
     ListeTEXT, ListeBEMA, ListeDYNA, ListeSPEK;
-Zeilenliste ListeAlle, ListeMeldung, ListeKI, ListeKnotBezug, ListeWerkzeug;
+Zeilenliste ListeAlle, ListeMeldung, ListeHinweis, ListeKI, ListeKnotBezug, ListeWerkzeug;
 
 Zeilenliste *Blockliste(int Block) {
   switch (Block) {
@@ -136,6 +136,7 @@ int Blocklisten_loeschen(int /*a*/) {
   ListeAlle.clear();
   ListeKnotBezug.clear();
   ListeMeldung.clear();
+  ListeHinweis.clear();
   ListeKI.clear();
   return 1;
 }

@@ -72,6 +72,8 @@ extern Zeilenliste ListeKNOT, ListeSTAB, ListeAUFL, ListeFEDE, ListeBETT, ListeM
     ListeSTRU, ListeTEXT, ListeBEMA, ListeDYNA, ListeSPEK;
 extern Zeilenliste ListeAlle;       // the whole input from line 2 on, as read or as written
 extern Zeilenliste ListeMeldung;    // fault lines shown to the user
+extern Zeilenliste ListeHinweis;    // notices to the user (no faults): the result list prints them
+                                    // under "Hinweise:"
 extern Zeilenliste ListeKI;         // "KI" lines of block LINK
 extern Zeilenliste ListeKnotBezug;  // roller lines of block KNOT
 extern Zeilenliste ListeWerkzeug;   // edit list of the special tools (blocks 50, 51, 52)

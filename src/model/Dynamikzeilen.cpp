@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "analysis/Rechenstand.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Eingabepfad.h"
@@ -12,6 +14,7 @@
 #include "model/Token_hilfen.h"
 
 std::string Zeitverlauf_Name;
+std::string Massenzeile_unbrauchbar;
 double Abstand1 = 0.0, Abstand2 = 0.0, LastzugWert4 = 0.0, LastzugWert3 = 0.0, LastzugVersatz = 0.0;
 double GaFg[3] = {1.0, 1.0, 1.0};
 double GaFq[3] = {1.0, 1.0, 1.0};
@@ -30,16 +33,23 @@ bool Dyn_setzen(int Zeile_Nr, double Wert) {
   return true;
 }
 
-// A record file: the name resolved against the input's folder must open for reading.
+// A record file: the name resolved against the input's folder must be a file that opens
+// for reading.
 int Zeitverlauf_pruefen(const std::string &Name) {
   Zeitverlauf_Name = Name.empty() ? std::string() : Datei_zur_Eingabe(Name).string();
   if (Name.empty()) return 1;
-  if (FILE *f = std::fopen(Zeitverlauf_Name.c_str(), "rb")) {
-    std::fclose(f);
-    return 1;
-  }
-  Meldung_zeigen(Meldung_Fehler, "Fehler:", "Falscher Dateiname für die Zeitschritt-Datei !");
+  const std::string Grund = Zeitverlauf_Datei_Grund(Zeitverlauf_Name);
+  if (Grund.empty()) return 1;
+  Zeilenfehler = Grund;
+  Meldung_zeigen(Meldung_Fehler, "Fehler:", "Falscher Dateiname für die Zeitschritt-Datei !\n" + Grund);
   return 0;
+}
+
+// The damping ratio of a dynamic line (token 2): a negative one would feed energy in.
+bool Daempfung_gut() {
+  if (Tok_T(2) >= 0) return true;
+  Zeilenfehler = Text_formatiert("Dämpfungsmaß %g ist negativ (0 <= Dämpfungsmaß)", Tok_T(2));
+  return false;
 }
 
 void Faktoren_lesen(double (&g)[3]) {
@@ -48,6 +58,20 @@ void Faktoren_lesen(double (&g)[3]) {
 }
 
 }  // namespace
+
+std::string Zeitverlauf_Datei_Grund(const std::string &Pfad) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status s = fs::status(Pfad, ec);
+  if (ec || !fs::exists(s)) return "die Datei '" + Pfad + "' gibt es nicht";
+  if (fs::is_directory(s)) return "'" + Pfad + "' ist ein Ordner, keine Datei";
+  // A pipe would hang the reading, a device such as /dev/zero never end it.
+  if (!fs::is_regular_file(s)) return "'" + Pfad + "' ist keine gewöhnliche Datei (Pipe oder Gerät)";
+  FILE *f = std::fopen(Pfad.c_str(), "rb");
+  if (!f) return "die Datei '" + Pfad + "' läßt sich nicht lesen";
+  std::fclose(f);
+  return "";
+}
 
 int FAHRT_lesen() {
   if (Tok_n() < 4) return 0;
@@ -79,26 +103,26 @@ int Dynamikzeile_lesen() {
   const int Wort = Dynamikwort(Tok_S(1));
   switch (Wort) {
     case 1:  // BASIS v name: base excitation
-      if (n < 3) return 0;
+      if (n < 3 || !Daempfung_gut()) return 0;
       if (!Dyn_setzen(1, Dyn_BASIS) || !Dyn_setzen(3, Tok_T(2))) return 0;
       Block_vorhanden[Platz_LAFA] = 1;
       return Zeitverlauf_pruefen(Tok_S(3));
     case 2:  // HARMZ v f
     case 3:  // HARMM v f: harmonic excitation
-      if (n < 3) return 0;
+      if (n < 3 || !Daempfung_gut()) return 0;
       return Dyn_setzen(1, Wort == 2 ? Dyn_HARMZ : Dyn_HARMM) && Dyn_setzen(2, 2.0 * Pi * Tok_T(3)) &&
              Dyn_setzen(3, Tok_T(2));
     case 4:  // BEBEN [v [name]]: earthquake
-      if (!Dyn_setzen(1, Dyn_BEBEN) || !Dyn_setzen(3, Tok_T(2))) return 0;
+      if (!Daempfung_gut() || !Dyn_setzen(1, Dyn_BEBEN) || !Dyn_setzen(3, Tok_T(2))) return 0;
       Block_vorhanden[Platz_LAFA] = 1;
       return Zeitverlauf_pruefen(n >= 3 ? Tok_S(3) : std::string());
     case 5:  // FREIE [v]: free vibration
-      if (!Dyn_setzen(1, Dyn_FREIE) || !Dyn_setzen(3, Tok_T(2))) return 0;
+      if (!Daempfung_gut() || !Dyn_setzen(1, Dyn_FREIE) || !Dyn_setzen(3, Tok_T(2))) return 0;
       Block_vorhanden[Platz_LAFA] = 1;
       return 1;
     case 6:  // STOSSM xi t: shock
     case 7:  // IMPULS xi t: impulse
-      if (n < 3) return 0;
+      if (n < 3 || !Daempfung_gut()) return 0;
       if (!Dyn_setzen(1, Wort == 6 ? Dyn_STOSSM : Dyn_IMPULS) || !Dyn_setzen(2, Tok_T(3)) ||
           !Dyn_setzen(3, Tok_T(2)))
         return 0;
@@ -108,7 +132,7 @@ int Dynamikzeile_lesen() {
       }
       return 1;
     case 8:  // STOSSZ [v]
-      if (!Dyn_setzen(1, Dyn_STOSSZ)) return 0;
+      if (!Daempfung_gut() || !Dyn_setzen(1, Dyn_STOSSZ)) return 0;
       return n >= 2 ? Dyn_setzen(3, Tok_T(2)) : 1;
     case 9:
       Faktoren_lesen(GaFg);
@@ -132,6 +156,16 @@ int Lastblock_Sonderzeile_lesen() {
   return -1;
 }
 
+void Massenwert_pruefen(double m) {
+  if (!Massenzeile_unbrauchbar.empty()) return;
+  const char *Grund = !std::isfinite(m) ? "die Masse ist keine endliche Zahl"
+                      : m == 0          ? "die Masse ist 0"
+                      : m < 0           ? "die Masse ist negativ"
+                      : m > Masse_max   ? "die Masse ist größer als 1e12 t"
+                                        : nullptr;
+  if (Grund) Massenzeile_unbrauchbar = "MASS-Zeile \"" + Zeile_wie_geschrieben + "\": " + Grund;
+}
+
 void Lastzug_Vorgaben_setzen() {
   Abstand1 = Abstand2 = LastzugWert3 = LastzugWert4 = 0.0;
   for (int i = 0; i < 3; ++i) GaFg[i] = GaFq[i] = 1.0;
@@ -141,4 +175,5 @@ void Dynamikzeilen_zuruecksetzen() {
   Lastzug_Vorgaben_setzen();
   LastzugVersatz = 0.0;
   Zeitverlauf_Name.clear();
+  Massenzeile_unbrauchbar.clear();
 }

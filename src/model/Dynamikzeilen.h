@@ -9,6 +9,14 @@
 // input's folder; empty for the built-in record of the dynamics.
 extern std::string Zeitverlauf_Name;
 
+// The first line of block MASS whose mass the dynamics cannot use (0, negative, not
+// finite or above Masse_max), with its reason; empty when every mass line is usable. Set
+// by the MASS reader, cleared when block MASS is read again.
+extern std::string Massenzeile_unbrauchbar;
+constexpr double Masse_max = 1e12;  // t; more is a slip of the pen, not a structure
+// Notes the line in hand when its mass value m is not usable (first one wins).
+void Massenwert_pruefen(double m);
+
 // Load trains (lines FAHRT and the PE line whose fourth token is ABSTAND1).
 extern double Abstand1;      // first position of the first train on its path, m
 extern double Abstand2;      // last position of the first train, m (Abstand1 <= Abstand2)
@@ -47,6 +55,11 @@ void Lastzuglaenge_lesen();  // token 4 holds ABSTAND1: LastzugVersatz from the 
 // FREIE STOSSM IMPULS STOSSZ GAFG GAFQ, tested in this order), 0 for none.
 int Dynamikwort(const std::string &Token1);
 int Dynamikzeile_lesen();
+
+// Why the record file at Pfad (resolved) cannot be read: it does not exist, is a folder,
+// a pipe or a device, or does not open; empty for a regular file that opens. Nothing is
+// read from it.
+std::string Zeitverlauf_Datei_Grund(const std::string &Pfad);
 
 // Program defaults of this group (train values 0, safety factors 1).
 void Lastzug_Vorgaben_setzen();

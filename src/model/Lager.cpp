@@ -589,7 +589,9 @@ int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG,
   Puffer << Datei.rdbuf();
   std::istringstream Text(Kommentare_weg(Puffer.str()));
   std::string Z;
+  int Nr = 0;
   while (std::getline(Text, Z)) {
+    ++Nr;
     std::vector<double> Werte;
     size_t i = 0;
     while (i < Z.size()) {
@@ -601,7 +603,9 @@ int Koppeldatei_Werte_lesen(const std::filesystem::path &Pfad, int nFG,
       size_t gelesen = 0;
       const double w = Zahlwert_lesen(Wort, &gelesen);
       if (gelesen != Wort.size() || !std::isfinite(w)) {
-        Fehler = "Die Koppel-Datei " + Name + " enthält keinen Zahlenwert: " + Wort;
+        // Nothing of the content is quoted: a file named by mistake may hold anything.
+        Fehler = "Die Datei " + Name + " ist keine Koppel-Datei: ihre Zeile " + std::to_string(Nr) +
+                 " enthält etwas anderes als Zahlen";
         return 0;
       }
       Werte.push_back(w);

@@ -6,6 +6,7 @@
 
 #include "model/Auswahl.h"
 #include "model/Blockparser.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Knotentabelle.h"
 #include "model/Material.h"
 #include "model/Modellgeometrie.h"
@@ -114,6 +115,7 @@ int MASS_lesen() {
   const bool Knotenweise = enthaelt(Code, "KW");
   const bool Stabindex = Eigengewicht || beginnt_mit(Code, "S");
   const double Wert = Tok_T(2);
+  Massenwert_pruefen(Wert);
   for (int k = 3; k <= n; ++k) {
     const bool gut = Indizes_durchlaufen(Tok_S(k), [&](int i) {
       if (Stabindex ? !Stab_gueltig(i) : !Knoten_gueltig(i))

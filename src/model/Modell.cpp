@@ -12,6 +12,7 @@
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"
@@ -527,6 +528,7 @@ bool Knoten_nur_Fachwerk() {
 }
 
 void Massen_nullen() {
+  Massenzeile_unbrauchbar.clear();
   if (bKnotenAngelegt) {
     for (double *v : {MasseKnotX, MasseKnotY, MasseKnotZ, MasseKnotRX, MasseKnotRY, MasseKnotRZ})
       std::fill(v, v + nKnotAngelegt + 1, 0.0);
@@ -723,6 +725,7 @@ int Modell_aufbauen() {
   std::string Bericht = "Listenfehler:\n";
   int j = 0;
   ListeMeldung.clear();  // once per build, so faults of every block stay listed
+  ListeHinweis.clear();
   Bloecke_ausstehend.clear();
   nLast = 0;
   Lastdateien_oeffnen();  // no loads of an earlier build survive a model without load block

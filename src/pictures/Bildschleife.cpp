@@ -333,7 +333,6 @@ void Ergebnisbilder_zeichnen(Zeichenflaeche &dc) {
     Einzelbild(dc, G[1], G[3], G[0], G[2], 2, Z.System.Spalte, Z.System.Zeile, Art_System, 1, Bild_LaFa, 0.0,
                Stabnr, Knotennr, Systembild_Titel());
   if (P.ohne_Eigenformen) return;
-  const int Mechanismen_an = Bit_testen(6, Darstellung);
   if (P.Modus == 1) {
     Lastbild_angefordert = Bild_ein[2];
     for (size_t i = 0; i < P.Bilder.size() && i < Z.Bilder.size(); ++i) {
@@ -343,7 +342,7 @@ void Ergebnisbilder_zeichnen(Zeichenflaeche &dc) {
       Nullgrenze[0] = A.Nullgrenze;
       if (A.Code) Bild_Groesse[A.Art] = A.Code;
       const double Massstab = Zeichenfaktor[k] * Bezugslaenge / A.Wert;
-      Einzelbild(dc, G[1], G[3], G[0], G[2], 2, Z.Bilder[i].Spalte, Z.Bilder[i].Zeile, A.Art, Mechanismen_an,
+      Einzelbild(dc, G[1], G[3], G[0], G[2], 2, Z.Bilder[i].Spalte, Z.Bilder[i].Zeile, A.Art, Mechanismen,
                  P.Fall, Massstab, Stabnr_Zustand, Knotennr_Zustand, A.Titel);
     }
   } else if (P.Modus == 2) {
@@ -357,8 +356,8 @@ void Ergebnisbilder_zeichnen(Zeichenflaeche &dc) {
       Nullgrenze[0] = A.Art == Art_Lasten ? Nullgrenze[0] : A.Art == Art_Biegelinie ? 0.0 : A.Nullgrenze;
       if (A.Code) Bild_Groesse[A.Art] = A.Code;
       const double Massstab = Zeichenfaktor_aktuell * Bezugslaenge / A.Wert;
-      Einzelbild(dc, T[1], T[3], T[0], T[2], 2, Z.Bilder[i].Spalte, Z.Bilder[i].Zeile, A.Art,
-                 Bit_testen(6, Darstellung), c, Massstab, Stabnr_Zustand2, Knotennr_Zustand2, A.Titel);
+      Einzelbild(dc, T[1], T[3], T[0], T[2], 2, Z.Bilder[i].Spalte, Z.Bilder[i].Zeile, A.Art, Mechanismen2, c,
+                 Massstab, Stabnr_Zustand2, Knotennr_Zustand2, A.Titel);
     }
   }
 }

@@ -2,6 +2,7 @@
 #include "pictures/Bildsymbole.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -46,31 +47,37 @@ void Symbolort(int Platzierung, int Knoten, double x0, double y0, double &x, dou
 }
 
 // Angle [degrees] that the hatching of a fully fixed plane support takes: across the last
-// rigidly connected member, or the first member when none is rigid.
-double Einspannwinkel(int Knoten) {
-  double Winkel = 90.0;
-  bool gefunden = false;
+// rigidly connected member, or the first member when none is rigid. One pass over the
+// members serves every node: a search per support made large models wait minutes.
+std::vector<double> Einspannwinkel_aller_Knoten() {
+  const int nK = std::min(nKnot, nKnotAngelegt);
+  std::vector<double> Winkel(static_cast<std::size_t>(std::max(nK, 0)) + 1, 90.0);
+  std::vector<char> gefunden(Winkel.size(), 0);
   const int nS = Stabzahl();
   for (int m = 1; m <= nS; ++m) {
     if (!StabLaenge || !(StabLaenge[m] > 0)) continue;
     const int a = StabKnotLi[m], b = StabKnotRe[m];
-    if (!Knoten_da(a) || !Knoten_da(b)) continue;
+    if (!Knoten_da(a) || !Knoten_da(b) || a > nK || b > nK) continue;
     const int g = GelenkLi ? GelenkLi[m] : 0;
-    double w;
-    bool starr;
-    if (a == Knoten) {
-      w = std::atan2(yKnot[b] - yKnot[a], xKnot[b] - xKnot[a]);
-      starr = (g & 8) == 0;
-    } else if (b == Knoten) {
-      w = std::atan2(yKnot[a] - yKnot[b], xKnot[a] - xKnot[b]);
-      starr = (g & 1) == 0;
-    } else {
-      continue;
-    }
-    if (!gefunden || starr) Winkel = w * Grad;
-    gefunden = true;
+    const auto nehmen = [&](int k, int j, bool starr) {
+      if (!gefunden[k] || starr) Winkel[k] = std::atan2(yKnot[j] - yKnot[k], xKnot[j] - xKnot[k]) * Grad;
+      gefunden[k] = 1;
+    };
+    nehmen(a, b, (g & 8) == 0);
+    if (b != a) nehmen(b, a, (g & 1) == 0);
   }
-  return Winkel - 90.0;
+  for (double &w : Winkel) w -= 90.0;
+  return Winkel;
+}
+
+// The table of the supports pass in hand, else one made for this support alone.
+const std::vector<double> *Einspannwinkel_Tabelle = nullptr;
+
+double Einspannwinkel(int Knoten) {
+  const std::vector<double> w =
+      Einspannwinkel_Tabelle ? std::vector<double>() : Einspannwinkel_aller_Knoten();
+  const std::vector<double> &t = Einspannwinkel_Tabelle ? *Einspannwinkel_Tabelle : w;
+  return Knoten >= 1 && Knoten < static_cast<int>(t.size()) ? t[Knoten] : 0.0;
 }
 
 Farbwert Mischfarbe(int r, int g, int b) {
@@ -79,6 +86,11 @@ Farbwert Mischfarbe(int r, int g, int b) {
 }
 
 }  // namespace
+
+Einspannwinkel_Durchgang::Einspannwinkel_Durchgang() : Tabelle(Einspannwinkel_aller_Knoten()) {
+  Einspannwinkel_Tabelle = &Tabelle;
+}
+Einspannwinkel_Durchgang::~Einspannwinkel_Durchgang() { Einspannwinkel_Tabelle = nullptr; }
 
 int Lager_zeichnen(Zeichenflaeche &dc, int Platzierung, int i, int Fenster, double x0, double y0) {
   if (i < 1 || i > nLager || !LagerTab) return 0;
@@ -249,12 +261,32 @@ void Gelenke_zeichnen(Zeichenflaeche &dc, int Fenster, double a, double x0, doub
   if (isRAHM)
     Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
                                 Verschiebung[0], T);
+  // The members at each node, in member order, gathered once: a search over all members
+  // per node made large models wait minutes for their system picture.
+  // A member whose ends are one node is listed there once, as the search found it.
+  const auto Enden_von = [](int m) {
+    return std::array<int, 2>{StabKnotLi[m], StabKnotRe[m] != StabKnotLi[m] ? StabKnotRe[m] : 0};
+  };
+  std::vector<int> Beginn(static_cast<std::size_t>(nK) + 2, 0), Staebe;
+  for (int m = 1; m <= nS; ++m)
+    for (int k : Enden_von(m))
+      if (k >= 1 && k <= nK) ++Beginn[k + 1];
+  for (int k = 1; k <= nK; ++k) Beginn[k + 1] += Beginn[k];
+  Staebe.resize(static_cast<std::size_t>(Beginn[nK + 1]));
+  {
+    std::vector<int> frei(Beginn.begin(), Beginn.end() - 1);
+    for (int m = 1; m <= nS; ++m)
+      for (int k : Enden_von(m))
+        if (k >= 1 && k <= nK) Staebe[frei[k]++] = m;
+  }
   for (int n = 1; n <= nK; ++n) {
     if (!KnotBenutzt[n]) continue;
+    const int *am = Staebe.data() + Beginn[n], *am_Ende = Staebe.data() + Beginn[n + 1];
     bool Knotengelenk = false;
     if (Knotenregel && GelenkLi) {
       int Enden = 0, starr = 0;
-      for (int m = 1; m <= nS; ++m) {
+      for (const int *p = am; p != am_Ende; ++p) {
+        const int m = *p;
         if (StabKnotLi[m] == n) ++Enden, starr += (GelenkLi[m] & 8) == 0;
         if (StabKnotRe[m] == n) ++Enden, starr += (GelenkLi[m] & 1) == 0;
       }
@@ -264,9 +296,9 @@ void Gelenke_zeichnen(Zeichenflaeche &dc, int Fenster, double a, double x0, doub
         Knotengelenk = true;
       }
     }
-    for (int m = 1; m <= nS; ++m) {
+    for (const int *p = am; p != am_Ende; ++p) {
+      const int m = *p;
       const bool Anfang = StabKnotLi[m] == n, Ende = StabKnotRe[m] == n;
-      if (!Anfang && !Ende) continue;
       const int gl = GelenkLi ? GelenkLi[m] : 0, gr = GelenkRe ? GelenkRe[m] : 0;
       if ((isRAHM ? gl + gr : gl) == 0) continue;
       const int ka = StabKnotLi[m], kb = StabKnotRe[m];

@@ -1,6 +1,8 @@
 // Structural symbols of the result pictures: supports, springs, member-end and node
 // hinges, node masses, node-force arrows and the sign pointers of normal forces.
 #pragma once
+#include <vector>
+
 #include "drawing/Zeichenflaeche.h"
 
 // Placement kinds of the support and spring symbols.
@@ -15,6 +17,15 @@ constexpr int Tabelle_Federn = 21;
 // Supports of plane frames and grillages; row i, drawn at the node minus (x0, y0).
 // 0 for a row outside 1..nLager, else 1 (other structures draw nothing).
 int Lager_zeichnen(Zeichenflaeche &dc, int Platzierung, int i, int Fenster, double x0, double y0);
+// While one lives, Lager_zeichnen takes the hatching angles of fixed supports from one pass
+// over the members made at its start, rather than a pass per support.
+struct Einspannwinkel_Durchgang {
+  Einspannwinkel_Durchgang();
+  ~Einspannwinkel_Durchgang();
+  Einspannwinkel_Durchgang(const Einspannwinkel_Durchgang &) = delete;
+  Einspannwinkel_Durchgang &operator=(const Einspannwinkel_Durchgang &) = delete;
+  std::vector<double> Tabelle;
+};
 // Single springs of plane frames and grillages; 0 for a row outside 1..nFeder and for a
 // plane-frame spring 'K', else 1.
 int Federn_zeichnen(Zeichenflaeche &dc, int Platzierung, int i, int Fenster, double x0, double y0);

@@ -102,7 +102,7 @@ Zellverteilung Zellen_verteilen(const Blattraster &r, int Textfeld, int Einfuegu
   auto weiter = [&] {
     if (++c.Spalte > Spalten) c.Spalte = 1, ++c.Zeile;
   };
-  for (int i = 0; i < r.Leer; ++i) weiter();
+  // The cells fill in reading order; blank cells stay at the end of the last row.
   if (Textfeld) weiter(), z.Textfeld = c;
   if (Einfuegung) weiter(), z.Einfuegung = c;
   if (System) weiter(), z.System = c;

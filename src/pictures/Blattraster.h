@@ -23,7 +23,7 @@ struct Blattraster {
   int Spalten = 1;
   int Zeilen = 1;
   int Bilder = 0;           // pictures on the sheet (Bild_Anzahl)
-  int Leer = 0;             // blank cells before the first picture (first cells of the top row)
+  int Leer = 0;             // blank cells, left at the end of the last row
   double Zellenbreite = 0;  // Skala_Faktor [mm]
   double Zellenhoehe = 0;   // Skala_Versatz [mm]
   double Ausdehnung = 0;    // governing extent of the displayed part [m]

@@ -131,12 +131,41 @@ double Stabmasse(int m) {
   return s;
 }
 
+// A text along (x1, y1) -> (x2, y2) reads from left to right, or from bottom to top on a
+// vertical line, as on drawings: the ends are swapped where the text would stand upside down.
+void Leserichtung(double &x1, double &y1, double &x2, double &y2) {
+  const double dx = x2 - x1, dy = y2 - y1, g = 1e-9 * std::hypot(dx, dy);
+  if (dx < -g || (std::fabs(dx) <= g && dy < 0)) std::swap(x1, x2), std::swap(y1, y2);
+}
+
+// Width of the number k on the sheet [mm] at the label height.
+double Nummernbreite(int k) { return Zeichenzahl(std::to_string(k)) * Schrift_Hoehe * 0.55 / 100; }
+
+// Per node, the shortest member that meets it, as drawn [mm]; a node without members
+// gets a large value. A label wider than the room about it piles on its neighbours and
+// cannot be read: such labels are skipped, which also keeps a model of a million nodes
+// from spending minutes on text.
+std::vector<double> Knotenraum(const Bild &B) {
+  std::vector<double> r(static_cast<std::size_t>(Knotenzahl()) + 1, 1e30);
+  for (int m = 1; m <= Stabzahl(); ++m) {
+    double x1, y1, x2, y2;
+    if (!Stabenden(B, m, x1, y1, x2, y2)) continue;
+    const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
+    for (int k : {StabKnotLi[m], StabKnotRe[m]})
+      if (Knoten_da(k)) r[k] = std::min(r[k], L);
+  }
+  return r;
+}
+
 // Pass 1: member numbers, section names and the marks of distributed masses.
 void Stabtexte(const Bild &B, int Stabnummern) {
   const double h = Schrift_Hoehe / 100.0 / B.s;
   for (int m = 1; m <= Stabzahl(); ++m) {
     double x1, y1, x2, y2;
     if (!Stabenden(B, m, x1, y1, x2, y2)) continue;
+    Leserichtung(x1, y1, x2, y2);
+    // Texts along a member shorter than themselves cannot be read.
+    const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
     const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
     const double a = std::atan2(y2 - y1, x2 - x1), c = std::cos(a), n = std::sin(a);
     const int Winkel = static_cast<int>(-a * Grad * 10);
@@ -151,14 +180,15 @@ void Stabtexte(const Bild &B, int Stabnummern) {
       continue;
     }
     B.dc.Textfarbe_setzen(Materialfarbe(m));
-    if (Stabnummern)
+    if (Stabnummern && L >= Nummernbreite(m))
       Nummer_gedreht_schreiben(B.dc, B.F + 1, xm + (n - 2 * c) / B.s, ym - (c + 2 * n) / B.s, m,
                                Schrift_Hoehe, Winkel, Schriftart);
     if (Bit_testen(3, Darstellung) && B.Art == Art_System) {
       const std::string Name = Querschnittsname(m);
       const double v = Zeichenzahl(Name) * Schrift_Hoehe * 0.55 / 100 / B.s * 0.5;
-      Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + h * n), ym - (v * n - h * c), Name, Schrift_Hoehe,
-                             Winkel, Schriftart);
+      if (L >= 2 * v * B.s)
+        Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + h * n), ym - (v * n - h * c), Name, Schrift_Hoehe,
+                               Winkel, Schriftart);
     }
     B.dc.Textfarbe_setzen(Farbe_Schwarz);
   }
@@ -168,23 +198,27 @@ void Stabtexte(const Bild &B, int Stabnummern) {
 void Knotenbild(const Bild &B, int Knotennummern) {
   B.dc.Textfarbe_setzen(Farbe_Rot);
   const bool Staebe = Stabzahl() > 0;
+  const std::vector<double> Raum = Knotenraum(B);
+  // Support and spring of each node, looked up once rather than per node.
+  std::vector<char> Lager(Knotennummern ? Raum.size() : 0, 0), Feder(Lager);
+  for (int i = 1; i <= nLager && LagerTab && Knotennummern; ++i)
+    if (const int k = static_cast<int>(LagerTab[i][2]); Knoten_da(k)) Lager[k] = 1;
+  for (int i = 1; i <= nFeder && FederTab && Knotennummern; ++i)
+    if (const int k = static_cast<int>(FederTab[i][2]); Knoten_da(k)) Feder[k] = 1;
   for (int k = 1; k <= Knotenzahl(); ++k) {
     if (Staebe && (!gezeigt(k) || !KnotDefiniert || !KnotDefiniert[k])) continue;
     double u, v;
     if (!Bildpunkt(k, u, v)) continue;
     u -= B.xMin, v -= B.yMin;
-    if (isFAWE)
+    // A dot wider than the members about it would only blot them out.
+    const double Punkt = isFAWE ? 6 * Schrift_Faktor[0] : Text_Faktor;
+    if (Raum[k] >= Punkt && isFAWE)
       Kreis_offen_zeichnen(B.dc, B.F + 1, Schrift_Faktor[0], Farbe_Schwarz, u, v, -3 * Schrift_Faktor[0]);
-    else
+    else if (Raum[k] >= Punkt)
       Kreisscheibe_zeichnen(B.dc, B.F + 1, Farbe_Schwarz, u, v, -0.5 * Text_Faktor);
     if (B.Art == Art_Lasten) Knotenmassen_zeichnen(B.dc, k, 1.0, B.F + 1, Farbe_Gruen, u, v);
-    if (!Knotennummern) continue;
-    int Lager = 0, Feder = 0;
-    for (int i = 1; i <= nLager && LagerTab && !Lager; ++i)
-      if (LagerTab[i][2] == k) Lager = i;
-    for (int i = 1; i <= nFeder && FederTab && !Feder; ++i)
-      if (FederTab[i][2] == k) Feder = i;
-    const double dx = (0.6 + (Lager ? 2 : 0) + (Feder ? 2 : 0)) / B.s * Text_Faktor;
+    if (!Knotennummern || Raum[k] < Nummernbreite(k)) continue;
+    const double dx = (0.6 + (Lager[k] ? 2 : 0) + (Feder[k] ? 2 : 0)) / B.s * Text_Faktor;
     if (gezeigt(k) || !Staebe) Nummer_schreiben(B.dc, B.F + 1, u + dx, v, k, Schrift_Hoehe, Schriftart);
   }
   B.dc.Textfarbe_setzen(Farbe_Schwarz);
@@ -239,7 +273,7 @@ void Knicklastpfeile(const Bild &B, int m) {
 
 // Normal force of a 3D member in the picture: coloured line, sign pointers, value.
 void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, double y2) {
-  if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+  Leserichtung(x1, y1, x2, y2);
   const double a = std::atan2(y2 - y1, x2 - x1);
   double N = 0;
   if (ErgNLi && B.Fall >= 1 && B.Fall <= nSpalten) N = ErgNLi[m][B.Fall];
@@ -359,6 +393,7 @@ void Stablinien(const Bild &B) {
 
 // Pass 4: supports and springs of the shown nodes.
 void Lagerbild(const Bild &B) {
+  const Einspannwinkel_Durchgang Winkel;
   for (int i = 1; i <= nLager && LagerTab; ++i) {
     if (!gezeigt(LagerTab[i][2])) continue;
     if (raeumlich())
@@ -409,7 +444,8 @@ int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
 // The diagram loop: every case of the picture, every displayed member.
 void Diagramme(const Bild &B) {
   const bool E = B.Fall == Grenzlinienfall && nMaMi > 0;
-  const bool N_Pfeile = B.Fall != Grenzlinienfall;
+  // The sheet dialog's switch; the envelope shows no arrows.
+  const bool N_Pfeile = Kraftpfeile_N != 0 && B.Fall != Grenzlinienfall;
   Extrem Min{1e10}, Max{-1e10};
   const int Modus2 = Bilder_Modus == 2;
   std::vector<double> X(Punkte_max * 2 + 4), Y(Punkte_max * 2 + 4);
@@ -591,25 +627,58 @@ int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
   return std::max(0, z.unten - r.unten) + std::max(0, r.oben - z.oben);
 }
 
-// Labels near the cell's edge would run out into the neighbouring picture: such a label
-// turns to the inner side, each direction on its own. a, b are the direction values of
-// the leader call; of the opaque label b steers x and a steers y.
-void Nach_innen_wenden(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
-                       bool transparent, int &a, int &b) {
+// Boxes of the value labels written in the picture in hand (logical units).
+std::vector<Rechteck> Beschriftungen;
+
+long long Ueberdeckung(const Rechteck &r, const Rechteck &s) {
+  const long long b = std::min(r.rechts, s.rechts) - std::max(r.links, s.links);
+  const long long h = std::min(r.oben, s.oben) - std::max(r.unten, s.unten);
+  return b > 0 && h > 0 ? b * h : 0;
+}
+
+// Where a label goes: of the four quadrants of its leader the first that stays in the
+// cell and covers no label written before (the end values of two members meeting at a
+// frame corner), else the same a line height or more further out along a longer
+// leader, else the place that runs least out of the cell and covers least. a, b are the
+// direction values of the leader call; of the opaque label b steers x and a steers y.
+// (x, y) becomes the start of the label's own leader: the caller draws the extension
+// from the labelled point to it. The box taken is remembered.
+void Platz_waehlen(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                   bool transparent, int &a, int &b) {
   Rechteck z;
-  if (!Bildzelle(Fenster, z)) return;
+  const bool Zelle = Bildzelle(Fenster, z);
+  int &sx = transparent ? a : b, &sy = transparent ? b : a;
+  const int x0 = sx, y0 = sy;
+  const double px = x, py = y;
+  // One line height in the window's units.
+  const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
+  const double h = 1.2 * Schrift_Hoehe / 100.0 / s;
   auto Umriss = [&] {
     return Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
   };
-  // Turns one direction when that brings the label further in, else keeps it.
-  auto wenden = [&](int &s, int (*Ueberstand)(const Rechteck &, const Rechteck &)) {
-    const int vorher = Ueberstand(Umriss(), z);
-    if (vorher <= 0) return;
-    s = -s;
-    if (Ueberstand(Umriss(), z) >= vorher) s = -s;
-  };
-  wenden(transparent ? a : b, Ueberstand_x);
-  wenden(transparent ? b : a, Ueberstand_y);
+  long long best_raus = -1, best_decke = 0;
+  int bx = x0, by = y0;
+  double bpx = px, bpy = py;
+  bool frei = false;
+  for (int k = 0; k <= 3 && !frei; ++k)
+    for (const auto &[fx, fy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+      sx = fx * x0, sy = fy * y0;
+      // Further out: the opaque label's text goes up for a negative a (see Hinweis_legen).
+      const int oben = transparent ? sy : -sy;
+      x = px, y = py + (oben > 0 ? k * h : -k * h);
+      const Rechteck r = Umriss();
+      const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
+      long long decke = 0;
+      for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+      if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
+        best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
+      if (raus == 0 && decke == 0) {
+        frei = true;
+        break;
+      }
+    }
+  sx = bx, sy = by, x = bpx, y = bpy;
+  Beschriftungen.push_back(Umriss());
 }
 
 }  // namespace
@@ -627,8 +696,10 @@ void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, doubl
   if (qx == 0) qx = -1;
   if (qy == 0) qy = -1;
   if (Zeichenzahl(t) >= 10) return;
-  Nach_innen_wenden(dc, Fenster, xp, yp, t, true, qx, qy);
-  Text_mit_Hinweislinie_transparent(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, qx, qy);
+  double lx = xp, ly = yp;
+  Platz_waehlen(dc, Fenster, lx, ly, t, true, qx, qy);
+  if (ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), xp, yp, lx, ly);
+  Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, qx, qy);
 }
 
 void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double Wert,
@@ -642,8 +713,10 @@ void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, dou
   if (Zeichenzahl(t) >= 10) return;
   const int a = StabKnotLi[m], e = StabKnotRe[m];
   int rx = Richtung(xKnot[e] - xKnot[a]), ry = Richtung(yKnot[e] - yKnot[a]);
-  Nach_innen_wenden(dc, Fenster, xp, yp, t, false, rx, ry);
-  Text_mit_Hinweislinie(dc, Fenster, xp, yp, t, Schrift_Hoehe, Schriftart, rx, ry);
+  double lx = xp, ly = yp;
+  Platz_waehlen(dc, Fenster, lx, ly, t, false, rx, ry);
+  if (ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, Farbe_Schwarz, xp, yp, lx, ly);
+  Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, rx, ry);
 }
 
 int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double yMin, int Fenster,
@@ -654,11 +727,13 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if (Art == Art_Lasten && nLaFa < 1) return 0;
   if (!Bildfenster_gueltig(Fenster) || !Bildfenster_gueltig(Fenster + 1)) return 0;
   Bild B{dc};
+  Beschriftungen.clear();
   B.F = Fenster;
   B.Art = Art;
   B.Fall = Fall;
   B.Massstab = Massstab;
-  B.Mechanismen = Bit_testen(6, Darstellung) != 0;
+  // Result pictures follow the mechanism switch of the picture dialog of their mode.
+  B.Mechanismen = mitLasten != 0;
   B.Slot = std::clamp(Bilder_Modus == 2 ? Fall : Art, 0, Bild_Rechteck_Anzahl - 1);
 
   Schrift_Hoehe = Schriftgroesse == 1 ? 380 : Schriftgroesse == 2 ? 460 : 320;
@@ -713,6 +788,21 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   Bildfenster_setzen(Fenster, x0 + Innenrand[0], y0 + Innenrand[1], 0.0, Breite - Innenrand[0] - Innenrand[3],
                      Hoehe - Innenrand[1] - Innenrand[2], 1.0);
   Bildfenster_einpassen(Fenster, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  // Everything below stays inside the picture's cell: a diagram or label reaching past it
+  // would run into the neighbouring picture. The caller's clip comes back at the end.
+  struct Ausschnitt_halten {
+    Zeichenflaeche &dc;
+    const bool an = dc.Ausschnitt_gesetzt();
+    const Rechteck alt = dc.Ausschnitt();
+    ~Ausschnitt_halten() { an ? dc.Ausschnitt_setzen(alt) : dc.Ausschnitt_aufheben(); }
+  } Ausschnitt_zurueck{dc};
+  if (Rechteck Z; Bildzelle(Fenster + 1, Z)) {
+    const Rechteck &a = Ausschnitt_zurueck.alt;
+    if (Ausschnitt_zurueck.an)
+      Z = {std::max(Z.links, a.links), std::min(Z.oben, a.oben), std::min(Z.rechts, a.rechts),
+           std::max(Z.unten, a.unten)};
+    dc.Ausschnitt_setzen(Z);
+  }
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
   if (job_Berechnung == Job_Knicken && Art == Art_Stabilitaet) {
     if (Knick_Verfahren == 2)

@@ -194,6 +194,12 @@ void Eigenformregel() {
   if (job_Berechnung == Job_Eigenfrequenzen) Bild_ein[Bildart_N] = 0;
 }
 
+void Auswahl_zeigen(int Eintrag) {
+  if (Eintrag < 0) return;
+  Ergebnisauswahl_gewaehlt = Eintrag;
+  if (Ergebnisauswahl_zeigen) Ergebnisauswahl_zeigen();
+}
+
 void Modus1_planen(int T, int B) {
   const int Fall = job_Berechnung == Job_Knicken && Knick_Verfahren == 0 ? 1 : Bild_LaFa;
   if (Fall == Grenzlinienfall) {
@@ -209,11 +215,7 @@ void Modus1_planen(int T, int B) {
     Bild_ein[Bildart_N] = 0;
   Blattplan.Fall = Fall;
   // The selector shows the case drawn, whoever chose it (the user or the run).
-  const int Eintrag = Auswahleintrag_des_Falls(Fall);
-  if (Eintrag >= 0) {
-    Ergebnisauswahl_gewaehlt = Eintrag;
-    if (Ergebnisauswahl_zeigen) Ergebnisauswahl_zeigen();
-  }
+  Auswahl_zeigen(Auswahleintrag_des_Falls(Fall));
   Blattplan.System = Bild_ein[Bildart_System] != 0;
   static const int Folge[] = {Bildart_Lasten,        Bildart_N,          Bildart_Q, Bildart_M,
                               Bildart_Biegelinie,    Bildart_Verdrehung, Bildart_w, Bildart_u,
@@ -221,16 +223,22 @@ void Modus1_planen(int T, int B) {
   static const int Folge_Rahmen[] = {Bildart_Lasten,        Bildart_N,          Bildart_Q, Bildart_M,
                                      Bildart_Verdrehung,    Bildart_w,          Bildart_u, Bildart_Biegelinie,
                                      Bildart_Knotenkraefte, Bildart_Stabilitaet};
+  // The envelope has no deflection line: its picture is left out for the envelope only,
+  // its switch stays for the other cases.
+  auto gezeigt = [Fall](int k) {
+    return Bild_ein[k] && !(k == Bildart_Biegelinie && Fall == Grenzlinienfall);
+  };
   int n = 0;
-  for (int k = Bildart_System; k <= Bildart_Stabilitaet; ++k) n += Bild_ein[k] != 0;
+  for (int k = Bildart_System; k <= Bildart_Stabilitaet; ++k) n += gezeigt(k);
   for (int k : isRAHM ? Folge_Rahmen : Folge)
-    if (Bild_ein[k]) Blattplan.Bilder.push_back(k);
+    if (gezeigt(k)) Blattplan.Bilder.push_back(k);
   Blattplan.Bildzahl = n + T + B;
 }
 
 void Modus2_planen(int T, int B) {
   if ((job_Berechnung == Job_Knicken || job_Berechnung == Job_Eigenfrequenzen) && Knick_Verfahren < 2)
     Bild_Art = Modus2_Biegelinie;
+  Auswahl_zeigen(Auswahleintrag_des_Bildes());
   Blattplan.Bilder = Fallliste(LaFa_Liste, Bild_LaFa_Anzahl, !ohne_Ergebnisse() && Bild_Art != Modus2_Lasten);
   Blattplan.System = mit_System != 0;
   Blattplan.Bildzahl = static_cast<int>(Blattplan.Bilder.size()) + Blattplan.System + T + B;
@@ -418,6 +426,40 @@ int Auswahleintrag_des_Falls(int Fall) {
     return -1;
   }
   return Fall >= 1 && Fall < n ? Fall : -1;
+}
+
+int Auswahleintrag_des_Bildes() {
+  if (Bilder_Modus == 1) {
+    const bool Knickfall_eins = job_Berechnung == Job_Knicken && Knick_Verfahren == 0;
+    return Auswahleintrag_des_Falls(Knickfall_eins ? 1 : Bild_LaFa);
+  }
+  // Picture mode 2 lists its kinds after its heading, the loads first.
+  const int n = static_cast<int>(Ergebnisauswahl.size());
+  if (Bilder_Modus != 2 || n < 2 || Ergebnisauswahl[0] != "[SG] --> [LF]") return -1;
+  return Bild_Art >= 1 && Bild_Art < n ? Bild_Art : -1;
+}
+
+void Auswahl_des_Bildes_zeigen() { Auswahl_zeigen(Auswahleintrag_des_Bildes()); }
+
+std::vector<int> Auswahlfaelle() {
+  std::vector<int> f;
+  for (int i = 1; i < static_cast<int>(Ergebnisauswahl.size()); ++i) {
+    const std::string &e = Ergebnisauswahl[i];
+    if (e == "Max/Min")
+      f.push_back(Grenzlinienfall);
+    else if (e.empty() || e.back() != ':')
+      f.push_back(i);
+  }
+  return f;
+}
+
+void Auswahlfall_zeigen(int Fall) {
+  if (job_Berechnung == Job_Einflusslinien && !ohne_Ergebnisse()) {
+    EL_Groesse = Fall;
+    return;
+  }
+  Bild_LaFa = Fall;
+  Grenzlinie = Fall == Grenzlinienfall && nMaMi > 0 ? 1 : 0;
 }
 
 std::string Ergebnisblatt_Titel() {

@@ -50,6 +50,16 @@ void Blattraender_zuruecksetzen();
 // mode 1 (-1: none): load cases, combinations, iterations and eigenforms at their own
 // number, the envelope 999 at "Max/Min", an influence line at its quantity.
 int Auswahleintrag_des_Falls(int Fall);
+// The entry for what the pictures show now: the case of picture mode 1, the kind of
+// picture mode 2 (-1: none); and the selector set to it, so it never rests on its heading.
+int Auswahleintrag_des_Bildes();
+void Auswahl_des_Bildes_zeigen();
+// What the entries of the result selector (filled for picture mode 1) stand for, in its
+// order: cases, combinations, iterations or eigenforms by number, 999 the envelope, an
+// influence line its quantity; headings left out. Auswahlfall_zeigen puts one of them on
+// the sheet (prepare the page after it).
+std::vector<int> Auswahlfaelle();
+void Auswahlfall_zeigen(int Fall);
 
 // Window title of the result sheet: the input name and the structure type.
 std::string Ergebnisblatt_Titel();

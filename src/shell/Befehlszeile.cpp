@@ -132,6 +132,8 @@ std::string Aufruf_Text() {
   t += "\nOptionen von Qt wie -platform NAME oder -style NAME gelten für das Fenster.\n"
        "--rechnen endet mit 0, wenn die Ergebnisliste geschrieben ist, mit 1, wenn die Eingabe\n"
        "nicht gerechnet wurde, mit 2, wenn die Analyse des Jobs fehlt (die Eingabe steht in der\n"
-       "Liste) oder die Befehlszeile nicht stimmt, und mit 3, wenn die Seiten fehlen.\n";
+       "Liste), ein dynamischer Lastfall nicht gerechnet wurde oder die Befehlszeile nicht stimmt,\n"
+       "mit 3, wenn die Seiten fehlen, und mit 4, wenn eine Datei nicht vollständig geschrieben\n"
+       "wurde (zum Beispiel auf einer vollen Platte).\n";
   return t;
 }

@@ -25,6 +25,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Ergebnisauswahl.h"
 #include "pictures/Teilsystem.h"
+#include "pictures/Zeichnen.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Bildeinfuegen.h"
@@ -61,7 +62,6 @@ bool Eigenformen() { return bEigenJob + bKnickJob + bTHIII != 0; }
 // After a step in picture mode 1: the envelope flag and the selector.
 void Fall_gewaehlt() {
   Grenzlinie = Bild_LaFa == Grenzlinienfall ? 1 : 0;
-  if (Grenzlinie) Bild_ein[Bildart_Biegelinie] = 0;
   if (Bild_LaFa <= nLaFa + nLaKo) Auswahl_zeigen(Bild_LaFa);
   if (Grenzlinie) Auswahl_zeigen(nLaFa + nLaKo + 1);
 }
@@ -278,15 +278,18 @@ void Bildbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   for (int id : {Bef_Blatteinteilung, Bef_Blatteinteilung_Leiste, Bef_Modul_Blatteinteilung})
     B(id, [] { Blattdialog_zeigen(pHauptrahmen); });
   B(Bef_Bild_einfuegen, Bild_einfuegen);
+  // The refilled selector marks what the dialog chose, not its heading.
   const auto LaFa_Dialog = [] {
     Werkzeugseiten_aus();
     Bilder_Dialog_zeigen(pHauptrahmen);
     Ergebnisauswahl_fuellen();
+    Auswahl_des_Bildes_zeigen();
   };
   const auto SG_Dialog = [] {
     Werkzeugseiten_aus();
     BilderS_Dialog_zeigen(pHauptrahmen);
     Ergebnisauswahl_fuellen();
+    Auswahl_des_Bildes_zeigen();
   };
   B(Bef_Bilder_LaFa, LaFa_Dialog);
   B(Bef_ein_LaFa, LaFa_Dialog, hat_Lasten);
@@ -451,6 +454,7 @@ void Bildbefehle_eintragen(std::vector<Befehlseintrag> &t) {
       [] {
         Bilder_Modus = Bilder_Modus == 1 ? 2 : 1;
         Ergebnisauswahl_fuellen();
+        Auswahl_des_Bildes_zeigen();
       },
       R);
   B(

@@ -29,6 +29,7 @@
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
 #include "analysis/Auswertestand.h"
+#include "drawing/Bildfenster.h"
 #include "drawing/Seitenmodus.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Kodierung.h"
@@ -53,6 +54,7 @@
 int Editor_nochmal = 0;
 int Editor_zeigt = 0;
 int Editor_Rechteck[4] = {200, 200, 1184, 800};
+int Editor_Platz_gemerkt = 0;
 double Editor_Teilung = 0.4;
 int Editor_normal = 1;
 int Editor_AlleGleich = 0;
@@ -281,15 +283,70 @@ CHauptDlg::CHauptDlg(const Blockeditor_Auftrag &a, QWidget *Eltern) : QDialog(El
 
 CHauptDlg::~CHauptDlg() = default;
 
-bool CHauptDlg::DoModal() {
+QRect Editor_Platz(const QRect &Schirm, const QRect &Hauptfenster, const QRect &Ansicht, int Blatt_rechts,
+                   QSize Wunsch) {
+  constexpr int Abstand = 10;
+  const int h = std::min(Wunsch.height(), Schirm.bottom() + 1 - Ansicht.top());
+  const int oben = std::clamp(Ansicht.top(), Schirm.top(), std::max(Schirm.top(), Schirm.bottom() + 1 - h));
+  // The free side of the view, right of the sheet.
+  const int frei_links = std::max(Blatt_rechts + Abstand, Ansicht.left());
+  const int frei = std::min(Ansicht.right(), Schirm.right()) + 1 - frei_links;
+  if (frei >= Editor_Mindestbreite) return {frei_links, oben, std::min(Wunsch.width(), frei), h};
+  // The screen beside the main window.
+  const int daneben = Schirm.right() - Hauptfenster.right();
+  if (daneben >= Editor_Mindestbreite)
+    return {Hauptfenster.right() + 1, oben, std::min(Wunsch.width(), daneben), h};
+  // The screen's right edge, as narrow as the editor allows: it covers least of the sheet.
+  const int b = std::min(Wunsch.width(), std::max(Editor_Mindestbreite, frei));
+  return {Schirm.right() + 1 - b, oben, b, h};
+}
+
+void CHauptDlg::Platz_setzen() {
+  const QScreen *s = QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect r = s->availableGeometry();
   // The remembered size, but never larger than the screen.
-  if (const QScreen *s = QGuiApplication::primaryScreen()) {
-    const QRect r = s->availableGeometry();
-    resize(std::min(Editor_Rechteck[2], r.width()), std::min(Editor_Rechteck[3], r.height()));
-    move(r.center() - rect().center());
+  const QSize Wunsch(std::min(Editor_Rechteck[2], r.width()), std::min(Editor_Rechteck[3], r.height()));
+  if (Editor_Platz_gemerkt) {
+    resize(Wunsch);
+    move(std::clamp(Editor_Rechteck[0], r.left(), std::max(r.left(), r.right() + 1 - Wunsch.width())),
+         std::clamp(Editor_Rechteck[1], r.top(), std::max(r.top(), r.bottom() + 1 - Wunsch.height())));
+    return;
   }
+  // The first time beside the sheet, so the picture of the block stays in sight.
+  QRect Haupt = r, Ansicht = r;
+  int Blatt_rechts = r.left();
+  if (pHauptrahmen) {
+    Haupt = pHauptrahmen->frameGeometry();
+    Ansicht = Haupt;
+    if (QWidget *w = pHauptrahmen->centralWidget()) {
+      CCOrvoView *v = w->findChild<CCOrvoView *>();
+      QWidget *f = v ? v->viewport() : w;
+      Ansicht = QRect(f->mapToGlobal(QPoint(0, 0)), f->size());
+      if (v) {
+        // The page frame's right edge: sheet millimetres, logical units, pixels.
+        const double x =
+            ((VP_x[1] + VP_Breite[1]) * Pixel_pro_mm - v->Fensterursprung().x) * v->Pixel_pro_Einheit();
+        Blatt_rechts = Ansicht.left() + static_cast<int>(std::min<double>(x, Ansicht.width()));
+      }
+    }
+  }
+  const QRect p = Editor_Platz(r, Haupt, Ansicht, Blatt_rechts, Wunsch);
+  resize(p.size());
+  move(p.topLeft());
+}
+
+bool CHauptDlg::DoModal() {
+  Platz_setzen();
   exec();
   return Editor_nochmal != 0;
+}
+
+void CHauptDlg::Platz_merken() {
+  if (!Editor_normal) return;
+  Editor_Rechteck[0] = pos().x(), Editor_Rechteck[1] = pos().y();
+  Editor_Rechteck[2] = width(), Editor_Rechteck[3] = height();
+  Editor_Platz_gemerkt = 1;
 }
 
 void CHauptDlg::Caret_ans_Ende() {
@@ -523,10 +580,7 @@ void CHauptDlg::Zeilen_uebernehmen() {
   Ergebnisse_verwerfen();
   Ergebnisdatei_aktuell = 0;
   if (Bild_LaFa > nLaFa + nLaKo) Bild_LaFa = 1;
-  const QRect g = geometry();
-  if (Editor_normal)
-    Editor_Rechteck[0] = g.x(), Editor_Rechteck[1] = g.y(), Editor_Rechteck[2] = g.width(),
-    Editor_Rechteck[3] = g.height();
+  Platz_merken();
 
   std::string Text = m_Text->toPlainText().toStdString();
   if (m_Blockcode == Block_STAM && m_AlleGleich->isChecked()) {
@@ -544,19 +598,39 @@ void CHauptDlg::Zeilen_uebernehmen() {
 }
 
 // The input as it stood before the edit, beside the input file (in the work folder when
-// that folder cannot be written or no input is named).
+// that folder cannot be written or no input is named). Once per editing session, before
+// anything of it is applied or saved: the input file as it is on disk, byte for byte,
+// else (no file yet) the input in hand.
 void CHauptDlg::Kopie_schreiben() {
+  if (*m_Kopie_geschrieben) return;
+  *m_Kopie_geschrieben = true;
+  fs::path Ziel;
   std::string Ordner, Name, Pfad = Eingabedatei_Name;
   if (Eingabedatei_Name.size() > 3) {
     Pfad_teilen(Pfad, Ordner, Name);
-    const fs::path Ziel = fs::path(Ordner.empty() ? "." : Ordner) / Eingabekopie_Datei;
+    const fs::path Neben = fs::path(Ordner.empty() ? "." : Ordner) / Eingabekopie_Datei;
     std::error_code ec;
-    const bool Verknuepfung = fs::is_symlink(fs::symlink_status(Ziel, ec));
-    if (!Verknuepfung && ::access(Ziel.parent_path().c_str(), W_OK) == 0) {
-      Kopie_Name = Ziel.string();
-      Eingabedatei_schreiben(fileKopie, 1, ListeAlle, Kopie_Name);
-      return;
+    const bool Verknuepfung = fs::is_symlink(fs::symlink_status(Neben, ec));
+    if (!Verknuepfung && ::access(Neben.parent_path().c_str(), W_OK) == 0) Ziel = Neben;
+  }
+  Textdatei Alt;
+  if (Eingabedatei_Name.size() > 3 && Textdatei_lesen(Eingabedatei_Name, Alt)) {
+    if (Ziel.empty()) {
+      std::error_code ec;
+      Ziel = Arbeitsdatei(Eingabekopie_Datei);
+      if (Ziel.empty() || fs::is_symlink(fs::symlink_status(Ziel, ec))) return;
     }
+    Kopie_Name = Ziel.string();
+    std::string Grund;
+    if (!Textdatei_schreiben(Ziel, Alt, &Grund))
+      Meldung_zeigen(Meldung_Fehler, "Fehler",
+                     "Die Sicherungskopie '" + Kopie_Name + "' ließ sich nicht schreiben: " + Grund);
+    return;
+  }
+  if (!Ziel.empty()) {
+    Kopie_Name = Ziel.string();
+    Eingabedatei_schreiben(fileKopie, 1, ListeAlle, Kopie_Name);
+    return;
   }
   Eingabekopie_schreiben();
 }
@@ -573,6 +647,7 @@ void CHauptDlg::accept() {
 
 void CHauptDlg::reject() {
   Editor_nochmal = 0;
+  Platz_merken();
   QDialog::reject();
 }
 
@@ -695,8 +770,10 @@ void CHauptDlg::Systembefehl(Editorbefehl b) {
 
 void Blockeditor_einrichten() {
   Blockeditor_Dienst() = [](Blockeditor_Auftrag &a) {
+    bool Kopie_geschrieben = false;  // one backup per editing session
     do {
       CHauptDlg d(a, pHauptrahmen);
+      d.m_Kopie_geschrieben = &Kopie_geschrieben;
       const bool nochmal = d.DoModal();
       a.Zeilen = d.m_Zeilen;
       if (!nochmal) break;

@@ -21,12 +21,13 @@ class QWidget;
 class QGridLayout;
 class QHBoxLayout;
 
-extern int Editor_nochmal;      // re-open request returned by DoModal; OK and Cancel clear it
-extern int Editor_zeigt;        // 1 while "Zeigen" applies the block with the dialog open
-extern int Editor_Rechteck[4];  // x, y, width, height remembered at OK; start 200, 200, 1184, 800
-extern double Editor_Teilung;   // height share of the help pane, 0.4 at start; set by the band
-extern int Editor_normal;       // 1 normal placement, 0 parked or enlarged by minimise/maximise
-extern int Editor_AlleGleich;   // "alle Stäbe gleich" keeps its state between openings
+extern int Editor_nochmal;        // re-open request returned by DoModal; OK and Cancel clear it
+extern int Editor_zeigt;          // 1 while "Zeigen" applies the block with the dialog open
+extern int Editor_Rechteck[4];    // x, y, width, height remembered at closing; start 200, 200, 1184, 800
+extern int Editor_Platz_gemerkt;  // 1 once the editor was closed: it opens where it was
+extern double Editor_Teilung;     // height share of the help pane, 0.4 at start; set by the band
+extern int Editor_normal;         // 1 normal placement, 0 parked or enlarged by minimise/maximise
+extern int Editor_AlleGleich;     // "alle Stäbe gleich" keeps its state between openings
 
 // Lowest y of the band between help pane and edit, and the client height below which
 // the help pane is hidden.
@@ -40,6 +41,14 @@ enum class Editorbefehl { Minimieren, Maximieren };
 // The strip is Streifen pixels wide (250 unless its buttons need more).
 QRect Editor_Parkrechteck(Editorbefehl b, int Bildschirm_Breite, int Bildschirm_Hoehe, int Streifen = 250);
 
+// Where the editor opens the first time: beside the sheet on the free side of the view
+// when that side holds at least Mindestbreite pixels, else on the screen right of the main
+// window, else at the screen's right edge; Wunsch is the size asked for. All rectangles in
+// global screen pixels; Blatt_rechts is the sheet's right edge.
+constexpr int Editor_Mindestbreite = 480;
+QRect Editor_Platz(const QRect &Schirm, const QRect &Hauptfenster, const QRect &Ansicht, int Blatt_rechts,
+                   QSize Wunsch);
+
 class CHauptDlg : public QDialog {
   Q_OBJECT
  public:
@@ -47,6 +56,11 @@ class CHauptDlg : public QDialog {
   ~CHauptDlg() override;
   // Shows the dialog modally; true when it asks to be opened again.
   bool DoModal();
+  // Size and place before showing: where it was closed last, else beside the sheet.
+  void Platz_setzen();
+  // Set by the block editor service: one flag per editing session, so the backup is
+  // written once, with the file as it was before the session's first save.
+  bool *m_Kopie_geschrieben = &m_eigene_Kopie;
 
   void accept() override;  // OK
   void reject() override;  // Cancel and the window's close command
@@ -97,6 +111,8 @@ class CHauptDlg : public QDialog {
   void Hilfe_lesen();
   void Zeilen_uebernehmen();  // the OK logic without closing
   void Kopie_schreiben();
+  void Platz_merken();
+  bool m_eigene_Kopie = false;
   void Fehlergruende_zeigen();
   void Caret_ans_Ende();
   // Data files of the stress-strain list: whole lines in, a failed write reported.

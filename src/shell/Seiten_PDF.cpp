@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
@@ -15,6 +16,8 @@
 #include "drawing/qt/QtZeichenflaeche.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
+#include "pictures/Bildzustand.h"
+#include "pictures/Ergebnisauswahl.h"
 #include "pictures/Zeichnen.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +26,15 @@ namespace {
 
 constexpr int Aufloesung_dpi = 600;
 
-bool Seite_schreiben(const QString &Datei) {
+// One page per entry of the result selector, in its order: every case, combination,
+// the envelope (or iteration, eigenform, influence quantity), each prepared and drawn as
+// the window draws it when that entry is chosen.
+bool Seiten_schreiben(const QString &Datei) {
+  Bilder_Modus = 1;
+  Ergebnisauswahl_fuellen();
+  std::vector<int> Faelle = Auswahlfaelle();
+  Seite_vorbereiten();  // the sheet the run leaves: its switches after a calculation
+  if (Faelle.empty()) Faelle.push_back(Bild_LaFa);
   QPdfWriter w(Datei);
   w.setResolution(Aufloesung_dpi);
   w.setPageSize(QPageSize(QPageSize::A4));
@@ -32,16 +43,22 @@ bool Seite_schreiben(const QString &Datei) {
   w.setCreator(QStringLiteral("Tramino"));
   QPainter p;
   if (!p.begin(&w)) return false;
-  {
-    // Printer geometry: 10 logical units per mm, the page's own resolution.
-    const double Zoom_alt = Zoom;
-    Zoom = 10.0;
+  // Printer geometry: 10 logical units per mm, the page's own resolution.
+  const double Zoom_alt = Zoom;
+  Zoom = 10.0;
+  bool ok = true;
+  for (size_t i = 0; i < Faelle.size() && ok; ++i) {
+    if (i > 0) ok = w.newPage();
+    Auswahlfall_zeigen(Faelle[i]);
+    Seite_vorbereiten();
+    Seiten_Zaehler = static_cast<int>(i) + 1;
     QtZeichenflaeche dc(p, Aufloesung_dpi / 254.0);
     Druckabbildung_setzen(dc);
     zeichnen(dc);
-    Zoom = Zoom_alt;
   }
-  return p.end();
+  Seiten_Zaehler = 1;
+  Zoom = Zoom_alt;
+  return p.end() && ok;
 }
 
 }  // namespace
@@ -49,12 +66,11 @@ bool Seite_schreiben(const QString &Datei) {
 int Seiten_als_PDF(const std::string &Pfad) {
   Zeichenvorgaben_setzen();
   Datum_holen(Datum_Zeit);
-  Seite_vorbereiten();
   const fs::path Ziel(Pfad);
   fs::path Zwischen = Ziel;
   Zwischen += ".tmp~";
   std::error_code ec;
-  bool ok = Seite_schreiben(QString::fromStdString(Zwischen.string()));
+  bool ok = Seiten_schreiben(QString::fromStdString(Zwischen.string()));
   ok = ok && fs::is_regular_file(Zwischen, ec) && fs::file_size(Zwischen, ec) > 0 && !ec;
   if (ok) fs::rename(Zwischen, Ziel, ec), ok = !ec;
   if (!ok) {

@@ -11,6 +11,7 @@
 
 #include "ablauf/Ergebnisdatei.h"
 #include "jx_Lib/Toolbox.h"
+#include "pictures/Bildzustand.h"
 #include "pictures/Ergebnisauswahl.h"
 #include "pictures/Zeichnen.h"
 
@@ -72,6 +73,7 @@ CStatusCombo::CStatusCombo(QWidget *parent) : QComboBox(parent) {
         Ergebnisauswahl_uebernehmen();
       }
     }
+    if (Bilder_Modus == 2) Auswahl_des_Bildes_zeigen();
   };
 }
 

@@ -32,10 +32,11 @@ bool CCOrvoDoc::Befehl(int id) {
       break;  // local member axes
     case Bef_globales_KoSy:
       Bit_umschalten(5);
-      break;  // global coordinate system
-    case Bef_Mechanismen:
+      break;               // global coordinate system
+    case Bef_Mechanismen:  // mechanisms: the switch of both picture dialogs follows
       Bit_umschalten(6);
-      break;  // mechanisms
+      Mechanismen = Mechanismen2 = Bit_testen(6, Darstellung) ? 1 : 0;
+      break;
     case Bef_Meterteilung:
       Bit_umschalten(7);
       break;         // metre marks

@@ -473,7 +473,4 @@ void Anforderungen_bearbeiten() {
   }
 
   Erstbild_gezeichnet = 1;
-  char t[32];
-  std::snprintf(t, sizeof t, "isKNOT =%i ", Block_vorhanden[Platz_KNOT]);
-  Statustext_setzen(4, t);
 }

@@ -233,6 +233,25 @@ TEST_F(Dynamik_test, DaempfungAbEinsWirdAbgewiesen) {
   EXPECT_EQ(Int(B, 28), 0);
 }
 
+// The time histories are sized before they run: 1 000 001 records of 2 cases over 245 free
+// degrees of freedom take 2 × 1 000 001 × 8 × (245 + 3) bytes = 3.97 GB, under the 4 GB
+// bound; 250 degrees of freedom take 4.05 GB, over it. A disk with less room refuses
+// what the bound would allow. The message names the MODE line and both figures.
+TEST_F(Dynamik_test, TimeHistoriesBeyondTheBoundOrTheDiskAreRefused) {
+  Fenster(0, 10, 0.00001);
+  EXPECT_DOUBLE_EQ(Zeitverlauf_Saetze(), 1000001);
+  EXPECT_EQ(Zeitverlauf_Platz_Grund(2, 245, -1), "");
+  const std::string zuviel = Zeitverlauf_Platz_Grund(2, 250, -1);
+  EXPECT_NE(zuviel.find("PARA-Zeile \"MODE 0 10 1e-05\" brauchen 4.0 GB (1000001 Zeitschritte, 2 Fälle, 250 "
+                        "Freiheitsgrade); zulässig sind 4.0 GB"),
+            std::string::npos)
+      << zuviel;
+  const std::string voll = Zeitverlauf_Platz_Grund(1, 10, 50e6);
+  EXPECT_NE(voll.find("brauchen 104.0 MB"), std::string::npos) << voll;
+  EXPECT_NE(voll.find("frei sind 50.0 MB im Arbeitsordner"), std::string::npos) << voll;
+  EXPECT_EQ(Zeitverlauf_Platz_Grund(1, 10, 200e6), "");
+}
+
 struct Modalfall {
   int Art;
   double zeta, b, t, Soll;  // m = 1, k = 100 (w = 10), P = 1

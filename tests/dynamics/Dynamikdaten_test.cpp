@@ -2,6 +2,8 @@
 #include "dynamics/Dynamikdaten.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -115,6 +117,24 @@ TEST_F(Dynamikdaten_test, FehlerhafteDaten) {
   }
 }
 
+// Negative damping would feed energy in and the response grow without bound: the line
+// is named with its reason.
+TEST_F(Dynamikdaten_test, NegativeDampingIsRefusedWithTheLine) {
+  struct Fall {
+    const char *Zeile, *Grund;
+  };
+  for (const Fall &f :
+       {Fall{"ZETA -2", "Dämpfungsmaß -2 ist negativ"}, Fall{"ALBE -0.1", "Rayleigh-Beiwerte -0.1, 0"},
+        Fall{"ALBE 0.1 -0.001", "Rayleigh-Beiwerte 0.1, -0.001"}}) {
+    ListeMeldung.clear();
+    EXPECT_EQ(Lesen({f.Zeile}), 0) << f.Zeile;
+    ASSERT_EQ(ListeMeldung.size(), 1u) << f.Zeile;
+    EXPECT_EQ(ListeMeldung[0].rfind(std::string("??: ") + f.Zeile, 0), 0u) << ListeMeldung[0];
+    EXPECT_NE(ListeMeldung[0].find(f.Grund), std::string::npos) << ListeMeldung[0];
+  }
+  EXPECT_EQ(Lesen({"ZETA 0"}), 1);  // no damping is allowed
+}
+
 class Bebendatei_test : public Kopflos {
  protected:
   std::string Pfad = ::testing::TempDir() + "beben_test.txt";
@@ -161,6 +181,50 @@ TEST_F(Bebendatei_test, FehlerhafteDateien) {
   Schreiben("0 0\n0.2 1\n0.1 2\n");  // kept, with one message
   EXPECT_EQ(Erdbebendatei_lesen(Pfad, T, A), 1);
   EXPECT_TRUE(Meldung_enthaelt("Zeit.i+1 < Zeit.i"));
+}
+
+// A record the reader cannot take as written is refused with the file and, for a faulty
+// line, its number; a name that is no regular file is refused before anything is read
+// from it (a pipe would hang the run, /dev/zero never end it).
+TEST_F(Bebendatei_test, RecordFileKindsRefusedWithFileAndLine) {
+  const std::string Ordner = ::testing::TempDir() + "beben_ordner_" + std::to_string(::getpid());
+  const std::string Pipe = Ordner + "/pipe";
+  ASSERT_EQ(::mkdir(Ordner.c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo(Pipe.c_str(), 0600), 0);
+  struct Fall {
+    std::string Inhalt;  // written to Pfad unless Name is given
+    std::string Name;
+    std::string Grund;
+  };
+  const std::vector<Fall> Faelle = {
+      {"0 0\n0.1 nan\n", "", "beben_test.txt, Zeile 2: 'NAN' ist kein Zahlwert"},
+      {"0 0\n0.1 0.2\n0.2 inf\n", "", "beben_test.txt, Zeile 3: 'INF' ist kein Zahlwert"},
+      {"0 0\n0.1 abc\n", "", "beben_test.txt, Zeile 2: 'ABC' ist kein Zahlwert"},
+      {"0 0\nzeit 0.1\n", "", "beben_test.txt, Zeile 2: 'ZEIT' ist kein Zahlwert"},
+      {"0 0\n0.1 0.2 nan\n", "", "Zeile 2: 'NAN' ist kein Zahlwert"},  // the factor too
+      {"0 0\n0.1 1e999\n", "", "Zeile 2: '1E999' ist kein"},
+      {"0 0\n0.1 1e200*1e200\n", "", "Zeile 2: Kein gültiger Zahlenwert"},
+      {"0 0\n0.1 " + std::string(130, '1') + "\n", "", "Zeile 2: die Zeile ist länger als 129 Zeichen"},
+      {"", Ordner, "ist ein Ordner, keine Datei"},
+      {"", Pipe, "ist keine gewöhnliche Datei"},
+      {"", "/dev/zero", "ist keine gewöhnliche Datei"},
+      {"", "", "Zeitverlauf-Datei ohne Werte"},
+  };
+  for (const Fall &f : Faelle) {
+    if (f.Name.empty()) Schreiben(f.Inhalt);
+    ListeMeldung.clear();
+    std::vector<double> T, A;
+    EXPECT_EQ(Erdbebendatei_lesen(f.Name.empty() ? Pfad : f.Name, T, A), 0) << f.Grund;
+    ASSERT_EQ(ListeMeldung.size(), 1u) << f.Grund;
+    EXPECT_NE(ListeMeldung[0].find(f.Grund), std::string::npos) << ListeMeldung[0];
+  }
+  // Formulas stay what they are in every input line: 2*0.1 is 0.2.
+  Schreiben("0 0\n0.5 2*0.1 9.81\n");
+  std::vector<double> T, A;
+  ASSERT_EQ(Erdbebendatei_lesen(Pfad, T, A), 1);
+  EXPECT_NEAR(A[2], 0.2 * 9.81, 1e-12);
+  std::remove(Pipe.c_str());
+  ::rmdir(Ordner.c_str());
 }
 
 }  // namespace

@@ -104,10 +104,14 @@ TEST_F(Eigenfrequenzen_test, ZuVieleEigenformenWerdenBegrenzt) {
   EXPECT_LT(nEigen, nFrGr - nFessel);
   EXPECT_EQ(static_cast<int>(EigenWerte[0]), nEigen);
   for (int j = 1; j <= nEigen; ++j) EXPECT_GT(EigenWerte[j], 0) << j;
-  bool gemeldet = false;
-  for (const auto &z : ListeMeldung)
-    gemeldet = gemeldet || z.find("statt 200 Eigenformen") != std::string::npos;
-  EXPECT_TRUE(gemeldet);
+  // A notice, not a fault: the run goes on with the modes the model has.
+  auto gemeldet = [](const Zeilenliste &L) {
+    for (const auto &z : L)
+      if (z.find("statt 200 Eigenformen") != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(gemeldet(ListeHinweis));
+  EXPECT_FALSE(gemeldet(ListeMeldung));
 }
 
 TEST_F(Eigenfrequenzen_test, KragarmErsteZweiFormen) {

@@ -1,6 +1,7 @@
 // libFuzzer target: the bytes are an input file, run as "tramino --rechnen FILE" runs it
 // (read, model build, job, result list), with the program state reset between inputs.
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -26,6 +27,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   if (!::mkdtemp(Vorlage.data())) std::abort();
   Ordner = Vorlage;
   fs::create_directory(Ordner / "temp");
+  // Files an input may name beside it (BEBEN, BASIS, KD): a record, faulty records, a
+  // folder, a pipe and a coupling file, so that the readers of named files are fuzzed too.
+  std::ofstream(Ordner / "r.dat") << "0 0\n0.1 0.5 9.81\n0.2 -0.3\n0.3 0\n";
+  std::ofstream(Ordner / "n.dat") << "0 0\n0.1 nan\n0.2 inf\n";
+  std::ofstream(Ordner / "t.dat") << "0 0\n0.1 abc\n";
+  std::ofstream(Ordner / "leer.dat");
+  std::ofstream(Ordner / "k.txt") << "1000 0 0\n0 1000 0\n0 0 1000\n";
+  fs::create_directory(Ordner / "ord");
+  ::mkfifo((Ordner / "pipe").c_str(), 0600);
   ::setenv("TEMP", (Ordner / "temp").c_str(), 1);
   std::atexit([] {
     std::error_code ec;

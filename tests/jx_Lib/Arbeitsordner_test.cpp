@@ -138,8 +138,11 @@ TEST_F(Arbeitsordner_Test, FailedWriteIsReportedWithFileAndReason) {
   EXPECT_EQ(Datei_schliessen(&f), -1);
   EXPECT_EQ(f, nullptr);
   EXPECT_EQ(Schreibfehler_Anzahl(), vorher + 1);
-  EXPECT_TRUE(Meldung_enthaelt("Die Datei '/dev/full' wurde nicht vollständig geschrieben: "));
-  EXPECT_TRUE(Meldung_enthaelt(std::strerror(ENOSPC)));
+  // A full disk is said in words, not as the system's error number.
+  EXPECT_TRUE(Meldung_enthaelt(
+      "Die Datei '/dev/full' wurde nicht vollständig geschrieben: der Datenträger ist voll"));
+  EXPECT_EQ(Schreibfehler_Grund("/tmp/a.txt", EDQUOT), "der Datenträger ist voll");
+  EXPECT_EQ(Schreibfehler_Grund("/tmp/a.txt", EACCES), std::strerror(EACCES));
 }
 
 TEST_F(Arbeitsordner_Test, FolderOfAnotherUserIsRefused) {

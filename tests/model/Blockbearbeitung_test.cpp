@@ -210,6 +210,20 @@ TEST_F(Blockbearbeitung, FaultyLinesStayInTheBlockMarkedAndClearItsFlag) {
   EXPECT_TRUE(Meldung_enthaelt("fehlerhaft"));
 }
 
+// A faulty line added to the node block opens one box, the block's fault, and no word
+// of fewer nodes: the user added one. Every form of fault alike.
+TEST_F(Blockbearbeitung, OneFaultyAddedNodeLineOpensOneBoxWithItsFault) {
+  for (const char *Zeile : {"5 7. 0. 9 9 9", "5 0 0 -9", "9999999 1 1", "?? 5 1 1"}) {
+    Balken();
+    Editor(OK({"1 0 0", "2 4 0", "3 8 0", "4 12 0", Zeile}));
+    dienste().Meldungen.clear();
+    Block_uebernehmen(Block_KNOT);
+    EXPECT_FALSE(Meldung_enthaelt("verringert")) << Zeile;
+    EXPECT_EQ(dienste().Meldungen.size(), 1u) << Zeile;
+    EXPECT_TRUE(Meldung_enthaelt("fehlerhaft")) << Zeile;
+  }
+}
+
 TEST_F(Blockbearbeitung, CodesOutsideTheBlocksAreRefused) {
   Editor();
   for (int c : {0, 21, -21, 24, -24, 99, -52}) EXPECT_EQ(Block_uebernehmen(c), 0) << c;

@@ -31,6 +31,7 @@ class Dynamikzeile : public Modelltest {
     Modelltest::TearDown();
   }
   static int lesen(const std::string &Text) {
+    Zeile_wie_geschrieben = Text;  // as the block walk keeps it
     Eingabezeile_aktuell = Text;
     Zeile_zerlegen(Eingabezeile_aktuell, " \n", Tok_Wert, Tok_Text, Tok_Art);
     return Lastblock_Sonderzeile_lesen();
@@ -92,6 +93,18 @@ TEST_F(Dynamikzeile, TooMuchDampingIsFaultyAndKeepsTheValues) {
   EXPECT_TRUE(Meldung_enthaelt("Dämpfungmaß zu groß"));
 }
 
+// A negative damping ratio would feed energy in: every excitation line refuses it with
+// the reason beside the line.
+TEST_F(Dynamikzeile, NegativeDampingIsFaultyWithItsReason) {
+  for (const char *Text : {"BEBEN -0.5", "HARMM -0.1 2", "HARMZ -0.1 2", "FREIE -1", "STOSSM -0.2 0.1",
+                           "IMPULS -0.2 0.1", "STOSSZ -0.3", "BASIS -0.1 beben.txt"}) {
+    Zeilenfehler.clear();
+    EXPECT_EQ(lesen(Text), 0) << Text;
+    EXPECT_NE(Zeilenfehler.find("ist negativ"), std::string::npos) << Text << ": " << Zeilenfehler;
+  }
+  EXPECT_EQ(lesen("FREIE 0"), 1);
+}
+
 TEST_F(Dynamikzeile, EarthquakeWithoutRecordUsesTheBuiltInOne) {
   EXPECT_EQ(lesen("BEBEN"), 1);
   Dyn_ist(5, 0, 0);
@@ -112,6 +125,15 @@ TEST_F(Dynamikzeile, RecordFilesAreFoundBesideTheInput) {
   Dyn_ist(8, 0, 2);
   EXPECT_EQ(lesen("BEBEN 0.05 fehlt.txt"), 0);
   EXPECT_TRUE(Meldung_enthaelt("Falscher Dateiname für die Zeitschritt-Datei !"));
+  // A folder or a device is refused by its name, before a byte is read from it.
+  fs::create_directory(Ordner / "ordner");
+  for (const char *Text : {"BEBEN 0.05 ordner", "BEBEN 0.05 /dev/zero"}) {
+    Zeilenfehler.clear();
+    EXPECT_EQ(lesen(Text), 0) << Text;
+    EXPECT_NE(Zeilenfehler.find(Text[11] == '/' ? "keine gewöhnliche Datei" : "ist ein Ordner"),
+              std::string::npos)
+        << Zeilenfehler;
+  }
   std::error_code ec;
   fs::remove_all(Ordner, ec);
 }

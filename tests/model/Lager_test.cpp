@@ -256,7 +256,9 @@ TEST_F(Lager, CouplingFileBesideTheInput) {
   for (const char *z : {"KD kurz.txt 3", "KD text.txt 3", "KD fehlt.txt 3", "KD koppel.txt 9"})
     EXPECT_EQ(Zeile_geben(LINK_lesen, z), 0) << z;
   EXPECT_TRUE(Meldung_enthaelt("hat 2 Zeilen, erwartet 3"));
-  EXPECT_TRUE(Meldung_enthaelt("keinen Zahlenwert: A=5"));
+  // A file named by mistake is said to be no coupling file; none of its content is quoted.
+  EXPECT_TRUE(Meldung_enthaelt("text.txt ist keine Koppel-Datei: ihre Zeile 2"));
+  EXPECT_FALSE(Meldung_enthaelt("A=5"));
   Typ_setzen("FAWE");
   EXPECT_EQ(Zeile_geben(LINK_lesen, "KD koppel.txt 3"), 1);
   Eingabedatei_Name.clear();

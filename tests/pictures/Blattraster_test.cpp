@@ -50,7 +50,7 @@ TEST_F(Blattrastertest, ColumnsRowsAndCellSizes) {
       {"column turned", Vorgabe(3, 0, 10, true), 3, 1, 0, 220.0 / 3, 160, 1.0},
       // Square: rows = int(sqrt(4 * 185 / 260)) + 1 = 2.
       {"square", Vorgabe(4, 5, 5, false), 2, 2, 0, 77.5, 118.75, 0.5},
-      // Five pictures: shaped as 6, 3 rows of 2, the top-left cell blank.
+      // Five pictures: shaped as 6, 3 rows of 2, one cell blank.
       {"five", Vorgabe(5, 5, 5, false), 2, 3, 1, 77.5, 230.0 / 3, 0.5},
       // Eight pictures of a beam: 8 rows would be lower than 40 mm, so 2 columns of 4.
       {"eight", Vorgabe(8, 10, 0, false), 2, 4, 0, 77.5, 55.625, 1.0},
@@ -92,22 +92,23 @@ TEST_F(Blattrastertest, EveryCountFitsItsGrid) {
         }
 }
 
-TEST_F(Blattrastertest, CellsFollowBlankTextFieldInsertedSystemAndPictures) {
-  // Five pictures in 3 rows of 2: the top-left cell stays blank, the rest fill row by row.
+TEST_F(Blattrastertest, CellsFollowTextFieldInsertedSystemAndPicturesInReadingOrder) {
+  // Five pictures in 3 rows of 2: they fill row by row from the top-left cell, the blank
+  // cell is the last one.
   const Blattraster r = Blattraster_bestimmen(Vorgabe(5, 5, 5, false));
   const Zellverteilung z = Zellen_verteilen(r, 1, 0, 1, 3);
-  EXPECT_EQ(z.Textfeld, (Zellplatz{2, 1}));
+  EXPECT_EQ(z.Textfeld, (Zellplatz{1, 1}));
   EXPECT_EQ(z.Einfuegung, (Zellplatz{}));
-  EXPECT_EQ(z.System, (Zellplatz{1, 2}));
-  EXPECT_EQ(z.Bilder, (std::vector<Zellplatz>{{2, 2}, {1, 3}, {2, 3}}));
+  EXPECT_EQ(z.System, (Zellplatz{2, 1}));
+  EXPECT_EQ(z.Bilder, (std::vector<Zellplatz>{{1, 2}, {2, 2}, {1, 3}}));
 
   // Origins: x = 15 + c * 10 + (c - 1) * 77.5, y = 22 + 260 - (7.5 + 230/3) * r.
   double x, y;
-  Zellenursprung(r, z.Textfeld, x, y);
+  Zellenursprung(r, z.System, x, y);
   EXPECT_NEAR(x, 15 + 20 + 77.5, 1e-9);
   EXPECT_NEAR(y, 22 + 260 - (7.5 + 230.0 / 3), 1e-9);
   Zellenursprung(r, z.Bilder.back(), x, y);
-  EXPECT_NEAR(x, 112.5, 1e-9);
+  EXPECT_NEAR(x, 25, 1e-9);
   EXPECT_NEAR(y, 22 + 260 - 3 * (7.5 + 230.0 / 3), 1e-9);
   EXPECT_NEAR(y, 22 + 7.5, 1e-9);  // the last row ends one gap above the area's lower edge
 

@@ -122,12 +122,12 @@ TEST_F(Ergebnisblatt, InsertedPictureTakesTheCellAfterTheTextField) {
   Bild_eingefuegt = 1;
   Seite_vorbereiten();
   zeichnen(dc);
-  // Five cells on 3 rows of 2, the top-left blank: text (2, 1), picture (1, 2).
-  EXPECT_EQ(Blattzellen.Textfeld, (Zellplatz{2, 1}));
-  EXPECT_EQ(Blattzellen.Einfuegung, (Zellplatz{1, 2}));
-  EXPECT_EQ(Blattzellen.System, (Zellplatz{2, 2}));
-  // Cell (1, 2): x 25 .. 102.5, y 282 - 2 (7.5 + 230 / 3) = 113.67 .. 190.33 mm.
-  EXPECT_EQ(Bild_Rechteck[900], (Rechteck{25, 190, 102, 113}));
+  // Five cells on 3 rows of 2 in reading order, the last blank: text (1, 1), picture (2, 1).
+  EXPECT_EQ(Blattzellen.Textfeld, (Zellplatz{1, 1}));
+  EXPECT_EQ(Blattzellen.Einfuegung, (Zellplatz{2, 1}));
+  EXPECT_EQ(Blattzellen.System, (Zellplatz{1, 2}));
+  // Cell (2, 1): x 15 + 20 + 77.5 = 112.5 .. 190, y 282 - (7.5 + 230 / 3) = 197.83 .. 274.5 mm.
+  EXPECT_EQ(Bild_Rechteck[900], (Rechteck{112, 274, 190, 197}));
   EXPECT_EQ(Blattlinien().size(), 7u + 4 + 4);
 }
 
@@ -136,9 +136,9 @@ TEST_F(Ergebnisblatt, EigenformsWithoutSolutionLeaveOnlyTheSystemCell) {
   bEigenJob = 1;
   Seite_vorbereiten();
   zeichnen(dc);
-  // Text field, system and loads: three cells of a 2 x 2 grid, the top-left blank.
-  EXPECT_EQ(Blattzellen.Textfeld, (Zellplatz{2, 1}));
-  EXPECT_EQ(Blattzellen.System, (Zellplatz{1, 2}));
+  // Text field, system and loads: three cells of a 2 x 2 grid in reading order.
+  EXPECT_EQ(Blattzellen.Textfeld, (Zellplatz{1, 1}));
+  EXPECT_EQ(Blattzellen.System, (Zellplatz{2, 1}));
   EXPECT_TRUE(Blattzellen.Bilder.empty());
 }
 

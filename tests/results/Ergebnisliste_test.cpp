@@ -203,20 +203,27 @@ TEST_F(Listentest, DriverWritesTheErrorListThenTheHeader) {
   job_Berechnung = Job_ThI;
   Ergebnisse_vorhanden = 2;
   ListeMeldung = {"??: KNOT 9", "Lasten prüfen"};
+  ListeHinweis = {"Es werden 1 statt 3 Eigenformen berechnet"};
   iAusgabeTHII = 2;
   const auto z = Zeilen_von([](FILE *f) {
     fileErg = f;
     EXPECT_EQ(Ergebnisliste_drucken(), 1);
     fileErg = nullptr;
   });
-  ASSERT_GE(z.size(), 6u);
+  ListeHinweis.clear();
+  ASSERT_GE(z.size(), 10u);
   EXPECT_EQ(z[0], std::string(74, '='));
   EXPECT_EQ(z[1], "Fehlerliste:");
   EXPECT_EQ(z[2], "??: KNOT 9");
   EXPECT_EQ(z[3], "Lasten prüfen");
   EXPECT_EQ(z[4], std::string(74, '='));
-  EXPECT_EQ(z[5], Tilde);
-  EXPECT_EQ(z[6], "Rechnung nach Th. I. Ordnung, mit folgenden Optionen:");
+  // The notice stands under its own heading, not among the faults.
+  EXPECT_EQ(z[5], std::string(74, '-'));
+  EXPECT_EQ(z[6], "Hinweise:");
+  EXPECT_EQ(z[7], "Es werden 1 statt 3 Eigenformen berechnet");
+  EXPECT_EQ(z[8], std::string(74, '-'));
+  EXPECT_EQ(z[9], Tilde);
+  EXPECT_EQ(z[10], "Rechnung nach Th. I. Ordnung, mit folgenden Optionen:");
   EXPECT_EQ(iAusgabeTHII, 1);
   EXPECT_EQ(nPunktSpalten, 2);
 }

@@ -119,7 +119,8 @@ TEST_F(Ansicht, PaintOnlyCopiesWhatTheRequestPassDrew) {
   EXPECT_TRUE(hat_Zeichnung(v->Seitenbild()));  // the page frame
   EXPECT_EQ(v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), v->Seitenbild());
   EXPECT_EQ(Erstbild_gezeichnet, 1);
-  EXPECT_EQ(dienste().Status.at(4), "isKNOT =1 ");
+  // No debug text in the status bar.
+  for (const std::string &t : dienste().Status) EXPECT_EQ(t.find("isKNOT"), std::string::npos) << t;
   EXPECT_EQ(Blatt_Breite, 2100);
   EXPECT_EQ(Zeichen_Hoehe, 3000);
 }
@@ -385,7 +386,7 @@ TEST_F(Ansicht, CommandLineFileOpensWithoutTheChooser) {
     EXPECT_TRUE(f.Befehl(Bef_Sichern)->isEnabled());  // "Sichern"
     Ereignisse();
     EXPECT_EQ(f.windowTitle().toStdString(), Datei + "  -  3D Stabwerk");  // the sheet names its input
-    EXPECT_EQ(f.Feld(4)->text().toStdString(), "isKNOT =1 ");
+    EXPECT_EQ(f.Feld(4)->text().toStdString().find("isKNOT"), std::string::npos);
     EXPECT_TRUE(hat_Zeichnung(Sicht(f)->Seitenbild()));
     EXPECT_FALSE(Sicht(f)->Tooltips_an());  // none over a 3D frame
   }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ablauf/Rechenlauf.h"
+
 namespace {
 
 struct Zeile {
@@ -54,4 +56,7 @@ TEST(Befehlszeile, AcceptedAndRefusedLines) {
   // Every option of the table is in the usage text.
   for (const Programmoption &o : Programmoptionen())
     EXPECT_NE(Aufruf_Text().find(o.Name), std::string::npos) << o.Name;
+  // So is every exit code of the calculation command.
+  for (int k = Rechenlauf_fertig; k <= Rechenlauf_Schreibfehler; ++k)
+    EXPECT_NE(Aufruf_Text().find("mit " + std::to_string(k) + ","), std::string::npos) << k;
 }

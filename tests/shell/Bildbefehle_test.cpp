@@ -3,9 +3,11 @@
 // and zoom.
 #include "shell/Bildbefehle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -24,6 +26,7 @@
 #include "drawing/qt/QtZeichenflaeche.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Staebe.h"
+#include "pictures/Anforderungen.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Ergebnisauswahl.h"
@@ -259,13 +262,27 @@ TEST_F(Bildbefehle, SteppingWrapsThroughCasesEnvelopeAndEigenforms) {
       EXPECT_EQ(Ergebnisauswahl_gewaehlt, c.Eintrag) << c.Name;
     }
   }
-  // The envelope switches the deflection picture off.
+  // The envelope leaves the deflection picture out of its own sheet only: stepping on to
+  // a case draws it again.
   Programmzustand_zuruecksetzen();
   Ergebnisse(3, 2, 1);
-  Bild_ein[Bildart_Biegelinie] = 1;
+  Bild_ein[Bildart_Lasten] = 0;
+  Bild_ein[Bildart_M] = Bild_ein[Bildart_Biegelinie] = 1;
   Bild_LaFa = 5;
   Bild_plus();
-  EXPECT_EQ(Bild_ein[Bildart_Biegelinie], 0);
+  ASSERT_EQ(Bild_LaFa, 999);
+  EXPECT_EQ(Bild_ein[Bildart_Biegelinie], 1);
+  Seite_vorbereiten();
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{Bildart_M}));
+  Bild_plus();
+  ASSERT_EQ(Bild_LaFa, 1);
+  Seite_vorbereiten();
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{Bildart_M, Bildart_Biegelinie}));
+  Bild_minus();
+  Bild_minus();
+  ASSERT_EQ(Bild_LaFa, 5);
+  Seite_vorbereiten();
+  EXPECT_EQ(Blattplan.Bilder, (std::vector<int>{Bildart_M, Bildart_Biegelinie}));
 }
 
 TEST_F(Bildbefehle, SteppingCyclesKindsAndInfluenceQuantities) {
@@ -355,6 +372,52 @@ Matrix Drehung(double a, double b, double c) {
   return {{{ca * cb, ca * sb * sc - sa * cc, ca * sb * cc + sa * sc},
            {sa * cb, sa * sb * sc + ca * cc, sa * sb * cc - ca * sc},
            {-sb, cb * sc, cb * cc}}};
+}
+
+// After a picture dialog the selector marks what the pictures show: the case of mode 1,
+// the kind of mode 2; never its heading.
+TEST_F(Bildbefehle, SelectorMarksTheDrawnChoiceAfterThePictureDialogs) {
+  CMainFrame f;
+  Start_erledigt = 1;  // the start-up work of the first pass is done: the input stays
+  const fs::path Pfad = Ordner / "zweifeld.txt";
+  fs::copy_file(Testdaten("liste_zweifeld.txt"), Pfad);
+  Eingabedatei_Name = Pfad.string();
+  ASSERT_NE(Eingabedatei_lesen(), 0);
+  Eingabe_geladen = 1;
+  job_Berechnung = Job_ThI;
+  ASSERT_EQ(Berechnung_starten(0), 1);
+  ASSERT_NE(Status_Combo, nullptr);
+  Seite_vorbereiten();  // the sheet after the run, as the window draws it at once
+  Bild_ein[Bildart_System] = Bild_ein[Bildart_M] = 1;
+  auto Dialog = [&f](int id, std::function<void(QDialog &)> Bedienen) {
+    QTimer::singleShot(0, [Bedienen] {
+      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      Bedienen(*d);
+      d->accept();
+    });
+    f.Befehle_aktualisieren();
+    QAction *a = f.Befehl(id);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled()) << id;
+    a->trigger();
+  };
+  // "Bilder / LaFa" on the combination (case 3).
+  Dialog(Bef_Bilder_LaFa, [](QDialog &d) { d.findChild<QLineEdit *>("1003")->setText("3"); });
+  EXPECT_EQ(Bilder_Modus, 1);
+  EXPECT_EQ(Status_Combo->currentIndex(), 3);
+  EXPECT_EQ(Status_Combo->currentText().toStdString(), Ergebnisauswahl[3]);
+  // "Bilder / Schngr." on the moments: the kind's entry " M-Li".
+  Dialog(Bef_Bilder_Schnittgroessen, [](QDialog &d) { d.findChild<QAbstractButton *>("1030")->click(); });
+  EXPECT_EQ(Bilder_Modus, 2);
+  EXPECT_EQ(Bild_Art, Modus2_M);
+  EXPECT_EQ(Status_Combo->currentText().toStdString(), " M-Li");
+  // The mode switch of the toolbar back to the case.
+  f.Befehle_aktualisieren();
+  f.Befehl(Bef_Umschaltung_LaFa_SG)->trigger();
+  EXPECT_EQ(Bilder_Modus, 1);
+  EXPECT_NE(Status_Combo->currentIndex(), 0);
+  EXPECT_EQ(Status_Combo->currentIndex(), Bild_LaFa);
 }
 
 TEST_F(Bildbefehle, ViewCommandsSetAndChainTheAngles) {

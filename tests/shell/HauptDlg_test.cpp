@@ -23,6 +23,8 @@
 
 #include "Fenstertest.h"
 #include "ablauf/Blockbearbeitung.h"
+#include "ablauf/Dateibefehle.h"
+#include "model/Eingabedatei.h"
 #include "model/Knotentabelle.h"
 #include "pictures/Bildzustand.h"
 #include "shell/Blockhilfe.h"
@@ -177,6 +179,7 @@ class Blockeditor : public Fenstertest {
     Editor_Rechteck[3] = 800;
     Editor_Teilung = 0.4;
     Editor_normal = 1;
+    Editor_Platz_gemerkt = 0;
     Editor_AlleGleich = 0;
     Editor_zeigt = 0;
   }
@@ -427,6 +430,78 @@ TEST_F(Blockeditor, MinimiseParksTheEditorAndTheSecondTimeBringsItBack) {
   CHauptDlg d(Auftrag(Block_KNOT, {"1 0 0"}));
   d.Systembefehl(Editorbefehl::Maximieren);  // back to the remembered size
   EXPECT_EQ(d.frameGeometry().size(), QSize(1000, 700));
+}
+
+// The first opening beside the sheet: on the free side of the view, else beside the main
+// window, else at the screen's right edge as narrow as allowed (screen 1600 x 1000, main
+// window 100..1599, view from x 130, y 150 to x 1480).
+TEST(Editorplatz, BesideTheSheetElseBesideTheMainWindowElseAtTheRightEdge) {
+  const QRect Schirm(0, 0, 1600, 1000), Ansicht(130, 150, 1351, 790);
+  const struct {
+    const char *Name;
+    QRect Haupt;
+    int Blatt_rechts;
+    QSize Wunsch;
+    QRect Platz;
+  } Faelle[] = {
+      // Free side 810 .. 1480: 671 pixels, the editor as wide as that, as high as asked.
+      {"free side of the view", QRect(100, 60, 1500, 900), 800, {1184, 800}, {810, 150, 671, 800}},
+      {"narrower than the free side", QRect(100, 60, 1500, 900), 800, {500, 600}, {810, 150, 500, 600}},
+      // The sheet fills the view; the screen right of a smaller main window takes it.
+      {"beside the main window", QRect(0, 60, 1000, 900), 1400, {1184, 800}, {1000, 150, 600, 800}},
+      // Nowhere free: the right edge, 480 pixels wide; the height ends at the screen.
+      {"right edge", QRect(100, 60, 1500, 900), 1400, {1184, 900}, {1120, 150, 480, 850}},
+  };
+  for (const auto &f : Faelle)
+    EXPECT_EQ(Editor_Platz(Schirm, f.Haupt, Ansicht, f.Blatt_rechts, f.Wunsch), f.Platz) << f.Name;
+}
+
+// Moved away and closed, the editor opens where it was the next time.
+TEST_F(Blockeditor, OpensWhereItWasClosed) {
+  Mit_Editor(Block_KNOT, [](CHauptDlg &d) {
+    d.move(121, 134);  // on the offscreen platform's screen of 800 x 600
+    d.resize(400, 300);
+    d.m_Abbruch->click();
+  });
+  EXPECT_EQ(Editor_Platz_gemerkt, 1);
+  Mit_Editor(Block_KNOT, [](CHauptDlg &d) {
+    EXPECT_EQ(d.pos(), QPoint(121, 134));
+    EXPECT_EQ(d.size(), QSize(400, 300));
+    d.m_Abbruch->click();
+  });
+}
+
+// "Zeigen", then "sichern", then OK in one session: the backup beside the input holds the
+// file as it was before the session's first save, byte for byte; the input holds the edit.
+TEST_F(Blockeditor, BackupKeepsTheFileAsItWasBeforeTheSessionSaved) {
+  const std::filesystem::path Eingabe = Ordner / "rahmen.txt";
+  std::filesystem::copy_file(Testdaten("kragarm_orvo.txt"), Eingabe);
+  const std::string Alt = [&] {
+    std::ifstream f(Eingabe, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }();
+  Eingabedatei_Name = Eingabe.string();
+  ASSERT_NE(Eingabedatei_lesen(), 0);
+  Eingabe_geladen = 1;
+  Mit_Editor(Block_KNOT, [](CHauptDlg &d) {
+    d.m_Text->setPlainText("1 0 0\n2 7.5 0\n");
+    d.m_Zeigen->click();
+    d.m_Sichern->click();
+    d.m_OK->click();
+  });
+  auto Lesen = [](const std::filesystem::path &p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  };
+  EXPECT_EQ(Lesen(Ordner / Eingabekopie_Datei), Alt);
+  EXPECT_NE(Lesen(Eingabe).find("2 7.5 0"), std::string::npos) << Lesen(Eingabe);
+  // A new session starts from the saved file.
+  Mit_Editor(Block_KNOT, [](CHauptDlg &d) { d.m_OK->click(); });
+  EXPECT_NE(Lesen(Ordner / Eingabekopie_Datei).find("2 7.5 0"), std::string::npos);
 }
 
 }  // namespace

@@ -522,6 +522,52 @@ TEST_F(Rechnen, ResultPagesAsPdf) {
   EXPECT_FALSE(fs::exists(Ordner / "Seiten.pdfx"));
 }
 
+// The PDF's text per page (pdftotext of poppler-utils, which scripts/install-deps.sh installs).
+std::vector<std::string> Seitentexte(const fs::path &pdf) {
+  const std::string Befehl = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+  std::vector<std::string> Seiten(1);
+  if (FILE *f = ::popen(Befehl.c_str(), "r")) {
+    for (int c; (c = std::fgetc(f)) != EOF;)
+      if (c == '\f')
+        Seiten.emplace_back();
+      else
+        Seiten.back().push_back(static_cast<char>(c));
+    ::pclose(f);
+  }
+  if (Seiten.back().find_first_not_of(" \n") == std::string::npos) Seiten.pop_back();
+  return Seiten;
+}
+
+// One page per entry of the result selector, in its order: two load cases and a
+// combination give three pages, each captioned with its case; envelope rules add the
+// envelope's page.
+TEST_F(Rechnen, PdfHasOnePagePerCaseCombinationAndEnvelope) {
+  ASSERT_EQ(std::system("command -v pdftotext >/dev/null"), 0) << "pdftotext fehlt (poppler-utils)";
+  std::string Text = Lesen(Testdaten_Pfad("liste_zweifeld.txt"));
+  const size_t a = Text.find("MAMI"), b = Text.find("PARA");
+  ASSERT_TRUE(a != std::string::npos && b != std::string::npos && a < b);
+  const fs::path ohne = Ordner / "zweifeld.txt", mit = Ordner / "zweifeld_mami.txt";
+  std::ofstream(ohne) << Text.substr(0, a) + Text.substr(b);
+  std::ofstream(mit) << Text;
+  const fs::path pdf = Ordner / "Seiten.pdf";
+  ASSERT_EQ(Starten(ohne, "--seiten '" + pdf.string() + "'"), 0) << Fehlerausgabe;
+  std::vector<std::string> S = Seitentexte(pdf);
+  ASSERT_EQ(S.size(), 3u);
+  const char *Faelle[] = {"LaFa G,", "LaFa P,", "LaKo 1.35G+,"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(S[i].find(std::string("M-Li [kNm], ") + Faelle[i]), std::string::npos) << i << S[i];
+    for (size_t j = 0; j < 3; ++j)
+      if (j != i) {
+        EXPECT_EQ(S[i].find(Faelle[j]), std::string::npos) << i << " " << j;
+      }
+    EXPECT_NE(S[i].find("/ " + std::to_string(i + 1)), std::string::npos) << i;  // the page count
+  }
+  ASSERT_EQ(Starten(mit, "--seiten '" + pdf.string() + "'"), 0) << Fehlerausgabe;
+  S = Seitentexte(pdf);
+  ASSERT_EQ(S.size(), 4u);
+  EXPECT_NE(S[3].find("M-Li [kNm] Grenz-Li. (MaMi)"), std::string::npos) << S[3];
+}
+
 TEST_F(Rechnen, UnknownOptionOrMissingValueIsRefusedWithTheUsage) {
   const fs::path e = Kopie("rechnen_rahmen.txt");
   for (const char *Zusatz : {"--seiten", "--bogus", "--seiten-nicht"}) {
@@ -581,4 +627,70 @@ TEST_F(Rechnen, EarthquakeListNamesTheGroundMotionDirection) {
   EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
   const std::string t = Lesen(Ergebnis(e));
   EXPECT_TRUE(hat_Zeile(t, "LaFa  1: Bodenbewegung in Richtung x (global)")) << t;
+}
+
+// A dynamic input the program cannot compute as written ends with its reason on stderr
+// and a non-zero exit: 1 for a faulty line (no list), 2 for a case not computed (the
+// input echo and the static cases are listed). The two-storey frame under the sample
+// earthquake, changed one line at a time.
+TEST_F(Rechnen, DynamicRefusalsNameTheirReasonAndExitNonZero) {
+  struct Fall {
+    std::string alt, neu;  // one text of the fixture replaced
+    std::string Grund;     // part of stderr
+    int Code;
+  };
+  const std::string Mode = "MODE 0.5 1.0 0.05 0.000000 4", Beben = "BEBEN 0.05";
+  const std::string Dyna = "PARA\n    job0";
+  const std::vector<Fall> Faelle = {
+      {Beben, "BEBEN -0.5", "BEBEN -0.5  ->  Dämpfungsmaß -0.5 ist negativ", 1},
+      {Dyna, "DYNA\nZETA -2\n  \n" + Dyna, "??: ZETA -2   (Dämpfungsmaß -2 ist negativ)", 2},
+      {"KX  20", "KX  0", "MASS-Zeile \"KX  0  3 4 5 6\": die Masse ist 0", 2},
+      {"KX  20", "KX  -20", "MASS-Zeile \"KX  -20  3 4 5 6\": die Masse ist negativ", 2},
+      {"KX  20", "KX  1e308", "MASS-Zeile \"KX  1e308  3 4 5 6\": die Masse ist größer als 1e12 t", 2},
+      {Beben, "BEBEN 0.05 leer.dat", "Zeitverlauf-Datei ohne Werte", 2},
+      {Beben, "BEBEN 0.05 nan.dat", "nan.dat, Zeile 2: 'NAN' ist kein Zahlwert", 2},
+      {Beben, "BEBEN 0.05 ordner", "ordner' ist ein Ordner, keine Datei", 1},
+      {Beben, "BEBEN 0.05 /dev/zero", "'/dev/zero' ist keine gewöhnliche Datei", 1},
+      {Mode, "MODE 0 1e12 0.001",
+       "PARA-Zeile \"MODE 0 1e+12 0.001\" ergibt 1000000000000001 Zeitschritte, zulässig sind höchstens "
+       "1000000",
+       2},
+      {Mode, "MODE 0 10 0.00000001", "ergibt 1000000001 Zeitschritte, zulässig sind höchstens 1000000", 2},
+      {Dyna, "DYNA\nNPAR 0.000000001\n  \n" + Dyna,
+       "LaFa 1: der Integrationsschritt 1e-09 s (DYNA-Zeile NPAR) ergibt bis 1 s 1000000000 Zeitschritte", 2},
+  };
+  std::ofstream(Ordner / "leer.dat");
+  std::ofstream(Ordner / "nan.dat") << "0 0\n0.1 nan\n";
+  fs::create_directory(Ordner / "ordner");
+  const std::string Vorlage = Lesen(Testdaten_Pfad("rechnen_beben.txt"));
+  for (const Fall &f : Faelle) {
+    std::string t = Vorlage;
+    const std::size_t k = t.find(f.alt);
+    ASSERT_NE(k, std::string::npos) << f.alt;
+    t.replace(k, f.alt.size(), f.neu);
+    const fs::path e = Ordner / "dynamik.txt";
+    std::ofstream(e) << t;
+    EXPECT_EQ(Starten(e), f.Code) << f.neu << "\n" << Fehlerausgabe;
+    EXPECT_NE(Fehlerausgabe.find(f.Grund), std::string::npos) << f.neu << "\n" << Fehlerausgabe;
+    // A refused time window stops the job before any case; otherwise the case is named.
+    if (f.Code == 2 && f.alt != Mode) {
+      EXPECT_NE(Fehlerausgabe.find("LaFa 1: der dynamische Lastfall wurde nicht gerechnet"),
+                std::string::npos)
+          << Fehlerausgabe;
+    }
+  }
+}
+
+// Without a work folder the time histories cannot be stored: the dynamic case is not
+// computed, and the run says so.
+TEST_F(Rechnen, RefusedWorkFolderLeavesTheDynamicCaseUncomputed) {
+  const fs::path e = Kopie("rechnen_beben.txt");
+  fs::create_directory(Ordner / "anderswo");
+  fs::create_directory_symlink(Ordner / "anderswo", Ordner / "temp" / "tramino");
+  EXPECT_EQ(Starten(e), 2) << Fehlerausgabe;
+  EXPECT_NE(
+      Fehlerausgabe.find("\"Tramino_dyna.bin\" und \"Tramino_kurv.bin\" lassen sich im Arbeitsordner nicht"),
+      std::string::npos)
+      << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("LaFa 1: der dynamische Lastfall wurde nicht gerechnet"), std::string::npos);
 }
