@@ -99,24 +99,117 @@ bool System_kopieren(Systemkopie &c) {
   }
 }
 
-// q = K v with the kept entries (K symmetric, the band holding the upper half).
-void Kopie_mal_Vektor(const Systemkopie &c, const double *v, double *q) {
+// q = f - K v with the kept entries (K symmetric, the band holding the upper half), summed
+// in long double: in a stiff system the products cancel to the load, and in double their
+// rounding alone can exceed it.
+void Rest_berechnen(const Systemkopie &c, const std::vector<double> &f, const double *v,
+                    std::vector<long double> &q) {
   const int n = nFrGr;
-  for (int i = 1; i <= n; ++i) q[i] = 0;
+  for (int i = 1; i <= n; ++i) q[i] = f[i];
   for (int i = 1; i <= n; ++i) {
-    double s = 0;
+    long double s = 0;
+    const long double vi = v[i];
     for (std::size_t k = c.Anfang[i]; k < c.Anfang[static_cast<std::size_t>(i) + 1]; ++k) {
       const int j = c.Spalte[k];
+      const long double w = c.Wert[k];
       if (j == 1) {
-        s += c.Wert[k] * v[i];
+        s += w * vi;
         continue;
       }
       const int col = i + j - 1;
-      s += c.Wert[k] * v[col];
-      q[col] += c.Wert[k] * v[i];
+      s += w * v[col];
+      q[col] -= w * vi;
     }
-    q[i] += s;
+    q[i] -= s;
   }
+}
+
+// ||r|| / ||f||, scaled by the largest entry so that huge loads do not overflow the squares.
+double Restnorm(const std::vector<double> &r, const std::vector<double> &f) {
+  double Skala = 0;
+  for (int i = 1; i <= nFrGr; ++i) Skala = std::max({Skala, std::fabs(r[i]), std::fabs(f[i])});
+  if (!std::isfinite(Skala)) return Skala;
+  if (Skala == 0) return 0;
+  double Rest = 0, Last = 0;
+  for (int i = 1; i <= nFrGr; ++i) {
+    const double d = r[i] / Skala, l = f[i] / Skala;
+    Rest += d * d;
+    Last += l * l;
+  }
+  return Last > 0 ? std::sqrt(Rest / Last) : std::sqrt(Rest);
+}
+
+double Betragsmax(const double *v) {
+  double a = 0;
+  for (int i = 1; i <= nFrGr; ++i) a = std::max(a, std::fabs(v[i]));
+  return a;
+}
+
+// Outcome of the refinement of one case.
+struct Nachiteration {
+  int Schritte = 0;   // corrections applied
+  double Rest = 0;    // ||f - K u|| / ||f|| of the solution kept
+  double Fehler = 0;  // size of the last correction against the solution (error estimate)
+};
+
+// Iterative refinement with the factors in hand: the residual in long double, its
+// correction through the factors, until the correction stops shrinking. A stiff system
+// (a beam in thousands of elements) loses digits in the elimination that this wins back.
+// The elimination leaves a residual of about the rounding unit times the forces inside the
+// system; only a case whose residual says that these exceed its loads by far is refined,
+// so a well-conditioned system pays one residual and keeps its solution bit for bit. All
+// cases share each substitution pass (the band is read twice per step). Rows locked as
+// without stiffness keep their zero.
+std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector<char> &gesperrt) {
+  std::vector<Nachiteration> Ergebnis(static_cast<std::size_t>(nLaFa) + 1);
+  if (!c.da) return Ergebnis;
+  constexpr int Schritte_max = 8;
+  const std::size_t n1 = static_cast<std::size_t>(nFrGr) + 1;
+  std::vector<long double> q(n1);
+  std::vector<std::vector<double>> r(static_cast<std::size_t>(nLaFa) + 1, std::vector<double>(n1));
+  auto Rest = [&](int m) {
+    Rest_berechnen(c, c.Rechts[m], LastVektoren[m], q);
+    for (int i = 1; i <= nFrGr; ++i) r[m][i] = gesperrt[i] ? 0.0 : static_cast<double>(q[i]);
+    return Restnorm(r[m], c.Rechts[m]);
+  };
+  std::vector<int> offen;  // cases still refined
+  for (int m = 1; m <= nLaFa; ++m) {
+    Ergebnis[m].Rest = Rest(m);
+    if (Ergebnis[m].Rest > Rest_Grenze && std::isfinite(Ergebnis[m].Rest)) offen.push_back(m);
+  }
+  std::vector<double> vorher(static_cast<std::size_t>(nLaFa) + 1, 0.0);
+  std::vector<double *> Zeilen;
+  for (int s = 1; s <= Schritte_max && !offen.empty(); ++s) {
+    Zeilen.assign(1, nullptr);
+    for (int m : offen) Zeilen.push_back(r[m].data());  // the residuals become corrections
+    const int nR = static_cast<int>(offen.size());
+    Band_vorwaerts_einsetzen(GesStMatrix, nFrGr, nBand, Zeilen.data(), nR);
+    Band_rueckwaerts(GesStMatrix, nFrGr, nBand, Zeilen.data(), nR);
+    std::vector<int> weiter;
+    for (int m : offen) {
+      Nachiteration &E = Ergebnis[m];
+      double *u = LastVektoren[m];
+      const std::vector<double> &d = r[m];
+      const double dn = Betragsmax(d.data()), un = Betragsmax(u);
+      E.Fehler = un > 0 ? dn / un : dn;
+      // A correction at the rounding of the solution itself changes nothing worth a digit;
+      // one no smaller than the one before is rounding noise, or the factors do not hold
+      // enough digits for this system: the solution stays as it is.
+      if (!std::isfinite(dn) || dn <= 0x1p-50 * un || (s > 1 && dn >= vorher[m])) continue;
+      for (int i = 1; i <= nFrGr; ++i) u[i] += d[i];
+      E.Schritte = s;
+      E.Rest = Rest(m);
+      // Done when the correction shrinks no more, or when what it leaves lies far below the
+      // printed digits.
+      if ((s > 1 && dn > 0.5 * vorher[m]) || dn <= Fehler_Grenze * 1e-6 * un || !(E.Rest > 0) ||
+          !std::isfinite(E.Rest))
+        continue;
+      vorher[m] = dn;
+      weiter.push_back(m);
+    }
+    offen.swap(weiter);
+  }
+  return Ergebnis;
 }
 
 std::string Fallname(int m) {
@@ -134,35 +227,22 @@ std::string Restfehler_Text(double r) {
   return Text_formatiert("%.1fe%i", m, e);
 }
 
-// ||K u - f|| / ||f|| of every case against the kept system; above the bound, or not
-// finite, a warning names the case, so no failed solve passes as a result.
-void Restfehler_pruefen(const Systemkopie &c) {
-  if (!c.da) return;
-  std::vector<double> q(static_cast<std::size_t>(nFrGr) + 1);
-  for (int m = 1; m <= nLaFa; ++m) {
-    Kopie_mal_Vektor(c, LastVektoren[m], q.data());
-    // Scaled by the largest entry, so that huge loads do not overflow the squares.
-    double Skala = 0;
-    for (int i = 1; i <= nFrGr; ++i)
-      Skala = std::max({Skala, std::fabs(q[i] - c.Rechts[m][i]), std::fabs(c.Rechts[m][i])});
-    if (!std::isfinite(Skala)) Skala = 1;  // a non-finite solution stays non-finite
-    if (Skala == 0) Skala = 1;
-    double Rest = 0, Last = 0;
-    for (int i = 1; i <= nFrGr; ++i) {
-      const double d = (q[i] - c.Rechts[m][i]) / Skala, f = c.Rechts[m][i] / Skala;
-      Rest += d * d;
-      Last += f * f;
-    }
-    const double r = Last > 0 ? std::sqrt(Rest / Last) : std::sqrt(Rest);
+// The achieved residual of every case goes into the protocol; where the last correction
+// still moves the solution within the printed digits, or the solution is not finite, a
+// warning names the case, so no failed solve passes as a result.
+void Restfehler_pruefen(const std::vector<Nachiteration> &Stand) {
+  for (int m = 1; m < static_cast<int>(Stand.size()); ++m) {
+    const Nachiteration &E = Stand[m];
     const std::string Fall = Fallname(m);
-    Protokoll(Text_formatiert("Restfehler Fall %s: %.3e\n", Fall.c_str(), r));
-    if (std::isfinite(r) && r <= Restfehler_Grenze) continue;
+    Protokoll(Text_formatiert("Restfehler Fall %s: %.3e (%i Nachiterationen, letzte Korrektur %.1e)\n",
+                              Fall.c_str(), E.Rest, E.Schritte, E.Fehler));
+    if (std::isfinite(E.Rest) && std::isfinite(E.Fehler) && E.Fehler <= Fehler_Grenze) continue;
     const std::string Anfang = "Gleichungssystem schlecht konditioniert: Fall " + Fall + ",";
     // Iterations solve again: one warning per case and run.
     if (std::any_of(ListeMeldung.begin(), ListeMeldung.end(),
                     [&](const std::string &z) { return z.rfind(Anfang, 0) == 0; }))
       continue;
-    ListeMeldung.push_back(Anfang + " Restfehler " + Restfehler_Text(r));
+    ListeMeldung.push_back(Anfang + " Restfehler " + Restfehler_Text(E.Rest));
   }
 }
 
@@ -244,6 +324,7 @@ int Bandsystem_loesen() {
 
   // Weak degrees of freedom: locked without load, a stop with load (mechanism or instability).
   std::string Abbruch;
+  std::vector<char> gesperrt(static_cast<std::size_t>(nFrGr) + 1, 0);
   auto Regel = [&](int i, double Pivot, double Lastsumme) {
     char r[3];
     const int Knoten = Freiheitsgrad_Knoten(i, r);
@@ -253,6 +334,7 @@ int Bandsystem_loesen() {
     if (fileProt) std::fflush(fileProt);
     ListeMeldung.push_back(Text);
     if (Lastsumme == 0) {
+      if (i >= 1 && i < static_cast<int>(gesperrt.size())) gesperrt[i] = 1;
       ListeMeldung.push_back("Da keine zugehörige Kraft vorliegt, wurde der Fr.Grad gesperrt  ->  prüfen");
       return true;
     }
@@ -301,7 +383,7 @@ int Bandsystem_loesen() {
     Fortschritt("Gleichungssystem nicht lösbar");
     return 1;
   }
-  Restfehler_pruefen(Kopie);
+  Restfehler_pruefen(Nachiterieren(Kopie, gesperrt));
   for (int m = 1; m <= nLaFa; ++m)
     for (int g = 1; g <= nFrGr; ++g)
       if (LagerVerschiebung[m][g] != 0) LastVektoren[m][g] = LagerVerschiebung[m][g];

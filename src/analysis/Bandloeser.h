@@ -24,6 +24,9 @@ constexpr double Pivot_Grenze_relativ = 1e-12;
 // Returns 0 when done, else the row at which Regel stopped it.
 int Band_vorwaerts(double **K, int n, int b, double **R, int nR, const Schwachstellen_Regel &Regel = {},
                    const Fortschritt_Anzeige &Anzeige = {});
+// Forward reduction R := D^-1 U^-T R with the factors that Band_vorwaerts left in K, for
+// further right-hand sides of the same system.
+void Band_vorwaerts_einsetzen(double **K, int n, int b, double **R, int nR);
 // Back substitution R := U^-1 R after Band_vorwaerts.
 void Band_rueckwaerts(double **K, int n, int b, double **R, int nR);
 // Instruction set of the two loops: -1 the best the processor has (start value), 0 plain
@@ -31,16 +34,20 @@ void Band_rueckwaerts(double **K, int n, int b, double **R, int nR);
 // above what the processor has. Returns the set used.
 int Band_Befehlssatz_waehlen(int Stufe);
 
-// Relative residual ||K u - f|| / ||f|| of a case above which the solve is reported as
-// ill-conditioned (message list and protocol).
-constexpr double Restfehler_Grenze = 1e-8;
+// The solve refines the cases with the factors in hand (residual in long double). Where the
+// last correction, relative to the largest displacement, stays above this bound (well below
+// the printed digits), the case is reported as ill-conditioned in the message list; the
+// protocol holds the achieved residual ||f - K u|| / ||f|| of every case.
+constexpr double Fehler_Grenze = 1e-6;
+// A case is refined when its relative residual after the elimination lies above this bound.
+constexpr double Rest_Grenze = 1e-9;
 
 // Solves all nLaFa cases with the right-hand sides and prescribed displacements as set up
 // (Up_ReSei): LastVektoren rows 1..nLaFa become the displacements (global axes).
 // Returns 0 when solved; 1 when a degree of freedom without stiffness carries load (a
 // mechanism or an unstable system): the message names node and direction, the job must stop
-// and LastVektoren holds zeros, never values that are not finite. Every case's residual is
-// checked against the system as solved.
+// and LastVektoren holds zeros, never values that are not finite. Every case is checked
+// against the system as solved and refined where its residual shows lost digits.
 int Bandsystem_loesen();
 // While an object lives, a system without equilibrium is reported in the message list and
 // the protocol only, without a message box: the stability methods probe such levels.

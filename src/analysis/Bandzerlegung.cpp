@@ -449,3 +449,19 @@ void Band_rueckwaerts(double **K, int n, int b, double **R, int nR) {
 #endif
   Rueckwaerts_basis(K, n, b, R, nR);
 }
+
+void Band_vorwaerts_einsetzen(double **K, int n, int b, double **R, int nR) {
+  if (n < 1 || b < 1) return;
+  // Row by row, all cases at once: the band is read once, whatever the number of cases.
+  for (int i = 1; i <= n; ++i) {
+    const double *z = K[i];
+    const int jmax = std::min(b, n - i + 1);
+    for (int m = 1; m <= nR; ++m) {
+      double *r = R[m];
+      const double x = r[i];
+      if (x != 0)
+        for (int j = 2; j <= jmax; ++j) r[i + j - 1] -= z[j] * x;
+      r[i] = x / z[1];
+    }
+  }
+}

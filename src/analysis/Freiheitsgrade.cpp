@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/Federn.h"
+#include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
@@ -171,6 +172,7 @@ void Stabwerte_berechnen() {
       if (raeumlich) dz = zKnot[b] - zKnot[a];
     }
     StabLaenge[m] = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (isRAHM) StabLaenge[m] = Stablaenge_elastisch_3D(m, StabLaenge[m]);
     if (StabMaterial[m] != Geholt) {
       Material_holen(StabMaterial[m], MatAktuell);
       Geholt = StabMaterial[m];

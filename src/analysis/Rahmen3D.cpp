@@ -98,6 +98,53 @@ void drehen(const double *v, double *r, bool hin) {
   }
 }
 
+double Knotenabstand(int m) {
+  const int A = StabKnotLi[m], B = StabKnotRe[m];
+  if (!Knoten_gueltig(A) || !Knoten_gueltig(B)) return 0;
+  return Betrag(minus(Knoten(B), Knoten(A)));
+}
+
+// The rigid end offsets of a member in its axes: e[0] end A, e[1] end B, each [1..5] as
+// read (zero at an end without offset). The arm of an end is (e1, e2, e3); e4 and e5 are
+// the arm's y and z once more, as levers of the torsion. Where they do not fit the arm in
+// the same way at both ends, the ends could not move as one rigid body with the member:
+// the arm's own e2, e3 are taken (angepasst).
+struct Versatzwerte {
+  double e[2][6] = {};
+  bool angepasst = false;
+};
+
+bool Versatz_holen(int m, Versatzwerte &v) {
+  const int Bits = StabExzentr && Stab_gueltig(m) ? StabExzentr[m] : 0;
+  if (!(Bits & 3)) return false;
+  for (int Ende = 0; Ende < 2; ++Ende)
+    if (Bits & (1 << Ende))
+      for (int i = 1; i <= 5; ++i) v.e[Ende][i] = StabExzentrWerte[m][5 * Ende + i];
+  const double Toleranz = 1e-9 * (1 + Knotenabstand(m));
+  for (int k = 2; k <= 3; ++k)
+    if (std::fabs((v.e[0][k + 2] - v.e[0][k]) - (v.e[1][k + 2] - v.e[1][k])) > Toleranz) v.angepasst = true;
+  if (v.angepasst)
+    for (auto &e : v.e) e[4] = e[2], e[5] = e[3];
+  return true;
+}
+
+// Axes of the elastic part (the chord between the two ends of the arms) in member axes, rows
+// x, y, z: the chord's direction, the member's y made normal to it, and their product. The
+// unit matrix while the arms across the axis are equal at both ends.
+void Sehnenachsen(int m, double Q[3][3]) {
+  Versatzwerte v;
+  Versatz_holen(m, v);
+  const Vek d{Knotenabstand(m) + v.e[1][1] - v.e[0][1], v.e[1][2] - v.e[0][2], v.e[1][3] - v.e[0][3]};
+  const double L = Betrag(d);
+  const Vek ex = L > 0 ? mal(1 / L, d) : Vek{1, 0, 0};
+  Vek ey = minus(Vek{0, 1, 0}, mal(ex.y, ex));
+  const double ly = Betrag(ey);
+  ey = ly > 0 ? mal(1 / ly, ey) : Vek{0, 1, 0};
+  const Vek ez = kreuz(ex, ey);
+  const Vek Zeilen[3] = {ex, ey, ez};
+  for (int i = 0; i < 3; ++i) Q[i][0] = Zeilen[i].x, Q[i][1] = Zeilen[i].y, Q[i][2] = Zeilen[i].z;
+}
+
 // Local member matrix without end offsets into Elementmatrix_3D.
 void Stabmatrix_ohne_Versatz(int m) {
   nullen(Elementmatrix_3D);
@@ -122,13 +169,14 @@ struct Ebene2_Gelenke {
   ~Ebene2_Gelenke() { GelenkLiKopie[m] = alt; }
 };
 
-// 12-vector x := T^T x for the offsets of member m.
+// 12-vector x := S^T x for the offsets of member m: end forces in the axes of the elastic
+// part to forces at the nodes in member axes.
 void transponiert_anwenden(int m, double *x) {
-  double T[13][13];
-  if (!Exzentrizitaetsmatrix_3D(m, T)) return;
+  double S[13][13];
+  if (!Versatzmatrix_3D(m, S)) return;
   double y[13] = {};
   for (int j = 1; j <= 12; ++j)
-    for (int i = 1; i <= 12; ++i) y[j] += T[i][j] * x[i];
+    for (int i = 1; i <= 12; ++i) y[j] += S[i][j] * x[i];
   for (int i = 1; i <= 12; ++i) x[i] = y[i];
 }
 
@@ -205,6 +253,37 @@ int Drehmatrix_mitgedreht(int m) {
   return 1;
 }
 
+// The forces of the couplings on their nodes (K u of each coupling) into the node sums of
+// case c, so that a coupled node is in balance and the force a coupling carries to a
+// supported node stands in that node's reactions.
+void Koppelkraefte_addieren(int c) {
+  for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
+    const int I = KoppelKnotI[k], J = KoppelKnotJ[k];
+    if (!Knoten_da(I) || !Knoten_da(J)) continue;
+    if (KoppelArt[k] == 10) {
+      // A coupling file is a stiffness block on the first node.
+      if (!Koppeldatei_lesen(1, KoppelMatrix, k)) continue;
+      for (int i = 1; i <= 6; ++i) {
+        double F = 0;
+        for (int j = 1; j <= 6; ++j) F += KoppelMatrix[i][j] * Verschiebung(c, KnotFrGr[I] + j - 1);
+        KnotKraft(i)[I][c] += F;
+      }
+      continue;
+    }
+    if (I == J) continue;
+    Federmatrix_3D(k, KoppelArt[k]);
+    Elementmatrix_drehen_3D(-k);
+    Element_FrGr_3D(-k);
+    double u[13];
+    for (int j = 1; j <= 12; ++j) u[j] = Verschiebung(c, ElementFrGr_3D[j]);
+    for (int i = 1; i <= 12; ++i) {
+      double F = 0;
+      for (int j = 1; j <= 12; ++j) F += Elementmatrix_3D[i][j] * u[j];
+      KnotKraft((i - 1) % 6 + 1)[i <= 6 ? I : J][c] += F;
+    }
+  }
+}
+
 }  // namespace
 
 int Drehmatrix_Stab(int m) {
@@ -275,37 +354,76 @@ void Knoten_FrGr_3D(int n, int FrGr[6]) {
 }
 
 int Exzentrizitaetsmatrix_3D(int m, double T[13][13]) {
-  const int Bits = StabExzentr ? StabExzentr[m] : 0;
-  if (!(Bits & 3)) return 0;
+  Versatzwerte v;
+  if (!Versatz_holen(m, v)) return 0;
   for (int i = 0; i < 13; ++i)
     for (int j = 0; j < 13; ++j) T[i][j] = i == j ? 1 : 0;
-  const double *e = StabExzentrWerte[m];
-  if (Bits & 1) {
-    T[1][5] = e[3], T[1][6] = -e[2], T[2][4] = -e[5], T[2][6] = e[1], T[3][4] = e[4], T[3][5] = -e[1];
+  // Slot o + 1..3 are the translations of the end, o + 4..6 its rotations.
+  for (int Ende = 0; Ende < 2; ++Ende) {
+    const double *e = v.e[Ende];
+    const int o = 6 * Ende;
+    T[o + 1][o + 5] = e[3], T[o + 1][o + 6] = -e[2], T[o + 2][o + 4] = -e[5], T[o + 2][o + 6] = e[1];
+    T[o + 3][o + 4] = e[4], T[o + 3][o + 5] = -e[1];
   }
-  if (Bits & 2) {
-    T[7][11] = e[8], T[7][12] = -e[7], T[8][10] = -e[10], T[8][12] = e[6], T[9][10] = e[9], T[9][11] = -e[6];
+  return 1;
+}
+
+int Versatzmatrix_3D(int m, double S[13][13]) {
+  double T[13][13];
+  if (!Exzentrizitaetsmatrix_3D(m, T)) return 0;
+  double Q[3][3];
+  Sehnenachsen(m, Q);
+  for (int i = 1; i <= 12; ++i)
+    for (int j = 1; j <= 12; ++j) {
+      const int b = (i - 1) / 3;
+      double x = 0;
+      for (int k = 0; k < 3; ++k) x += Q[(i - 1) % 3][k] * T[3 * b + k + 1][j];
+      S[i][j] = x;
+    }
+  return 1;
+}
+
+double Stablaenge_elastisch_3D(int m, double L) {
+  Versatzwerte v;
+  if (!Versatz_holen(m, v)) return L;
+  const double d[3] = {L + v.e[1][1] - v.e[0][1], v.e[1][2] - v.e[0][2], v.e[1][3] - v.e[0][3]};
+  return std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+}
+
+int Versatz_pruefen_3D(int m, std::string &Text) {
+  Versatzwerte v;
+  if (!Versatz_holen(m, v)) return 1;
+  const double L = Knotenabstand(m);
+  if (!(L + v.e[1][1] - v.e[0][1] > 1e-6 * std::max(1.0, L))) {
+    Text = Text_formatiert(
+        "Stab %i: die Exzentrizitäten längs der Stabachse lassen keine elastische Länge übrig", m);
+    return 0;
   }
+  if (v.angepasst)
+    Text = Text_formatiert(
+        "Stab %i: e4, e5 der Exzentrizität passen nicht zum starren Versatz e2, e3 - gerechnet mit e4 = e2, "
+        "e5 = e3",
+        m);
   return 1;
 }
 
 void Stabsteifigkeit_3D(int m) {
   Stabmatrix_ohne_Versatz(m);
-  double T[13][13];
-  if (!Exzentrizitaetsmatrix_3D(m, T)) return;
-  // Rigid end offsets: T^T K T, so the matrix stays symmetric.
-  double KT[13][13] = {};
+  double S[13][13];
+  if (!Versatzmatrix_3D(m, S)) return;
+  // Rigid end offsets: S^T K S, so the matrix stays symmetric.
+  double KS[13][13] = {};
   for (int i = 1; i <= 12; ++i)
     for (int j = 1; j <= 12; ++j) {
-      double s = 0;
-      for (int k = 1; k <= 12; ++k) s += Elementmatrix_3D[i][k] * T[k][j];
-      KT[i][j] = s;
+      double x = 0;
+      for (int k = 1; k <= 12; ++k) x += Elementmatrix_3D[i][k] * S[k][j];
+      KS[i][j] = x;
     }
   for (int i = 1; i <= 12; ++i)
     for (int j = 1; j <= 12; ++j) {
-      double s = 0;
-      for (int k = 1; k <= 12; ++k) s += T[k][i] * KT[k][j];
-      Elementmatrix_3D[i][j] = s;
+      double x = 0;
+      for (int k = 1; k <= 12; ++k) x += S[k][i] * KS[k][j];
+      Elementmatrix_3D[i][j] = x;
     }
 }
 
@@ -396,13 +514,15 @@ int Steifigkeitsmatrix_aufstellen_3D() {
     Element_addieren_3D();
   }
   for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
-    if (KoppelKnotI[k] == 0 || KoppelKnotJ[k] == 0 || KoppelKnotI[k] == KoppelKnotJ[k]) continue;
+    if (KoppelKnotI[k] == 0 || KoppelKnotJ[k] == 0) continue;
+    // A coupling file names one node: its block acts there.
     if (KoppelArt[k] == 10) {
       KnotLiAktuell = KoppelKnotI[k];
       KnotReAktuell = KoppelKnotJ[k];
       Koppeldatei_lesen(0, KoppelMatrix, k);
       continue;
     }
+    if (KoppelKnotI[k] == KoppelKnotJ[k]) continue;
     Federmatrix_3D(k, KoppelArt[k]);
     Elementmatrix_drehen_3D(-k);
     Element_FrGr_3D(-k);
@@ -510,11 +630,11 @@ void Stabendkraefte_berechnen_3D(int r, int c) {
                            Verschiebung(r, ElementFrGr_3D[3 + 3 * b])};
       drehen(g, u + 1 + 3 * b, true);
     }
-    double T[13][13];
-    if (Exzentrizitaetsmatrix_3D(m, T)) {
+    double S[13][13];
+    if (Versatzmatrix_3D(m, S)) {
       double v[13] = {};
       for (int i = 1; i <= 12; ++i)
-        for (int k = 1; k <= 12; ++k) v[i] += T[i][k] * u[k];
+        for (int k = 1; k <= 12; ++k) v[i] += S[i][k] * u[k];
       for (int i = 1; i <= 12; ++i) u[i] = v[i];
     }
     double K[13][13];
@@ -547,7 +667,16 @@ int Auflagerkraefte_berechnen_3D(int c) {
   const double phi = Dyn_Lasten && LaFaDyn && c <= nLaFa + nLaKo ? LaFaDyn[4][c] : 1.0;
   for (int j = 1; j <= nLast; ++j) {
     const int t = LastTyp[j], n = LastOrt[j];
-    if (LastFall[j] != c || t < 1 || t > 6 || !Knoten_da(n)) continue;
+    if (LastFall[j] != c) continue;
+    if (t == 0 && n >= 1 && n <= nLink && KoppelKnotI && KoppelCode2) {
+      // A load on a coupling: the pair on its two nodes, as in the right-hand side.
+      const int I = KoppelKnotI[n], J = KoppelKnotJ[n], d = KoppelCode2[n];
+      if (!Knoten_da(I) || !Knoten_da(J) || d < 1 || d > 6) continue;
+      KnotKraft(d)[I][c] -= LastWert1[j] * phi;
+      KnotKraft(d)[J][c] += LastWert1[j] * phi;
+      continue;
+    }
+    if (t < 1 || t > 6 || !Knoten_da(n)) continue;
     KnotKraft(t)[n][c] -= LastWert1[j] * phi;
   }
   for (int m = 1; m <= nStab; ++m) {
@@ -604,25 +733,11 @@ int Auflagerkraefte_berechnen_3D(int c) {
       return 0;
     }
   }
-  auto Lagerknoten = [](int n) {
-    for (int s = 1; s <= nLager; ++s)
-      if (LagerTab[s][2] == n) return true;
-    return false;
-  };
+  Koppelkraefte_addieren(c);
   for (int s = 1; s <= nLager; ++s) {
     const int n = LagerTab[s][2];
     const bool da = Knoten_da(n);
     for (int k = 1; k <= 6; ++k) LagerKraft(k)[s] = da ? KnotKraft(k)[n][c] : 0;
-    if (!da) continue;
-    for (int l = 1; l <= nLink && KoppelKnotI; ++l) {
-      int J = 0;
-      if (KoppelKnotI[l] == n)
-        J = KoppelKnotJ[l];
-      else if (KoppelKnotJ[l] == n)
-        J = KoppelKnotI[l];
-      if (J == n || !Knoten_da(J) || Lagerknoten(J)) continue;
-      for (int k = 1; k <= 6; ++k) LagerKraft(k)[s] += KnotKraft(k)[J][c];
-    }
   }
   Summen_bilden();
   return 1;
@@ -655,12 +770,20 @@ int Ergebnisse_berechnen_3D() {
 
 int System_rechnen_3D() {
   if (job_Berechnung < Job_ThI || job_Berechnung > Job_Einflusslinien) return 0;
+  std::vector<std::string> Hinweise;  // the run empties the message list first
   // A member whose axes cannot be set up would turn its stiffness into nothing unseen.
   for (int m = 1; m <= nStab && Stab_gueltig(m); ++m) {
     const int A = StabKnotLi[m], B = StabKnotRe[m];
     if (A == 0 || B == 0 || !Knoten_gueltig(A) || !Knoten_gueltig(B) || !(StabLaenge[m] >= 0)) continue;
     const double L = std::sqrt(std::pow(xKnot[B] - xKnot[A], 2) + std::pow(yKnot[B] - yKnot[A], 2) +
                                std::pow(zKnot[B] - zKnot[A], 2));
+    std::string Text;
+    if (L > 0 && !Versatz_pruefen_3D(m, Text)) {
+      ListeMeldung.push_back(Text);
+      Meldung_zeigen(Meldung_Fehler, "Fehler", Text + "\nDie Berechnung wird nicht ausgeführt.");
+      return 0;
+    }
+    if (!Text.empty()) Hinweise.push_back(Text);
     if (L > 0 && !Drehmatrix_Stab_Knoten(m)) {
       const std::string Text = Text_formatiert(
           "Stab %i: die Stabachsen sind nicht bestimmt - der Bezugspunkt (Knoten, Hilfsknoten) liegt auf der "
@@ -671,5 +794,7 @@ int System_rechnen_3D() {
       return 0;
     }
   }
-  return System_rechnen();
+  const int Ergebnis = System_rechnen();
+  ListeMeldung.insert(ListeMeldung.end(), Hinweise.begin(), Hinweise.end());
+  return Ergebnis;
 }

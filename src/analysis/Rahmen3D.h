@@ -2,6 +2,7 @@
 // rz in global axes), members from two plane power-series members, member axes, releases,
 // rigid end offsets, springs and couplings, member end forces, reactions and the job driver.
 #pragma once
+#include <string>
 
 // Element in hand: rows and columns 1..6 end A, 7..12 end B, each ux uy uz rx ry rz.
 extern double Elementmatrix_3D[13][13];  // [1..12][1..12]
@@ -24,8 +25,19 @@ void Knoten_FrGr_3D(int n, int FrGr[6]);
 
 // Local 12 x 12 matrix of member m with releases and rigid end offsets into Elementmatrix_3D.
 void Stabsteifigkeit_3D(int m);
-// The offset matrix T of member m (u at the member ends = T u at the nodes); 0 without offsets.
+// Rigid end offsets: the arm of an end is (e1, e2, e3) in member axes from the node to the end
+// of the elastic part, which runs straight between the two arms' ends (its chord).
+// The offset matrix T of member m (u at the member ends = T u at the nodes, member axes); 0
+// without offsets.
 int Exzentrizitaetsmatrix_3D(int m, double T[13][13]);
+// S = T turned into the axes of the chord: the elastic part's end displacements from the
+// node displacements in member axes. 0 without offsets.
+int Versatzmatrix_3D(int m, double S[13][13]);
+// Length of the elastic part of member m whose nodes lie L apart (L without offsets).
+double Stablaenge_elastisch_3D(int m, double L);
+// 0 when the offsets along the axis leave no elastic length (Text says so); 1 otherwise, with
+// a note in Text where e4, e5 did not fit the arm and were taken from it.
+int Versatz_pruefen_3D(int m, std::string &Text);
 // Rotates Elementmatrix_3D of member m > 0, or of coupling -k, into global axes.
 void Elementmatrix_drehen_3D(int a);
 // ElementFrGr_3D and KnotLiAktuell, KnotReAktuell of member m > 0 or coupling -k.

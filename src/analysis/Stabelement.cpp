@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "model/Knotentabelle.h"
 #include "model/Stabtabelle.h"
@@ -33,6 +34,7 @@ int Stabgeometrie_holen(int m) {
     if (isFAWE || isRAHM) dzAktuell = zKnot[B] - zKnot[A];
   }
   LAktuell = std::sqrt(dxAktuell * dxAktuell + dyAktuell * dyAktuell + dzAktuell * dzAktuell);
+  if (isRAHM) LAktuell = Stablaenge_elastisch_3D(m, LAktuell);
   StabLaenge[m] = LAktuell;
   EAAktuell = StabEA[m];
   if (LAktuell > 0) {

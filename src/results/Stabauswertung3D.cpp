@@ -56,6 +56,14 @@ void Stab3D_auswerten(int c, int m, int n) {
       Vektor_transformieren(0, 1, 0, g, d + 1 + 3 * b);
     }
   }
+  // Rigid end offsets: the ends of the elastic part, in the axes of its chord.
+  double S[13][13];
+  if (Versatzmatrix_3D(m, S)) {
+    double e[13] = {};
+    for (int i = 1; i <= 12; ++i)
+      for (int k = 1; k <= 12; ++k) e[i] += S[i][k] * d[k];
+    std::copy(e + 1, e + 13, d + 1);
+  }
 
   const int l = Normalkraft_II_setzen(m, c, bTHIII);
 

@@ -1,5 +1,6 @@
 // Band solver on the analysis arrays: prescribed displacements, mechanisms reported with the
 // real node number, weak degrees of freedom locked, no value that is not finite, the band dump.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -160,7 +161,9 @@ TEST_F(Bandloeser_test, BandproduktWieDicht) {
 // A chain of springs: node 1 held by a soft spring to the ground, nodes 1-2 and 2-3 tied by
 // springs Verhaeltnis times stiffer, a load on every node. A K spring adds its value off
 // the diagonal only, so node springs carry the diagonal. Uncoupled directions are locked.
-constexpr double Kette_Feder[3] = {0.883, 1.64, 1.48}, Kette_Last[3] = {5.77, -8.12, -9.43};
+// The stiffnesses are binary fractions and the ratios powers of two, so the sums on the
+// diagonal are stored exactly and the closed form holds for the system as stored.
+constexpr double Kette_Feder[3] = {0.875, 1.625, 1.5}, Kette_Last[3] = {5.77, -8.12, -9.43};
 Tragwerk Federkette(double Verhaeltnis, double Lastfaktor = 1) {
   const double s0 = Kette_Feder[0], s1 = Kette_Feder[1] * Verhaeltnis, s2 = Kette_Feder[2] * Verhaeltnis;
   Tragwerk T;
@@ -171,20 +174,19 @@ Tragwerk Federkette(double Verhaeltnis, double Lastfaktor = 1) {
   return T;
 }
 
-// The solve checks K u = f per case. A chain whose stiffnesses differ by 1e10 loses about
-// 1e-6 of the solution to rounding and is reported with case name and figure; at 1e14 the
-// lost digits also trip the pivot test, and the run stops; a well-conditioned chain passes
-// silently, with loads near the largest number too. The protocol holds the figure of
-// every solved case.
+// The solve refines every case with its factors. A chain whose stiffnesses differ by 2^33
+// (about 1e10) loses about 1e-6 of the soft spring's displacement in the elimination; the
+// refinement wins it back to 1e-9, so no warning is due. At 2^47 (about 1e14) the lost
+// digits trip the pivot test, and the run stops; loads near the largest number pass too.
+// The protocol holds the achieved residual of every solved case.
 TEST_F(Bandloeser_test, RestfehlerDesGleichungssystems) {
   struct Fall {
     double Verhaeltnis;
     int Ergebnis;  // of the solve
-    bool Warnung;
     double Lastfaktor = 1;
   };
   for (const Fall &F :
-       {Fall{1e2, 0, false}, Fall{1e10, 0, true}, Fall{1e14, 1, false}, Fall{1e2, 0, false, 1e300}}) {
+       {Fall{0x1p7, 0}, Fall{0x1p33, 0}, Fall{0x1p36, 0}, Fall{0x1p47, 1}, Fall{0x1p7, 0, 1e300}}) {
     SCOPED_TRACE(F.Verhaeltnis);
     Zuruecksetzen();
     ListeMeldung.clear();
@@ -194,21 +196,44 @@ TEST_F(Bandloeser_test, RestfehlerDesGleichungssystems) {
     Vorbereiten();
     Steifigkeitsmatrix_aufstellen();
     ASSERT_EQ(Gleichungssystem_loesen(), F.Ergebnis);
-    EXPECT_EQ(Liste_enthaelt("Gleichungssystem schlecht konditioniert: Fall G, Restfehler "), F.Warnung);
-    for (const std::string &z : ListeMeldung) {
-      if (z.find("Restfehler") != std::string::npos) {
-        EXPECT_TRUE(std::regex_match(z, std::regex(".*Restfehler [1-9]\\.[0-9]e-[1-9][0-9]?"))) << z;
-      }
-    }
+    EXPECT_FALSE(Liste_enthaelt("schlecht konditioniert"));
     if (F.Ergebnis != 0) {
       EXPECT_TRUE(Liste_enthaelt("die Berechnung wurde abgebrochen"));
       continue;
     }
-    // The soft spring carries the sum of the loads.
+    // The soft spring carries the sum of the loads. The residual in long double (a 64-bit
+    // mantissa) resolves the soft spring's share of the node forces to about 1e-19 times
+    // the ratio; the elimination alone is a thousand times further off.
     const double u1 = (Kette_Last[0] + Kette_Last[1] + Kette_Last[2]) * F.Lastfaktor / Kette_Feder[0];
-    EXPECT_NEAR(u(1, 2), u1, (F.Warnung ? 1e-4 : 1e-12) * std::fabs(u1));
-    EXPECT_NE(Protokolltext().find("Restfehler Fall G: "), std::string::npos);
+    EXPECT_NEAR(u(1, 2), u1, std::max(1e-12, 1e-18 * F.Verhaeltnis) * std::fabs(u1));
+    EXPECT_TRUE(std::regex_search(Protokolltext(), std::regex("Restfehler Fall G: [0-9.]+e[-+][0-9]+ \\(")));
   }
 }
 
 }  // namespace
+
+// A simply supported beam of L = 6 m cut into 10 000 elements: the bending entries of the
+// short elements are 10^14 times the loads, and the elimination alone loses some 4e-6 of
+// the midspan deflection. Refined with the factors, the deflection meets 5 q L^4 / 384 EI
+// (plus q L^2 / 8 GA of the shear stiffness 1e9) within 1e-6, silently, and the protocol
+// holds the achieved residual.
+TEST_F(Bandloeser_test, SehrFeinesNetzWirdNachiteriert) {
+  const int n = 10000;
+  const double Lf = 6, q = 4, GA = 1e9;
+  Tragwerk T;
+  for (int i = 0; i <= n; ++i) T.Knoten.push_back({Lf * i / n, 0, 0});
+  for (int m = 1; m <= n; ++m) {
+    T.Staebe.push_back({m, m + 1});
+    T.Lasten.push_back({1, Lasttyp_Gleichlast_quer, m, q});
+  }
+  T.Lager = {{3, 1}, {2, n + 1}};
+  Aufbauen(T);
+  LaFaName[1] = "G";
+  Vorbereiten();
+  Steifigkeitsmatrix_aufstellen();
+  ASSERT_EQ(Gleichungssystem_loesen(), 0);
+  const double w = 5 * q * std::pow(Lf, 4) / (384 * EI) + q * Lf * Lf / (8 * GA);
+  EXPECT_NEAR(std::fabs(u(n / 2 + 1, 2)), w, 1e-6 * w);
+  EXPECT_FALSE(Liste_enthaelt("schlecht konditioniert"));
+  EXPECT_TRUE(std::regex_search(Protokolltext(), std::regex("Restfehler Fall G: [0-9.]+e[-+][0-9]+ \\(")));
+}

@@ -3,6 +3,7 @@
 #include "analysis/Rahmen3D.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Systemrechnung.h"
@@ -153,14 +154,19 @@ TEST_F(Rahmen3D, LShapedCantileverInPlan) {
 }
 
 TEST_F(Rahmen3D, RigidEndOffsetAtTheLoadedEnd) {
-  // Elastic length a from the support; the node 0.5 m beyond the member end through a rigid arm.
-  const double a = 3, e = 0.5, P = 10;
+  // Nodes 3 m apart; the member ends 0.5 m short of node 2, which hangs on a rigid arm:
+  // elastic length a = 2.5 m. The support takes P and the moment P times the node distance.
+  const double a = 2.5, e = 0.5, P = 10;
   ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nEX-B -0.5 0 0 0 0 1\nAUFL\nS 1\n") +
                     Stahl + "LAFA P\nKZ -10 2\n"),
             1);
+  EXPECT_NEAR(StabLaenge[1], a, 1e-12);
   EXPECT_NEAR(U(2, 3), -(P / EI * (a * a * a / 3 + a * a * e + a * e * e) + P * a / GA), 1e-9);
-  // The member carries P and the arm's moment P e to the support.
   EXPECT_NEAR(Lager(1, 5), -P * (a + e), 1e-9);
+  // The member carries P and, at its end, the arm's moment P e.
+  EXPECT_NEAR(std::fabs(ErgMRe[1][1]), P * e, 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMLi[1][1]), P * (a + e), 1e-9);
+  Gleichgewicht();
   // The member matrix with offsets stays symmetric.
   Stabsteifigkeit_3D(1);
   Elementmatrix_drehen_3D(1);
@@ -168,6 +174,80 @@ TEST_F(Rahmen3D, RigidEndOffsetAtTheLoadedEnd) {
     for (int j = 1; j <= 12; ++j)
       EXPECT_NEAR(Elementmatrix_3D[i][j], Elementmatrix_3D[j][i],
                   1e-6 * std::fabs(Elementmatrix_3D[i][i]) + 1e-9);
+}
+
+// Rigid end offsets at end A, end B or both, along the axis and across it in y and z, on a
+// cantilever from node 1 (fixed) to node 2 at (3, 0, 0); local y is -Y, local z is -Z. Node
+// 2 carries a force and a moment in every direction. Whatever the arms, the support takes
+// the loads and their moments about node 1 (checked by Gleichgewicht), and the elastic part
+// runs between the arms' ends.
+TEST_F(Rahmen3D, RigidEndOffsetsKeepTheReactionsInBalance) {
+  struct Fall {
+    const char *Versatz;  // EX lines
+    double Laenge;        // elastic length: the chord between the arms' ends
+  };
+  const Fall Faelle[] = {
+      {"EX-A 0.5 0 0 0 0 1\n", 2.5},
+      {"EX-B -0.5 0 0 0 0 1\n", 2.5},
+      {"EX-A 0.4 0 0 0 0 1\nEX-B 0.6 0 0 0 0 1\n", 3.2},
+      {"EX-B 0 0 0.3 0 0.3 1\n", std::hypot(3, 0.3)},
+      {"EX-B 0 0 0.3 0 0 1\n", std::hypot(3, 0.3)},  // e5 taken from the arm, with a note
+      {"EX-A 0 0.2 0 0.2 0 1\n", std::hypot(3, 0.2)},
+      {"EX-A 0 0.2 -0.1 0.2 -0.1 1\nEX-B 0 0.2 -0.1 0.2 -0.1 1\n", 3},
+      {"EX-A 0.3 0.1 0.2 0.1 0.2 1\nEX-B -0.4 -0.2 0.1 -0.2 0.1 1\n", std::sqrt(2.3 * 2.3 + 0.09 + 0.01)},
+  };
+  for (const Fall &f : Faelle) {
+    SCOPED_TRACE(f.Versatz);
+    ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\n") + f.Versatz + "AUFL\nS 1\n" +
+                      Stahl + "LAFA P\nKX 10 2\nKY -7 2\nKZ -5 2\nKXX 3 2\nKYY 2 2\nKZZ -4 2\n"),
+              1);
+    EXPECT_NEAR(StabLaenge[1], f.Laenge, 1e-12);
+    Gleichgewicht();
+    // The forces stay the same along the member (no member load): the elastic part carries
+    // the node's force in its own axes.
+    const double F = std::sqrt(10 * 10 + 7 * 7 + 5 * 5);
+    const double Ende =
+        std::sqrt(std::pow(ErgNRe[1][1], 2) + std::pow(ErgMyRe[1][1], 2) + std::pow(ErgQRe[1][1], 2));
+    EXPECT_NEAR(Ende, F, 1e-9);
+  }
+}
+
+// The cases of the review: an arm across the axis at end B only (0.3 m in local z, that is
+// 0.3 m down), and an arm of 0.5 m along the axis at end A.
+TEST_F(Rahmen3D, RigidEndOffsetsOfTheReview) {
+  const std::string Knoten = "KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\n";
+  // Tip force along x through the support: no moment at the support; the member, inclined
+  // by 0.3 in 3 m, carries it as normal force 10 cos(atan 0.1) and bends by the arm.
+  ASSERT_EQ(Rechnen(Knoten + "EX-B 0 0 0.3 0 0 1\nAUFL\nS 1\n" + Stahl + "LAFA P\nKX 10 2\n"), 1);
+  EXPECT_NEAR(Lager(1, 1), -10, 1e-9);
+  EXPECT_NEAR(Lager(1, 5), 0, 1e-9);
+  EXPECT_NEAR(ErgNLi[1][1], 10 * 3 / std::hypot(3, 0.3), 1e-9);
+  EXPECT_NEAR(ErgNRe[1][1], 10 * 3 / std::hypot(3, 0.3), 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMRe[1][1]), 10 * 0.3, 1e-9);  // the arm's moment at the member end
+  EXPECT_NEAR(ErgMLi[1][1], 0, 1e-9);
+  // The member list evaluates the elastic part from the same end displacements.
+  ASSERT_EQ(Aufpunktfelder_anlegen(nSpalten), 1);
+  const double Ls = std::hypot(3, 0.3);
+  PunktX[1] = 0, PunktX[2] = Ls / 2, PunktX[3] = Ls;
+  Stab3D_auswerten(1, 1, 3);
+  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(PunktN[k][1], 10 * 3 / Ls, 1e-9) << k;
+  EXPECT_NEAR(PunktMy[1][1], 0, 1e-9);
+  EXPECT_NEAR(std::fabs(PunktMy[2][1]), 10 * 0.3 / 2, 1e-9);
+  EXPECT_NEAR(std::fabs(PunktMy[3][1]), 10 * 0.3, 1e-9);
+  // Tip force of 5 kN down, node 2 at 3 m: the lever arm of the support is 3 m.
+  ASSERT_EQ(Rechnen(Knoten + "EX-A 0.5 0 0 0 0 1\nAUFL\nS 1\n" + Stahl + "LAFA P\nKZ -5 2\n"), 1);
+  EXPECT_NEAR(Lager(1, 3), 5, 1e-9);
+  EXPECT_NEAR(Lager(1, 5), -15, 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMLi[1][1]), 5 * 2.5, 1e-9);  // at the member start, 2.5 m from the load
+  // A uniform load on the elastic part between arms of 0.5 m at both ends: q over 2 m,
+  // resultant 2 q at x = 1.5 m.
+  const double q = 4;
+  ASSERT_EQ(
+      Rechnen(Knoten + "EX-A 0.5 0 0 0 0 1\nEX-B -0.5 0 0 0 0 1\nAUFL\nS 1\n" + Stahl + "LAFA q\nGZ 4 1\n"),
+      1);
+  EXPECT_NEAR(Lager(1, 3), 2 * q, 1e-9);
+  EXPECT_NEAR(Lager(1, 5), -2 * q * 1.5, 1e-9);
+  EXPECT_NEAR(std::fabs(ErgMLi[1][1]), q * 2 * 2 / 2, 1e-9);
 }
 
 TEST_F(Rahmen3D, SimplySupportedBeamUnderUniformAndPointLoads) {
@@ -429,4 +509,73 @@ TEST_F(Rahmen3D, RotatedAndShiftedCopiesGiveTheTurnedResults) {
     if (f.Versatz) vergleichen(O, Ergebnis(0), false);
     vergleichen(O, Ergebnis(f.Versatz), f.Drehung);
   }
+}
+
+// Node 3 lies on node 2 of a fixed cantilever and hangs on it by a translational coupling
+// (1000, 2000, 4000 kN/m); node 3 carries (10, 20, -30) kN. Whatever is supported, every
+// reaction stands under its own node: a support at node 3 takes its restrained directions
+// itself (rigid against the springs), the rest reaches node 2 through the coupling.
+TEST_F(Rahmen3D, CoupledNodesKeepTheirOwnReactions) {
+  struct Fall {
+    const char *Lager;  // support lines of nodes 2 and 3 (node 1 is fixed as well)
+    double Knoten2[3];  // expected forces of the supports at node 2 and 3
+    double Knoten3[3];
+    const char *Kopplung;  // LINK line
+  };
+  const Fall Faelle[] = {
+      {"S 2\n-XYZ 3\n", {-10, -20, 30}, {0, 0, 0}, "F 1000 2000 4000 1 0 0 0 2:3"},
+      {"S 2\n", {-10, -20, 30}, {0, 0, 0}, "F 1000 2000 4000 1 0 0 0 2:3"},
+      {"S 2\nX-XYZ 3\n", {0, -20, 30}, {-10, 0, 0}, "F 1000 2000 4000 1 0 0 0 2:3"},
+      // Coupling axes turned by 45 degrees about z: K_xx = (1000 + 2000) / 2, K_xy = (1000 -
+      // 2000) / 2, so the x force of the free ux brings K_xy / K_xx = -1/3 of it along y.
+      {"S 2\nYZ-XYZ 3\n", {-10, 10.0 / 3, 0}, {0, -20 - 10.0 / 3, 30}, "F 1000 2000 4000 1 1 0 0 2:3"},
+  };
+  for (const Fall &f : Faelle) {
+    SCOPED_TRACE(f.Lager);
+    ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 2 0 0\n3 2 0 0\nSTAB\n1 1 2\nAUFL\nS 1\n") + f.Lager +
+                      "LINK\n" + f.Kopplung + "\n" + Stahl + "LAFA P\nKX 10 3\nKY 20 3\nKZ -30 3\n"),
+              1);
+    for (int s = 1; s <= nLager; ++s) {
+      const int n = LagerTab[s][2];
+      for (int k = 1; k <= 3; ++k) {
+        const double soll = n == 2 ? f.Knoten2[k - 1] : n == 3 ? f.Knoten3[k - 1] : 0;
+        EXPECT_NEAR(Lager(s, k), soll, 1e-6) << "node " << n << " direction " << k;
+      }
+      for (int k = 4; k <= 6; ++k) EXPECT_NEAR(Lager(s, k), 0, 1e-6) << "node " << n << " direction " << k;
+    }
+    EXPECT_NEAR(ErgSumme1[1], -10, 1e-6);
+    EXPECT_NEAR(ErgSumme2[1], -20, 1e-6);
+    EXPECT_NEAR(ErgSumme3[1], 30, 1e-6);
+    Gleichgewicht();
+  }
+}
+
+// A load pair on a coupling (code ZL) acts on the coupling's two nodes: node 2 at the tip
+// of the cantilever (EA/L = 1.05e6 kN/m) gets +10 kN along x, node 3 on the same spot,
+// held along x, gets -10 kN; the spring of 1000 kN/m between them takes k u2 of it. The
+// support at node 1 takes the member's share, node 3 the rest, and the loads sum to zero.
+TEST_F(Rahmen3D, LoadOnACouplingStandsInBothNodes) {
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 2 0 0\n3 2 0 0\nSTAB\n1 1 2\nAUFL\nS 1\nS 3\n") +
+                    "LINK\nF1 1000 2:3\n" + Stahl + "LAFA P\nZL 10 1\n"),
+            1);
+  const double EAL = EA / 2, k = 1000, u2 = 10 / (EAL + k);
+  EXPECT_NEAR(U(2, 1), u2, 1e-15);
+  EXPECT_NEAR(Lager(1, 1), -EAL * u2, 1e-9);
+  EXPECT_NEAR(Lager(2, 1), 10 - k * u2, 1e-9);
+  EXPECT_NEAR(ErgSumme1[1], 0, 1e-9);
+  for (int s = 1; s <= 2; ++s)
+    for (int r = 2; r <= 6; ++r) EXPECT_NEAR(Lager(s, r), 0, 1e-9) << s << " " << r;
+}
+
+// A coupling file on the tip node of a cantilever (its 6 x 6 block, upper triangle by rows,
+// holds k = 2000 kN/m on uz) acts like a node spring there: the tip sinks by P / (c + k)
+// with the cantilever's tip stiffness c = 3 EI / L³, and the support takes P c / (c + k).
+TEST_F(Rahmen3D, CouplingFileActsAtItsNode) {
+  std::ofstream(Ordner / "kd.txt") << "0 0 0 0 0 0\n0 0 0 0 0\n2000 0 0 0\n0 0 0\n0 0\n0\n";
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nAUFL\nS 1\nLINK\nKD kd.txt 2\n") +
+                    Stahl + "LAFA P\nKZ -10 2\n"),
+            1);
+  const double L = 3, P = 10, k = 2000, c = 3 * EI / (L * L * L);  // shear neglected in the check
+  EXPECT_NEAR(U(2, 3), -P / (c + k), 1e-7);
+  EXPECT_NEAR(Lager(1, 3), -U(2, 3) * c, 1e-3);
 }
