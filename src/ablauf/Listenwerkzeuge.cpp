@@ -46,7 +46,8 @@ void Werkzeugliste_sichern(const char *Name) {
   if (f && std::fclose(f) != 0) gut = false;
   if (!gut)
     Meldung_zeigen(Meldung_Warnung, "Achtung",
-                   std::string("Die Liste ließ sich nicht in '") + Name + "' sichern; gerechnet wird mit der Liste im Editor.");
+                   std::string("Die Liste ließ sich nicht in '") + Name +
+                       "' sichern; gerechnet wird mit der Liste im Editor.");
 }
 
 }  // namespace
@@ -79,11 +80,13 @@ void Aussteifung_bearbeiten() {
     std::fclose(fileListe);
     fileListe = nullptr;
   }
-  const std::string Anhang = Liste_Anhang_Name.empty() ? Arbeitsdatei("Tramino_list.txt").string() : Liste_Anhang_Name;
+  const std::string Anhang =
+      Liste_Anhang_Name.empty() ? Arbeitsdatei("Tramino_list.txt").string() : Liste_Anhang_Name;
   fileListe = Anhang.empty() ? nullptr : Arbeitsdatei_oeffnen(Anhang, leeren ? "w" : "a+");
   if (!fileListe)
-    Meldung_zeigen(Meldung_Warnung, "Fehler",
-                   "Die Liste 'Anhang' ließ sich nicht öffnen; die Aussteifung wird ohne Ausdruck gerechnet.");
+    Meldung_zeigen(
+        Meldung_Warnung, "Fehler",
+        "Die Liste 'Anhang' ließ sich nicht öffnen; die Aussteifung wird ohne Ausdruck gerechnet.");
   Aussteifung_rechnen(Liste, fileListe, E, Fehler);
   bool gedruckt = false;
   if (fileListe) {

@@ -58,7 +58,9 @@ std::array<char, 8> Namensfeld(const std::string &Name) {
   return f;
 }
 
-std::string Name_aus(const std::array<char, 8> &f) { return std::string(f.data(), strnlen(f.data(), f.size())); }
+std::string Name_aus(const std::array<char, 8> &f) {
+  return std::string(f.data(), strnlen(f.data(), f.size()));
+}
 
 // Little-endian field writer and reader of the result file.
 void Int32_anhaengen(std::string &b, std::int32_t v) {
@@ -71,8 +73,8 @@ void Double_anhaengen(std::string &b, double v) {
   for (int i = 0; i < 8; ++i) b.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
 }
 std::int32_t Int32_aus(const unsigned char *p) {
-  return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                                   std::uint32_t(p[3]) << 24);
+  return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                   std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
 }
 double Double_aus(const unsigned char *p) {
   std::uint64_t u = 0;
@@ -314,7 +316,8 @@ int Aussteifung_rechnen(Aussteifungsliste &Liste, FILE *f, Aussteifung_Ergebnis 
         P("%4s-1", s.Name.c_str());
       else
         P("    -2");
-      P("%9.2lf %9.2lf  %9.2lf %9.2lf  %9.2lf %9.2lf \n", Q[1], Q[1] * L[1][0], Q[2], Q[2] * L[2][0], Q[3], 0.0);
+      P("%9.2lf %9.2lf  %9.2lf %9.2lf  %9.2lf %9.2lf \n", Q[1], Q[1] * L[1][0], Q[2], Q[2] * L[2][0], Q[3],
+        0.0);
     }
   }
   // F. origin to M
@@ -366,8 +369,8 @@ int AussteifungErg_schreiben(const std::filesystem::path &Pfad, const Aussteifun
   Int32_anhaengen(b, E.n);
   for (double v : {E.xM, E.yM, E.Winkel}) Double_anhaengen(b, v);
   for (const auto &f : E.Name) b.append(f.data(), f.size());
-  for (const std::vector<double> *v : {&E.x, &E.y, &E.k1, &E.k2, &E.alpha, &E.Q1[0], &E.Q1[1], &E.Q1[2],
-                                       &E.Q2[0], &E.Q2[1], &E.Q2[2]})
+  for (const std::vector<double> *v :
+       {&E.x, &E.y, &E.k1, &E.k2, &E.alpha, &E.Q1[0], &E.Q1[1], &E.Q1[2], &E.Q2[0], &E.Q2[1], &E.Q2[2]})
     for (double d : *v) Double_anhaengen(b, d);
   for (const auto *M : {&E.L, &E.U})
     for (int i = 0; i < 4; ++i)

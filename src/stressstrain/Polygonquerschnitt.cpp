@@ -29,9 +29,9 @@ bool leer(const std::string &s) { return s.find_first_not_of(" \t\r\n") == std::
 }  // namespace
 
 std::vector<std::string> Polygon_Beispiel() {
-  return {"TEXT",          "Beispiel: Spannbetonträger",
-          "POLY",          "0.     0.",
-          "30.0   0.",     "0.    19.   -1",
+  return {"TEXT",           "Beispiel: Spannbetonträger",
+          "POLY",           "0.     0.",
+          "30.0   0.",      "0.    19.   -1",
           "-10.   2.   -1", "0.    39.   -1",
           "10.   10.   -1", "0.    10.   -1",
           "-30.0  0..  -1", "0.   -10.   -1",
@@ -100,7 +100,8 @@ int Polygonquerschnitt_zeichnen(Zeichenflaeche &dc) {
   const int Hoehe = 400;
 
   Seitenrahmen_zeichnen(dc, 0);
-  Bildfenster_setzen(2, VP_x[1] + 40 + Bildrand_links, VP_y[1] + Bild_Hoehe - 75 + Bildrand_unten, 0, 50, 50, 1);
+  Bildfenster_setzen(2, VP_x[1] + 40 + Bildrand_links, VP_y[1] + Bild_Hoehe - 75 + Bildrand_unten, 0, 50, 50,
+                     1);
 
   dc.Textfarbe_setzen(Farbe_Schwarz);
   const std::string Titel = UTF8_anfang(QWerte_Titel, Titel_max);
