@@ -106,7 +106,8 @@ int Polygonquerschnitt_zeichnen(Zeichenflaeche &dc) {
   dc.Textfarbe_setzen(Farbe_Schwarz);
   const std::string Titel = UTF8_anfang(QWerte_Titel, Titel_max);
   if (Zeichen_zaehlen(Titel) > 2) {
-    const double t = VP_y[1] + Bild_Hoehe - 30;
+    // Window 1 positions are relative to its origin, so the texts scroll with the frame.
+    const double t = Bild_Hoehe - 8;
     Text_gedreht_schreiben(dc, 1, 10, t - 1, std::string(Zeichen_zaehlen(Titel), '_'), 500, 0, Schrift);
     Text_gedreht_schreiben(dc, 1, 10, t, Titel, 500, 0, Schrift);
   }
@@ -189,8 +190,8 @@ int Polygonquerschnitt_zeichnen(Zeichenflaeche &dc) {
   dc.Textfarbe_setzen(Farbe_Schwarz);
 
   // Coordinate table and values in window 1.
-  const double p = 3.8, tx = VP_x[1] + VP_Breite[1] - 100;
-  double ty = VP_y[1] + Bild_Hoehe - 45;
+  const double p = 3.8, tx = VP_Breite[1] - 90;
+  double ty = Bild_Hoehe - 23;
   auto Zeile = [&](double Abstand, const std::string &t) {
     ty -= Abstand;
     Text_gedreht_schreiben(dc, 1, tx, ty, t, Hoehe, 0, Schrift);

@@ -1,5 +1,7 @@
 // Bracing walls: list rules, stiffness centre, principal stiffnesses and wall forces
 // against hand calculations, the result file, the command and the bracing page.
+#include "stressstrain/Aussteifung.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "model/Dateien.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildtest.h"
-#include "stressstrain/Aussteifung.h"
 #include "tools/Aussteifungsbild.h"
 
 namespace fs = std::filesystem;
@@ -102,8 +103,8 @@ TEST_F(Aussteifung, FourWallsByHand) {
 }
 
 TEST_F(Aussteifung, RestraintOfASymmetricLayoutLeavesTheSlabInPlace) {
-  const Lauf r = rechnen({"ELEM", "L 5 0 1 0 0", "R -5 0 1 0 0", "O 5 0 1 0 90", "U -5 0 1 0 90", "ZWANG",
-                          "-3E-4"});
+  const Lauf r =
+      rechnen({"ELEM", "L 5 0 1 0 0", "R -5 0 1 0 0", "O 5 0 1 0 90", "U -5 0 1 0 90", "ZWANG", "-3E-4"});
   ASSERT_EQ(r.ok, 1) << r.Fehler;
   for (int j = 1; j <= 3; ++j) EXPECT_NEAR(r.E.U[3][j], 0.0, 1e-15);
   // Each wall along x is stretched by its share of the free strain: Q = k * eps * x.
@@ -140,11 +141,12 @@ TEST_F(Aussteifung, BuiltInExampleGivesTheBookValues) {
 TEST_F(Aussteifung, ListRules) {
   Aussteifungsliste L;
   std::string F;
-  ASSERT_EQ(Aussteifungsliste_lesen({"vor dem ersten Stichwort", "ELEM", "langname 1 2 3 4 0", "0 0 10 8", "7",
-                                     "1 2 3 4 5", "LAST", "1 2 3 4", "5 6 7", "8 9 10 11", "ZWAN", "-1E-4", "ZWANG",
-                                     "-2E-4", "TEXT", "kopf", "ENDE", "ELEM", "X 1 1 1 1 0"},
-                                    L, F),
-            1)
+  ASSERT_EQ(
+      Aussteifungsliste_lesen({"vor dem ersten Stichwort", "ELEM", "langname 1 2 3 4 0", "0 0 10 8", "7",
+                               "1 2 3 4 5", "LAST", "1 2 3 4", "5 6 7", "8 9 10 11", "ZWAN", "-1E-4", "ZWANG",
+                               "-2E-4", "TEXT", "kopf", "ENDE", "ELEM", "X 1 1 1 1 0"},
+                              L, F),
+      1)
       << F;
   ASSERT_EQ(L.Scheiben.size(), 4u);  // the named wall, two outline points, one empty entry
   EXPECT_EQ(L.Scheiben[0].Name, "LANG");
@@ -328,7 +330,8 @@ TEST_F(Aussteifungsseite, ChosenCaseStandsBelowTheStiffnessPicture) {
 }
 
 TEST_F(Aussteifungsseite, WallAt180DegreesIsLabelledLikeZero) {
-  rechnen_und_setzen({"ELEM", "N 0 0 1 0 0", "H 0 8 1 0 180", "A 0 0 1 0 90", "B 10 0 1 0 90", "LAST", "1 1 0"});
+  rechnen_und_setzen(
+      {"ELEM", "N 0 0 1 0 0", "H 0 8 1 0 180", "A 0 0 1 0 90", "B 10 0 1 0 90", "LAST", "1 1 0"});
   Bild_LaFa = 1;
   Seite_vorbereiten();
   zeichnen(dc);
@@ -352,8 +355,8 @@ TEST_F(Aussteifungsseite, ForcesOfAThousandthOrLessDrawNothing) {
   int rot = 0;
   for (const auto *l : dc.der_Art(Aufrufart::Linie)) rot += l->Zeichenstift.Farbe == Farbe_Rot;
   for (const auto *l : dc.der_Art(Aufrufart::Linienzug)) rot += l->Zeichenstift.Farbe == Farbe_Rot;
-  EXPECT_GT(rot, 0);                   // the arrow of wall B
-  EXPECT_EQ(Anzahl_Texte("0.0"), 1);   // one label, "0.0" for 0.0011
+  EXPECT_GT(rot, 0);                  // the arrow of wall B
+  EXPECT_EQ(Anzahl_Texte("0.0"), 1);  // one label, "0.0" for 0.0011
   EXPECT_EQ(Text(" Steifigkeiten"), nullptr);
 }
 

@@ -1,5 +1,7 @@
 // Polygon section values tool: reading the point list (absolute and relative points,
 // references, title) and the page with its value table.
+#include "stressstrain/Polygonquerschnitt.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,7 +11,6 @@
 #include "drawing/Zeitkurve.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "pictures/Bildtest.h"
-#include "stressstrain/Polygonquerschnitt.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +62,7 @@ TEST_F(Polygonwerkzeug, RelativePointsAndReferences) {
     double y, z;  // the last point
   };
   const Fall Faelle[] = {
-      {{"POLY", "0 0", "30 0", "0 19 -1"}, 30, 19},       // the point before
+      {{"POLY", "0 0", "30 0", "0 19 -1"}, 30, 19},         // the point before
       {{"POLY", "0 0", "30 0", "0 19 -1", "5 0 1"}, 5, 0},  // point 1 itself
       {{"POLY", "0 0", "30 0", "0 19 2"}, 30, 19},
       {{"POLY", "1 1", "1 2 1 4", "7"}, 2, 3},  // further tokens ignored; one token is no point
@@ -75,7 +76,8 @@ TEST_F(Polygonwerkzeug, RelativePointsAndReferences) {
   }
   for (const char *Bezug : {"0 1 3", "0 1 0", "0 1 -3", "0 1 2.5"}) {
     std::string F;
-    EXPECT_EQ(Polygonliste_lesen({"POLY", "0 0", "1 0", Bezug}, F), std::string(Bezug) == "0 1 2.5" ? 1 : 0) << Bezug;
+    EXPECT_EQ(Polygonliste_lesen({"POLY", "0 0", "1 0", Bezug}, F), std::string(Bezug) == "0 1 2.5" ? 1 : 0)
+        << Bezug;
     if (std::string(Bezug) != "0 1 2.5") {
       EXPECT_NE(F.find("Zeile 4"), std::string::npos) << F;
       EXPECT_EQ(Polygon.Anzahl(), 0);
