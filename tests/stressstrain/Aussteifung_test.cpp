@@ -380,3 +380,18 @@ TEST_F(Aussteifungsseite, PaintWritesNoCountAndNoFile) {
   EXPECT_TRUE(dc.Aufrufe.empty());
   fs::remove_all(Ordner);
 }
+
+TEST_F(Aussteifungsseite, NoExtentOrNoStiffnessDrawsOnlyTheFrame) {
+  // Stable, but every wall on the x axis: nothing to fit the slab picture to.
+  rechnen_und_setzen({"ELEM", "A 0 0 1 0 0", "B 10 0 1 0 90", "C 20 0 1 0 90", "LAST", "0 1 0"});
+  Seite_vorbereiten();
+  zeichnen(dc);
+  EXPECT_FALSE(dc.Aufrufe.empty());  // the frame
+  EXPECT_EQ(Text(" Steifigkeiten"), nullptr);
+  EXPECT_EQ(Text(" LaFa"), nullptr);
+
+  dc.Leeren();
+  for (int i = 1; i <= Aussteifung_Stand.n; ++i) Aussteifung_Stand.k1[i] = Aussteifung_Stand.k2[i] = 0;
+  zeichnen(dc);
+  EXPECT_EQ(Text(" Steifigkeiten"), nullptr);
+}
