@@ -395,3 +395,17 @@ TEST_F(Aussteifungsseite, NoExtentOrNoStiffnessDrawsOnlyTheFrame) {
   zeichnen(dc);
   EXPECT_EQ(Text(" Steifigkeiten"), nullptr);
 }
+
+TEST_F(Aussteifungsseite, CasesWithoutLoadsAreLeftOut) {
+  rechnen_und_setzen(
+      {"ELEM", "A 0 0 2 0 90", "B 10 0 1 0 90", "C 0 0 1 0 0", "D 0 6 1 0 0", "LAST", "0 10 0"});
+  Bild_LaFa = 4;
+  Seite_vorbereiten();
+  zeichnen(dc);
+  const Aufruf *S = Text(" Steifigkeiten"), *F = Text(" LaFa 1");
+  ASSERT_TRUE(S && F);
+  EXPECT_EQ(Text(" LaFa 2"), nullptr);
+  EXPECT_EQ(Text(" Zwang"), nullptr);
+  EXPECT_EQ(S->Punkte[0].x, F->Punkte[0].x);  // one column, two rows
+  EXPECT_GT(S->Punkte[0].y, F->Punkte[0].y);
+}
