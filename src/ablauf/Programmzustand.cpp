@@ -44,8 +44,10 @@
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
+#include "stressstrain/Aussteifung.h"
 #include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Materialbibliothek.h"
+#include "stressstrain/Polygonquerschnitt.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 #include "stressstrain/Varnok_Zustand.h"
 
@@ -115,5 +117,7 @@ void Programmzustand_zuruecksetzen() {
   Varnok_Querschnitt_zuruecksetzen();
   Dehnungsebene_zuruecksetzen();
   Materialbibliothek_zuruecksetzen();
+  Aussteifung_zuruecksetzen();
+  Polygonquerschnitt_zuruecksetzen();
   Zufall_zuruecksetzen();
 }
