@@ -48,7 +48,8 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   const std::vector<double> &X = Varnok_Poly_x[1], &Y = Varnok_Poly_y[1];
   double xmin = X[1], xmax = X[1], ymin = Y[1], ymax = Y[1];
   for (int k = 1; k <= n; ++k)
-    xmin = std::min(xmin, X[k]), xmax = std::max(xmax, X[k]), ymin = std::min(ymin, Y[k]), ymax = std::max(ymax, Y[k]);
+    xmin = std::min(xmin, X[k]), xmax = std::max(xmax, X[k]), ymin = std::min(ymin, Y[k]),
+    ymax = std::max(ymax, Y[k]);
   if (!(ymax > ymin) || !(xmax > xmin)) return 1;
 
   const int w = (W - 5 * c) / 5, h = H - 2 * c;
@@ -117,8 +118,8 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   }
   if (c < 50)
     Text_schreiben(dc, F, xmin, ymin - u(10),
-                   "Querschnitt           Dehnungen       Spannungen      innere Kräfte     äußere Kräfte", T2,
-                   Wertschrift);
+                   "Querschnitt           Dehnungen       Spannungen      innere Kräfte     äußere Kräfte",
+                   T2, Wertschrift);
   Text_schreiben(dc, F, xmin, ymax + u(250), "Stb.-Querschnitt", T1, Titel);
   Text_schreiben(dc, F, xmin, ymax + u(190), Text("%c %i / BSt %i", Q.Betonart, Q.Betonklasse, Q.Stahl), T2,
                  Wertschrift);
@@ -131,7 +132,8 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
       Text_schreiben(dc, F, 0.75 * xmin, y_Zeile, Text("AsD =%5.1lf [cm²]", AsD * 1e4), T2, Wertschrift);
       y_Zeile -= u(40);
     }
-    if (AsZ > 0) Text_schreiben(dc, F, 0.75 * xmin, y_Zeile, Text("AsZ =%5.1lf [cm²]", AsZ * 1e4), T2, Wertschrift);
+    if (AsZ > 0)
+      Text_schreiben(dc, F, 0.75 * xmin, y_Zeile, Text("AsZ =%5.1lf [cm²]", AsZ * 1e4), T2, Wertschrift);
   }
   const double y_xd = AsD > 0 && Q.Form != 4 ? ymin - u(140) : ymin - u(100);
 
@@ -170,7 +172,7 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   };
   if (Staebe) {
     Stahllinie(ys, es, es * Fe, 10 * d4);
-    if (ys2 >= ymin && ys2 < ymax) Stahllinie(ys2, eps_bei(ys2), eps_bei(ys2) * Fe, 10 * d4);
+    if (ys2 != ys && ys2 >= ymin && ys2 < ymax) Stahllinie(ys2, eps_bei(ys2), eps_bei(ys2) * Fe, 10 * d4);
   }
 
   // Column 3: stresses.
@@ -193,7 +195,8 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   Bx[102] = 0, By[102] = ymin;
   Linienzug_nach_Vorzeichen(dc, F, Linie_voll, d2, Farbe_Gruen, 102, Bx.data(), By.data(), 0, Bs.data());
   Linie_zeichnen(dc, F, Linie_voll, d4, Farbe_Schwarz, 0, ymin, 0, ymax);
-  if (ec < 0) Text_schreiben(dc, F, u(10), yc + u(M < 0 ? 15 : 30), Text("%-5.1lf", sig(ec / 1000)), T2, Wertschrift);
+  if (ec < 0)
+    Text_schreiben(dc, F, u(10), yc + u(M < 0 ? 15 : 30), Text("%-5.1lf", sig(ec / 1000)), T2, Wertschrift);
   const double Fs = (w / 2.0) / 500 / s;
   const int Stahl = nP >= 1 ? Varnok_Punkt_Info[1][1] : 0;
   double SD = 0, SDy = 0, SZ = 0, SZy = 0;
@@ -216,7 +219,7 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   };
   if (Staebe) {
     Stahlspannung(ys);
-    if (ys2 >= ymin && ys2 < ymax) Stahlspannung(ys2);
+    if (ys2 != ys && ys2 >= ymin && ys2 < ymax) Stahlspannung(ys2);
   }
 
   // Column 4: inner forces.
@@ -258,14 +261,13 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   if (Q.NEd != 0) {
     const double N = Q.NEd / 1000;
     const double L = Fmax > 0 ? std::max(180 * std::fabs(N) / Fmax, 50.0) : 50.0;
-    Kraftpfeil_mit_Wert(dc, F, 0, 10 * d4, N > 0 ? Farbe_Blau : Farbe_Rot, 0, ym, L, L / 5, N > 0 ? 0 : Pi, Q.NEd,
-                        T2, Wertschrift);
+    Kraftpfeil_mit_Wert(dc, F, 0, 10 * d4, N > 0 ? Farbe_Blau : Farbe_Rot, 0, ym, L, L / 5, N > 0 ? 0 : Pi,
+                        Q.NEd, T2, Wertschrift);
   }
   if (std::fabs(M) > 1e-6) {
     Momentenbogen_zeichnen(dc, F, 10 * d4, M > 0 ? Farbe_Blau : Farbe_Rot, 0, ym, -100, 0, Pi / 4, -M);
     Text_schreiben(dc, F, u(50), ym + u(M > 0 ? 110 : -90), Text("%-8.1lf", std::fabs(M)), T2, Wertschrift);
-    if (Q.NEd != 0)
-      Kreisscheibe_zeichnen(dc, F, Q.NEd < 0 ? Farbe_Rot : Farbe_Blau, 0, -M / Q.NEd, u(6));
+    if (Q.NEd != 0) Kreisscheibe_zeichnen(dc, F, Q.NEd < 0 ? Farbe_Rot : Farbe_Blau, 0, -M / Q.NEd, u(6));
   }
   Text_schreiben(dc, F, xmin / 2 - u(30), ymax + u(250), "Äußere Kraftgr.", T1, Titel);
   Text_schreiben(dc, F, xmin / 2 - u(30), ymax + u(190), "   [kN] [kNm]", T2, Wertschrift);

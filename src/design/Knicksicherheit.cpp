@@ -95,7 +95,8 @@ int Knicksicherheit_nachweisen(StbQuerschnitt *Q) {
   if (u < 0) u = -u, v = -v;
   const bool alt = Q->Betonart == 'B';
   double e = u;
-  if (Q->Stuetzenart == 0) e = alt ? (v == 0 ? 0.6 * u : 0.65 * u + 0.35 * v) : std::max(0.6 * u + 0.4 * v, 0.4 * u);
+  if (Q->Stuetzenart == 0)
+    e = alt ? (v == 0 ? 0.6 * u : 0.65 * u + 0.35 * v) : std::max(0.6 * u + 0.4 * v, 0.4 * u);
   const double i = Q->Ac > 0 && Q->Ic > 0 ? std::sqrt(Q->Ic / Q->Ac) : 0;
   const double lambda = i > 0 ? Q->sk / i : 0;
   const double N = std::fabs(Q->NEd);
@@ -132,7 +133,8 @@ int Knicksicherheit_nachweisen(StbQuerschnitt *Q) {
     if (ed2 >= 2.5) f = (lambda - 20) / 160 * (3.5 - ed2);
     const double Mf = std::fabs(e) + N * f * Bem_h;
     if (Mf > u)
-      Q->Texte[1] = Text("DIN 1045/17.4.3                          Mf= %7.2lf kNm     f=%5.2lf cm", Mf, f * Q->h * 100);
+      Q->Texte[1] =
+          Text("DIN 1045/17.4.3                          Mf= %7.2lf kNm     f=%5.2lf cm", Mf, f * Q->h * 100);
     else if (std::fabs(Q->MEd) >= std::fabs(Q->MEd2))
       Q->Texte[1] = Text("Anschn. maßg.   N   :%8.2lf kN         Mo : %7.2lf kNm", Q->NEd, u);
     else

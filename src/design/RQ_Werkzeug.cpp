@@ -115,8 +115,9 @@ int RQ_Zustand_lesen(const std::filesystem::path &Datei, RQ_Eingaben &Ziel) {
   gut = gut && lesen(Zeilen[7], E.d2, E.d1, E.d1s, E.d2s, E.d3);
   gut = gut && lesen(Zeilen[8], E.gamma_c, E.gamma_s);
   if (!gut) return 0;
-  for (double v : {E.N, E.M, E.Wert1019, E.Wert1025, E.b, E.h, E.bf, E.hf, E.Lo, E.As2, E.As1, E.As1s, E.As2s,
-                   E.As3, E.d2, E.d1, E.d1s, E.d2s, E.d3, E.gamma_c, E.gamma_s})
+  for (double v :
+       {E.N,    E.M,    E.Wert1019, E.Wert1025, E.b,  E.h,   E.bf,  E.hf, E.Lo,      E.As2,    E.As1,
+        E.As1s, E.As2s, E.As3,      E.d2,       E.d1, E.d1s, E.d2s, E.d3, E.gamma_c, E.gamma_s})
     if (!std::isfinite(v)) return 0;
   RQ_Auswahl_begrenzen(E);
   Ziel = E;
@@ -235,11 +236,11 @@ int RQ_Bemessung_rechnen(RQ_Eingaben &E) {
   else
     Z.push_back(Text("Rechteck-Qu.    b/d :%5.1lf /%5.1lf cm", Q.b * 100, Q.h * 100));
   if (Q.Betonart == 'C')
-    Z.push_back(Text("Materialien     Beton %c %d (Gam_C=%4.2lf)  BSt %d (Gam_S=%4.2lf)", Q.Betonart, Q.Betonklasse,
-                     Q.gamma_c, Q.Stahl, Q.gamma_s));
+    Z.push_back(Text("Materialien     Beton %c %d (Gam_C=%4.2lf)  BSt %d (Gam_S=%4.2lf)", Q.Betonart,
+                     Q.Betonklasse, Q.gamma_c, Q.Stahl, Q.gamma_s));
   else
-    Z.push_back(
-        Text("Materialien     Beton %c %d   BSt %d     (Gamma=%4.2lf)", Q.Betonart, Q.Betonklasse, Q.Stahl, Q.Gamma));
+    Z.push_back(Text("Materialien     Beton %c %d   BSt %d     (Gamma=%4.2lf)", Q.Betonart, Q.Betonklasse,
+                     Q.Stahl, Q.Gamma));
   Z.push_back(Tilden);
 
   const double MEd = Q.MEd;
@@ -289,19 +290,24 @@ int RQ_Bemessung_rechnen(RQ_Eingaben &E) {
       Z.push_back(neu ? Text("Schnittgrößen   Ned :%8.1lf kN         Med:%7.1lf kNm ", Q.NEd, E.M)
                       : Text("Schnittgrößen   N   :%8.1lf kN         M  :%7.1lf kNm", Q.NEd, E.M));
     else
-      Z.push_back(neu ? Text("Schnittgrößen   Ned :%8.1lf kN         Med(o./u.)=%7.1lf/%7.1lf kNm ", Q.NEd, E.M, Q.MEd2)
-                      : Text("Schnittgrößen   N   :%8.1lf kN         Mo/Mu:%7.1lf/%7.1lf kNm", Q.NEd, E.M, Q.MEd2));
+      Z.push_back(
+          neu ? Text("Schnittgrößen   Ned :%8.1lf kN         Med(o./u.)=%7.1lf/%7.1lf kNm ", Q.NEd, E.M,
+                     Q.MEd2)
+              : Text("Schnittgrößen   N   :%8.1lf kN         Mo/Mu:%7.1lf/%7.1lf kNm", Q.NEd, E.M, Q.MEd2));
   } else if (Code == -3) {
-    Z.push_back(neu ? Text("Schnittgrößen   Ned :%8.2lf kN         Med(y/z):%7.1lf/%7.1lf kNm", Q.NEd, Q.MEd, Q.MEd2)
-                    : Text("Schnittgrößen   N   =%8.2lf kN         My/Mz:%7.1lf/%7.1lf kNm", Q.NEd, Q.MEd, Q.MEd2));
+    Z.push_back(
+        neu ? Text("Schnittgrößen   Ned :%8.2lf kN         Med(y/z):%7.1lf/%7.1lf kNm", Q.NEd, Q.MEd, Q.MEd2)
+            : Text("Schnittgrößen   N   =%8.2lf kN         My/Mz:%7.1lf/%7.1lf kNm", Q.NEd, Q.MEd, Q.MEd2));
   } else if (Code != 4) {
     Z.push_back(neu ? Text("Schnittgrößen   Ned :%8.2lf kN         Med :%7.2lf kNm", Q.NEd, Q.MEd)
                     : Text("Schnittgrößen   N   :%8.2lf kN         M : %7.2lf kNm", Q.NEd, Q.MEd));
     if (neu && Ablehnung.empty()) {
       if (Q.MEd >= 0 && Q.Mcr_pos / Q.gamma_s > 1.01 * Q.MEd)
-        Z.push_back(Text("Achtung         Med < Rissmoment         Mcr :%7.2lf kNm >1045-1,13.1.1", Q.Mcr_pos));
+        Z.push_back(
+            Text("Achtung         Med < Rissmoment         Mcr :%7.2lf kNm >1045-1,13.1.1", Q.Mcr_pos));
       if (Q.MEd <= 0 && 1.01 * Q.MEd > Q.Mcr_neg / Q.gamma_s)
-        Z.push_back(Text("Achtung        |Med| < |Rissmoment|      Mcr :%7.2lf kNm >1045-1,13.1.1", Q.Mcr_neg));
+        Z.push_back(
+            Text("Achtung        |Med| < |Rissmoment|      Mcr :%7.2lf kNm >1045-1,13.1.1", Q.Mcr_neg));
     }
   }
   if (Code == 6) {
@@ -324,10 +330,11 @@ int RQ_Bemessung_rechnen(RQ_Eingaben &E) {
       A = std::fabs(A);
       Quote = Q.Ac > 0 ? A / Q.Ac : 0;
     }
-    Z.push_back(Text("Bewehrungen        tot-As =%5.1lf cm² ( %3.1lf %%)   (: Vorgabe, = Ermittlg.) ", A * 1e4,
-                     Quote * 100));
+    Z.push_back(Text("Bewehrungen        tot-As =%5.1lf cm² ( %3.1lf %%)   (: Vorgabe, = Ermittlg.) ",
+                     A * 1e4, Quote * 100));
     if (Kreis) {
-      Z.push_back(Text("                Umf.  As1 %c%5.1lf cm²     Lage d1 :%5.1lf cm", Mk[4], Q.As[1] * 1e4, Q.d1 * 100));
+      Z.push_back(Text("                Umf.  As1 %c%5.1lf cm²     Lage d1 :%5.1lf cm", Mk[4], Q.As[1] * 1e4,
+                       Q.d1 * 100));
     } else {
       if (Q.As[0] != 0)
         Z.push_back(Text("                oben  As2 %c%5.1lf cm²     Lage d2 :%5.1lf cm von oben", Mk[0],
@@ -344,7 +351,8 @@ int RQ_Bemessung_rechnen(RQ_Eingaben &E) {
       if (Q.As[1] != 0)
         Z.push_back(Text("                unten As1 %c%5.1lf cm²     Lage d1 :%5.1lf cm von unten", Mk[4],
                          std::fabs(Q.As[1]) * 1e4, Q.d1 * 100));
-      if (Code == -3) Z.push_back(Text("                                         Lage ds :%5.1lf cm seitlich", Q.ds * 100));
+      if (Code == -3)
+        Z.push_back(Text("                                         Lage ds :%5.1lf cm seitlich", Q.ds * 100));
     }
     if (Code != -3 && Code != 3) {
       const double oben = Q.As[0] + Q.As[3], unten = Q.As[1] + Q.As[2];
@@ -354,7 +362,8 @@ int RQ_Bemessung_rechnen(RQ_Eingaben &E) {
     Z.push_back(Punkte);
 
     auto Dehnungszeile = [&](const char *Nachsatz) {
-      return Text("Dehnungsebene   eps.c/eps.s = %5.2lf/%6.2lf mm/m", Q.eps_c * 1000, Q.eps_s1 * 1000) + Nachsatz;
+      return Text("Dehnungsebene   eps.c/eps.s = %5.2lf/%6.2lf mm/m", Q.eps_c * 1000, Q.eps_s1 * 1000) +
+             Nachsatz;
     };
     if (Code == 4) {
       auto Tragzeilen = [&](bool plus) {
@@ -397,18 +406,19 @@ int RQ_Bemessung_rechnen(RQ_Eingaben &E) {
         if (Code == 5) {
           Z.push_back(Text("Spannungen      sig.c/sig.s = %5.1lf/%6.1lf N/mm² ", Q.sig_c, Q.sig_s));
           if (Q.ds_Grenze != 0)
-            Z.push_back(Text("Rissbr.Begr.    für wk = 0.4/0.3/0.2 mm: ds <=%4.1lf/%4.1lf/%4.1lf mm", 0.4 * Q.ds_Grenze,
-                             0.3 * Q.ds_Grenze, 0.2 * Q.ds_Grenze));
+            Z.push_back(Text("Rissbr.Begr.    für wk = 0.4/0.3/0.2 mm: ds <=%4.1lf/%4.1lf/%4.1lf mm",
+                             0.4 * Q.ds_Grenze, 0.3 * Q.ds_Grenze, 0.2 * Q.ds_Grenze));
           if (Q.s_Grenze != 0)
-            Z.push_back(Text("                oder Stababstand:        s  <=%4.0lf/%4.0lf/%4.0lf mm", 0.16 * Q.s_Grenze,
-                             0.09 * Q.s_Grenze, 0.04 * Q.s_Grenze));
+            Z.push_back(Text("                oder Stababstand:        s  <=%4.0lf/%4.0lf/%4.0lf mm",
+                             0.16 * Q.s_Grenze, 0.09 * Q.s_Grenze, 0.04 * Q.s_Grenze));
         }
       }
     } else {
       Z.push_back(Text("Schnittgrößen   N =%8.2lf kN           M =%7.2lf kNm", Q.NEd, Q.MEd));
       ok = 1;
       const double eu = Q.h != 0 ? (Q.eps_s1 - Q.eps_c) / (1 - Q.d1 / Q.h) + Q.eps_c : Q.eps_s1;
-      const double k = Q.Betonart == 'C' && Q.NEd < 0 && Q.MEd <= 0.1 * Q.h * -Q.NEd ? 0.5909090909090909 : 0.75;
+      const double k =
+          Q.Betonart == 'C' && Q.NEd < 0 && Q.MEd <= 0.1 * Q.h * -Q.NEd ? 0.5909090909090909 : 0.75;
       if (Q.eps_c > eu || (eu >= 0 && Q.eps_c < -0.0035) || (eu < 0 && Q.eps_c < -0.0035 - k * eu)) {
         ok = 0;
         Z.push_back("                Der Dehnungszustand ist unzuläassig (DIN 1045-1, Bild 30)");
@@ -444,6 +454,12 @@ int RQ_Moment_schrittweise(RQ_Eingaben &E, double Richtung) {
     q /= 2;
   }
   return ok;
+}
+
+void RQ_Werkzeug_zuruecksetzen() {
+  RQ_Satz = StbQuerschnitt{};
+  MKappa_MEd = 0;
+  RQ_Ergebniszeilen.clear();
 }
 
 int RQ_Ergebnisse_sichern() {

@@ -8,8 +8,8 @@
 
 #include "design/StbQuerschnitt.h"
 
-extern StbQuerschnitt RQ_Satz;                     // the tool's section record
-extern double MKappa_MEd;                          // moment entered for the moment-curvature line [kNm]
+extern StbQuerschnitt RQ_Satz;                      // the tool's section record
+extern double MKappa_MEd;                           // moment entered for the moment-curvature line [kNm]
 extern std::vector<std::string> RQ_Ergebniszeilen;  // result lines of the last design run
 
 // Code choice, task list and combo lists of the dialog, index 0 first.
@@ -64,6 +64,9 @@ int RQ_Bemessung_rechnen(RQ_Eingaben &E);
 // until a run succeeds, halving the step after a failure, at most 100 runs. Returns
 // the last Rechnung_ok.
 int RQ_Moment_schrittweise(RQ_Eingaben &E, double Richtung);
+
+// Start values of the tool's record, moment and result lines.
+void RQ_Werkzeug_zuruecksetzen();
 
 // Appends the result lines to the list appendix; nothing with at most one line. 1 written.
 int RQ_Ergebnisse_sichern();

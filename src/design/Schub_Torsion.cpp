@@ -33,7 +33,8 @@ int Schub_Torsion_bemessen(const StbQuerschnitt &Q, std::vector<std::string> &Z)
   // The web's share of the torsion of a T-beam.
   if (TEd != 0 && (Q.Form == 1 || Q.Form == 2)) {
     const double Iw = It_Rechteck_berechnen(bw, h);
-    const double If = Q.Form == 1 ? It_Rechteck_berechnen(Q.b_oben, Q.h_oben) : It_Rechteck_berechnen(Q.b_unten, Q.h_unten);
+    const double If =
+        Q.Form == 1 ? It_Rechteck_berechnen(Q.b_oben, Q.h_oben) : It_Rechteck_berechnen(Q.b_unten, Q.h_unten);
     if (Iw + If > 0) TEd = TEd * Iw / (Iw + If);
   }
   Betonwerte B;
@@ -93,8 +94,9 @@ int Schub_Torsion_bemessen(const StbQuerschnitt &Q, std::vector<std::string> &Z)
       }
       if (Treffer) {
         Z.push_back(Text(ohne, VRd_ct * 1000));
-        Z.push_back(Text(MEd < 0 ? "                wenn Aso >=%-6.1lf" : "                wenn Asu >=%-6.1lf",
-                         r * bw * h * 10000));
+        Z.push_back(
+            Text(MEd < 0 ? "                wenn Aso >=%-6.1lf" : "                wenn Asu >=%-6.1lf",
+                 r * bw * h * 10000));
         return 1;
       }
     }
@@ -111,7 +113,8 @@ int Schub_Torsion_bemessen(const StbQuerschnitt &Q, std::vector<std::string> &Z)
   const double VRd_c = 0.24 * eta1 * std::cbrt(fck) * (1 + 1.2 * scd / fcd) * teff * z;
   const double cot = cot_theta_berechnen(scd, fcd, VRd_c, VE);
   auto VRd_max = [&](double th) { return ac * fcd * bw * z / (1 / std::tan(th) + std::tan(th)); };
-  auto TRd_max = [&](double th) { return ac * fcd * 2 * Q.Ac * teff / (1 / std::tan(th) + std::tan(th)); };
+  // The torsion box is the core A_k, as in the member design, not the gross area.
+  auto TRd_max = [&](double th) { return ac * fcd * 2 * Ak * teff / (1 / std::tan(th) + std::tan(th)); };
   auto Interaktion = [&](double th) {
     const double v = V / VRd_max(th), t = T > 0 ? T / TRd_max(th) : 0;
     return v * v + t * t;
@@ -165,11 +168,12 @@ int Schub_Torsion_bemessen(const StbQuerschnitt &Q, std::vector<std::string> &Z)
       if (min_asw)  // the pure-shear row of the chosen angle carries VEd
         return Text("für min asw:   %6.1lf   %4.1lf      %4.1lf   %5.2lf     %4.1lf    %5.1lf   %4.1lf",
                     std::fabs(VEd), R.aswV * 1e4, R.Grad, R.Nutzung, R.a1 * 100, R.dF * 1000, R.dAs * 1e4);
-      return Text("für min a1 :            %4.1lf      %4.1lf   %5.2lf     %4.1lf    %5.1lf   %4.1lf", R.aswV * 1e4,
-                  R.Grad, R.Nutzung, R.a1 * 100, R.dF * 1000, R.dAs * 1e4);
+      return Text("für min a1 :            %4.1lf      %4.1lf   %5.2lf     %4.1lf    %5.1lf   %4.1lf",
+                  R.aswV * 1e4, R.Grad, R.Nutzung, R.a1 * 100, R.dF * 1000, R.dAs * 1e4);
     }
-    return Text("%s   %6.1lf   %4.1lf   %4.1lf %5.1lf   %4.2lf    %5.1lf    %5.1lf %4.1lf", Kopf, R.aswV * 1e4,
-                R.aswT * 1e4, R.AslT * 1e4, R.Grad, R.Nutzung, R.a1 * 100, R.dF * 1000, R.dAs * 1e4);
+    return Text("%s   %6.1lf   %4.1lf   %4.1lf %5.1lf   %4.2lf    %5.1lf    %5.1lf %4.1lf", Kopf,
+                R.aswV * 1e4, R.aswT * 1e4, R.AslT * 1e4, R.Grad, R.Nutzung, R.a1 * 100, R.dF * 1000,
+                R.dAs * 1e4);
   };
   if (T == 0) {
     Z.push_back("Schub-Bemessg.  Ved    erf-asw   Theta   C.Aus-  Versatzm.   dF     dAs");
