@@ -55,8 +55,16 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   const int w = (W - 5 * c) / 5, h = H - 2 * c;
   if (w <= 0 || h <= 0) return 1;
   const double x0[5] = {double(c), 0.9 * w + 2 * c, 2.1 * w + 3 * c, 3.1 * w + 4 * c, 4.0 * w + 5 * c};
+  const char *Kopf = Q.Aufgabe == 1   ? "Bemessung der Zugbewehrung"
+                     : Q.Aufgabe == 2 ? "Bemessung der Zug- und Druckbewehrung"
+                     : Q.Aufgabe == 3 ? "Bemessung für symmetrische Bewehrung"
+                                      : nullptr;
+  // The section is fitted below the titles (and the heading) and above the value lines, so
+  // no text leaves the picture.
+  const double oben = Kopf ? 460 : 260, unten = 175;
+  const double hs = std::max(h - oben - unten, h / 4.0), y_Fuss = h - hs > oben + unten ? c + unten : c;
   auto Spalte = [&](int k) {
-    Bildfenster_setzen(5, x0[k], c, 0, w, h, 1);
+    Bildfenster_setzen(5, x0[k], y_Fuss, 0, w, hs, 1);
     Bildfenster_einpassen_verschieben(5, F, xmin, xmax, ymin, ymax);
   };
   Spalte(0);
@@ -96,10 +104,6 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
     Masslinie_zeichnen(dc, F, xmin, ymin, xmax, ymin, 50, 25, d2, T2, Wertschrift, bx);
     Masslinie_zeichnen(dc, F, xmax, ymin, xmax, ymax, 50, 25, d2, T2, Wertschrift, by);
   }
-  const char *Kopf = Q.Aufgabe == 1   ? "Bemessung der Zugbewehrung"
-                     : Q.Aufgabe == 2 ? "Bemessung der Zug- und Druckbewehrung"
-                     : Q.Aufgabe == 3 ? "Bemessung für symmetrische Bewehrung"
-                                      : nullptr;
   if (Kopf) Text_schreiben(dc, F, xmin, ymax + u(450), Kopf, T1 * 3 / 2, Titel);
   double AsZ = 0, AsD = 0;
   for (int k = 1; k <= nP; ++k) {
@@ -116,10 +120,15 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
       Kreis_zeichnen(dc, F, d2, f, Varnok_Punkt_x[k], Varnok_Punkt_y[k], r);
     }
   }
-  if (c < 50)
-    Text_schreiben(dc, F, xmin, ymin - u(10),
-                   "Querschnitt           Dehnungen       Spannungen      innere Kräfte     äußere Kräfte",
-                   T2, Wertschrift);
+  if (c < 50) {
+    // The header line, each word under its own column whatever the column width.
+    const char *Spaltenkopf[5] = {"Querschnitt", "Dehnungen", "Spannungen", "innere Kräfte", "äußere Kräfte"};
+    for (int k = 0; k < 5; ++k) {
+      Spalte(k);
+      Text_schreiben(dc, F, xmin, ymin - u(10), Spaltenkopf[k], T2, Wertschrift);
+    }
+    Spalte(0);
+  }
   Text_schreiben(dc, F, xmin, ymax + u(250), "Stb.-Querschnitt", T1, Titel);
   Text_schreiben(dc, F, xmin, ymax + u(190), Text("%c %i / BSt %i", Q.Betonart, Q.Betonklasse, Q.Stahl), T2,
                  Wertschrift);
