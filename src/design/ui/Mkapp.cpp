@@ -29,13 +29,13 @@ struct Feldwert {
   double RQ_Eingaben::*Wert;
 };
 const Feldwert Felder[] = {
-    {1018, &RQ_Eingaben::N},     {1038, &RQ_Eingaben::M},     {1019, &RQ_Eingaben::Wert1019},
-    {1025, &RQ_Eingaben::Wert1025}, {1003, &RQ_Eingaben::b},   {1013, &RQ_Eingaben::h},
-    {1020, &RQ_Eingaben::bf},    {1137, &RQ_Eingaben::hf},    {1031, &RQ_Eingaben::Lo},
-    {1016, &RQ_Eingaben::As2},   {1017, &RQ_Eingaben::As1},   {1024, &RQ_Eingaben::As1s},
-    {1030, &RQ_Eingaben::As2s},  {1032, &RQ_Eingaben::As3},   {1014, &RQ_Eingaben::d2},
-    {1015, &RQ_Eingaben::d1},    {1023, &RQ_Eingaben::d1s},   {1040, &RQ_Eingaben::d2s},
-    {1041, &RQ_Eingaben::d3},    {1152, &RQ_Eingaben::gamma_c}, {1153, &RQ_Eingaben::gamma_s}};
+    {1018, &RQ_Eingaben::N},        {1038, &RQ_Eingaben::M},       {1019, &RQ_Eingaben::Wert1019},
+    {1025, &RQ_Eingaben::Wert1025}, {1003, &RQ_Eingaben::b},       {1013, &RQ_Eingaben::h},
+    {1020, &RQ_Eingaben::bf},       {1137, &RQ_Eingaben::hf},      {1031, &RQ_Eingaben::Lo},
+    {1016, &RQ_Eingaben::As2},      {1017, &RQ_Eingaben::As1},     {1024, &RQ_Eingaben::As1s},
+    {1030, &RQ_Eingaben::As2s},     {1032, &RQ_Eingaben::As3},     {1014, &RQ_Eingaben::d2},
+    {1015, &RQ_Eingaben::d1},       {1023, &RQ_Eingaben::d1s},     {1040, &RQ_Eingaben::d2s},
+    {1041, &RQ_Eingaben::d3},       {1152, &RQ_Eingaben::gamma_c}, {1153, &RQ_Eingaben::gamma_s}};
 
 constexpr int Formcodes[6] = {5, 6, 1, 2, 4, 7};  // shape combo index -> code
 
@@ -71,12 +71,12 @@ QIcon Formbild(int Code) {
       f << QPointF(4, 18) << QPointF(68, 18) << QPointF(68, 36) << QPointF(4, 36);
       break;
     case 1:
-      f << QPointF(6, 6) << QPointF(66, 6) << QPointF(66, 16) << QPointF(44, 16) << QPointF(44, 50) << QPointF(28, 50)
-        << QPointF(28, 16) << QPointF(6, 16);
+      f << QPointF(6, 6) << QPointF(66, 6) << QPointF(66, 16) << QPointF(44, 16) << QPointF(44, 50)
+        << QPointF(28, 50) << QPointF(28, 16) << QPointF(6, 16);
       break;
     case 2:
-      f << QPointF(28, 6) << QPointF(44, 6) << QPointF(44, 40) << QPointF(66, 40) << QPointF(66, 50) << QPointF(6, 50)
-        << QPointF(6, 40) << QPointF(28, 40);
+      f << QPointF(28, 6) << QPointF(44, 6) << QPointF(44, 40) << QPointF(66, 40) << QPointF(66, 50)
+        << QPointF(6, 50) << QPointF(6, 40) << QPointF(28, 40);
       break;
     case 7:
       f << QPointF(14, 6) << QPointF(58, 6) << QPointF(46, 50) << QPointF(26, 50);
@@ -126,7 +126,7 @@ void Beschriften(const QWidget *d, int id, const QString &Text) {
 Bemessungsbildrahmen::Bemessungsbildrahmen(QWidget *Eltern) : QFrame(Eltern) {
   setObjectName("1182");
   setFrameStyle(QFrame::Box | QFrame::Plain);
-  setMinimumHeight(330);
+  setMinimumHeight(300);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -147,7 +147,8 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   auto *haupt = new QGridLayout(this);
 
   // Choices at the top left.
-  auto *Wahl = new QGroupBox("Aufgabe wählen                 Querschnitt wählen            x/d-Begrenzung", this);
+  auto *Wahl =
+      new QGroupBox("Aufgabe wählen                 Querschnitt wählen            x/d-Begrenzung", this);
   auto *wl = new QGridLayout(Wahl);
   Aufgabe_ = Auswahl_anlegen(this, 1170,
                              {"Querschnitts-Bemessung", "Stützen-Bemessung", "Tragfähigkeitsnachweis",
@@ -178,8 +179,9 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   lp.setColor(QPalette::Text, Qt::black);
   Liste_->setPalette(lp);
   Liste_->setMinimumWidth(Liste_->fontMetrics().horizontalAdvance(QString(74, 'x')));
-  Liste_->setMinimumHeight(Liste_->fontMetrics().height() * 10);
-  haupt->addWidget(Liste_, 1, 0, 3, 1);
+  Liste_->setMinimumHeight(Liste_->fontMetrics().height() * 8);
+  haupt->addWidget(Liste_, 1, 0);
+  haupt->setRowStretch(1, 1);
 
   // Right: code, position, materials.
   auto *rechts = new QVBoxLayout;
@@ -209,15 +211,16 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   ml->addWidget(Text_anlegen(this, 1173, "Bemessungssituation \nnach DIN-1045-1, Tabelle 2"), 1, 0, 3, 1);
   Situation_ = new QButtonGroup(this);
   ml->addWidget(Radio_anlegen(this, Situation_, 0, 1034, "ständig od. vorübergehend"), 1, 1, 1, 5);
-  ml->addWidget(Radio_anlegen(this, Situation_, 1, 1035, "außergewöhnlich oder \nBewehrung für  Rissmoment"), 2, 1,
-                1, 5);
+  ml->addWidget(Radio_anlegen(this, Situation_, 1, 1035, "außergewöhnlich oder \nBewehrung für  Rissmoment"),
+                2, 1, 1, 5);
   ml->addWidget(Radio_anlegen(this, Situation_, 2, 1036, "individuell"), 3, 1, 1, 5);
   ml->addWidget(Text_anlegen(this, 1166, "Zugversteifung für:"), 4, 0);
-  Zug_ = Auswahl_anlegen(this, 1167, {"Dauerbelastung", "Kurzzeitbelastg.", "ohne Zugverstfg.", "ohne Zugfestigkeit"});
+  Zug_ = Auswahl_anlegen(this, 1167,
+                         {"Dauerbelastung", "Kurzzeitbelastg.", "ohne Zugverstfg.", "ohne Zugfestigkeit"});
   ml->addWidget(Zug_, 4, 1, 1, 5);
   ml->addWidget(Text_anlegen(this, 1169, "Sig-Eps-Beziehung für"), 5, 0);
-  Gesetz_ = Auswahl_anlegen(this, 1168,
-                            {"Verformungsber. 'Bild 22'", "linear elastisch (Ecm)", "Querschn.-Bem. 'Bild 23'"});
+  Gesetz_ = Auswahl_anlegen(
+      this, 1168, {"Verformungsber. 'Bild 22'", "linear elastisch (Ecm)", "Querschn.-Bem. 'Bild 23'"});
   ml->addWidget(Gesetz_, 5, 1, 1, 5);
   rechts->addWidget(Matbox);
 
@@ -270,21 +273,25 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   }
   vl->addWidget(Text_anlegen(this, 1066, "Diese Werte\nvorgeben"), 0, 2, 5, 1);
   rechts->addWidget(Bewbox);
-  haupt->addLayout(rechts, 0, 1, 2, 1);
+  haupt->addLayout(rechts, 0, 1, 3, 1);
 
   // Bottom: the picture, the shape button and the commands.
   Rahmen_ = new Bemessungsbildrahmen(this);
-  haupt->addWidget(Rahmen_, 4, 0, 1, 2);
+  haupt->addWidget(Rahmen_, 3, 0, 1, 2);
   auto *unten = new QHBoxLayout;
   Formknopf_ = Knopf_anlegen(this, 1004, "");
   Formknopf_->setIconSize(QSize(72, 56));
   Formknopf_->setFocusPolicy(Qt::NoFocus);
   unten->addWidget(Formknopf_);
   unten->addStretch();
-  for (auto [id, Text] : std::initializer_list<std::pair<int, const char *>>{
-           {1010, "Ergebnisse \nsichern"}, {1007, "Zoom"}, {1006, "M +"}, {1005, "M -"}, {2, "Beenden"}, {1, "Rechnen"}})
+  for (auto [id, Text] : std::initializer_list<std::pair<int, const char *>>{{1010, "Ergebnisse \nsichern"},
+                                                                             {1007, "Zoom"},
+                                                                             {1006, "M +"},
+                                                                             {1005, "M -"},
+                                                                             {2, "Beenden"},
+                                                                             {1, "Rechnen"}})
     unten->addWidget(Knopf_anlegen(this, id, Text));
-  haupt->addLayout(unten, 2, 1, 2, 1, Qt::AlignBottom);
+  haupt->addLayout(unten, 2, 0);
   Steuerelement<QPushButton>(this, 1)->setDefault(true);
   Steuerelement<QPushButton>(this, 1007)->setEnabled(false);
   Steuerelement<QPushButton>(this, 1007)->setToolTip(Spaeter);
@@ -303,7 +310,8 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   });
   connect(Situation_, &QButtonGroup::idClicked, this, [this] { Teilaufgabe_waehlen(); });
   connect(Gesetz_, &QComboBox::activated, this, [this] { Teilaufgabe_waehlen(); });
-  connect(Steuerelement<QCheckBox>(this, 1009), &QCheckBox::clicked, this, [this] { Schubbemessung_waehlen(); });
+  connect(Steuerelement<QCheckBox>(this, 1009), &QCheckBox::clicked, this,
+          [this] { Schubbemessung_waehlen(); });
   connect(Form_, &QComboBox::activated, this, [this] { Querschnittsart_waehlen(); });
   for (int id : {1038, 1019})
     connect(Steuerelement<QLineEdit>(this, id), &QLineEdit::textEdited, this, [this](const QString &t) {
@@ -326,6 +334,7 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   Teilsicherheiten_zeigen();
   Schubbemessung_waehlen();
   initialisiert_ = true;
+  Steuerelement<QLineEdit>(this, 1028)->setFocus();
 }
 
 const QImage &CMkapp::Bild() const { return Rahmen_->Bild; }
@@ -481,7 +490,7 @@ void CMkapp::Teilaufgabe_waehlen() {
   if (!neu) Werte.gamma_c = Werte.gamma_s = 1.0;
   Teilsicherheiten_zeigen();
   Beschriften(this, 1066,
-              Werte.Querschnittscode == 4 ? " "
+              Werte.Querschnittscode == 4                ? " "
               : Code == 1 && Werte.Querschnittscode != 6 ? " 4 As-Werte\n bei Bedarf\n vorgeben"
                                                          : " 3 As-Werte\n bei Bedarf\n vorgeben");
   Sichtbar(this, {1019, 1025, 1147, 1165}, false);
@@ -587,15 +596,17 @@ void CMkapp::Ergebnisse_sichern() { RQ_Ergebnisse_sichern(); }
 
 void CMkapp::Kriechhinweis_zeigen() {
   if (Werte.Normwahl == 1)
-    Meldung_zeigen(Meldung_Warnung, "Kriechen - DIN 1045-1, 8.6.3(5)",
-                   "darf in der Regel vernachlässigt werden\n\n - wenn die Stütze an beiden Enden monolithisch mit "
-                   "lastabtragenden Bauteilen verbunden ist\n\n - oder die Schlankheit  Lambda < 50  und gleichzeitig "
-                   "die bezogene Ausmitte  e/h > 2.0  ist.");
+    Meldung_zeigen(
+        Meldung_Warnung, "Kriechen - DIN 1045-1, 8.6.3(5)",
+        "darf in der Regel vernachlässigt werden\n\n - wenn die Stütze an beiden Enden monolithisch mit "
+        "lastabtragenden Bauteilen verbunden ist\n\n - oder die Schlankheit  Lambda < 50  und gleichzeitig "
+        "die bezogene Ausmitte  e/h > 2.0  ist.");
   else
-    Meldung_zeigen(Meldung_Warnung, "Kriechen - DIN 1045, 17.4.7(1)",
-                   "Kriechverformungen sind in der Regel nur dann zu berücksichtigen\n\nwenn die Schlankheit des "
-                   "Druckgliedes\n - bei unverschieblichen Systemen  > 70 \n - bei verschieblichen      Systemen > 45 "
-                   "ist \n und wenn gleichzeitig die bezogene Ausmitte e/d < 2.0 ist.");
+    Meldung_zeigen(
+        Meldung_Warnung, "Kriechen - DIN 1045, 17.4.7(1)",
+        "Kriechverformungen sind in der Regel nur dann zu berücksichtigen\n\nwenn die Schlankheit des "
+        "Druckgliedes\n - bei unverschieblichen Systemen  > 70 \n - bei verschieblichen      Systemen > 45 "
+        "ist \n und wenn gleichzeitig die bezogene Ausmitte e/d < 2.0 ist.");
 }
 
 void CMkapp::Bild_zeichnen() {
