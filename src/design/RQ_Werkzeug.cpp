@@ -385,6 +385,8 @@ int RQ_Bemessung_rechnen(RQ_Eingaben &E) {
         ok = Querschnitt_bemessen(&Q);
         if (ok == 1)
           Tragzeilen(true);
+        else if (!StbQuerschnitt_Ablehnung.empty())
+          Z.push_back("Fehler          " + StbQuerschnitt_Ablehnung);
         else
           Z.push_back("Fehler          Beanspruchung N zu groß");
       }

@@ -96,6 +96,21 @@ TEST_F(Stahlbetonwerkzeug, OldCodeSteel220IsRefusedWithItsReason) {
   EXPECT_EQ(RQ_Satz.Stahl, 220);
 }
 
+TEST_F(Stahlbetonwerkzeug, LoadCapacityWithBottomBarsOnly) {
+  RQ_Eingaben E = Balken();
+  E.Aufgabenwahl = 2, E.As1 = 10;
+  // Concrete at -3.5 per mille: parabola-rectangle block 0.81 * b * x * fcd at 0.416 x.
+  // As fs = 10 cm² * 443.4 N/mm² (steel at 11.2 per mille on the hardening branch) = 0.4434 MN,
+  // x = 0.4434 / (0.81 * 0.30 * 17) = 0.1073 m, z = 0.45 - 0.416 * 0.1073 = 0.4054 m:
+  // MRd = 0.4434 * 0.4054 = 179.8 kNm.
+  ASSERT_EQ(RQ_Bemessung_rechnen(E), 1);
+  const auto &Z = RQ_Ergebniszeilen;
+  EXPECT_FALSE(enthaelt(Z, "Tragf. für -M"));
+  EXPECT_TRUE(enthaelt(Z, "Tragf. für +M   Nrd :    0.00 KN,        max-Mrd ="));
+  EXPECT_NEAR(RQ_Satz.MEd, 179.8, 1.0);
+  EXPECT_NEAR(RQ_Satz.eps_c, -0.0035, 1e-5);
+}
+
 TEST_F(Stahlbetonwerkzeug, EmptySectionAndCurvatureTaskRunNothing) {
   RQ_Ergebniszeilen = {"alt"};
   RQ_Eingaben E = Balken();

@@ -22,7 +22,9 @@ class Stahlbetondialog : public Fenstertest {
   static QString Text(const QWidget &d, int id) { return Steuerelement<QLineEdit>(&d, id)->text(); }
   static void Setzen(QWidget &d, int id, const QString &t) { Steuerelement<QLineEdit>(&d, id)->setText(t); }
   static QComboBox *Combo(const QWidget &d, int id) { return Steuerelement<QComboBox>(&d, id); }
-  static void Klicken(const QWidget &d, int id) { QTest::mouseClick(Steuerelement<QAbstractButton>(&d, id), Qt::LeftButton); }
+  static void Klicken(const QWidget &d, int id) {
+    QTest::mouseClick(Steuerelement<QAbstractButton>(&d, id), Qt::LeftButton);
+  }
   static void Waehlen(QComboBox *c, int i) {
     c->setCurrentIndex(i);
     emit c->activated(i);

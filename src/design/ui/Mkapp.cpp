@@ -436,7 +436,10 @@ void CMkapp::Norm_waehlen() {
 }
 
 void CMkapp::Aufgabe_waehlen() {
+  const int vorher = Werte.Aufgabenwahl;
   if (initialisiert_ && !Werte_lesen()) return;
+  // The strain check starts from the design law 'Bild 23'.
+  if (initialisiert_ && Werte.Aufgabenwahl == 3 && vorher != 3) Werte.Gesetzindex = 2;
   RQ_Auswahl_begrenzen(Werte);
   const bool neu = Werte.Normwahl == 1;
   Sichtbar(this, {1031, 1171, 1000, 1187, 1166, 1167, 1168, 1169}, false);
