@@ -62,7 +62,7 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   // The section is fitted below the titles (and the heading) and above the value lines, so
   // no text leaves the picture.
   const double oben = Kopf ? 460 : 260, unten = 175;
-  const double hs = std::max(h - oben - unten, h / 4.0), y_Fuss = h - hs > oben + unten ? c + unten : c;
+  const double hs = std::max(h - oben - unten, h / 4.0), y_Fuss = c + unten * (h - hs) / (oben + unten);
   auto Spalte = [&](int k) {
     Bildfenster_setzen(5, x0[k], y_Fuss, 0, w, hs, 1);
     Bildfenster_einpassen_verschieben(5, F, xmin, xmax, ymin, ymax);
@@ -73,6 +73,15 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   auto u = [s](double n) { return n / s; };  // n drawing units in section coordinates
 
   const int T1 = 4800, T2 = c < 50 ? 3000 : 4000;
+  // A text that would run past the right edge is moved left, so every text stays whole.
+  auto schreiben = [&](double x, double y, const std::string &t, int Groesse, const std::string &Face) {
+    const Schrift alt = dc.Schrift_waehlen({Face, Groesse / 100, 400, 0});
+    const int Breite = dc.Textausdehnung(t).x;
+    dc.Schrift_waehlen(alt);
+    const int ueber = Fensterpunkt(F, x, y).x + Breite - (W - c / 2);
+    if (ueber > 0) x -= ueber / s;
+    Text_schreiben(dc, F, x, y, t, Groesse, Face);
+  };
   const std::string Titel = "Verdana", Wertschrift = "Courier New";
   const double d4 = Schrift_Faktor[3], d2 = Schrift_Faktor[1];
   const double M = Q.Aufgabe == 6 ? Q.M0Ed : Q.MEd;
@@ -104,7 +113,7 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
     Masslinie_zeichnen(dc, F, xmin, ymin, xmax, ymin, 50, 25, d2, T2, Wertschrift, bx);
     Masslinie_zeichnen(dc, F, xmax, ymin, xmax, ymax, 50, 25, d2, T2, Wertschrift, by);
   }
-  if (Kopf) Text_schreiben(dc, F, xmin, ymax + u(450), Kopf, T1 * 3 / 2, Titel);
+  if (Kopf) schreiben(xmin, ymax + u(450), Kopf, T1 * 3 / 2, Titel);
   double AsZ = 0, AsD = 0;
   for (int k = 1; k <= nP; ++k) {
     const double A = Varnok_Punkt_A[k];
@@ -125,24 +134,22 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
     const char *Spaltenkopf[5] = {"Querschnitt", "Dehnungen", "Spannungen", "innere Kräfte", "äußere Kräfte"};
     for (int k = 0; k < 5; ++k) {
       Spalte(k);
-      Text_schreiben(dc, F, xmin, ymin - u(10), Spaltenkopf[k], T2, Wertschrift);
+      schreiben(xmin, ymin - u(10), Spaltenkopf[k], T2, Wertschrift);
     }
     Spalte(0);
   }
-  Text_schreiben(dc, F, xmin, ymax + u(250), "Stb.-Querschnitt", T1, Titel);
-  Text_schreiben(dc, F, xmin, ymax + u(190), Text("%c %i / BSt %i", Q.Betonart, Q.Betonklasse, Q.Stahl), T2,
-                 Wertschrift);
+  schreiben(xmin, ymax + u(250), "Stb.-Querschnitt", T1, Titel);
+  schreiben(xmin, ymax + u(190), Text("%c %i / BSt %i", Q.Betonart, Q.Betonklasse, Q.Stahl), T2, Wertschrift);
   if (ohne_Last) return 1;
   double y_Zeile = ymin - u(100);
   if (Q.Form == 4) {
-    Text_schreiben(dc, F, 0.75 * xmin, y_Zeile, Text("As =%5.1lf [cm²]", (AsD + AsZ) * 1e4), T2, Wertschrift);
+    schreiben(0.75 * xmin, y_Zeile, Text("As =%5.1lf [cm²]", (AsD + AsZ) * 1e4), T2, Wertschrift);
   } else {
     if (AsD > 0) {
-      Text_schreiben(dc, F, 0.75 * xmin, y_Zeile, Text("AsD =%5.1lf [cm²]", AsD * 1e4), T2, Wertschrift);
+      schreiben(0.75 * xmin, y_Zeile, Text("AsD =%5.1lf [cm²]", AsD * 1e4), T2, Wertschrift);
       y_Zeile -= u(40);
     }
-    if (AsZ > 0)
-      Text_schreiben(dc, F, 0.75 * xmin, y_Zeile, Text("AsZ =%5.1lf [cm²]", AsZ * 1e4), T2, Wertschrift);
+    if (AsZ > 0) schreiben(0.75 * xmin, y_Zeile, Text("AsZ =%5.1lf [cm²]", AsZ * 1e4), T2, Wertschrift);
   }
   const double y_xd = AsD > 0 && Q.Form != 4 ? ymin - u(140) : ymin - u(100);
 
@@ -152,9 +159,9 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   auto Dehnungslinie = [&](double e, double xa, double ya, double xb, double yb) {
     Linie_zeichnen(dc, F, e < 0 ? Linie_voll : Linie_gestrichelt_25, d4, nach_Vorzeichen(e), xa, ya, xb, yb);
   };
-  Text_schreiben(dc, F, xmin / 2 + u(30), ymax + u(250), "Dehnungen", T1, Titel);
-  Text_schreiben(dc, F, xmin / 2, ymax + u(190), "    [mm/m]", T2, Wertschrift);
-  Text_schreiben(dc, F, 0.75 * xmin, y_xd, Text("     x/d =%6.3lf ", Q.xd), T2, Wertschrift);
+  schreiben(xmin / 2 + u(30), ymax + u(250), "Dehnungen", T1, Titel);
+  schreiben(xmin / 2, ymax + u(190), "    [mm/m]", T2, Wertschrift);
+  schreiben(0.75 * xmin, y_xd, Text("     x/d =%6.3lf ", Q.xd), T2, Wertschrift);
   Linie_zeichnen(dc, F, Linie_voll, d4, Farbe_Schwarz, 0, ymin, 0, ymax);
   Dehnungslinie(et, 0, yt, et * Fe, yt);
   double y0 = 0;
@@ -173,11 +180,11 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
     }
   }
   Dehnungslinie(ec, 0, yc, ec * Fe, yc);
-  if (ec < 0) Text_schreiben(dc, F, u(10), yc + u(M < 0 ? 15 : 30), Text("%-5.2lf", ec), T2, Wertschrift);
+  if (ec < 0) schreiben(u(10), yc + u(M < 0 ? 15 : 30), Text("%-5.2lf", ec), T2, Wertschrift);
   auto Stahllinie = [&](double y, double Wert, double Laenge, double Breite) {
     Linie_zeichnen(dc, F, Linie_voll, Breite, nach_Vorzeichen(Wert), 0, y, Laenge, y);
     const double dx = Wert > 0 ? (c < 50 ? -80 : -110) : 10;
-    Text_schreiben(dc, F, u(dx), y + u(20), Text("%-5.2lf", Wert), T2, Wertschrift);
+    schreiben(u(dx), y + u(20), Text("%-5.2lf", Wert), T2, Wertschrift);
   };
   if (Staebe) {
     Stahllinie(ys, es, es * Fe, 10 * d4);
@@ -189,8 +196,8 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   Betonwerte B;
   B.setzen(Q.Betonklasse, Q.gamma_c);
   auto sig = [&](double e) { return B.Spannung(e, Q.Gesetz); };
-  Text_schreiben(dc, F, xmin / 2, ymax + u(250), "Spannungen", T1, Titel);
-  Text_schreiben(dc, F, xmin / 2, ymax + u(190), "   [N/mm²]", T2, Wertschrift);
+  schreiben(xmin / 2, ymax + u(250), "Spannungen", T1, Titel);
+  schreiben(xmin / 2, ymax + u(190), "   [N/mm²]", T2, Wertschrift);
   const double s35 = -sig(-0.0035);
   const double Fc = s35 > 0 ? (w / 4.0) / s35 / s : 0;
   // The stress block in its own buffer: the shared time-curve buffer holds other curves.
@@ -204,8 +211,7 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   Bx[102] = 0, By[102] = ymin;
   Linienzug_nach_Vorzeichen(dc, F, Linie_voll, d2, Farbe_Gruen, 102, Bx.data(), By.data(), 0, Bs.data());
   Linie_zeichnen(dc, F, Linie_voll, d4, Farbe_Schwarz, 0, ymin, 0, ymax);
-  if (ec < 0)
-    Text_schreiben(dc, F, u(10), yc + u(M < 0 ? 15 : 30), Text("%-5.1lf", sig(ec / 1000)), T2, Wertschrift);
+  if (ec < 0) schreiben(u(10), yc + u(M < 0 ? 15 : 30), Text("%-5.1lf", sig(ec / 1000)), T2, Wertschrift);
   const double Fs = (w / 2.0) / 500 / s;
   const int Stahl = nP >= 1 ? Varnok_Punkt_Info[1][1] : 0;
   double SD = 0, SDy = 0, SZ = 0, SZy = 0;
@@ -224,7 +230,7 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
     const double sk = Materialspannung(Stahl, eps_bei(y) / 1000);
     Linie_zeichnen(dc, F, Linie_voll, 10 * d4, nach_Vorzeichen(sk), 0, y, sk * Fs, y);
     const double dx = sk > 0 ? (c < 50 ? -80 : -110) : 10;
-    Text_schreiben(dc, F, u(dx), y + u(20), Text("%-5.1lf", sk), T2, Wertschrift);
+    schreiben(u(dx), y + u(20), Text("%-5.1lf", sk), T2, Wertschrift);
   };
   if (Staebe) {
     Stahlspannung(ys);
@@ -238,8 +244,8 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   if (ec > 0 && et > 0) Fb = 0;
   const double Mb = -M * Q.Gamma / 1000 - (SZy + SDy);
   const double yb = Fb != 0 ? Mb / Fb : 0;
-  Text_schreiben(dc, F, xmin / 2, ymax + u(250), "Innere Kräfte", T1, Titel);
-  Text_schreiben(dc, F, xmin / 2, ymax + u(190), "      [kN]", T2, Wertschrift);
+  schreiben(xmin / 2, ymax + u(250), "Innere Kräfte", T1, Titel);
+  schreiben(xmin / 2, ymax + u(190), "      [kN]", T2, Wertschrift);
   Linie_zeichnen(dc, F, Linie_voll, d4, Farbe_Schwarz, 0, ymin, 0, ymax);
   const double Fmax = std::max({std::fabs(Fb), std::fabs(SZ), std::fabs(SD), std::fabs(Q.NEd) / 1000});
   auto Pfeil = [&](double Kraft, double y, Farbwert f, bool mit_Wert) {
@@ -258,7 +264,7 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   if (nah && std::fabs(SD) > 1e-6) {
     std::string t;
     Zahl_formatieren(std::fabs(SD) * 1000 > 9.999999 ? 1 : 2, std::fabs(SD) * 1000, t);
-    Text_schreiben(dc, F, u(30), yDs + u(40), t, T2, Wertschrift);
+    schreiben(u(30), yDs + u(40), t, T2, Wertschrift);
   }
   const double yD = Fb + SD != 0 ? (Mb + SDy) / (Fb + SD) : 0;
   Masslinie_zeichnen(dc, F, xmax, yZ, xmax, yD, 10, 100, d2, T2, Wertschrift, std::fabs(yD - yZ));
@@ -275,10 +281,10 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
   }
   if (std::fabs(M) > 1e-6) {
     Momentenbogen_zeichnen(dc, F, 10 * d4, M > 0 ? Farbe_Blau : Farbe_Rot, 0, ym, -100, 0, Pi / 4, -M);
-    Text_schreiben(dc, F, u(50), ym + u(M > 0 ? 110 : -90), Text("%-8.1lf", std::fabs(M)), T2, Wertschrift);
+    schreiben(u(50), ym + u(M > 0 ? 110 : -90), Text("%-8.1lf", std::fabs(M)), T2, Wertschrift);
     if (Q.NEd != 0) Kreisscheibe_zeichnen(dc, F, Q.NEd < 0 ? Farbe_Rot : Farbe_Blau, 0, -M / Q.NEd, u(6));
   }
-  Text_schreiben(dc, F, xmin / 2 - u(30), ymax + u(250), "Äußere Kraftgr.", T1, Titel);
-  Text_schreiben(dc, F, xmin / 2 - u(30), ymax + u(190), "   [kN] [kNm]", T2, Wertschrift);
+  schreiben(xmin / 2 - u(30), ymax + u(250), "Äußere Kraftgr.", T1, Titel);
+  schreiben(xmin / 2 - u(30), ymax + u(190), "   [kN] [kNm]", T2, Wertschrift);
   return 1;
 }

@@ -126,7 +126,7 @@ void Beschriften(const QWidget *d, int id, const QString &Text) {
 Bemessungsbildrahmen::Bemessungsbildrahmen(QWidget *Eltern) : QFrame(Eltern) {
   setObjectName("1182");
   setFrameStyle(QFrame::Box | QFrame::Plain);
-  setMinimumHeight(300);
+  setMinimumHeight(320);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -178,7 +178,7 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   lp.setColor(QPalette::Base, Hellgelb());
   lp.setColor(QPalette::Text, Qt::black);
   Liste_->setPalette(lp);
-  Liste_->setMinimumWidth(Liste_->fontMetrics().horizontalAdvance(QString(74, 'x')));
+  Liste_->setMinimumWidth(Liste_->fontMetrics().horizontalAdvance(QString(80, 'x')));
   Liste_->setMinimumHeight(Liste_->fontMetrics().height() * 8);
   haupt->addWidget(Liste_, 1, 0);
   haupt->setRowStretch(1, 1);
@@ -266,10 +266,15 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
                 {"As1'", "d1'", 1024, 1023},
                 {"As1", "d1", 1017, 1015}};
   for (int k = 0; k < 5; ++k) {
-    vl->addWidget(Text_anlegen(this, 0, Lagen[k].A), k, 0);
-    vl->addWidget(Feld_anlegen(this, Lagen[k].idA), k, 1);
-    vl->addWidget(Text_anlegen(this, 0, Lagen[k].d), k, 3);
-    vl->addWidget(Feld_anlegen(this, Lagen[k].idd), k, 4);
+    // A layer's labels come and go with its fields.
+    auto *a = Feld_anlegen(this, Lagen[k].idA), *d = Feld_anlegen(this, Lagen[k].idd);
+    auto *ta = Text_anlegen(this, 0, Lagen[k].A), *td = Text_anlegen(this, 0, Lagen[k].d);
+    ta->setBuddy(a);
+    td->setBuddy(d);
+    vl->addWidget(ta, k, 0);
+    vl->addWidget(a, k, 1);
+    vl->addWidget(td, k, 3);
+    vl->addWidget(d, k, 4);
   }
   vl->addWidget(Text_anlegen(this, 1066, "Diese Werte\nvorgeben"), 0, 2, 5, 1);
   rechts->addWidget(Bewbox);
@@ -412,6 +417,8 @@ void CMkapp::Maske_anpassen() {
     Beschriften(this, 1064, "bu");
     Sichtbar(this, {1064, 1020}, true);
   }
+  for (QLabel *l : findChildren<QLabel *>())
+    if (l->buddy() && l->objectName().isEmpty()) l->setVisible(!l->buddy()->isHidden());
   Liste_->clear();
   Werte_zeigen();
   Norm_waehlen();
