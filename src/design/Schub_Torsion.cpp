@@ -64,8 +64,9 @@ int Schub_Torsion_bemessen(const StbQuerschnitt &Q, std::vector<std::string> &Z)
   const double VTh = T > 0 ? T * hk / 2 / Ak : 0, VTb = T > 0 ? T * bk / 2 / Ak : 0;
 
   // Members without shear reinforcement.
-  double rho = (MEd >= 0 ? Au : Ao) / (bw * h);
-  if (rho <= 0) rho = (V / fyd) / (bw * h);
+  // The ratio over the effective depth, as VRd,ct takes it.
+  double rho = (MEd >= 0 ? Au : Ao) / (bw * d);
+  if (rho <= 0) rho = (V / fyd) / (bw * d);
   rho = std::min(rho, 0.02);
   const double scd = NEd / 1000 / Q.Ac;
   if (scd < 0 && std::fabs(scd) > fcd) {

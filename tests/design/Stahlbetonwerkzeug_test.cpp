@@ -206,7 +206,7 @@ TEST_F(Stahlbetonwerkzeug, ShearWithVariableStrutAngle) {
   Q.VEd = 200;
   std::vector<std::string> Z;
   ASSERT_EQ(Schub_Torsion_bemessen(Q, Z), 1);
-  // d = 0.45, z = 0.405: VRd,ct = 0.1 (1 + sqrt(0.2/0.45)) (100 * 11.33/1500 * 30)^(1/3) 0.30 0.45 = 65.9 kN
+  // d = 0.45, z = 0.405: VRd,ct = 0.1 (1 + sqrt(0.2/0.45)) (100 * 11.33/1350 * 30)^(1/3) 0.30 0.45 = 65.9 kN
   // < 200 kN; VRd,c = 0.24 * 30^(1/3) * 0.30 * 0.405 = 90.6 kN; cot theta = 1.2 / (1 - 90.6/200) = 2.194,
   // theta = 24.5°; asw = 0.200 / 2.194 / (434.8 * 0.405) = 5.18 cm²/m. At 45°: 0.200 / 176.1 = 11.4 cm²/m.
   ASSERT_EQ(Z.size(), 4u);
@@ -233,6 +233,21 @@ TEST_F(Stahlbetonwerkzeug, ShearStrutCappedAtThreeAndCompressionLimit) {
   Q.NEd = -2565;
   ASSERT_EQ(Schub_Torsion_bemessen(Q, Z), 0);
   EXPECT_EQ(Z, std::vector<std::string>{"                Fehler: |Ned/Ac| > fcd"});
+}
+
+TEST_F(Stahlbetonwerkzeug, PlateWithoutShearReinforcement) {
+  StbQuerschnitt Q;
+  Q.Betonart = 'C', Q.Betonklasse = 30, Q.Stahl = 500, Q.Form = 6;
+  Q.b = Q.b_oben = Q.b_unten = Q.b_min = 1.0, Q.h = 0.2, Q.Ac = 0.2;
+  Q.d1 = 0.03, Q.d2 = 0.03, Q.ds = 0.03;
+  Q.As[1] = 5e-4, Q.MEd = 30;
+  // d = 0.17, kappa = 1 + sqrt(0.2/0.17) = 2.08 -> 2, rho = 5 / 1700 = 0.00294:
+  // VRd,ct = 0.1 * 2 * (100 * 0.00294 * 30)^(1/3) * 1.0 * 0.17 = 70.3 kN > 50 kN.
+  Q.VEd = 50;
+  std::vector<std::string> Z;
+  ASSERT_EQ(Schub_Torsion_bemessen(Q, Z), 1);
+  EXPECT_EQ(
+      Z, std::vector<std::string>{"                Ved<Vrdct (=70.3   ), keine Schubbewehrung erforderlich"});
 }
 
 TEST_F(Stahlbetonwerkzeug, PureTorsionStirrupsOverTheCore) {

@@ -13,6 +13,8 @@
 #include "design/ui/Mkapp.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/ui/Dialogfelder.h"
+#include "shell/Befehle.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/Stahlbetonfenster.h"
 
 namespace {
@@ -137,6 +139,31 @@ TEST_F(Stahlbetondialog, SavingWithoutResultsWritesNothing) {
   Klicken(d, 1);
   Klicken(d, 1010);
   EXPECT_TRUE(std::filesystem::exists(Liste_Anhang_Name));
+}
+
+TEST_F(Stahlbetondialog, RefusedSteelBlocksTheMomentStepping) {
+  CMkapp d;
+  d.show();
+  Klicken(d, 1021);            // old code
+  Waehlen(Combo(d, 1091), 2);  // BSt 220
+  Setzen(d, 1038, "50");
+  Klicken(d, 1);
+  EXPECT_EQ(d.Rechnung_ok, 0);
+  EXPECT_TRUE(Meldung_enthaelt("Betonstahl BST-220A fehlt im Materialkatalog"));
+  EXPECT_TRUE(d.Bild().isNull() ||
+              d.Bild().pixel(d.Bild().width() / 2, d.Bild().height() / 2) == qRgb(255, 255, 255));
+  Klicken(d, 1006);
+  EXPECT_EQ(Text(d, 1038), "50");
+}
+
+TEST_F(Stahlbetondialog, ExtrasCommandRequestsTheToolUpright) {
+  const Befehlseintrag *e = Befehl_suchen(Bef_Stahlbeton);
+  ASSERT_TRUE(e && e->Aktion);
+  EMS_Modus = 1, Querformat = 1, Stahlbeton_zeigen = 0;
+  e->Aktion();
+  EXPECT_EQ(Stahlbeton_zeigen, 1);
+  EXPECT_EQ(EMS_Modus, 0);
+  EXPECT_EQ(Querformat, 0);
 }
 
 TEST_F(Stahlbetondialog, TheViewOpensTheToolOnceAndClosesItQueued) {
