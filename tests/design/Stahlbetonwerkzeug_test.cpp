@@ -96,6 +96,22 @@ TEST_F(Stahlbetonwerkzeug, OldCodeSteel220IsRefusedWithItsReason) {
   EXPECT_EQ(RQ_Satz.Stahl, 220);
 }
 
+TEST_F(Stahlbetonwerkzeug, ObliqueBendingMarksTheDeterminedLayers) {
+  RQ_Eingaben E = Balken();
+  E.Teilaufgabe = 3, E.M = 100, E.Wert1019 = 40, E.Wert1025 = 5;  // My, Mz, ds = 5 cm
+  E.As2 = -1, E.As1 = -1;                                         // to be determined
+  ASSERT_EQ(RQ_Bemessung_rechnen(E), 1);
+  const auto &Z = RQ_Ergebniszeilen;
+  EXPECT_TRUE(enthaelt(Z, "Bemessung       der Bewehrung"));
+  EXPECT_TRUE(enthaelt(Z, "Med(y/z):  100.0/   40.0 kNm"));
+  EXPECT_TRUE(enthaelt(Z, "oben  As2 ="));
+  EXPECT_TRUE(enthaelt(Z, "unten As1 ="));
+  EXPECT_TRUE(enthaelt(Z, "Lage ds :  5.0 cm seitlich"));
+  // Both layers the design determines receive area.
+  EXPECT_GT(E.As1, 0);
+  EXPECT_GT(E.As2, 0);
+}
+
 TEST_F(Stahlbetonwerkzeug, LoadCapacityWithBottomBarsOnly) {
   RQ_Eingaben E = Balken();
   E.Aufgabenwahl = 2, E.As1 = 10;
