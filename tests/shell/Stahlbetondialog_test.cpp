@@ -31,6 +31,7 @@ class Stahlbetondialog : public Fenstertest {
     c->setCurrentIndex(i);
     emit c->activated(i);
   }
+  static QString Format_mm(double eps) { return QString::asprintf("%-6.3lf", eps * 1000).trimmed(); }
   // The values of a first start.
   static void Erststart_pruefen(const CMkapp &d) {
     EXPECT_EQ(Text(d, 1003), "30");
@@ -139,6 +140,27 @@ TEST_F(Stahlbetondialog, SavingWithoutResultsWritesNothing) {
   Klicken(d, 1);
   Klicken(d, 1010);
   EXPECT_TRUE(std::filesystem::exists(Liste_Anhang_Name));
+}
+
+TEST_F(Stahlbetondialog, StrainCheckSwitchesBetweenForcesAndStrains) {
+  CMkapp d;
+  d.show();
+  Waehlen(Combo(d, 1170), 3);  // strain check, given N, M, As
+  Setzen(d, 1018, "0");
+  Setzen(d, 1038, "50");
+  Klicken(d, 1);
+  ASSERT_EQ(d.Rechnung_ok, 1);
+  const double ec = RQ_Satz.eps_c, es = RQ_Satz.eps_s1;
+  Klicken(d, 1026);  // given strains: the fields show the strains of that run
+  EXPECT_EQ(Steuerelement<QLabel>(&d, 1069)->text(), "eps.c");
+  EXPECT_EQ(Text(d, 1018), Format_mm(ec));
+  EXPECT_EQ(Text(d, 1038), Format_mm(es));
+  Klicken(d, 1);
+  ASSERT_EQ(d.Rechnung_ok, 1);
+  // The strain plane of N = 0, M = 50 kNm gives those forces back (to the printed strains).
+  Klicken(d, 1120);
+  EXPECT_NEAR(Text(d, 1018).toDouble(), 0, 1.0);
+  EXPECT_NEAR(Text(d, 1038).toDouble(), 50, 0.1);
 }
 
 TEST_F(Stahlbetondialog, RefusedSteelBlocksTheMomentStepping) {

@@ -334,6 +334,7 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   RQ_Zustand_lesen(RQ_Zustandsdatei(), Werte);
   RQ_Auswahl_begrenzen(Werte);
   if (Werte.Aufgabenwahl == 4) Werte.Aufgabenwahl = 0;  // the curvature page is not in the program yet
+  Code_vorher_ = RQ_Bemessungscode(Werte), Vorgabe_vorher_ = Werte.Teilaufgabe;
   initialisiert_ = false;
   Maske_anpassen();
   Teilsicherheiten_zeigen();
@@ -506,6 +507,21 @@ void CMkapp::Teilaufgabe_waehlen() {
   Sichtbar(this, {1019, 1025, 1147, 1165}, false);
   Sichtbar(this, {1005, 1006, 1007}, true);
   const bool Dehnungen = Code == 5 && Werte.Teilaufgabe == 1;
+  // Between given forces and given strains the fields take the other pair of the last
+  // take-over or run: the strains of a force run, the forces of a strain run.
+  const bool Wechsel =
+      initialisiert_ && ((Code != 5 && Code_vorher_ == 5) ||
+                         (Code == 5 && (Code_vorher_ != 5 || Vorgabe_vorher_ != Werte.Teilaufgabe)));
+  Code_vorher_ = Code, Vorgabe_vorher_ = Werte.Teilaufgabe;
+  if (Wechsel) {
+    if (Dehnungen)
+      Werte.N = RQ_Satz.eps_c * 1000, Werte.M = RQ_Satz.eps_s1 * 1000;
+    else
+      Werte.N = RQ_Satz.NEd, Werte.M = RQ_Satz.MEd;
+    const char *f = Dehnungen ? "%-6.3lf" : "%-8.2lf";
+    Steuerelement<QLineEdit>(this, 1018)->setText(Format(f, Werte.N));
+    Steuerelement<QLineEdit>(this, 1038)->setText(Format(f, Werte.M));
+  }
   Beschriften(this, 1069, Dehnungen ? "eps.c" : neu ? "± Ned" : "± N");
   Beschriften(this, 1070, Dehnungen ? " eps.s1" : neu ? "  ± Med" : "    ± M");
   Beschriften(this, 1121, Dehnungen ? "mm/m" : "kN");
@@ -531,6 +547,7 @@ void CMkapp::Teilaufgabe_waehlen() {
   }
   Schubbemessung_waehlen();
   Bewehrungsfelder_freigeben();
+  RQ_Eingaben_uebernehmen(Werte);
 }
 
 void CMkapp::Schubbemessung_waehlen() {

@@ -62,6 +62,8 @@ class CMkapp : public QDialog {
   Bemessungsbildrahmen *Rahmen_;
   QPushButton *Formknopf_;
   bool initialisiert_ = false;
+  // Task code and strain choice the fields 1018 and 1038 were last filled for.
+  int Code_vorher_ = 0, Vorgabe_vorher_ = 0;
   void Maske_anpassen();
   void Teilsicherheiten_zeigen();
   void Bild_zeichnen();
