@@ -11,6 +11,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "analysis/Verzweigungslast.h"
+#include "design/RQ_Werkzeug.h"
 #include "design/Stabnachweis.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
@@ -97,6 +98,7 @@ void Programmzustand_zuruecksetzen() {
   Fallspalten_zuruecksetzen();
   Bemessungslauf_zuruecksetzen();
   Stabnachweis_zuruecksetzen();
+  RQ_Werkzeug_zuruecksetzen();
   englisch = 0;
 
   Seitenzustand_zuruecksetzen();

@@ -323,8 +323,14 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(
       Bef_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(Bef_Profiltabellen, Liste(9), Listenfenster);
-  for (int id : {Bef_Bi_drill_St, Bef_Stahlbeton, Bef_Varnok_Zustand2, Bef_Seil, Bef_Eigenwerte,
-                 Bef_lineares_System, Bef_Gleichungen})
+  B(Bef_Stahlbeton, [] {
+    // The tool opens at the view's next pass; it prints upright.
+    EMS_Modus = 0;
+    Stahlbeton_zeigen = 1;
+    Querformat = 0;
+  });
+  for (int id : {Bef_Bi_drill_St, Bef_Varnok_Zustand2, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System,
+                 Bef_Gleichungen})
     B(id, fehlt);
   B(Bef_Aussteifung, Aussteifung_bearbeiten);
   B(Bef_Varnok_Zustand1, Polygonquerschnitt_eingeben);
