@@ -329,8 +329,8 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     Stahlbeton_zeigen = 1;
     Querformat = 0;
   });
-  for (int id : {Bef_Bi_drill_St, Bef_Varnok_Zustand2, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System,
-                 Bef_Gleichungen})
+  for (int id :
+       {Bef_Bi_drill_St, Bef_Varnok_Zustand2, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
     B(id, fehlt);
   B(Bef_Aussteifung, Aussteifung_bearbeiten);
   B(Bef_Varnok_Zustand1, Polygonquerschnitt_eingeben);
