@@ -322,8 +322,8 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(
       Bef_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(Bef_Profiltabellen, Liste(9), Listenfenster);
-  for (int id : {Bef_Bi_drill_St, Bef_Stahlbeton, Bef_Varnok_Zustand1, Bef_Varnok_Zustand2, Bef_Aussteifung,
-                 Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
+  for (int id : {Bef_Bi_drill_St, Bef_Stahlbeton, Bef_Varnok_Zustand1, Bef_Aussteifung, Bef_Seil,
+                 Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
     B(id, fehlt);
   B(Bef_Modul_zurueck, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
@@ -332,7 +332,10 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     Materialkatalog_anlegen(1, 0, 1.0, 1.0);
     Varnok_Felder_anlegen(1);
   });
-  B(Bef_Modul_Eingaben, fehlt);
+  // The stress-strain list in the block editor; its OK asks for the module's run.
+  const auto Varnok_bearbeiten = [] { Eingabeliste_bearbeiten(Block_Werkzeug); };
+  B(Bef_Varnok_Zustand2, Varnok_bearbeiten);
+  B(Bef_Modul_Eingaben, Varnok_bearbeiten);
   B(Bef_Modul_Ergebnisse, Liste(1),
     [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
 

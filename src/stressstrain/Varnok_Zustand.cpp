@@ -5,6 +5,7 @@
 #include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/StbQuerschnitt_Uebernahme.h"
+#include "stressstrain/Varnok_Lauf.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 
 int Varnok_Ergebnisse[3] = {0, 0, 0};
@@ -24,4 +25,5 @@ void Varnok_Zustand_zuruecksetzen() {
   Varnok_Querschnitt_zuruecksetzen();
   Dehnungsebene_zuruecksetzen();
   MKappa_aktiv = 0;
+  Varnok_Lauf_zuruecksetzen();
 }
