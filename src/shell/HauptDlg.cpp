@@ -253,6 +253,10 @@ CHauptDlg::CHauptDlg(const Blockeditor_Auftrag &a, QWidget *Eltern) : QDialog(El
     OnMaterialgruppe();
     // The check box and the take-over belong to the member materials.
     m_AlleGleich->setVisible(m_Blockcode == Block_STAM);
+  } else if (m_Blockcode == Block_Werkzeug) {
+    // The box carries the stress-strain list's "Daten holen" alone.
+    m_Materialwahl->setTitle(QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_AlleGleich, m_Gruppe, m_Material}) w->hide();
   } else {
     m_Materialwahl->hide();
   }

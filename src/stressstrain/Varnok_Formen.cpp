@@ -129,9 +129,8 @@ int Varnok_Plattenbalken_lesen(Varnok_Konturbau &K) {
   const double Nenner = (b - bw) * hf + bw * h;
   if (std::fabs(Nenner) < 1e-12) return 0;
   const double e = ((b - bw) * hf * (h - hf / 2) + bw * h * h / 2) / Nenner;
-  const double p[8][2] = {{-bw / 2, -e},         {bw / 2, -e},          {bw / 2, h - hf - e}, {b / 2, h - hf - e},
-                          {b / 2, h - e},        {-b / 2, h - e},       {-b / 2, h - hf - e},
-                          {-bw / 2, h - hf - e}};
+  const double p[8][2] = {{-bw / 2, -e},  {bw / 2, -e},    {bw / 2, h - hf - e}, {b / 2, h - hf - e},
+                          {b / 2, h - e}, {-b / 2, h - e}, {-b / 2, h - hf - e}, {-bw / 2, h - hf - e}};
   K.u.clear();
   K.v.clear();
   for (const auto &q : p) {
@@ -174,22 +173,11 @@ int Varnok_Profil_lesen(Varnok_Konturbau &K) {
   }
   const double E = A - (2 * b * t + (h - 2 * t) * s);
   const double r = E > 0 ? std::sqrt(E / 2) : 0;
-  const double p[16][2] = {{-b / 2, -h / 2},
-                           {b / 2, -h / 2},
-                           {b / 2, -h / 2 + t},
-                           {s / 2 + r, -h / 2 + t},
-                           {s / 2, -h / 2 + t + r},
-                           {s / 2, h / 2 - t - r},
-                           {s / 2 + r, h / 2 - t},
-                           {b / 2, h / 2 - t},
-                           {b / 2, h / 2},
-                           {-b / 2, h / 2},
-                           {-b / 2, h / 2 - t},
-                           {-s / 2 - r, h / 2 - t},
-                           {-s / 2, h / 2 - t - r},
-                           {-s / 2, -h / 2 + t + r},
-                           {-s / 2 - r, -h / 2 + t},
-                           {-b / 2, -h / 2 + t}};
+  const double p[16][2] = {
+      {-b / 2, -h / 2},        {b / 2, -h / 2},          {b / 2, -h / 2 + t},      {s / 2 + r, -h / 2 + t},
+      {s / 2, -h / 2 + t + r}, {s / 2, h / 2 - t - r},   {s / 2 + r, h / 2 - t},   {b / 2, h / 2 - t},
+      {b / 2, h / 2},          {-b / 2, h / 2},          {-b / 2, h / 2 - t},      {-s / 2 - r, h / 2 - t},
+      {-s / 2, h / 2 - t - r}, {-s / 2, -h / 2 + t + r}, {-s / 2 - r, -h / 2 + t}, {-b / 2, -h / 2 + t}};
   for (const auto &q : p) {
     double u = q[0], v = q[1];
     if (k == 4) drehen_schieben(u, v, Tok_T(4), 0, 0);
@@ -289,7 +277,8 @@ void Duennwand_Umriss_bilden(Varnok_Konturbau &K) {
   for (int i = 1; i <= n; ++i) {
     double A1x = 0, A1y = 0, B1x = 0, B1y = 0, A2x = 0, A2y = 0, B2x = 0, B2y = 0, A3x = 0, A3y = 0, B3x = 0,
            B3y = 0;
-    if (i > 1) versetzen(x[i], y[i], x[i - 1], y[i - 1], x[i], y[i], std::fabs(te[i]) / 2, A1x, A1y, B1x, B1y);
+    if (i > 1)
+      versetzen(x[i], y[i], x[i - 1], y[i - 1], x[i], y[i], std::fabs(te[i]) / 2, A1x, A1y, B1x, B1y);
     if (i == n && !geschlossen) {
       ausgeben(A1x, A1y, B1x, B1y);
       continue;
@@ -303,8 +292,7 @@ void Duennwand_Umriss_bilden(Varnok_Konturbau &K) {
               B3y);
     double SAx = 0, SAy = 0, SBx = 0, SBy = 0;
     const std::size_t m = Au.size() - 1;
-    if (te[i] >= 0 &&
-        Geradenschnitt_berechnen(Au[m], Av[m], A1x, A1y, A2x, A2y, A3x, A3y, &SAx, &SAy) &&
+    if (te[i] >= 0 && Geradenschnitt_berechnen(Au[m], Av[m], A1x, A1y, A2x, A2y, A3x, A3y, &SAx, &SAy) &&
         Geradenschnitt_berechnen(Bu[m], Bv[m], B1x, B1y, B2x, B2y, B3x, B3y, &SBx, &SBy)) {
       ausgeben(SAx, SAy, SBx, SBy);
       if (geschlossen && i == n) Au[1] = SAx, Av[1] = SAy, Bu[1] = SBx, Bv[1] = SBy;

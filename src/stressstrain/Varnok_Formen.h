@@ -11,8 +11,8 @@ struct Varnok_Konturbau {
   int plus = 0, minus = 0;   // material numbers
   int Duennwand = 0;         // 1: u, v are a centre line with te, ts
   std::vector<double> te, ts;
-  int Profil = 0;            // 1: u, v are in cm whatever the length unit, shifted by (uM, vM)
-  double uM = 0, vM = 0;     // shift of a profile, input units
+  int Profil = 0;         // 1: u, v are in cm whatever the length unit, shifted by (uM, vM)
+  double uM = 0, vM = 0;  // shift of a profile, input units
 };
 
 struct Varnok_Punktbau {

@@ -36,7 +36,10 @@ void Kopf_schreiben(FILE *f, int i) {
       std::fprintf(f, "LaFa %2i: Zustand II ", i);
     else
       std::fprintf(f, "LaFa %s: Zustand II ", n.c_str());
-    std::fputs(Art == 2 ? "- Dehnungsnachweis\n" : Art == 3 ? "- Tragfähigkeitsnachweis\n" : "- Bemessung\n", f);
+    std::fputs(Art == 2   ? "- Dehnungsnachweis\n"
+               : Art == 3 ? "- Tragfähigkeitsnachweis\n"
+                          : "- Bemessung\n",
+               f);
   }
   Trennlinie_drucken(f, 72, '-');
   std::fprintf(f,
@@ -125,7 +128,8 @@ int Lastfaelle_rechnen(FILE *f, const std::string &Titel) {
     std::fprintf(f,
                  Varnok_Achsen_yz ? " Ist-Werte:   Nu'= %7.2f       Myu'= %7.2f        Mzu'= %7.2f\n\n"
                                   : " Ist-Werte:   Nu'= %7.2f       Mxu'= %7.2f        Myu'= %7.2f\n\n",
-                 Varnok_Gesamtkraefte[0] * 1000, Varnok_Gesamtkraefte[1] * 1000, Varnok_Gesamtkraefte[2] * 1000);
+                 Varnok_Gesamtkraefte[0] * 1000, Varnok_Gesamtkraefte[1] * 1000,
+                 Varnok_Gesamtkraefte[2] * 1000);
     Punkttabelle_drucken(f);
     std::fflush(f);
     Ebene_merken(i, true);
@@ -175,6 +179,7 @@ int Varnok_rechnen() {
 }
 
 void Varnok_vorbereiten() {
+  Fenstertitel_setzen("Programm Varnok, Datei: " + Eingabedatei_Name);
   if (!Varnok_starten) return;
   Varnok_starten = 0;
   Varnok_rechnen();

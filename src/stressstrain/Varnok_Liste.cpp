@@ -31,7 +31,8 @@ void Materialien_drucken(FILE *f) {
     const int n = Material_vorhanden(Varnok_Material[m].Name);
     Varnok_Material[n > 0 ? n : m].benutzt = 1;
   };
-  for (int c = 1; c <= nVarnok_Kontur; ++c) markieren(Varnok_Poly_Info[c][1]), markieren(Varnok_Poly_Info[c][2]);
+  for (int c = 1; c <= nVarnok_Kontur; ++c)
+    markieren(Varnok_Poly_Info[c][1]), markieren(Varnok_Poly_Info[c][2]);
   for (int j = 1; j <= nVarnok_Punkt; ++j)
     markieren(Varnok_Punkt_Info[j][1]), markieren(Varnok_Punkt_Info[j][2]);
   Trennlinie_drucken(f, 72, '=');
@@ -59,7 +60,8 @@ void Materialien_drucken(FILE *f) {
     if (Zeile) {
       std::fprintf(f, Zeile, n, e.E, e.GammaM);
       if (e.Vordehnung != 0)
-        std::fprintf(f, "                                                           eps-o=%-8.5lf\n", e.Vordehnung);
+        std::fprintf(f, "                                                           eps-o=%-8.5lf\n",
+                     e.Vordehnung);
     } else {
       const int k = e.nAbschnitte;
       auto Form = [&](int i) {
@@ -68,8 +70,8 @@ void Materialien_drucken(FILE *f) {
       };
       for (int i = 1; i <= k + 1 && i < static_cast<int>(e.eps.size()); ++i) {
         if (i == 1)
-          std::fprintf(f, "%-12.12s%8.0lf   %2i %8.2lf %9.2lf %12.12s  Gam-M=%5.2lf\n", n, e.E, 1, e.eps[1] * 1000,
-                       e.sig[1], Form(1), e.GammaM);
+          std::fprintf(f, "%-12.12s%8.0lf   %2i %8.2lf %9.2lf %12.12s  Gam-M=%5.2lf\n", n, e.E, 1,
+                       e.eps[1] * 1000, e.sig[1], Form(1), e.GammaM);
         else if (i <= k)
           std::fprintf(f, "                       % 2i %8.2lf %9.2lf %12.12s\n", i, e.eps[i] * 1000, e.sig[i],
                        Form(i));
@@ -83,7 +85,8 @@ void Materialien_drucken(FILE *f) {
       }
     }
     if (e.Kriechzahl != 0)
-      std::fprintf(f, "                                                           phi-k=%-5.3lf\n", e.Kriechzahl);
+      std::fprintf(f, "                                                           phi-k=%-5.3lf\n",
+                   e.Kriechzahl);
   }
   Trennlinie_drucken(f, 72, '=');
   std::fputs("\n", f);
@@ -100,7 +103,8 @@ void Geometrie_drucken(FILE *f) {
                  Name(Varnok_Poly_Info[c][1]).c_str(), Name(Varnok_Poly_Info[c][2]).c_str());
     Trennlinie_drucken(f, 72, '-');
     for (int i = 1; i <= Varnok_Index[c]; ++i)
-      std::fprintf(f, "      %3i   %7.1f   %7.1f \n", i, Varnok_Poly_x[c][i] * 100, Varnok_Poly_y[c][i] * 100);
+      std::fprintf(f, "      %3i   %7.1f   %7.1f \n", i, Varnok_Poly_x[c][i] * 100,
+                   Varnok_Poly_y[c][i] * 100);
   }
   if (nVarnok_Punkt > 0) {
     Trennlinie_drucken(f, 72, '-');

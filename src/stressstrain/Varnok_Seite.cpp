@@ -51,7 +51,8 @@ Bildquerschnitt Bild_aufbauen() {
   }
   B.pu.assign(nVarnok_Punkt + 1, 0.0);
   B.pv.assign(nVarnok_Punkt + 1, 0.0);
-  for (int j = 1; j <= nVarnok_Punkt; ++j) B.pu[j] = B.t * Varnok_Punkt_x[j], B.pv[j] = B.t * Varnok_Punkt_y[j];
+  for (int j = 1; j <= nVarnok_Punkt; ++j)
+    B.pu[j] = B.t * Varnok_Punkt_x[j], B.pv[j] = B.t * Varnok_Punkt_y[j];
   B.uS = B.t * Varnok_Schwerpunkt[0];
   B.vS = B.t * Varnok_Schwerpunkt[1];
   double uo = Varnok_Grenzen[0], uu = Varnok_Grenzen[1], vo = Varnok_Grenzen[2], vu = Varnok_Grenzen[3];
@@ -200,8 +201,8 @@ void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double e
 
   const double d2 = 2.0 / 3.0 * d;
   const double a0 = yz * Pi;
-  Kraftpfeil_zeichnen(dc, 3, 0, 0.2, Farbe_Schwarz, X(d2 / 2 * mm * std::cos(a0)), Y(d2 / 2 * mm * std::sin(a0)),
-                      d2, 3, a0);
+  Kraftpfeil_zeichnen(dc, 3, 0, 0.2, Farbe_Schwarz, X(d2 / 2 * mm * std::cos(a0)),
+                      Y(d2 / 2 * mm * std::sin(a0)), d2, 3, a0);
   Kraftpfeil_zeichnen(dc, 3, 0, 0.2, Farbe_Schwarz, X(d2 / 2 * mm * std::cos(a0 + Pi / 2)),
                       Y(d2 / 2 * mm * std::sin(a0 + Pi / 2)), d2, 3, a0 + Pi / 2);
   Kreis_zeichnen(dc, 3, 0.2, Farbe_Schwarz, X(0), Y(0), 1 * mm);
@@ -282,11 +283,12 @@ int Varnok_zeichnen(Zeichenflaeche &dc) {
     std::string Name = Varnok_LF_Name[c].empty() ? std::to_string(c) : Varnok_LF_Name[c];
     std::snprintf(t, sizeof t, Kopf, Name.c_str());
     Text_schreiben(dc, 2, lx, oben + 5, t, Schrifthoehe, Seitenschrift);
-    Text_schreiben(dc, 2, lx, oben + 1,
-                   Format(yz ? "N=%-7.2lf  My=%-7.2lf Mz=%-7.2lf ; Ga=%4.2lf" : "N=%-7.2lf  Mx=%-7.2lf My=%-7.2lf ; Ga=%4.2lf",
-                          Varnok_LF_N[c] * 1000, Varnok_LF_M1[c] * 1000, Varnok_LF_M2[c] * 1000,
-                          Varnok_LF_Gamma[c]),
-                   Schrifthoehe, Seitenschrift);
+    Text_schreiben(
+        dc, 2, lx, oben + 1,
+        Format(yz ? "N=%-7.2lf  My=%-7.2lf Mz=%-7.2lf ; Ga=%4.2lf"
+                  : "N=%-7.2lf  Mx=%-7.2lf My=%-7.2lf ; Ga=%4.2lf",
+               Varnok_LF_N[c] * 1000, Varnok_LF_M1[c] * 1000, Varnok_LF_M2[c] * 1000, Varnok_LF_Gamma[c]),
+        Schrifthoehe, Seitenschrift);
     if (Varnok_Ergebnisse[0] == 1 && Art > 0) {
       std::string Fuss = "Kein inneres Gleichgewicht!";
       if (Varnok_LF_ok[c]) {

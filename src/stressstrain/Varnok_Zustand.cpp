@@ -1,7 +1,9 @@
 // State of the stress-strain module that other subsystems ask about; the engine's reset.
 #include "stressstrain/Varnok_Zustand.h"
 
+#include "drawing/Seitenmodus.h"
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Toolbox.h"
 #include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/StbQuerschnitt_Uebernahme.h"
@@ -16,6 +18,8 @@ void Varnok_Dateien_setzen(const std::string &Datei) {
   Varnok_Datei = Datei;
   Varnok_Ergebnis = Abgeleiteter_Name(Datei, "_erg.txt");
 }
+
+std::string Ergebnisliste_Datei() { return Seiten_Modus == 2 ? Varnok_Ergebnis : Ergebnisdatei_Name; }
 
 void Varnok_Zustand_zuruecksetzen() {
   Varnok_Ergebnisse[0] = Varnok_Ergebnisse[1] = Varnok_Ergebnisse[2] = 0;

@@ -12,6 +12,7 @@
 
 #include "drawing/Aufzeichnung.h"
 #include "drawing/Bildfenster.h"
+#include "drawing/Seitenmodus.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "model/Blocklisten.h"
@@ -101,21 +102,21 @@ TEST_P(Formen, PointsAndAreaOfTheContour) {
   EXPECT_NEAR(Flaeche(1), f.Flaeche, 1e-6 * std::fabs(f.Flaeche) + 1e-9) << f.Text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Varnok, Formen,
-    ::testing::Values(
-        // Half of a 30 x 80 rectangle mirrored about the y axis.
-        Formfall{"POLY E-30000\n15 0\n15 40\n-15 40\n-15 0\nYSYM\n", 8, 2400},
-        // Relative points: 10 5 -1 from the point before, 0 20 1 from point 1.
-        Formfall{"POLY E-30000\n0 0\n10 0 -1\n0 20 -1\n0 20 1\n", 4, 200},
-        // n/2 r² sin(2 pi / n) for r = 10, n = 20; a negative radius counts negative.
-        Formfall{"RUND E-30000\n10 20\n", 20, 10 * 100 * std::sin(2 * Pi / 20)},
-        Formfall{"RUND E-30000\n-10 20\n", 20, -10 * 100 * std::sin(2 * Pi / 20)},
-        Formfall{"RECT E-30000\n30 50 5 5 30\n", 4, 1500},
-        // T-beam: web 30 x 60 and flange 120 x 15: 30 * 45 + 120 * 15.
-        Formfall{"PLBA E-30000\n30 60 120 15\n", 8, 30 * 45 + 120 * 15},
-        // Closed centre line of a 100 x 100 square, wall 10: 110² - 90².
-        Formfall{"DUEW E-30000\n0 0 10 10\n100 0\n100 100\n0 100\n0 0\n", 10, 110 * 110 - 90 * 90}));
+INSTANTIATE_TEST_SUITE_P(Varnok, Formen,
+                         ::testing::Values(
+                             // Half of a 30 x 80 rectangle mirrored about the y axis.
+                             Formfall{"POLY E-30000\n15 0\n15 40\n-15 40\n-15 0\nYSYM\n", 8, 2400},
+                             // Relative points: 10 5 -1 from the point before, 0 20 1 from point 1.
+                             Formfall{"POLY E-30000\n0 0\n10 0 -1\n0 20 -1\n0 20 1\n", 4, 200},
+                             // n/2 r² sin(2 pi / n) for r = 10, n = 20; a negative radius counts negative.
+                             Formfall{"RUND E-30000\n10 20\n", 20, 10 * 100 * std::sin(2 * Pi / 20)},
+                             Formfall{"RUND E-30000\n-10 20\n", 20, -10 * 100 * std::sin(2 * Pi / 20)},
+                             Formfall{"RECT E-30000\n30 50 5 5 30\n", 4, 1500},
+                             // T-beam: web 30 x 60 and flange 120 x 15: 30 * 45 + 120 * 15.
+                             Formfall{"PLBA E-30000\n30 60 120 15\n", 8, 30 * 45 + 120 * 15},
+                             // Closed centre line of a 100 x 100 square, wall 10: 110² - 90².
+                             Formfall{"DUEW E-30000\n0 0 10 10\n100 0\n100 100\n0 100\n0 0\n", 10,
+                                      110 * 110 - 90 * 90}));
 
 TEST_F(Varnok, TBeamCentroidAndProfileArea) {
   // Centroid above the web bottom: (90 * 15 * 52.5 + 30 * 60 * 30) / (90 * 15 + 30 * 60).
@@ -138,7 +139,8 @@ TEST_F(Varnok, TBeamCentroidAndProfileArea) {
 TEST_F(Varnok, PointAreasOnRectanglesCirclesAndMirrors) {
   ASSERT_EQ(lesen("VARNOK\nT\nPUR8 BST-500A\n20 40 3.14\nPUKR BST-500A\n10 4 2\n"), 1);
   ASSERT_EQ(nVarnok_Punkt, 12);
-  const double Soll[8][2] = {{-10, -20}, {0, -20}, {10, -20}, {10, 0}, {10, 20}, {0, 20}, {-10, 20}, {-10, 0}};
+  const double Soll[8][2] = {{-10, -20}, {0, -20}, {10, -20}, {10, 0},
+                             {10, 20},   {0, 20},  {-10, 20}, {-10, 0}};
   for (int j = 1; j <= 8; ++j) {
     EXPECT_NEAR(Varnok_Punkt_x[j] * 100, Soll[j - 1][0], 1e-9) << j;
     EXPECT_NEAR(Varnok_Punkt_y[j] * 100, Soll[j - 1][1], 1e-9) << j;
@@ -192,11 +194,11 @@ TEST_F(Varnok, FaultyLinesAndMaterialsAreReportedOncePerRead) {
     const char *Meldung;
   };
   const Fall Faelle[] = {
-      {"POLY E-30000\n0 0\n10 5 -3\n", "10 5 -3"},      // relative to a point before point 1
-      {"POLY E-30000\n0 0\n10 5 2\n", "10 5 2"},        // a positive reference must be earlier
-      {"RECT E-30000\n30\n", "30"},                       // too few values
+      {"POLY E-30000\n0 0\n10 5 -3\n", "10 5 -3"},         // relative to a point before point 1
+      {"POLY E-30000\n0 0\n10 5 2\n", "10 5 2"},           // a positive reference must be earlier
+      {"RECT E-30000\n30\n", "30"},                        // too few values
       {"RECT E-30000\n30 50 1 2 3 4\n", "30 50 1 2 3 4"},  // too many
-      {"RUND E-30000\n10 0\n", "10 0"},                   // no points
+      {"RUND E-30000\n10 0\n", "10 0"},                    // no points
       {"LAFA\n1 1\n", "1 1"},
       {"STPR ST-37\nIPE-301\n", "Profil nicht gefunden"},
   };
@@ -245,8 +247,8 @@ TEST_F(Varnok, SectionValuesOfRectanglesAndComposites) {
 
 TEST_F(Varnok, StateOneEdgeStressesInTheList) {
   // N / A = -0.5 / 0.15 = -3.333 MPa, M / W = 0.1 / (0.3 0.5² / 6) = 8 MPa.
-  const std::string Liste = rechnen(
-      "VARNOK\nRechteck\nRECT E-30000\n30 50\nLAFA\n1 1 -500 100\nPOLY E-30000\n0 0\n1 0\nENDE\n");
+  const std::string Liste =
+      rechnen("VARNOK\nRechteck\nRECT E-30000\n30 50\nLAFA\n1 1 -500 100\nPOLY E-30000\n0 0\n1 0\nENDE\n");
   ASSERT_FALSE(Liste.empty());
   EXPECT_NE(Liste.find("A  = 1500.000"), std::string::npos);
   EXPECT_NE(Liste.find("Iy = 3.1250e+05"), std::string::npos) << Liste;
@@ -344,9 +346,10 @@ TEST_F(Varnok_Seite, ZeroLineOfTheStateOneCase) {
   // The contour lines are the first black lines of the picture after the frame: take
   // those of the rectangle's own width.
   for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
-    if (a->Zeichenstift.Farbe != Farbe_Schwarz || a->Zeichenstift.Breite != Null->Zeichenstift.Breite) continue;
-    for (const auto &p : a->Punkte) ylo = std::min(ylo, p.y), yhi = std::max(yhi, p.y), xlo = std::min(xlo, p.x),
-                                    xhi = std::max(xhi, p.x);
+    if (a->Zeichenstift.Farbe != Farbe_Schwarz || a->Zeichenstift.Breite != Null->Zeichenstift.Breite)
+      continue;
+    for (const auto &p : a->Punkte)
+      ylo = std::min(ylo, p.y), yhi = std::max(yhi, p.y), xlo = std::min(xlo, p.x), xhi = std::max(xhi, p.x);
   }
   ASSERT_GT(yhi - ylo, 0);
   // sigma = 0 at v = 3.333 / 8 h / 2 = 10.42 cm from the centroid, on the compressed
@@ -383,6 +386,17 @@ TEST_F(Varnok, RunOnlyOnRequestAndPaintWritesNothing) {
   Varnok_starten = 1;
   Varnok_vorbereiten();
   EXPECT_FALSE(fs::exists(Ordner / "daten.txt"));
+}
+
+TEST_F(Varnok, ResultListOfTheListWindow) {
+  Varnok_Dateien_setzen("/d/Quer.TXT");
+  Ergebnisdatei_Name = "/d/Rahmen_erg.txt";
+  Seiten_Modus = 2;
+  EXPECT_EQ(Ergebnisliste_Datei(), "/d/Quer_erg.txt");
+  Seiten_Modus = -2;
+  EXPECT_EQ(Ergebnisliste_Datei(), "/d/Rahmen_erg.txt");
+  Seiten_Modus = 0;
+  Ergebnisdatei_Name.clear();
 }
 
 TEST_F(Varnok, EdgeStrainLimitOfConcrete) {
