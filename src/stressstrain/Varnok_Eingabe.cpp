@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
@@ -43,7 +44,7 @@ int Lastfall_lesen(std::vector<Lastfallbau> &L) {
     f.M2 = Tok_T(5);
   } else if (k == 6) {
     f.Name = Tok_S(1);
-    if (f.Name.size() > static_cast<std::size_t>(Varnok_LF_Name_Laenge)) f.Name.resize(Varnok_LF_Name_Laenge);
+    if (Zeichen_zaehlen(f.Name) > static_cast<std::size_t>(Varnok_LF_Name_Laenge)) return 0;
     f.Art = Tok_I(2);
     f.Gamma = Tok_T(3);
     f.N = Tok_T(4);
@@ -108,7 +109,8 @@ void Liste_aus_Datei() {
 
 int Zeilenfehler_melden(const std::string &Zeile) {
   ++nEingabeFehler;
-  Meldung_zeigen(Meldung_Warnung, "Fehler in der Zeile", Zeile);
+  Meldung_zeigen(Meldung_Warnung, "Fehler in der Zeile",
+                 Zeilenfehler.empty() ? Zeile : Zeile + "\n" + Zeilenfehler);
   return 0;
 }
 

@@ -418,11 +418,16 @@ TEST_F(Blockeditor, StressStrainDataFilesReadWholeLinesAndReportAFailedWrite) {
   for (const auto &m : d.Meldungen)
     gemeldet |= m.Text.find("Datei konnte nicht geschrieben werden") != std::string::npos;
   EXPECT_TRUE(gemeldet);
-  // Cancel: the page stays as it was, the module's files untouched, no run.
+  // Cancel: the page stays as it was, the module's files untouched, no run; the next
+  // run writes the module's list to its own file, never into the file loaded.
+  const std::string B = Bytes_von(Ordner_txt / "daten.txt");
   e.reject();
   EXPECT_TRUE(Varnok_Datei.empty());
   EXPECT_EQ(Seiten_Modus, -2);
   EXPECT_EQ(Varnok_starten, 0);
+  ListeWerkzeug = {"VARNOK", "Vorher", "RECT E-30000", "30 50", "LAFA", "1 1 -100"};
+  EXPECT_EQ(Varnok_rechnen(), 1);
+  EXPECT_EQ(Bytes_von(Ordner_txt / "daten.txt"), B);
   // OK after loading: the loaded file is the module's, its result list beside it, and
   // one run is asked for.
   Seiten_Modus = 2;

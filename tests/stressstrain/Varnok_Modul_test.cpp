@@ -201,6 +201,8 @@ TEST_F(Varnok, FaultyLinesAndMaterialsAreReportedOncePerRead) {
       {"RUND E-30000\n10 0\n", "10 0"},                    // no points
       {"LAFA\n1 1\n", "1 1"},
       {"STPR ST-37\nIPE-301\n", "Profil nicht gefunden"},
+      {"LAFA\nNAME_MIT_MEHR_ALS_EINUNDDREISSIG_ZEICHEN 1 1 -5 0 0\n", "NAME_MIT"},  // 38 characters
+      {"LAFA\n1 1 -5/0\n", "Division durch 0"},
   };
   for (const auto &f : Faelle) {
     dienste().Meldungen.clear();
@@ -327,6 +329,31 @@ TEST_F(Varnok_Seite, GridOfFiveCasesAndTheCommonScale) {
   EXPECT_GT(rot, 0);
   // Cases 2, 4 and 5 change sign across the section, 1 and 3 do not.
   EXPECT_EQ(gruen, 3);
+}
+
+// Width of the strain diagram of the picture whose title names the case: the longest
+// red or blue line across it, over the section's height in logical units.
+TEST_F(Varnok_Seite, StrainScaleIsCommonToAllPictures) {
+  // Uniform compression, the second case half the first: N / (E A) = -0.5 / (30000 0.15).
+  ASSERT_FALSE(rechnen("VARNOK\nT\nRECT E-30000\n30 50\nLAFA\n1 1 -500\n1 1 -250\n").empty());
+  ASSERT_EQ(Varnok_zeichnen(dc), 1);
+  // Uniform strain gives a rectangle whose sides A0-A1 and B0-B1 run across the section.
+  std::vector<int> Breiten;
+  int Hoehe = 0, Stift = 0;
+  for (const auto *a : dc.der_Art(Aufrufart::Linie))
+    if (a->Zeichenstift.Farbe == Farbe_Rot && a->Punkte[0].y == a->Punkte[1].y) {
+      Breiten.push_back(std::abs(a->Punkte[1].x - a->Punkte[0].x));
+      Stift = a->Zeichenstift.Breite;
+    }
+  // The outline is drawn with the diagram's pen (0.4 mm); the frame with its own.
+  for (const auto *a : dc.der_Art(Aufrufart::Linie))
+    if (a->Zeichenstift.Farbe == Farbe_Schwarz && a->Zeichenstift.Breite == Stift &&
+        a->Punkte[0].x == a->Punkte[1].x)
+      Hoehe = std::max(Hoehe, std::abs(a->Punkte[1].y - a->Punkte[0].y));
+  ASSERT_EQ(Breiten.size(), 4u);  // two sides in each picture
+  // The largest strain is drawn a quarter of the larger extent (50 cm) long.
+  EXPECT_NEAR(Breiten[0], 0.25 * Hoehe, 2);
+  EXPECT_NEAR(Breiten[2], 0.125 * Hoehe, 2);
 }
 
 TEST_F(Varnok_Seite, ZeroLineOfTheStateOneCase) {
