@@ -599,8 +599,8 @@ void CHauptDlg::Zeilen_uebernehmen() {
     ListeWerkzeug = m_Zeilen;
     if (!m_Varnok_Datei.empty()) Varnok_Dateien_setzen(m_Varnok_Datei);
     if (!Varnok_Datei.empty()) Varnok_Datei_merken();
-    // The run follows at the view's next pass, once.
-    if (!Editor_zeigt) Varnok_starten = 1;
+    // The run follows at the view's next pass, once ("zeigen": without computing).
+    Varnok_starten = 1;
   }
 }
 

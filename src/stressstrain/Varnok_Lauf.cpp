@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "drawing/Seitenmodus.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Toolbox.h"
@@ -167,7 +168,8 @@ int Varnok_rechnen() {
     return 0;
   }
   Varnok_Titel = Titel;
-  if (Varnok_Ergebnis.empty()) return 0;
+  // "zeigen" in the editor (page mode -2) shows the section without computing it.
+  if (Seiten_Modus <= 0) return 1;
   FILE *f = std::fopen(Varnok_Ergebnis.c_str(), "w");
   if (!f) {
     Meldung_zeigen(Meldung_Warnung, "Fehler", "beim öffnen der Ergebnisdatei");

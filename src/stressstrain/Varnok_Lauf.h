@@ -13,8 +13,9 @@ extern std::string Varnok_Titel;  // title line of the last run's input
 // asked for; the page then draws what the run kept.
 void Varnok_vorbereiten();
 // The run: writes ListeWerkzeug to Varnok_Datei (default in the work folder), reads it
-// back, computes the cases and writes Varnok_Ergebnis. 1 when the input was read; 0
-// with a message (nothing kept then). Does nothing (0) for a list of fewer than 4 lines.
+// back and, while the page mode is 2, computes the cases into Varnok_Ergebnis (after the
+// editor's "zeigen", mode -2, the section is kept uncomputed). 1 when the input was read;
+// 0 with a message (nothing kept then). Does nothing (0) for a list of fewer than 4 lines.
 int Varnok_rechnen();
 // All load cases into the result file f; the number of cases that found no equilibrium.
 int Lastfaelle_rechnen(FILE *f, const std::string &Titel);

@@ -40,11 +40,13 @@ class Varnok : public Querschnittstest {
     Ordner = Testordner_anlegen("tramino_varnok_");
     TEMP.emplace("TEMP", Ordner.string());
     Materialkatalog_anlegen(0, 2, 1.0, 1.0);
+    Seiten_Modus = 2;  // the module's page after the editor's OK
   }
   void TearDown() override {
     if (fileEin) std::fclose(fileEin);
     fileEin = nullptr;
     ListeWerkzeug.clear();
+    Seiten_Modus = 0;
     TEMP.reset();
     std::error_code ec;
     fs::remove_all(Ordner, ec);
@@ -413,6 +415,23 @@ TEST_F(Varnok, RunOnlyOnRequestAndPaintWritesNothing) {
   Varnok_starten = 1;
   Varnok_vorbereiten();
   EXPECT_FALSE(fs::exists(Ordner / "daten.txt"));
+}
+
+TEST_F(Varnok_Seite, ShownWithoutComputingAfterZeigen) {
+  Seiten_Modus = -2;
+  EXPECT_TRUE(rechnen("VARNOK\nT\nRECT E-30000\n30 50\nPUNK E-210000\n0 20 3\nLAFA\n1 1 -500 100\n").empty());
+  EXPECT_FALSE(fs::exists(Varnok_Ergebnis));
+  EXPECT_EQ(Varnok_Ergebnisse[0], 0);
+  EXPECT_EQ(nVarnok_Punkt, 1);
+  ASSERT_EQ(Varnok_zeichnen(dc), 1);
+  // The section, its bar in black, no strain diagram and no strain caption.
+  int farbig = 0;
+  for (const auto *a : dc.der_Art(Aufrufart::Linie))
+    farbig += a->Zeichenstift.Farbe == Farbe_Blau || a->Zeichenstift.Farbe == Farbe_Gruen;
+  EXPECT_EQ(farbig, 0);
+  ASSERT_EQ(dc.der_Art(Aufrufart::Ellipse).size(), 2u);  // the bar and the origin
+  EXPECT_EQ(dc.der_Art(Aufrufart::Ellipse)[0]->Zeichenstift.Farbe, Farbe_Schwarz);
+  for (const auto &t : dc.Texte()) EXPECT_EQ(t.find("eps-Q"), std::string::npos) << t;
 }
 
 TEST_F(Varnok, ResultListOfTheListWindow) {
