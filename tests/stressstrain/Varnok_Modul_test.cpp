@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Varnok, Formen,
                              Formfall{"PLBA E-30000\n30 60 120 15\n", 8, 30 * 45 + 120 * 15},
                              // Closed centre line of a 100 x 100 square, wall 10: 110² - 90².
                              Formfall{"DUEW E-30000\n0 0 10 10\n100 0\n100 100\n0 100\n0 0\n", 10,
-                                      110 * 110 - 90 * 90}));
+                                      110 * 110 - 90 * 90},
+                             // Open L of two 100 cm legs, wall 10, mitred corner: length times t.
+                             Formfall{"DUEW E-30000\n0 0 10 10\n100 0\n100 100\n", 6, 2000}));
 
 TEST_F(Varnok, TBeamCentroidAndProfileArea) {
   // Centroid above the web bottom: (90 * 15 * 52.5 + 30 * 60 * 30) / (90 * 15 + 30 * 60).
@@ -264,6 +266,22 @@ TEST_F(Varnok, StateOneEdgeStressesInTheList) {
   EXPECT_EQ(Liste.find("Kontur-2"), std::string::npos);
   EXPECT_EQ(Varnok_Ergebnisse[0], 1);
   EXPECT_EQ(Varnok_LF_ok[1], 1);
+}
+
+TEST_F(Varnok, ShortListPrintsTheExtremePointsOnly) {
+  // Uniform compression: every corner has the same strain, so point 1 alone; bending:
+  // the first corner of the smallest and of the largest strain.
+  const std::string Liste = rechnen("VARNOK\nT\nKURZ\nRECT E-30000\n30 50\nLAFA\n1 1 -500\n1 1 0 100\n");
+  ASSERT_FALSE(Liste.empty());
+  const auto erster = Liste.find("Kontur-1"), zweiter = Liste.find("Kontur-1", erster + 1);
+  ASSERT_NE(zweiter, std::string::npos);
+  const std::string Fall1 = Liste.substr(erster, zweiter - erster), Fall2 = Liste.substr(zweiter);
+  EXPECT_NE(Fall1.find("\n  1     -15.0"), std::string::npos);
+  EXPECT_EQ(Fall1.find("\n  2 "), std::string::npos);
+  EXPECT_EQ(Fall1.find("\n  3 "), std::string::npos);
+  EXPECT_NE(Fall2.find("\n  1 "), std::string::npos);
+  EXPECT_NE(Fall2.find("\n  3 "), std::string::npos);
+  EXPECT_EQ(Fall2.find("\n  2 "), std::string::npos);
 }
 
 TEST_F(Varnok, FirstCaseOfModeZeroListsGeometryOnly) {
