@@ -91,20 +91,18 @@ void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double e
   const double phi = std::atan2(-kx, ky) + yz * Pi;
   const double cp = std::cos(phi), sp = std::sin(phi);
 
-  double emin_F = 1e99, emax_F = -1e99, bmin = 1e99, bmax = -1e99, a1 = 0, a2 = 0, eps1 = 0, eps2 = 0;
+  double bmin = 1e99, bmax = -1e99, eps1 = 0, eps2 = 0;
   double Pmin[2] = {0, 0}, Pmax[2] = {0, 0};
   auto betrachten = [&](double u, double v) {
-    const double e = Dehnung(u, v), a = u * cp + v * sp, b = -u * sp + v * cp;
-    emin_F = std::min(emin_F, e), emax_F = std::max(emax_F, e);
-    if (b < bmin) bmin = b, a1 = a, eps1 = e, Pmin[0] = u, Pmin[1] = v;
-    if (b > bmax) bmax = b, a2 = a, eps2 = e, Pmax[0] = u, Pmax[1] = v;
+    const double e = Dehnung(u, v), b = -u * sp + v * cp;
+    if (b < bmin) bmin = b, eps1 = e, Pmin[0] = u, Pmin[1] = v;
+    if (b > bmax) bmax = b, eps2 = e, Pmax[0] = u, Pmax[1] = v;
   };
   if (Ergebnis) {
     for (int k = 1; k <= nVarnok_Kontur; ++k)
       for (int i = 1; i <= Varnok_Index[k]; ++i) betrachten(B.u[k][i], B.v[k][i]);
     for (int j = 1; j <= nVarnok_Punkt; ++j) betrachten(B.pu[j], B.pv[j]);
   }
-  (void)a1, (void)a2;
   const double s = 0.25 / emax * std::max(std::fabs(B.umax - B.umin), std::fabs(B.vmax - B.vmin));
   // (a, b) back to (u, v): the turn by -phi.
   auto zurueck = [&](double a, double b, double &u, double &v) {
@@ -135,7 +133,9 @@ void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double e
   if (Ergebnis) {
     Linie(0.3, Farbe_Grau[0], A1, Pmin);
     Linie(0.3, Farbe_Grau[0], B1, Pmax);
-    if (eps1 == 0 && eps2 == 0) {
+    const bool ohne = eps1 == 0 && eps2 == 0;  // no strain: no diagram
+    if (ohne) {
+      // nothing to draw
     } else if ((eps1 <= 0 && eps2 <= 0) || (eps1 >= 0 && eps2 >= 0)) {
       const Farbwert F = eps1 <= 0 && eps2 <= 0 ? Farbe_Rot : Farbe_Blau;
       Linie(0.4, F, A0, A1), Linie(0.4, F, A1, B1), Linie(0.4, F, B1, B0), Linie(0.4, F, B0, A0);
@@ -216,7 +216,6 @@ void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double e
   const double M1 = Varnok_LF_M1[c] * 1000, M2 = Varnok_LF_M2[c] * 1000;
   if (std::fabs(M1) + std::fabs(M2) > 1e-6)
     Doppelpfeil_zeichnen(dc, 3, 0, 0.5, Farbe_Rot, X(0), Y(0), 16, 3.3, std::atan2(M2, M1) + yz * Pi);
-  (void)emin_F, (void)emax_F;
 }
 
 }  // namespace
