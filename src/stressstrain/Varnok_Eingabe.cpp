@@ -232,6 +232,12 @@ int Varnok_Eingabe_lesen(std::string &Titel) {
       ok = Materiallinie_lesen();
     else if (Block == Code("MAT2"))
       ok = Katalogmaterial_ableiten();
+    // Symmetry words double what came before: the counts stay bounded.
+    if (ok && ((!K.empty() && K.back().u.size() > static_cast<std::size_t>(Varnok_Punkte_max)) ||
+               P.size() > static_cast<std::size_t>(Varnok_Punkte_max))) {
+      Zeilenfehler = Varnok_Punkte_Meldung;
+      ok = 0;
+    }
     if (!ok) {
       Zeilenfehler_melden(gross);
       Fehler = true;

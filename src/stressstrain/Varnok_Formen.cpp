@@ -8,6 +8,7 @@
 #include "model/Modell.h"
 #include "model/Profiltabellen.h"
 #include "model/Token_hilfen.h"
+#include "model/Zerleger.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 
 namespace {
@@ -34,7 +35,16 @@ void spiegeln(std::vector<T> &Liste, std::size_t von, Kopie k) {
   for (std::size_t i = n; i > von; --i) Liste.push_back(k(Liste[i - 1]));
 }
 
+// A generated count beyond the limit refuses the line.
+bool zu_viele(long long n) {
+  if (n <= Varnok_Punkte_max) return false;
+  Zeilenfehler = Varnok_Punkte_Meldung;
+  return true;
+}
+
 }  // namespace
+
+const char *const Varnok_Punkte_Meldung = "mehr als 100000 Punkte";
 
 int Varnok_Symmetriewort(const std::string &Wort) {
   const bool yz = Varnok_Achsen_yz != 0;
@@ -95,7 +105,7 @@ int Varnok_Kreis_lesen(Varnok_Konturbau &K) {
   if (k < 1 || k > 5) return 0;
   const double r = Tok_T(1);
   const int n = k >= 2 ? Tok_I(2) : 20;
-  if (n < 1) return 0;
+  if (n < 1 || zu_viele(n)) return 0;
   const double uM = Tok_T(3), vM = Tok_T(4), phiA = Tok_T(5) * Grad;
   const double d = (r < 0 ? -1 : 1) * 2 * 3.14159265358979323846 / n;
   K.u.clear();
@@ -216,7 +226,7 @@ int Varnok_Punktkreis_lesen(std::vector<Varnok_Punktbau> &P, int plus, int minus
   if (k < 3 || k > 6) return 0;
   const double r = Tok_T(1);
   const int n = Tok_I(2);
-  if (r <= 0 || n < 1) return 0;
+  if (r <= 0 || n < 1 || zu_viele(static_cast<long long>(P.size()) + n)) return 0;
   const double phiA = Tok_T(6) * Grad;
   for (int i = 1; i <= n; ++i) {
     const double f = phiA + (i - 1) * 2 * 3.14159265358979323846 / n;

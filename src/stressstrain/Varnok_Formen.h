@@ -20,6 +20,11 @@ struct Varnok_Punktbau {
   int plus = 0, minus = 0;
 };
 
+// Most points of one contour and most point areas of a section; a line that would make
+// more is refused with Zeilenfehler saying so.
+constexpr int Varnok_Punkte_max = 100000;
+extern const char *const Varnok_Punkte_Meldung;
+
 // Symmetry word of the current naming: 1 about the first axis (v negated), 2 about
 // the second (u negated), 0 none.
 int Varnok_Symmetriewort(const std::string &Wort);

@@ -207,6 +207,11 @@ TEST_F(Varnok, FaultyLinesAndMaterialsAreReportedOncePerRead) {
       {"STPR ST-37\nIPE-301\n", "Profil nicht gefunden"},
       {"LAFA\nNAME_MIT_MEHR_ALS_EINUNDDREISSIG_ZEICHEN 1 1 -5 0 0\n", "NAME_MIT"},  // 38 characters
       {"LAFA\n1 1 -5/0\n", "Division durch 0"},
+      // Counts that would fill the memory: a huge circle, mirrors doubling 2^20 times.
+      {"PUKR BST-500A\n10 1E9 1\n", "mehr als 100000 Punkte"},
+      {"PUNK BST-500A\n1 1 1\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\n"
+       "YSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\n",
+       "mehr als 100000 Punkte"},
   };
   for (const auto &f : Faelle) {
     dienste().Meldungen.clear();
