@@ -57,6 +57,11 @@ int Lastfall_lesen(std::vector<Lastfallbau> &L) {
 
 int Iter_lesen() {
   if (Tok_n() < 1) return 0;
+  // A step limit beyond this lets an unconverging case run for hours.
+  if (Tok_I(1) < 1 || Tok_I(1) > 10000) {
+    Zeilenfehler = "Anzahl der Iterationen: 1 bis 10000";
+    return 0;
+  }
   if (Tok_n() >= 2) Varnok_Toleranz = std::fabs(Tok_T(2));
   Varnok_Iterationen = Tok_I(1);
   return 1;

@@ -171,8 +171,9 @@ TEST_F(Varnok, KeywordsUnitsAndLoadCases) {
   EXPECT_EQ(Varnok_Schluesselwort("POL"), 0);
   EXPECT_EQ(Varnok_Schluesselwort("KNOT"), 0);
   ASSERT_EQ(lesen("varnok\nmein Titel // Kommentar\nrechteck e-30000\n30 50\nfakt cm 1000\nlafa\n"
-                  "LF1 4 1.5 -500 120 30\n2 1.0 -500\n"),
+                  "LF1 4 1.5 -500 120 30\n2 1.0 -500\niteration\n50 0.001\n"),
             1);
+  EXPECT_EQ(Varnok_Iterationen, 50);
   EXPECT_EQ(nVarnok_LF, 2);
   EXPECT_EQ(Varnok_LF_Name[1], "LF1");
   EXPECT_EQ(Varnok_LF_Art[1], 4);
@@ -207,6 +208,7 @@ TEST_F(Varnok, FaultyLinesAndMaterialsAreReportedOncePerRead) {
       {"STPR ST-37\nIPE-301\n", "Profil nicht gefunden"},
       {"LAFA\nNAME_MIT_MEHR_ALS_EINUNDDREISSIG_ZEICHEN 1 1 -5 0 0\n", "NAME_MIT"},  // 38 characters
       {"LAFA\n1 1 -5/0\n", "Division durch 0"},
+      {"ITER\n1E9\n", "Anzahl der Iterationen: 1 bis 10000"},
       // Counts that would fill the memory: a huge circle, mirrors doubling 2^20 times.
       {"PUKR BST-500A\n10 1E9 1\n", "mehr als 100000 Punkte"},
       {"PUNK BST-500A\n1 1 1\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\n"
