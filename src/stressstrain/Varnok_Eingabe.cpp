@@ -88,6 +88,8 @@ int naechste_Zeile(std::string &roh, std::string &gross) {
   gross = roh;
   Zeile_zerlegen(gross, " ,", Tok_Wert, Tok_Text, Tok_Art);
   nTok = Tok_n();
+  for (int k = 1; k <= nTok && Zeilenfehler.empty(); ++k)
+    if (!std::isfinite(Tok_Wert[k])) Zeilenfehler = "Kein gültiger Zahlenwert: " + Tok_Text[k];
   return 1;
 }
 

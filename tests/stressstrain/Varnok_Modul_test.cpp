@@ -209,6 +209,7 @@ TEST_F(Varnok, FaultyLinesAndMaterialsAreReportedOncePerRead) {
       {"LAFA\nNAME_MIT_MEHR_ALS_EINUNDDREISSIG_ZEICHEN 1 1 -5 0 0\n", "NAME_MIT"},  // 38 characters
       {"LAFA\n1 1 -5/0\n", "Division durch 0"},
       {"ITER\n1E9\n", "Anzahl der Iterationen: 1 bis 10000"},
+      {"RECT E-30000\n30 SQRT(-1)\n", "Kein gültiger Zahlenwert: SQRT(-1)"},
       // Counts that would fill the memory: a huge circle, mirrors doubling 2^20 times.
       {"PUKR BST-500A\n10 1E9 1\n", "mehr als 100000 Punkte"},
       {"PUNK BST-500A\n1 1 1\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\n"
@@ -218,7 +219,8 @@ TEST_F(Varnok, FaultyLinesAndMaterialsAreReportedOncePerRead) {
   for (const auto &f : Faelle) {
     dienste().Meldungen.clear();
     EXPECT_EQ(lesen(std::string("VARNOK\nT\n") + f.Text), 0) << f.Text;
-    EXPECT_TRUE(Meldung_enthaelt(f.Meldung)) << f.Text;
+    EXPECT_TRUE(Meldung_enthaelt(f.Meldung))
+        << f.Text << (dienste().Meldungen.empty() ? "" : dienste().Meldungen.back().Text);
   }
   // A MAT2 line naming a material defined further down; two unknown names: one box.
   dienste().Meldungen.clear();
