@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Auswertestand.h"
+#include "analysis/Dynamikstand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
 #include "drawing/Bildfenster.h"
@@ -31,11 +32,13 @@
 #include "model/Staebe.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
+#include "pictures/Auflagerkraefte.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildsymbole.h"
 #include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
+#include "pictures/Lastbilder.h"
 #include "pictures/Stabilitaetsdiagramm.h"
 #include "results/Protokollwahl.h"
 
@@ -788,6 +791,7 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   Bildfenster_setzen(Fenster, x0 + Innenrand[0], y0 + Innenrand[1], 0.0, Breite - Innenrand[0] - Innenrand[3],
                      Hoehe - Innenrand[1] - Innenrand[2], 1.0);
   Bildfenster_einpassen(Fenster, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  yT = Hoehe - Innenrand[1] + 1.5;  // inner height + top margin + 1.5
   // Everything below stays inside the picture's cell: a diagram or label reaching past it
   // would run into the neighbouring picture. The caller's clip comes back at the end.
   struct Ausschnitt_halten {
@@ -804,6 +808,18 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     dc.Ausschnitt_setzen(Z);
   }
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
+  // The case line of the loads picture stands where the title would, above the cell:
+  // written outside the cell's clip.
+  std::string Fallzeile;
+  auto Fallzeile_oben = [&] {
+    if (Fallzeile.empty()) return;
+    const bool Zelle_an = dc.Ausschnitt_gesetzt();
+    const Rechteck Zelle = dc.Ausschnitt();
+    Ausschnitt_zurueck.an ? dc.Ausschnitt_setzen(Ausschnitt_zurueck.alt) : dc.Ausschnitt_aufheben();
+    Fallzeile_schreiben(dc, Fenster, yT, Fallzeile);
+    Zelle_an ? dc.Ausschnitt_setzen(Zelle) : dc.Ausschnitt_aufheben();
+    Fallzeile.clear();
+  };
   if (job_Berechnung == Job_Knicken && Art == Art_Stabilitaet) {
     if (Knick_Verfahren == 2)
       return Stabilitaetsdiagramm_zeichnen(dc, Fenster, 0, 0, 0, Laststufen, LaststufenWerte);
@@ -817,8 +833,13 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if ((B.Mechanismen && !(Art == Art_Lasten && Ergebnisse)) || Art == Art_System || raeumlich() ||
       (Art == Art_Lasten && (!Ergebnisse || job_Berechnung == Job_Eigenfrequenzen)) || Art == Art_Biegelinie)
     Lagerbild(B);
-  // Load pictures, dimension lines and reaction sums come with the load pictures.
-  if (isFAWE) return 1;
+  if (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) {
+    Lastbild_zeichnen(dc, Fenster + 1, Fall, B.xMin, B.xMax, B.yMin, B.yMax);
+    if (isFAWE && Art == Art_Lasten && Ergebnisse)
+      Fallzeile = Fachwerk_Reaktionssummen(dc, Fenster, Fall, Titel);
+  }
+  // The dimension lines of the system picture come with the dimension chains.
+  if (isFAWE) return Fallzeile_oben(), 1;
 
   if (Knoten_da(1)) {
     double X, Y;
@@ -827,8 +848,27 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     EMS_f1[B.Slot] = Y;
   }
   EMS_Marke[B.Slot] = B.Slot;
-  if (Art == Art_System || Art == Art_Lasten)
-    Gelenke_zeichnen(dc, Fenster + 1, 1.0, B.xMin, B.yMin, B.xMax, B.yMax);
+  if (Art == Art_System || Art == Art_Lasten || B.Mechanismen || job_Berechnung == Job_Einflusslinien) {
+    if (Art == Art_Lasten && Lastbild_angefordert && !Spektrum_Ersatzlasten && !isRAHM)
+      Lastbild_zeichnen(dc, Fenster + 1, Fall, B.xMin, B.xMax, B.yMin, B.yMax);
+    if (Art == Art_System && pFenster && !isRAHM)
+      Lastbild_zeichnen(dc, Fenster + 1, Fall, B.xMin, B.xMax, B.yMin, B.yMax);
+    if (Art == Art_System || Art == Art_Lasten)
+      Gelenke_zeichnen(dc, Fenster + 1, 1.0, B.xMin, B.yMin, B.xMax, B.yMax);
+    const bool Reaktionen =
+        Ergebnisse &&
+        (Art == Art_System
+             ? mitLasten && pFenster
+             : Art == Art_Lasten &&
+                   ((job_Berechnung != Job_Eigenfrequenzen && job_Berechnung != Job_Einflusslinien) ||
+                    (job_Berechnung == Job_Eigenfrequenzen && Spektrum_Ersatzlasten)));
+    if (Reaktionen)
+      Fallzeile =
+          Auflagerkraefte_zeichnen(dc, Fenster, Fall, Art, B.xMin, B.yMin, B.xMax, B.yMax, B.s, Titel);
+  }
+  Fallzeile_oben();
+  if (Art == Art_Lasten)
+    Teilsystem_Schnittkraefte_zeichnen(dc, Fall, Fenster + 1, B.xMin, B.yMin, B.xMax, B.yMax, B.s);
   if (nLast < 1 || Art == Art_System || Art == Art_Lasten) return 1;
   if (Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0) return 1;
   Diagramme(B);
