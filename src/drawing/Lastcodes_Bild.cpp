@@ -7,16 +7,16 @@ namespace {
 
 // Shapes: the values a code takes from its tokens.
 enum Form : char {
-  Gleich = 'G',     // uniform: p2 = p1
-  Trapez = 'T',     // p2 from token 3
-  Block = 'B',      // p2, a, b from tokens 3, 4, 5 (also the polygon D)
-  Punkt = 'E',      // a from token 3, b = 0
-  Zwei = 'W',       // WZ: tokens 2 and 3
-  Eins = '1',       // p1 alone
-  Faktor = 'F',     // GG: direction letter and factor
-  Schnitt = 'S',    // a from token 3
-  Knoten = 'K',     // p1 alone, node ranges
-  Schraeg = 'R',    // KW: p2 the angle from token 3
+  Gleich = 'G',   // uniform: p2 = p1
+  Trapez = 'T',   // p2 from token 3
+  Block = 'B',    // p2, a, b from tokens 3, 4, 5 (also the polygon D)
+  Punkt = 'E',    // a from token 3, b = 0
+  Zwei = 'W',     // WZ: tokens 2 and 3
+  Eins = '1',     // p1 alone
+  Faktor = 'F',   // GG: direction letter and factor
+  Schnitt = 'S',  // a from token 3
+  Knoten = 'K',   // p1 alone, node ranges
+  Schraeg = 'R',  // KW: p2 the angle from token 3
 };
 
 struct Code {
@@ -27,26 +27,58 @@ struct Code {
 };
 
 const Code Stabcodes[] = {
-    {"GV", 1, Gleich, true}, {"TV", 2, Trapez, true}, {"BV", 3, Block, true}, {"DV", 4, Block, true},
-    {"EV", 5, Punkt, true},  {"GH", 6, Gleich},       {"TH", 7, Trapez},      {"BH", 8, Block},
-    {"DH", 9, Block},        {"EH", 10, Punkt},       {"P1", 10, Punkt},      {"GZ", 11, Gleich},
-    {"TZ", 12, Trapez},      {"WZ", Lastart_Dachwind, Zwei},                  {"BZ", 13, Block},
-    {"DZ", 14, Block},       {"EZ", 15, Punkt},       {"GX", 16, Gleich},     {"TX", 17, Trapez},
-    {"BX", 18, Block},       {"DX", 19, Block},       {"EX", 20, Punkt},      {"GT", 16, Gleich},
-    {"TT", 17, Trapez},      {"BT", 18, Block},       {"DT", 19, Block},      {"ET", 20, Punkt},
-    {"GM", 21, Gleich},      {"TM", 22, Trapez},      {"BM", 23, Block},      {"DM", 24, Block},
-    {"EM", 25, Punkt},       {"P3", 25, Punkt},       {"P4", 25, Punkt},      {"ZD", 26, Gleich},
-    {"ZK", 27, Gleich},      {"VP", Lastart_Vorverformung, Eins},             {"VW", Lastart_Vorkruemmung, Eins},
-    {"GG", Lastart_Eigengewicht, Faktor},             {"WV", Lastart_Wind, Eins},
-    {"WH", Lastart_Wind, Eins},                       {"SN", Lastart_Schnittkraft_N, Schnitt},
-    {"ST", Lastart_Schnittkraft_N, Schnitt},          {"SQ", Lastart_Schnittkraft_Q, Schnitt},
+    {"GV", 1, Gleich, true},
+    {"TV", 2, Trapez, true},
+    {"BV", 3, Block, true},
+    {"DV", 4, Block, true},
+    {"EV", 5, Punkt, true},
+    {"GH", 6, Gleich},
+    {"TH", 7, Trapez},
+    {"BH", 8, Block},
+    {"DH", 9, Block},
+    {"EH", 10, Punkt},
+    {"P1", 10, Punkt},
+    {"GZ", 11, Gleich},
+    {"TZ", 12, Trapez},
+    {"WZ", Lastart_Dachwind, Zwei},
+    {"BZ", 13, Block},
+    {"DZ", 14, Block},
+    {"EZ", 15, Punkt},
+    {"GX", 16, Gleich},
+    {"TX", 17, Trapez},
+    {"BX", 18, Block},
+    {"DX", 19, Block},
+    {"EX", 20, Punkt},
+    {"GT", 16, Gleich},
+    {"TT", 17, Trapez},
+    {"BT", 18, Block},
+    {"DT", 19, Block},
+    {"ET", 20, Punkt},
+    {"GM", 21, Gleich},
+    {"TM", 22, Trapez},
+    {"BM", 23, Block},
+    {"DM", 24, Block},
+    {"EM", 25, Punkt},
+    {"P3", 25, Punkt},
+    {"P4", 25, Punkt},
+    {"ZD", 26, Gleich},
+    {"ZK", 27, Gleich},
+    {"VP", Lastart_Vorverformung, Eins},
+    {"VW", Lastart_Vorkruemmung, Eins},
+    {"GG", Lastart_Eigengewicht, Faktor},
+    {"WV", Lastart_Wind, Eins},
+    {"WH", Lastart_Wind, Eins},
+    {"SN", Lastart_Schnittkraft_N, Schnitt},
+    {"ST", Lastart_Schnittkraft_N, Schnitt},
+    {"SQ", Lastart_Schnittkraft_Q, Schnitt},
     {"SM", Lastart_Schnittkraft_M, Schnitt},
 };
 
 const Code Knotencodes[] = {
-    {"KH", 35, Knoten}, {"KV", 36, Knoten}, {"KM", 37, Knoten}, {"KX", 35, Knoten},
-    {"KY", 37, Knoten}, {"KW", Lastart_Schraeglast, Schraeg},   {"LH", 38, Knoten},
-    {"LV", 39, Knoten}, {"LX", 38, Knoten}, {"LM", 40, Knoten}, {"LY", 40, Knoten},
+    {"KH", 35, Knoten}, {"KV", 36, Knoten}, {"KM", 37, Knoten},
+    {"KX", 35, Knoten}, {"KY", 37, Knoten}, {"KW", Lastart_Schraeglast, Schraeg},
+    {"LH", 38, Knoten}, {"LV", 39, Knoten}, {"LX", 38, Knoten},
+    {"LM", 40, Knoten}, {"LY", 40, Knoten},
 };
 
 // Rows of the 3D frame: the codes of a row in order, their directions, kind and shape.
@@ -120,8 +152,8 @@ void Werte_setzen(Form f, const std::vector<double> &W, Lastsatz &s) {
 
 bool enthaelt(const std::string &Zeile, const char *Code) { return Zeile.find(Code) != std::string::npos; }
 
-void Raeumlich_einordnen(const std::string &Zeile, const std::vector<double> &W, Lastsatz &s, bool Gewichtsflag,
-                         double Gewicht) {
+void Raeumlich_einordnen(const std::string &Zeile, const std::vector<double> &W, Lastsatz &s,
+                         bool Gewichtsflag, double Gewicht) {
   for (const Zeile3D &r : Codes3D)
     for (int i = 0; i < 6 && r.Texte[i]; ++i) {
       if (!enthaelt(Zeile, r.Texte[i])) continue;

@@ -80,7 +80,8 @@ void Fallzeile_schreiben(Zeichenflaeche &dc, int Fenster, double yT, const std::
 }
 
 std::string Auflagerkraefte_zeichnen(Zeichenflaeche &dc, int Fenster, int Fall, int Art, double xMin,
-                                     double yMin, double xMax, double yMax, double s, const std::string &Titel) {
+                                     double yMin, double xMax, double yMax, double s,
+                                     const std::string &Titel) {
   const int F = Fenster + 1;
   double SV = 0, SH = 0, S3 = 0;
   auto Pfeil = [&](int k, char Komp, char Seite, double v, double Winkel) {
@@ -91,10 +92,12 @@ std::string Auflagerkraefte_zeichnen(Zeichenflaeche &dc, int Fenster, int Fall, 
   std::string Summe;
   if (isRAHM) {
     for (int i = 1; i <= nL; ++i) {
-      SH += Wert(ErgLager1, i, nL, Fall), SV += Wert(ErgLager2, i, nL, Fall), S3 += Wert(ErgLager3, i, nL, Fall);
+      SH += Wert(ErgLager1, i, nL, Fall), SV += Wert(ErgLager2, i, nL, Fall),
+          S3 += Wert(ErgLager3, i, nL, Fall);
     }
     for (int i = 1; i <= nF; ++i) {
-      SH += Wert(ErgFeder1, i, nF, Fall), SV += Wert(ErgFeder2, i, nF, Fall), S3 += Wert(ErgFeder3, i, nF, Fall);
+      SH += Wert(ErgFeder1, i, nF, Fall), SV += Wert(ErgFeder2, i, nF, Fall),
+          S3 += Wert(ErgFeder3, i, nF, Fall);
     }
     Summe = Summenzeile_3D(SH, SV, S3);
   } else if (isORVO) {
@@ -185,9 +188,11 @@ std::string Fachwerk_Reaktionssummen(Zeichenflaeche &dc, int Fenster, int Fall, 
   const int nL = LagerTab ? std::min(nLager, nLagerAnalyse) : 0;
   const int nF = FederTab ? std::min(nFeder, nFederAnalyse) : 0;
   for (int i = 1; i <= nL; ++i)
-    SH += Wert(ErgLager1, i, nL, Fall), SV += Wert(ErgLager2, i, nL, Fall), S3 += Wert(ErgLager3, i, nL, Fall);
+    SH += Wert(ErgLager1, i, nL, Fall), SV += Wert(ErgLager2, i, nL, Fall),
+        S3 += Wert(ErgLager3, i, nL, Fall);
   for (int i = 1; i <= nF; ++i)
-    SH += Wert(ErgFeder1, i, nF, Fall), SV += Wert(ErgFeder2, i, nF, Fall), S3 += Wert(ErgFeder3, i, nF, Fall);
+    SH += Wert(ErgFeder1, i, nF, Fall), SV += Wert(ErgFeder2, i, nF, Fall),
+        S3 += Wert(ErgFeder3, i, nF, Fall);
   std::string Zeile;
   if (job_Berechnung == Job_Knicken)
     Zeile = Titel;
@@ -222,8 +227,11 @@ void Teilsystem_Schnittkraefte_zeichnen(Zeichenflaeche &dc, int Fall, int Fenste
         H -= N * c + Q * n, V -= N * n - Q * c, M += ErgMRe[m][Fall];
       }
     }
-    if (std::fabs(V) > 0.001) Knotenkraftpfeil_zeichnen(dc, Fenster, k, 'V', 'p', V, x0, y0, x1, y1, 0, Massstab);
-    if (std::fabs(H) > 0.001) Knotenkraftpfeil_zeichnen(dc, Fenster, k, 'H', 'p', H, x0, y0, x1, y1, 0, Massstab);
-    if (std::fabs(M) > 0.001) Knotenkraftpfeil_zeichnen(dc, Fenster, k, 'M', 'p', M, x0, y0, x1, y1, 0, Massstab);
+    if (std::fabs(V) > 0.001)
+      Knotenkraftpfeil_zeichnen(dc, Fenster, k, 'V', 'p', V, x0, y0, x1, y1, 0, Massstab);
+    if (std::fabs(H) > 0.001)
+      Knotenkraftpfeil_zeichnen(dc, Fenster, k, 'H', 'p', H, x0, y0, x1, y1, 0, Massstab);
+    if (std::fabs(M) > 0.001)
+      Knotenkraftpfeil_zeichnen(dc, Fenster, k, 'M', 'p', M, x0, y0, x1, y1, 0, Massstab);
   }
 }

@@ -12,8 +12,9 @@ class Zeichenflaeche;
 // every type writes its sum line. Returns the case line, which goes to
 // (2 - Innenrand[0], yT) in window Fenster, above the picture's cell; empty for the
 // system picture, which keeps its title.
-std::string Auflagerkraefte_zeichnen(Zeichenflaeche &dc, int Fenster, int Fall, int Art, double xMin, double yMin,
-                              double xMax, double yMax, double s, const std::string &Titel);
+std::string Auflagerkraefte_zeichnen(Zeichenflaeche &dc, int Fenster, int Fall, int Art, double xMin,
+                                     double yMin, double xMax, double yMax, double s,
+                                     const std::string &Titel);
 // Sum line of the loads picture of a 3D truss; returns its case line.
 std::string Fachwerk_Reaktionssummen(Zeichenflaeche &dc, int Fenster, int Fall, const std::string &Titel);
 // The case line at its place above the cell (window Fenster, title height yT).

@@ -81,8 +81,8 @@ int Lagerkraefte_3D_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin
             Kraftpfeil3D_zeichnen(dc, Fenster, Farbe_aktuell, v * f, Komponenten[k], xKnot[n], yKnot[n],
                                   zKnot[n], xmin, ymin, T);
         } else {
-          Kraftpfeil3D_zeichnen(dc, Fenster, Farbe_Gruen, v, Komponenten[k], xKnot[n], yKnot[n], zKnot[n], xmin,
-                                ymin, T);
+          Kraftpfeil3D_zeichnen(dc, Fenster, Farbe_Gruen, v, Komponenten[k], xKnot[n], yKnot[n], zKnot[n],
+                                xmin, ymin, T);
         }
       }
   }
@@ -129,14 +129,15 @@ int Kraftpfeil3D_ausgeben(Zeichenflaeche &dc, int Fenster, Farbwert Farbe, doubl
   E[Achse] += sigma * L;
   double bu, bv, eu, ev;
   if (!(Projektionslaenge_berechnen(B[0], B[1], B[2], E[0], E[1], E[2], T, Bezugspunkt[0], Bezugspunkt[1],
-                                    Bezugspunkt[2], Augabstand, 1, Projektion_zentral, bu, bv, eu, ev) >= 0.001))
+                                    Bezugspunkt[2], Augabstand, 1, Projektion_zentral, bu, bv, eu,
+                                    ev) >= 0.001))
     return 0;
   const double phi = std::atan2(ev - bv, eu - bu);
   if (Moment)
-    Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe, bu - xmin, bv - ymin, Laenge, Kopf, phi, std::fabs(Wert),
-                         Schrift_Hoehe, Schriftart);
+    Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe, bu - xmin, bv - ymin, Laenge, Kopf, phi,
+                         std::fabs(Wert), Schrift_Hoehe, Schriftart);
   else
-    Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe, bu - xmin, bv - ymin, Laenge, Kopf, phi, std::fabs(Wert),
-                        Schrift_Hoehe, Schriftart);
+    Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe, bu - xmin, bv - ymin, Laenge, Kopf, phi,
+                        std::fabs(Wert), Schrift_Hoehe, Schriftart);
   return 1;
 }

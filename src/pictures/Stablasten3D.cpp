@@ -141,11 +141,13 @@ int Block(Zeichenflaeche &dc, int F, int m, double q1, double q2, double a, doub
   };
   const bool ein_Pfeil = Art == Achsen::projiziert ? q1 == q2 : q1 == q2 || c == 0;
   if (ein_Pfeil) {
-    const double Tx = (X[2] + X[3]) / 2, Ty = (Y[2] + Y[3]) / 2, Bx = (X[0] + X[1]) / 2, By = (Y[0] + Y[1]) / 2;
+    const double Tx = (X[2] + X[3]) / 2, Ty = (Y[2] + Y[3]) / 2, Bx = (X[0] + X[1]) / 2,
+                 By = (Y[0] + Y[1]) / 2;
     const double Mx = (Tx + Bx) / 2, My = (Ty + By) / 2;
     const double Laenge = std::hypot(Bx - Tx, By - Ty) * Lastbild_Skala;
     Text_mit_Hinweislinie(dc, F, Mx, My, Text(q1), Schrift_Hoehe, Schriftart, Seite(-q1), Seite(q1));
-    const double phi = Art == Achsen::lokal && (D == 1 || D == 4) ? Richtung(0, 0, q1) : std::atan2(By - Ty, Bx - Tx);
+    const double phi =
+        Art == Achsen::lokal && (D == 1 || D == 4) ? Richtung(0, 0, q1) : std::atan2(By - Ty, Bx - Tx);
     if (Art == Achsen::lokal && s <= 0)
       Pfeil(dc, F, false, false, Mx, My, Laenge, std::atan2(By - Ty, Bx - Tx));
     else
@@ -168,8 +170,8 @@ int Block(Zeichenflaeche &dc, int F, int m, double q1, double q2, double a, doub
 
 }  // namespace
 
-int Stablast3D_lokal_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double q2, double a, double c,
-                              int e, std::vector<double> &Versatz, int d) {
+int Stablast3D_lokal_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double q2, double a,
+                              double c, int e, std::vector<double> &Versatz, int d) {
   return Block(dc, Fenster, m, q1, q2, a, c, e, Versatz, d, Achsen::lokal);
 }
 

@@ -14,8 +14,8 @@
 //
 // Local axes (GX .. GZZ, ZX .. ZZ with d < 0: a line without head): the block on the
 // negative side of local y (|d| 2 or 5) or local z.
-int Stablast3D_lokal_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double q2, double a, double c,
-                              int e, std::vector<double> &Versatz, int d);
+int Stablast3D_lokal_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double q2, double a,
+                              double c, int e, std::vector<double> &Versatz, int d);
 // Global axes (W1 .. W6, d = -1 .. -6): the block along the global axis of |d|.
 int Stablast3D_global_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double q2, double a,
                                double c, int e, std::vector<double> &Versatz, int d);

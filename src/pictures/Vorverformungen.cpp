@@ -69,8 +69,8 @@ int Vorverformung_zeichnen(Zeichenflaeche &dc, int F, int m, double v, int Modus
     const double X[4] = {xa, xa - s * h * sn, xe + s * h * sn, xe};
     const double Y[4] = {ya, ya + s * h * cs, ye - s * h * cs, ye};
     Gruen_zeichnen(dc, F, 3, X, Y);
-    Text_mit_Hinweislinie(dc, F, (X[1] + 3 * X[2]) / 4, (Y[1] + 3 * Y[2]) / 4, Text(v), Schrift_Hoehe, Schriftart,
-                          Seite(v), Seite(v));
+    Text_mit_Hinweislinie(dc, F, (X[1] + 3 * X[2]) / 4, (Y[1] + 3 * Y[2]) / 4, Text(v), Schrift_Hoehe,
+                          Schriftart, Seite(v), Seite(v));
   } else if (Modus == 2) {
     double X[20], Y[20];
     X[0] = xa, Y[0] = ya;
@@ -152,7 +152,7 @@ int Schnittkraftpaar_zeichnen(Zeichenflaeche &dc, int F, int m, double v, double
 
 int Schnittkraftpaar3D_zeichnen(Zeichenflaeche &dc, int F, int m, double v, double b, int Richtung) {
   if (v == 0 || !Stab_da(m) || !zKnot || Raumlaenge(m) < 1e-6) return 0;
-  static const char *const Format[] = {"Sx=%-5.2lf", "Sy=%-5.2lf", "Sz=%-5.2lf",
+  static const char *const Format[] = {"Sx=%-5.2lf",  "Sy=%-5.2lf",  "Sz=%-5.2lf",
                                        "Sxx=%-5.2lf", "Syy=%-5.2lf", "Szz=%-5.2lf"};
   if (Richtung < 1 || Richtung > 6) return 0;
   double X, Y;
