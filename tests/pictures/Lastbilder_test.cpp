@@ -57,12 +57,13 @@ TEST_P(Kollektiv, ItemsGiveCaseAndFactor) {
   EXPECT_EQ(Lastbild_Anteile(1), GetParam().erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Posten, Kollektiv,
-    ::testing::Values(Kollektivfall{"3", {{3, 1.0}}}, Kollektivfall{"3:1.5", {{3, 1.5}}}, Kollektivfall{"3:0", {}},
-                      Kollektivfall{"3:", {}}, Kollektivfall{"4", {}},  // the combination is no load case
-                      Kollektivfall{"0:2", {}}, Kollektivfall{"1:1.35 3:1.5", {{1, 1.35}, {3, 1.5}}},
-                      Kollektivfall{"", {}}));
+INSTANTIATE_TEST_SUITE_P(Posten, Kollektiv,
+                         ::testing::Values(Kollektivfall{"3", {{3, 1.0}}}, Kollektivfall{"3:1.5", {{3, 1.5}}},
+                                           Kollektivfall{"3:0", {}}, Kollektivfall{"3:", {}},
+                                           Kollektivfall{"4", {}},  // the combination is no load case
+                                           Kollektivfall{"0:2", {}},
+                                           Kollektivfall{"1:1.35 3:1.5", {{1, 1.35}, {3, 1.5}}},
+                                           Kollektivfall{"", {}}));
 
 TEST_F(Lastbild, CombinationDrawsItsLoadCasesWithTheirFactorsAndSkipsFactorZero) {
   EXPECT_EQ(Lastbild_Anteile(4), (Anteile{{1, 1.35}, {3, 1.5}}));
@@ -188,8 +189,8 @@ class Pfeile3D : public Bildlauf {
     const double e[3] = {k == 0 ? 1.0 : 0.0, k == 1 ? 1.0 : 0.0, k == 2 ? 1.0 : 0.0};
     Punkt_projizieren(0, 0, 0, Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2], Augabstand, 1,
                       Projektion_zentral, u0, v0);
-    Punkt_projizieren(e[0], e[1], e[2], Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2], Augabstand,
-                      1, Projektion_zentral, u1, v1);
+    Punkt_projizieren(e[0], e[1], e[2], Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2],
+                      Augabstand, 1, Projektion_zentral, u1, v1);
     return std::atan2(v1 - v0, u1 - u0);
   }
   // Lines of a colour whose direction runs along the angle (either way, within the rounding to
@@ -227,7 +228,8 @@ TEST_F(Pfeile3D, NodeLoadsOfANodeAreSummedPerComponent) {
   // Two loads in z at node 3 (10 and -4) and one in y at node 2 (-5), load case 1.
   const int Typ[] = {0, 3, 3, 2}, Ort[] = {0, 3, 3, 2};
   const double Wert[] = {0, 10, -4, -5};
-  for (int j = 1; j <= 3; ++j) LastFall[j] = 1, LastTyp[j] = Typ[j], LastOrt[j] = Ort[j], LastWert1[j] = Wert[j];
+  for (int j = 1; j <= 3; ++j)
+    LastFall[j] = 1, LastTyp[j] = Typ[j], LastOrt[j] = Ort[j], LastWert1[j] = Wert[j];
   Lagerkraefte_3D_zeichnen(dc, 3, 1, 0, 1, 0, 1);
   EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"5.00", "6.00"}));
   EXPECT_EQ(Linien_entlang(Farbe_Rot, Achsrichtung(2)), 1);
@@ -280,13 +282,14 @@ TEST_F(Pfeile3D, TrussDrawsForceComponentsAndTheirSums) {
   EXPECT_NEAR(Summe_z, 50, 1e-9);
   Seite();
   const auto T = dc.Texte();
-  EXPECT_NE(std::find(T.begin(), T.end(), "SuX= 10.0, SuY=  0.0 SuZ=-50.0"), T.end()) << ::testing::PrintToString(T);
+  EXPECT_NE(std::find(T.begin(), T.end(), "SuX= 10.0, SuY=  0.0 SuZ=-50.0"), T.end())
+      << ::testing::PrintToString(T);
   EXPECT_NE(std::find(T.begin(), T.end(), "Lasten für LaFa F"), T.end());
   // Reaction labels and the one node load, no moment components.
   int Zahlen = 0;
   for (const std::string &t : T)
-    if (!t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-') && t.find('.') != std::string::npos &&
-        t.find(' ') == std::string::npos)
+    if (!t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-') &&
+        t.find('.') != std::string::npos && t.find(' ') == std::string::npos)
       ++Zahlen;
   EXPECT_EQ(Zahlen, Komponenten + 2) << ::testing::PrintToString(T);
 }
