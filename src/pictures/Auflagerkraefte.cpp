@@ -69,8 +69,10 @@ std::string Fallzeile(int Fall, const std::string &Titel) {
   return z;
 }
 
+// 2 mm inside the picture's lower-left corner: the text hangs from its anchor, so the
+// anchor stands one text height higher, or the line would run through the frame.
 void Summenzeile_schreiben(Zeichenflaeche &dc, int Fenster, const std::string &Summe) {
-  Text_schreiben(dc, Fenster, 2 - Innenrand[0], 2 - Innenrand[1], Summe, 320, Schriftart);
+  Text_schreiben(dc, Fenster, 2 - Innenrand[0], 2 + 3.2 - Innenrand[1], Summe, 320, Schriftart);
 }
 
 }  // namespace

@@ -3,19 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Lastbildzustand.h"
+#include "drawing/Linien.h"
 #include "drawing/Projektion.h"
 #include "drawing/Symbole.h"
+#include "drawing/Texte.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Beschriftung.h"
 #include "pictures/Teilsystem.h"
 
 namespace {
@@ -132,12 +136,18 @@ int Kraftpfeil3D_ausgeben(Zeichenflaeche &dc, int Fenster, Farbwert Farbe, doubl
                                     Bezugspunkt[2], Augabstand, 1, Projektion_zentral, bu, bv, eu,
                                     ev) >= 0.001))
     return 0;
-  const double phi = std::atan2(ev - bv, eu - bu);
+  const double phi = std::atan2(ev - bv, eu - bu), x0 = bu - xmin, y0 = bv - ymin;
   if (Moment)
-    Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe, bu - xmin, bv - ymin, Laenge, Kopf, phi,
-                         std::fabs(Wert), Schrift_Hoehe, Schriftart);
+    Doppelpfeil_zeichnen(dc, Fenster, 0, Stift, Farbe, x0, y0, Laenge, Kopf, phi);
   else
-    Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe, bu - xmin, bv - ymin, Laenge, Kopf, phi,
-                        std::fabs(Wert), Schrift_Hoehe, Schriftart);
+    Kraftpfeil_zeichnen(dc, Fenster, 0, Stift, Farbe, x0, y0, Laenge, Kopf, phi);
+  // The components of one node meet there: each label takes a place off the others.
+  const std::string t = Werttext(std::fabs(Wert), 9.999999);
+  int a, b;
+  Pfeilwert_Richtung(phi, Moment, a, b);
+  double lx = x0, ly = y0;
+  Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, a, b);
+  if (ly != y0) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x0, y0, lx, ly);
+  Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, a, b);
   return 1;
 }

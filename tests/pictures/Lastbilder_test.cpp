@@ -198,7 +198,7 @@ class Pfeile3D : public Bildlauf {
   int Linien_entlang(Farbwert f, double Winkel) const {
     int n = 0;
     for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
-      if (a->Zeichenstift.Farbe != f) continue;
+      if (a->Zeichenstift.Farbe != f || a->Zeichenstift.Breite < 3) continue;  // arrows: 0.35 mm and more
       const double dx = a->Punkte[1].x - a->Punkte[0].x, dy = a->Punkte[1].y - a->Punkte[0].y;
       if (std::hypot(dx, dy) < 15) continue;
       if (std::fabs(std::sin(std::atan2(dy, dx) - Winkel)) < 0.05) ++n;

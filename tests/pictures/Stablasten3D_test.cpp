@@ -21,7 +21,9 @@ class Stablastbild : public Bildlauf {
     Lastbild_beginnen(3, -5, 5, -5, 5, 1, false, 10, 10);
   }
   // Logical point of a world point of window 3.
-  static Punkt Logisch_in(double u, double v) { return Fensterpunkt(3, u - Lastbild_xmin, v - Lastbild_ymin); }
+  static Punkt Logisch_in(double u, double v) {
+    return Fensterpunkt(3, u - Lastbild_xmin, v - Lastbild_ymin);
+  }
   static Punkt Bild3D(double x, double y, double z) {
     double u, v;
     Punkt_projizieren(x, y, z, Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2], Augabstand, 1,
@@ -52,7 +54,7 @@ TEST_F(Stablastbild, MemberSeenEndOnDrawsNoDistributedLoad) {
   EXPECT_EQ(Stablast3D_lokal_zeichnen(dc, 3, 1, 5, 5, 0, 1e99, 1, V, 3), 0);
   V.assign(3, 0.0);
   EXPECT_EQ(Stablast3D_global_zeichnen(dc, 3, 1, 5, 5, 0, 1e99, 1, V, -3), 0);
-  EXPECT_EQ(Stablast3D_lokal_zeichnen(dc, 3, 1, 5, 5, 1, 0, 1, V, 3), 1);  // a point load stays
+  EXPECT_EQ(Stablast3D_lokal_zeichnen(dc, 3, 1, 5, 5, 1, 0, 1, V, 3), 1);     // a point load stays
   EXPECT_EQ(Stablast3D_lokal_zeichnen(dc, 3, 3, 5, 5, 0, 1e99, 1, V, 3), 0);  // no member 3
   EXPECT_EQ(Stablast3D_lokal_zeichnen(dc, 3, 2, 0, 0, 0, 1e99, 1, V, 3), 0);  // no load
 }
