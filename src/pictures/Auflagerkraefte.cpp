@@ -37,15 +37,19 @@ double Wert(double **E, int i, int Zeilen, int Fall) {
   return E && i >= 1 && i <= Zeilen && Spalte_da(Fall) ? E[i][Fall] : 0.0;
 }
 
+// A sum that rounds to zero is written without a sign ("-0.0" reads as a result).
+double ohne_Nullvorzeichen(double v) { return std::fabs(v) < 0.05 ? 0.0 : v; }
+
 std::string Zahl(double v) {
   std::string t;
-  Zahl_formatieren(1, v, t);
+  Zahl_formatieren(1, ohne_Nullvorzeichen(v), t);
   return t;
 }
 
 std::string Summenzeile_3D(double SH, double SV, double S3) {
   char t[160];
-  std::snprintf(t, sizeof t, "SuX=%5.1lf, SuY=%5.1lf SuZ=%5.1lf", -SH, -SV, -S3);
+  std::snprintf(t, sizeof t, "SuX=%5.1lf, SuY=%5.1lf SuZ=%5.1lf", ohne_Nullvorzeichen(-SH),
+                ohne_Nullvorzeichen(-SV), ohne_Nullvorzeichen(-S3));
   return t;
 }
 

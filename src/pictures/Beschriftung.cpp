@@ -79,5 +79,4 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
   Beschriftungen.push_back(Umriss());
 }
 
-
 void Beschriftungen_loeschen() { Beschriftungen.clear(); }

@@ -415,15 +415,17 @@ void Pfeilraum_lassen(Bild &B) {
     for (int j = 1; j <= nLast; ++j)
       if (LastTyp[j] != 0 && std::abs(LastTyp[j]) <= 6) pruefen(LastOrt[j]);
   const int F = B.F + 1;
-  const double r = 12 * Text_Faktor;                             // mm
-  if (r * 4 >= std::min(VP_Breite[B.F], VP_Hoehe[B.F])) return;  // a cell too small keeps the model's size
+  // mm: a plane reaction reaches 10 mm from its node, a spatial moment 16 mm.
+  const double r = (raeumlich() ? 18 : 12) * Text_Faktor;
+  // A small cell keeps most of itself for the model.
+  const double rx = std::min(r, 0.2 * VP_Breite[B.F]), ry = std::min(r, 0.2 * VP_Hoehe[B.F]);
   double x0 = B.xMin, x1 = B.xMax, y0 = B.yMin, y1 = B.yMax;
   // Twice: the room in metres follows the scale it changes.
   for (int i = 0; i < 2; ++i) {
     const double s = VP_Massstab[F];
     if (!(s > 0)) return;
-    x0 = B.xMin - (Rand[0] ? r / s : 0), x1 = B.xMax + (Rand[1] ? r / s : 0);
-    y0 = B.yMin - (Rand[2] ? r / s : 0), y1 = B.yMax + (Rand[3] ? r / s : 0);
+    x0 = B.xMin - (Rand[0] ? rx / s : 0), x1 = B.xMax + (Rand[1] ? rx / s : 0);
+    y0 = B.yMin - (Rand[2] ? ry / s : 0), y1 = B.yMax + (Rand[3] ? ry / s : 0);
     Bildfenster_einpassen(B.F, F, x0, x1, y0, y1);
   }
   B.xMin = x0, B.xMax = x1, B.yMin = y0, B.yMax = y1;

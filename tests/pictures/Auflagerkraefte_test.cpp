@@ -34,8 +34,13 @@ TEST_F(Reaktionen, SimplySupportedBeamShowsHalfTheLoadAtEachSupportAndTheSum) {
   EXPECT_TRUE(Text_da("Lasten für LaFa Q"));
   EXPECT_GT(Linien_in(Farbe_Braun), 0);
   // The case line takes the title's place above the cell, outside the cell's clip.
-  for (const auto *a : dc.der_Art(Aufrufart::Text))
-    if (a->Text == "Lasten für LaFa Q") EXPECT_FALSE(a->Ausschnitt_an && a->Punkte[0].y > a->Ausschnitt.oben);
+  int Fallzeilen = 0;
+  for (const auto *a : dc.der_Art(Aufrufart::Text)) {
+    if (a->Text != "Lasten für LaFa Q") continue;
+    ++Fallzeilen;
+    EXPECT_TRUE(!a->Ausschnitt_an || a->Punkte[0].y <= a->Ausschnitt.oben);
+  }
+  EXPECT_EQ(Fallzeilen, 1);
 }
 
 // An inclined support: one arrow of the resultant sqrt(H² + V²) in place of V, H and M.
@@ -100,6 +105,36 @@ TEST_F(Reaktionen, BalancedHiddenMembersDrawNothing) {
   for (double **E : {ErgNLi, ErgQLi, ErgMLi, ErgNRe, ErgQRe, ErgMRe}) E[2][1] = 0.0005;
   Seite();
   EXPECT_EQ(Linien_in(Farbe_Gruen), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// 3D frame of tests/data: the column carries the node load KZ -10 at the beam's end, so
+// the support reaction in z is +10 and the sum line shows its opposite; no sum reads
+// "-0.0". The spatial arrows show the load and the reactions.
+TEST_F(Reaktionen, SpatialFrameWritesItsSumsWithTheOppositeSign) {
+  Rechnen("rechnen_rahmen3d.txt", {Bildart_Lasten});
+  EXPECT_NEAR(ErgLager3[1][1], 10, 1e-9);
+  Seite();
+  EXPECT_TRUE(Text_da("SuX=  0.0, SuY=  0.0 SuZ=-10.0")) << ::testing::PrintToString(dc.Texte());
+  EXPECT_TRUE(Text_da("Lasten für LaFa P"));
+  // The load (10 kN at 4 m) and the reactions: 10 kN up and its moment 40 kNm.
+  EXPECT_EQ(Anzahl_Text("10.0"), 2) << ::testing::PrintToString(dc.Texte());
+  EXPECT_EQ(Anzahl_Text("40.0"), 1);
+}
+
+// The loads picture of a grillage combination names the combination with heading 3 and
+// sums its reactions: KV 20 on two nodes and 1.5 kN/m on four members of 2.5 m carry
+// 40 + 15 = 55 kN, times 1.5 in the combination.
+TEST_F(Reaktionen, GrillageCombinationIsNamedAsACombination) {
+  Rechnen("bild_rost_lako.txt", {Bildart_Lasten});
+  ASSERT_EQ(nLaKo, 1);
+  Bild_LaFa = nLaFa + 1;
+  Seite();
+  EXPECT_TRUE(Text_da("Lasten für LaLo " + LaFaName[nLaFa + 1])) << ::testing::PrintToString(dc.Texte());
+  EXPECT_TRUE(Text_da("SuV =82.5 kN")) << ::testing::PrintToString(dc.Texte());
 }
 
 }  // namespace
