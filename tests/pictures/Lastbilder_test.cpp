@@ -295,3 +295,28 @@ TEST_F(Pfeile3D, TrussDrawsForceComponentsAndTheirSums) {
 }
 
 }  // namespace
+
+namespace {
+
+// An analysis that applied its factor list leaves the element table changed; once its
+// results are gone, the page preparation puts back the loads of the input, so that a
+// load picture never shows them scaled. The paint itself reads the table only.
+TEST_F(Pfeile3D, PagePreparationPutsBackTheLoadsOfTheInput) {
+  Rechnen("rechnen_rahmen3d.txt", {Bildart_Lasten});
+  ASSERT_EQ(nLast, 1);
+  ASSERT_EQ(LastWert1[1], -10);
+  LastWert1[1] = -15;  // as a factor list 1:1.5 leaves it
+  Seite();
+  EXPECT_EQ(LastWert1[1], -15);  // results exist: the table belongs to them
+  Ergebnisse_verwerfen();
+  Seite();
+  EXPECT_EQ(LastWert1[1], -10);
+  const int n = nLast;
+  const double w = LastWert1[1];
+  dc.Leeren();
+  zeichnen(dc);
+  EXPECT_EQ(nLast, n);
+  EXPECT_EQ(LastWert1[1], w);
+}
+
+}  // namespace
