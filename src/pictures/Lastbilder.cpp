@@ -108,11 +108,13 @@ int Lastbild_zeichnen(Zeichenflaeche &dc, int Fenster, int k, double xmin, doubl
 }
 
 int LaFa_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double xmax, double ymin, double ymax,
-                  Lastversatz &) {
+                  Lastversatz &V) {
   const bool Zug = Lastzug_Animation && (job_Berechnung == Job_Einflusslinien || Dyn_Lasten);
   Lastbild_beginnen(Fenster, xmin, xmax, ymin, ymax, Lastbild_Massstab, Zug, maxEinzellast, maxStreckenlast);
   if (isFAWE || isRAHM) {
-    Lagerkraefte_3D_zeichnen(dc, Fenster, c, xmin, xmax, ymin, ymax);
+    // The reactions belong to the picture's case, not to each of its load cases.
+    Lagerkraefte_3D_zeichnen(dc, Fenster, c, xmin, xmax, ymin, ymax, !V.Reaktionen_gezeichnet);
+    V.Reaktionen_gezeichnet = true;
     if (isFAWE) return 1;
   }
   // The loads of the load lines come with the load-line interpreter.

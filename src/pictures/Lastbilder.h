@@ -13,6 +13,7 @@ struct Lastversatz {
   std::vector<int> Stablastzahl;        // [1..nStab] load ranges that met each member
   std::vector<double> Knotenversatz;    // [1..nKnot] next vertical, moment or inclined load at each node
   std::vector<double> Knotenversatz_H;  // [1..nKnot] next horizontal load at each node
+  bool Reaktionen_gezeichnet = false;   // the reactions of the picture's case stand (drawn once)
 };
 
 // One load case of a picture with the factor it is drawn with.

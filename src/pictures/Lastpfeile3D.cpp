@@ -50,14 +50,14 @@ void Reaktionen(Zeichenflaeche &dc, int Fenster, double **const E[6], int i, int
 
 }  // namespace
 
-int Lagerkraefte_3D_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double, double ymin,
-                             double) {
+int Lagerkraefte_3D_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double, double ymin, double,
+                             bool mit_Reaktionen) {
   double T[16];
   Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
                               Verschiebung[0], T);
   Farbe_aktuell = Farbe_Schwarz;
   const int nK = Knotenzahl();
-  if (Ergebnisse_vorhanden) {
+  if (Ergebnisse_vorhanden && mit_Reaktionen) {
     double **const L[6] = {ErgLager1, ErgLager2, ErgLager3, ErgLager4, ErgLager5, ErgLager6};
     double **const F[6] = {ErgFeder1, ErgFeder2, ErgFeder3, ErgFeder4, ErgFeder5, ErgFeder6};
     for (int i = 1; i <= std::min(nLager, nLagerAnalyse) && LagerTab; ++i)

@@ -4,10 +4,11 @@
 #pragma once
 #include "drawing/Zeichenflaeche.h"
 
-// The arrows of load case c of the picture (reactions of the picture's case
-// Lastbild_Fall once results exist); only x-min and y-min of the extents shift. Always 1.
+// The arrows of load case c of the picture, with the reactions of the picture's case
+// Lastbild_Fall once results exist and mit_Reaktionen is set; only x-min and y-min of the
+// extents shift. Always 1.
 int Lagerkraefte_3D_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double xmax, double ymin,
-                             double ymax);
+                             double ymax, bool mit_Reaktionen = true);
 // One arrow of size factor 1: Komponente 'x', 'y', 'z' a force along that axis, 'a', 'b',
 // 'c' a moment about x, y, z; at the node (x, y, z), projected with the view matrix T and
 // shifted by (-xmin, -ymin). Black and green are reactions (from the node's far side),

@@ -320,3 +320,21 @@ TEST_F(Pfeile3D, PagePreparationPutsBackTheLoadsOfTheInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// A combination of the 3D frame, 1.35 x P (KZ -10) + 1.5 x Q (KZ -5) at the beam's end
+// 4 m from the column: its reactions, 21 kN up and 84 kNm, stand once, however many load
+// cases the picture draws; the node loads of its load cases each once.
+TEST_F(Pfeile3D, CombinationDrawsItsReactionsOnce) {
+  Rechnen("bild_rahmen3d_lako.txt", {Bildart_Lasten});
+  ASSERT_EQ(nLaKo, 1);
+  Bild_LaFa = 3;
+  Seite();
+  EXPECT_EQ(Anzahl_Text("21.0"), 1) << ::testing::PrintToString(dc.Texte());
+  EXPECT_EQ(Anzahl_Text("84.0"), 1);
+  EXPECT_EQ(Anzahl_Text("10.0"), 1);
+  EXPECT_EQ(Anzahl_Text("5.00"), 1);
+}
+
+}  // namespace
