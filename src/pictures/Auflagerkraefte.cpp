@@ -57,8 +57,9 @@ std::string Fallname(int Fall) {
   return Fall >= 1 && Fall < static_cast<int>(LaFaName.size()) ? LaFaName[Fall] : std::string();
 }
 
-// The case line of the plane types and the 3D frame.
-std::string Fallzeile(int Fall, const std::string &Titel) {
+}  // namespace
+
+std::string Lastbild_Fallzeile(int Fall, const std::string &Titel) {
   std::string Kopf;
   Bildtext_setzen(Fall <= nLaFa ? 2 : 3, 0, Kopf);
   std::string z = Kopf + " " + Fallname(Fall);
@@ -72,6 +73,8 @@ std::string Fallzeile(int Fall, const std::string &Titel) {
   }
   return z;
 }
+
+namespace {
 
 // 2 mm inside the picture's lower-left corner: the text hangs from its anchor, so the
 // anchor stands one text height higher, or the line would run through the frame.
@@ -186,7 +189,7 @@ std::string Auflagerkraefte_zeichnen(Zeichenflaeche &dc, int Fenster, int Fall, 
     return {};
   }
   Summenzeile_schreiben(dc, Fenster, Summe);
-  return Art == Art_System ? std::string() : Fallzeile(Fall, Titel);
+  return Art == Art_System ? std::string() : Lastbild_Fallzeile(Fall, Titel);
 }
 
 std::string Fachwerk_Reaktionssummen(Zeichenflaeche &dc, int Fenster, int Fall, const std::string &Titel) {

@@ -15,6 +15,10 @@ class Zeichenflaeche;
 std::string Auflagerkraefte_zeichnen(Zeichenflaeche &dc, int Fenster, int Fall, int Art, double xMin,
                                      double yMin, double xMax, double yMax, double s,
                                      const std::string &Titel);
+// Case line of the loads picture of a plane system or a 3D frame after a calculation:
+// the heading of a load case or a combination with its name, or what the job shows
+// instead (the collective, the buckling title, the eigenform of spectrum loads).
+std::string Lastbild_Fallzeile(int Fall, const std::string &Titel);
 // Sum line of the loads picture of a 3D truss; returns its case line.
 std::string Fachwerk_Reaktionssummen(Zeichenflaeche &dc, int Fenster, int Fall, const std::string &Titel);
 // The case line at its place above the cell (window Fenster, title height yT).

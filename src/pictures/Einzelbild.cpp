@@ -827,6 +827,9 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
       Lastbild_zeichnen(dc, Fenster + 1, Fall, B.xMin, B.xMax, B.yMin, B.yMax);
     if (Art == Art_System || Art == Art_Lasten)
       Gelenke_zeichnen(dc, Fenster + 1, 1.0, B.xMin, B.yMin, B.xMax, B.yMax);
+    // Without reactions (eigenfrequencies, influence lines) the case line still names the
+    // loads picture, which has no other caption once results exist.
+    if (Art == Art_Lasten && Ergebnisse && !Reaktionen) Fallzeile = Lastbild_Fallzeile(Fall, Titel);
     if (Reaktionen)
       Fallzeile =
           Auflagerkraefte_zeichnen(dc, Fenster, Fall, Art, B.xMin, B.yMin, B.xMax, B.yMax, B.s, Titel);

@@ -61,6 +61,10 @@ TEST_F(Reaktionen, InclinedSupportShowsOneResultantArrow) {
 TEST_F(Reaktionen, EigenfrequencyJobDrawsNoSupportArrows) {
   Rechnen("bild_einfeld.txt", {Bildart_Lasten});
   job_Berechnung = Job_Eigenfrequenzen;
+  Seite();
+  // No reaction step, and still the case line as the picture's caption.
+  EXPECT_EQ(Anzahl_Text("30.0"), 0) << ::testing::PrintToString(dc.Texte());
+  EXPECT_TRUE(Text_da("Lasten für LaFa Q")) << ::testing::PrintToString(dc.Texte());
   Spektrum_Ersatzlasten = 1;
   Seite();
   EXPECT_EQ(Anzahl_Text("30.0"), 0) << ::testing::PrintToString(dc.Texte());
