@@ -11,6 +11,7 @@ double Lastbild_Skala = 1;
 double Pfeil_Abstand = 0;
 int Lastbild_Fall = 0;
 double Lastfaktor_aktuell = 0;
+const Zeilenliste *Lastliste_aktuell = nullptr;
 int Lastzug_Animation = 0;
 double Lastbild_maxEinzellast = 1e-20, Lastbild_maxStreckenlast = 1e-20;
 
@@ -41,6 +42,7 @@ void Lastbildzustand_zuruecksetzen() {
   Pfeil_Abstand = 0;
   Lastbild_Fall = 0;
   Lastfaktor_aktuell = 0;
+  Lastliste_aktuell = nullptr;
   Lastzug_Animation = 0;
   Lastbild_maxEinzellast = Lastbild_maxStreckenlast = 1e-20;
 }

@@ -2,6 +2,7 @@
 // hand, read by every load drawing routine, and the arrow lengths and sign colours those
 // routines share. Drawing state only: nothing here writes the model.
 #pragma once
+#include "model/Blocklisten.h"
 
 extern double Lastbild_xmin, Lastbild_xmax;  // extents of the picture [world units]; points are
 extern double Lastbild_ymin, Lastbild_ymax;  // shifted by (-Lastbild_xmin, -Lastbild_ymin)
@@ -9,7 +10,10 @@ extern double Lastbild_Skala;                // sheet mm per world unit of the p
 extern double Pfeil_Abstand;                 // base arrow length and stacking step [world units]
 extern int Lastbild_Fall;                    // case of the picture (load case, combination, load step)
 extern double Lastfaktor_aktuell;            // factor of the load case being drawn
-extern int Lastzug_Animation;                // the perspective window animates a load train
+// The list the load lines of the picture are read from (the load list, or the lines of the
+// perspective window for influence lines); set by the load-line interpreter, null before.
+extern const Zeilenliste *Lastliste_aktuell;
+extern int Lastzug_Animation;  // the perspective window animates a load train
 // References of the arrow lengths: the largest point and distributed load of the input,
 // never 0 (the drawing routines divide by them).
 extern double Lastbild_maxEinzellast, Lastbild_maxStreckenlast;

@@ -148,8 +148,9 @@ int Block(Zeichenflaeche &dc, int F, int m, double q1, double q2, double a, doub
     Text_mit_Hinweislinie(dc, F, Mx, My, Text(q1), Schrift_Hoehe, Schriftart, Seite(-q1), Seite(q1));
     const double phi =
         Art == Achsen::lokal && (D == 1 || D == 4) ? Richtung(0, 0, q1) : std::atan2(By - Ty, Bx - Tx);
-    if (Art == Achsen::lokal && s <= 0)
-      Pfeil(dc, F, false, false, Mx, My, Laenge, std::atan2(By - Ty, Bx - Tx));
+    if (Art == Achsen::lokal && s <= 0)  // imposed strains: a line without head, never turned
+      Pfeil(dc, F, false, false, Mx, My, Laenge,
+            D == 1 || D == 4 ? Richtung(0, 0, 1.0) : std::atan2(By - Ty, Bx - Tx));
     else
       Pfeil(dc, F, Doppel, true, Mx, My, Laenge, phi);
     return 1;
