@@ -96,6 +96,9 @@ std::string Auflagerkraefte_zeichnen(Zeichenflaeche &dc, int Fenster, int Fall, 
   auto Pfeil = [&](int k, char Komp, char Seite, double v, double Winkel) {
     Knotenkraftpfeil_zeichnen(dc, F, k, Komp, Seite, v, xMin, yMin, xMax, yMax, Winkel, s);
   };
+  auto Platz = [&](int k, char Komp, double v) {
+    Knotenkraftpfeil_belegen(dc, F, k, Komp, 'P', v, xMin, yMin, xMax, yMax, 0, s);
+  };
   const int nL = LagerTab ? std::min(nLager, nLagerAnalyse) : 0;
   const int nF = FederTab ? std::min(nFeder, nFederAnalyse) : 0;
   std::string Summe;
@@ -118,6 +121,9 @@ std::string Auflagerkraefte_zeichnen(Zeichenflaeche &dc, int Fenster, int Fall, 
       if (!LagerWert || LagerWert[i] == 0) {
         const double M = Wert(ErgLager3, i, nL, Fall);
         S3 += M;
+        // The three meet at the node: their places are taken first, so that each label
+        // keeps off the other arrows and the arc.
+        Platz(k, 'M', M), Platz(k, 'V', V), Platz(k, 'H', H);
         Pfeil(k, 'V', 'P', V, 0);
         Pfeil(k, 'H', 'P', H, 0);
         Pfeil(k, 'M', 'P', M, 0);

@@ -79,4 +79,6 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
   Beschriftungen.push_back(Umriss());
 }
 
+void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }
+
 void Beschriftungen_loeschen() { Beschriftungen.clear(); }

@@ -17,5 +17,7 @@ bool Bildzelle(int Fenster, Rechteck &z);
 // from the labelled point to it. The box taken is remembered for the picture.
 void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
                              bool transparent, int &a, int &b);
+// Marks a box (logical units) as taken, for a figure the labels should keep off.
+void Beschriftung_belegen(const Rechteck &r);
 // Forgets the boxes (a new picture).
 void Beschriftungen_loeschen();
