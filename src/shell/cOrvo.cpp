@@ -24,6 +24,8 @@
 #include "shell/Symbole.h"
 #include "shell/cOrvoView.h"
 #include "shell/stabwerk.h"
+#include "tools/ui/DurchlaufDlg.h"
+#include "tools/ui/EinfeldDlg.h"
 
 QWidget *pHauptfenster = nullptr;
 int Bildschirm_Breite = 0;
@@ -76,6 +78,9 @@ void Startaufgabe_einrichten(CMainFrame &Rahmen, const std::function<void(CStabw
     } else {
       d.DoModal();
     }
+  };
+  w.Balken_erzeugen = [f](int Aufgabe) {
+    return Aufgabe == 6 ? Einfeld_ausfuehren(f) : Durchlauftraeger_ausfuehren(f);
   };
   w.Titel_setzen = [f](const std::string &t) {
     if (!f) return;
