@@ -84,9 +84,10 @@ Durchlauftraeger::Durchlauftraeger(QWidget *Eltern) : QDialog(Eltern) {
     }
   }
   l->addLayout(g);
-  l->addWidget(Text_anlegen(this, 0,
-                            "Lagerbreiten [m]  ( 0 = Schneidenlager );   Maximale Umlagerungsfaktoren  (zur Zeit: "
-                            ">= 0.85, DIN 1045-1 beachten),  1.0 = keine Umlagerung "));
+  l->addWidget(
+      Text_anlegen(this, 0,
+                   "Lagerbreiten [m]  ( 0 = Schneidenlager );   Maximale Umlagerungsfaktoren  (zur Zeit: "
+                   ">= 0.85, DIN 1045-1 beachten),  1.0 = keine Umlagerung "));
   l->addWidget(Text_anlegen(this, 0, "weitere und andere Lasten können im Hauptmenü ergänzt werden"));
 
   auto *u = new QHBoxLayout;
@@ -119,13 +120,15 @@ Durchlauftraeger::Durchlauftraeger(QWidget *Eltern) : QDialog(Eltern) {
   Material_->setMinimumContentsLength(8);
   lm->addWidget(Material_, 0, 1);
   u->addWidget(gm);
-  u->addWidget(Text_anlegen(this, 0,
-                            "Korrigieren Sie\ndie geschätzten Querschnitte\nin der Liste des\nHauptmnüs:\n\nIcon  "
-                            "'Querschnitte'"));
+  u->addWidget(
+      Text_anlegen(this, 0,
+                   "Korrigieren Sie\ndie geschätzten Querschnitte\nin der Liste des\nHauptmnüs:\n\nIcon  "
+                   "'Querschnitte'"));
   l->addLayout(u);
 
   auto *s = new QHBoxLayout;
-  auto *Gamma = Schalter_anlegen(this, 1157, "Sicherheitsfaktoren Gamma_F nach neuer Norm wählen (1.35/1.50) ");
+  auto *Gamma =
+      Schalter_anlegen(this, 1157, "Sicherheitsfaktoren Gamma_F nach neuer Norm wählen (1.35/1.50) ");
   Gamma->setVisible(false);
   Gamma->setEnabled(false);
   s->addWidget(Gamma);

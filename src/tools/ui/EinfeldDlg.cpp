@@ -15,8 +15,10 @@ CEinfeld::CEinfeld(QWidget *Eltern) : QDialog(Eltern) {
   setModal(true);
   auto *l = new QVBoxLayout(this);
   auto *Hinweis = Liste_anlegen(this, 1008);
-  Hinweis->addItem(" Dieser Dialog dient zur schnellen Voreinstellung der wichtigsten Parameter des Systems.");
-  Hinweis->addItem(" Querschnitte und Lasten sowie Änderungen und Ergänzungen  sind im Hauptmenü einzugeben.");
+  Hinweis->addItem(
+      " Dieser Dialog dient zur schnellen Voreinstellung der wichtigsten Parameter des Systems.");
+  Hinweis->addItem(
+      " Querschnitte und Lasten sowie Änderungen und Ergänzungen  sind im Hauptmenü einzugeben.");
   Hinweis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Hinweis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Hinweis->setMinimumWidth(Hinweis->sizeHintForColumn(0) + 2 * Hinweis->frameWidth() + 8);
@@ -117,7 +119,10 @@ bool CEinfeld::Daten_holen() {
   d.Lage = std::max(0, Radio_lesen(Lage_));
   d.Materialwahl = std::max(0, Radio_lesen(Material_));
   // One word each: the section line takes the name as one token.
-  auto Wort = [this](int id) { return Feldtext(this, id).empty() ? std::string() : S(Q(Feldtext(this, id)).simplified().section(' ', 0, 0)); };
+  auto Wort = [this](int id) {
+    return Feldtext(this, id).empty() ? std::string()
+                                      : S(Q(Feldtext(this, id)).simplified().section(' ', 0, 0));
+  };
   d.Profil_Stahl = Wort(1014);
   d.Querschnitt_Holz = Wort(1017);
   d.Querschnitt_Beton = Wort(1018);
