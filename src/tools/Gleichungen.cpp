@@ -24,7 +24,8 @@ std::string Gleichung_loesen(int Art, const std::string &Eingabe, int Bogenmass,
                              const std::string &b_Text) {
   switch (Art) {
     case Gleichung_Ausdruck: {
-      // Split at ";" only, so that "2 * 3" stays one expression; each part is evaluated once, so an assignment counts once.
+      // Split at ";" only, so that "2 * 3" stays one expression; each part is evaluated once, so an
+      // assignment counts once.
       Tok_Werte w{};
       Tok_Texte t;
       Zeile_zerlegen_einfach(Eingabe, ";\n", w, t);
@@ -56,7 +57,8 @@ std::string Gleichung_loesen(int Art, const std::string &Eingabe, int Bogenmass,
       // No "-0.0000" for a zero imaginary part.
       if (y2 == 0) y2 = 0;
       if (y3 == 0) y3 = 0;
-      return Text_formatiert("x1=%7.4f,   x2=%7.4f,   x3=%7.4f,   y2im=%7.4f,   y3im=%7.4f ", x1, x2, x3, y2, y3);
+      return Text_formatiert("x1=%7.4f,   x2=%7.4f,   x3=%7.4f,   y2im=%7.4f,   y3im=%7.4f ", x1, x2, x3, y2,
+                             y3);
     }
     default:
       return {};

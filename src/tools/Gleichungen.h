@@ -4,10 +4,10 @@
 #include <string>
 
 enum Gleichungsart {
-  Gleichung_Ausdruck = 0,    // expressions separated by ";"
-  Gleichung_Nullstelle = 1,  // f(x) = 0 between two bounds
-  Gleichung_quadratisch = 2, // a b c of a*x²+b*x+c
-  Gleichung_kubisch = 3,     // a b c d of a*x³+b*x²+c*x+d
+  Gleichung_Ausdruck = 0,     // expressions separated by ";"
+  Gleichung_Nullstelle = 1,   // f(x) = 0 between two bounds
+  Gleichung_quadratisch = 2,  // a b c of a*x²+b*x+c
+  Gleichung_kubisch = 3,      // a b c d of a*x³+b*x²+c*x+d
 };
 
 // The result text of the method for the input line; Bogenmass 1 takes angles in

@@ -17,7 +17,7 @@ struct Seil_Eingabe {
 Seil_Eingabe Seil_Startwerte();
 
 struct Seil_Ergebnis {
-  std::string Fehler;  // why nothing was computed; empty when computed
+  std::string Fehler;     // why nothing was computed; empty when computed
   bool gespannt = false;  // S > 0: sags and the improvement are defined
   // Parabolic approximation: chord force, force at the upper support, sags
   // perpendicular to the chord and to Lx, length under load.
