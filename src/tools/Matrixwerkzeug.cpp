@@ -65,7 +65,8 @@ int Matrix_lesen(const std::string &Text, Matrix_Zeilen &A, std::string &Fehler)
       return 0;
     }
     if (int(w.size()) > n) {
-      Fehler = Text_formatiert("Zeile %i hat %i Werte, die Matrix aber nur %i Zeilen.", i + 1, int(w.size()), n);
+      Fehler =
+          Text_formatiert("Zeile %i hat %i Werte, die Matrix aber nur %i Zeilen.", i + 1, int(w.size()), n);
       return 0;
     }
     w.resize(n, 0.0);
@@ -117,8 +118,8 @@ Matrix_Ergebnis Eigenwerte_rechnen(const std::string &Matrixtext) {
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
       if (std::fabs(A[i][j] - A[j][i]) > 1e-9 * Groesste) {
-        r.Text = Text_formatiert("Die Matrix ist nicht symmetrisch: a(%i,%i) = %g, a(%i,%i) = %g.", i + 1, j + 1,
-                                 A[i][j], j + 1, i + 1, A[j][i]);
+        r.Text = Text_formatiert("Die Matrix ist nicht symmetrisch: a(%i,%i) = %g, a(%i,%i) = %g.", i + 1,
+                                 j + 1, A[i][j], j + 1, i + 1, A[j][i]);
         return r;
       }
   {
@@ -152,7 +153,8 @@ Matrix_Ergebnis Eigenwerte_rechnen(const std::string &Matrixtext) {
   std::vector<double> lambda(n + 1, 0.0);
   const int gut = Eigenwerte_Jacobi(n, 1e-7, 100, a.m, b.m, lambda.data(), X.m, true);
   bool gueltig = gut == 1;
-  for (int i = 1; i <= n; ++i) gueltig = gueltig && lambda[i] != Eigenwert_ungueltig && std::isfinite(lambda[i]);
+  for (int i = 1; i <= n; ++i)
+    gueltig = gueltig && lambda[i] != Eigenwert_ungueltig && std::isfinite(lambda[i]);
   if (!gueltig) {
     r.Text = "Die Eigenwertlösung ist gescheitert (keine Konvergenz).";
     return r;

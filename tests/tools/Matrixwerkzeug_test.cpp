@@ -1,5 +1,7 @@
 // Matrix tool: eigenvalues of small matrices worked out by hand, a linear system,
 // the checks of symmetry, singularity and sizes, and the matrix file.
+#include "tools/Matrixwerkzeug.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "ablauf/Programmzustand.h"
 #include "support/Testumgebung.h"
-#include "tools/Matrixwerkzeug.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +33,8 @@ void Vektor_pruefen(const Matrix_Ergebnis &r, int Spalte, std::vector<double> v)
   for (size_t i = 0; i < v.size(); ++i)
     if (std::fabs(v[i]) > std::fabs(s)) s = v[i];
   const double Vorzeichen = r.Vektoren[0][Spalte] * v[0] >= 0 ? 1 : -1;
-  for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(r.Vektoren[i][Spalte], Vorzeichen * v[i] / std::fabs(s), 1e-6);
+  for (size_t i = 0; i < v.size(); ++i)
+    EXPECT_NEAR(r.Vektoren[i][Spalte], Vorzeichen * v[i] / std::fabs(s), 1e-6);
 }
 
 TEST_F(Matrixwerkzeug, EigenvaluesTwoByTwo) {
