@@ -45,6 +45,7 @@
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/HauptDlg.h"
 #include "shell/MainFrm.h"
+#include "shell/Werkzeugbefehle.h"
 #include "shell/cOrvoView.h"
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/Varnok_Querschnitt.h"
@@ -322,9 +323,8 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(
       Bef_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(Bef_Profiltabellen, Liste(9), Listenfenster);
-  for (int id : {Bef_Bi_drill_St, Bef_Stahlbeton, Bef_Varnok_Zustand1, Bef_Varnok_Zustand2, Bef_Aussteifung,
-                 Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
-    B(id, fehlt);
+  for (int id : {Bef_Stahlbeton, Bef_Varnok_Zustand1, Bef_Varnok_Zustand2, Bef_Aussteifung}) B(id, fehlt);
+  Werkzeugbefehle_eintragen(t);
   B(Bef_Modul_zurueck, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
     Varnok_Ergebnisse[0] = 0;

@@ -22,6 +22,7 @@
 #include "model/Strukturtyp.h"
 #include "shell/MainFrm.h"
 #include "shell/Symbole.h"
+#include "shell/Werkzeugbefehle.h"
 #include "shell/cOrvoView.h"
 #include "shell/stabwerk.h"
 #include "tools/ui/DurchlaufDlg.h"
@@ -106,6 +107,7 @@ CCOrvoApp::~CCOrvoApp() {
 }
 
 int CCOrvoApp::InitInstance(const QStringList &Argumente) {
+  Rechner_einrichten();  // before the frame makes its view
   rahmen_ = std::make_unique<CMainFrame>();
   dienste_ = std::make_unique<QtDienste>();
   dienste_->Hauptfenster_setzen(rahmen_.get(), rahmen_->statusBar());

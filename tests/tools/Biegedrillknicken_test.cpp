@@ -1,10 +1,11 @@
 // Lateral-torsional buckling check by hand after DIN 18800-2.
+#include "design/Biegedrillknicken.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ablauf/Programmzustand.h"
-#include "design/Biegedrillknicken.h"
 #include "model/Profiltabellen.h"
 #include "support/Testumgebung.h"
 
@@ -65,10 +66,11 @@ TEST_F(Biegedrillknicken, EdgeCases) {
   double a = 1;
   Biegedrillknicken_nachweisen("IPE-450", 240, 4.85, 0, 0, 'b', 1.77, 1.8, &a);
   EXPECT_EQ(a, 0);
-  for (auto f : {+[](double *u) { Biegedrillknicken_nachweisen("XYZ-1", 240, 4.85, 1, 1, 'b', 1.77, 1.8, u); },
-                 +[](double *u) { Biegedrillknicken_nachweisen("IPE-450", 240, 4.85, 1, 1, 'e', 1.77, 1.8, u); },
-                 +[](double *u) { Biegedrillknicken_nachweisen("IPE-450", 240, 0, 1, 1, 'b', 1.77, 1.8, u); },
-                 +[](double *u) { Biegedrillknicken_nachweisen("IPE-450", 240, 4.85, 1, 1, 'b', 0, 1.8, u); }}) {
+  for (auto f :
+       {+[](double *u) { Biegedrillknicken_nachweisen("XYZ-1", 240, 4.85, 1, 1, 'b', 1.77, 1.8, u); },
+        +[](double *u) { Biegedrillknicken_nachweisen("IPE-450", 240, 4.85, 1, 1, 'e', 1.77, 1.8, u); },
+        +[](double *u) { Biegedrillknicken_nachweisen("IPE-450", 240, 0, 1, 1, 'b', 1.77, 1.8, u); },
+        +[](double *u) { Biegedrillknicken_nachweisen("IPE-450", 240, 4.85, 1, 1, 'b', 0, 1.8, u); }}) {
     a = 0;
     f(&a);
     EXPECT_EQ(a, Bdk_nicht_moeglich);
