@@ -18,8 +18,9 @@ class Rechnerfenster : public Werkzeugfenster {
  public:
   bool hat_Fenster() const override { return !fenster_.isNull(); }
   int Fenster_anlegen(QWidget *Ansicht) override {
-    const std::filesystem::path Start =
-        Hilfe_Ordner.empty() ? std::filesystem::path() : std::filesystem::path(Hilfe_Ordner) / "jxRechner_Start.txt";
+    const std::filesystem::path Start = Hilfe_Ordner.empty()
+                                            ? std::filesystem::path()
+                                            : std::filesystem::path(Hilfe_Ordner) / "jxRechner_Start.txt";
     QPointer<QWidget> a(Ansicht);
     // No parent: the window stands beside the main window and does not block it.
     fenster_ = new CjxRechner(zustand_, Start, [a](int w) { Werkzeugfenster_geschlossen(a, w); });
@@ -65,19 +66,19 @@ void Rechner_einrichten() {
 void Werkzeugbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   const auto B = [&t](int id, std::function<void()> Aktion) { t.push_back({id, std::move(Aktion), {}, {}}); };
   B(Bef_Bi_drill_St, [] {
-                 Biegedrillknicken_Befehl(Hauptfenster());
-                 Anforderung_einreihen();
-               });
+    Biegedrillknicken_Befehl(Hauptfenster());
+    Anforderung_einreihen();
+  });
   B(Bef_Seil, [] {
-                 CSeil d(Hauptfenster());
-                 d.exec();
-                 Anforderung_einreihen();
-               });
+    CSeil d(Hauptfenster());
+    d.exec();
+    Anforderung_einreihen();
+  });
   B(Bef_Eigenwerte, [] { Matrixwerkzeug(1); });
   B(Bef_lineares_System, [] { Matrixwerkzeug(2); });
   B(Bef_Gleichungen, [] {
-                 CDlg_NRM d(Hauptfenster());
-                 d.exec();
-                 Anforderung_einreihen();
-               });
+    CDlg_NRM d(Hauptfenster());
+    d.exec();
+    Anforderung_einreihen();
+  });
 }

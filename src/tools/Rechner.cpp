@@ -8,7 +8,8 @@
 
 namespace {
 std::string rtrim(std::string s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r' || s.back() == '\t'))
+    s.pop_back();
   return s;
 }
 std::string trim(const std::string &s) {
@@ -51,7 +52,8 @@ bool Rechner_rechnen(Rechner_Zustand &z, const std::string &Eingabe) {
   std::string Zeile = Eingabe, Ergebnis;
   double Wert = 0;
   const int Code = Rechenausdruck_auswerten(Zeile, z.Winkelmass, Ergebnis, Wert);
-  for (std::string &v : Rechner_Verlaufszeilen(Eingabe, Code, Ergebnis, Wert)) z.Verlauf.push_back(std::move(v));
+  for (std::string &v : Rechner_Verlaufszeilen(Eingabe, Code, Ergebnis, Wert))
+    z.Verlauf.push_back(std::move(v));
   return true;
 }
 

@@ -20,9 +20,14 @@ BidrillSt::BidrillSt(QWidget *Eltern) : QDialog(Eltern) {
   const struct {
     int id;
     const char *Text;
-  } Felder[] = {{1003, "Profil"},     {1013, "beta_s"},    {1014, "sk,z [m]"},
-                {1015, "N_d [kN]"},   {1016, "M_d [kNm]"}, {1017, "Kn.Sp.Li."},
-                {1018, "Momentenbeiwert  ksi"}, {1019, "Momentenbeiwert beta-M"}};
+  } Felder[] = {{1003, "Profil"},
+                {1013, "beta_s"},
+                {1014, "sk,z [m]"},
+                {1015, "N_d [kN]"},
+                {1016, "M_d [kNm]"},
+                {1017, "Kn.Sp.Li."},
+                {1018, "Momentenbeiwert  ksi"},
+                {1019, "Momentenbeiwert beta-M"}};
   const int Platz[][2] = {{0, 0}, {0, 2}, {1, 0}, {1, 2}, {1, 4}, {2, 0}, {2, 2}, {2, 4}};
   for (int i = 0; i < 8; ++i) {
     g->addWidget(Text_anlegen(s, 0, Felder[i].Text), Platz[i][0], Platz[i][1]);
@@ -42,6 +47,11 @@ BidrillSt::BidrillSt(QWidget *Eltern) : QDialog(Eltern) {
 }
 
 int BidrillSt::DoModal() {
+  Werte_zeigen();
+  return exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void BidrillSt::Werte_zeigen() {
   Steuerelement<QLineEdit>(this, 1003)->setText(Q(Profil));
   Zahl_zeigen(this, 1013, beta_s);
   Zahl_zeigen(this, 1014, sk_z);
@@ -51,7 +61,6 @@ int BidrillSt::DoModal() {
   Zahl_zeigen(this, 1018, ksi);
   Zahl_zeigen(this, 1019, beta_M);
   Steuerelement<QLineEdit>(this, 1020)->setText(QString::number(Ausnutzungsfaktor, 'f', 2));
-  return exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void BidrillSt::accept() {

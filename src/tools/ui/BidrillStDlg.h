@@ -12,6 +12,7 @@ class BidrillSt : public QDialog {
   double ksi = 1.77, beta_M = 1.8, Ausnutzungsfaktor = 0;
   // Shows the members; "Rechnen" reads and checks them, computes and ends the run with 1.
   int DoModal();
+  void Werte_zeigen();
   void accept() override;
 };
 

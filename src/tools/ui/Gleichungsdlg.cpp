@@ -25,11 +25,12 @@ CDlg_NRM::CDlg_NRM(QWidget *Eltern) : QDialog(Eltern) {
   g->addWidget(Feld_anlegen(this, 1014), 1, 2);
   g->addWidget(Text_anlegen(this, 0, "und  x2 ="), 1, 3);
   g->addWidget(Feld_anlegen(this, 1015), 1, 4);
-  g->addWidget(Radio_anlegen(this, Art_, 2, 1029, "Quadrat. Gleichg.  Eingabe:  a  b  c          aus a*x²+b*x+c "), 2,
-               0, 1, 5);
   g->addWidget(
-      Radio_anlegen(this, Art_, 3, 1030, "Kubische ...              Eingabe:   a  b  c  d     aus a*x³+b*x²+c*x+d"),
-      3, 0, 1, 5);
+      Radio_anlegen(this, Art_, 2, 1029, "Quadrat. Gleichg.  Eingabe:  a  b  c          aus a*x²+b*x+c "), 2,
+      0, 1, 5);
+  g->addWidget(Radio_anlegen(this, Art_, 3, 1030,
+                             "Kubische ...              Eingabe:   a  b  c  d     aus a*x³+b*x²+c*x+d"),
+               3, 0, 1, 5);
   l->addLayout(g);
 
   auto *w = new QHBoxLayout;
@@ -72,8 +73,8 @@ CDlg_NRM::CDlg_NRM(QWidget *Eltern) : QDialog(Eltern) {
 }
 
 void CDlg_NRM::Rechnen() {
-  const std::string r = Gleichung_loesen(Gleichungsart, Feldtext(this, 1003), Winkelmass, Feldtext(this, 1014),
-                                         Feldtext(this, 1015));
+  const std::string r = Gleichung_loesen(Gleichungsart, Feldtext(this, 1003), Winkelmass,
+                                         Feldtext(this, 1014), Feldtext(this, 1015));
   auto *e = Steuerelement<QLineEdit>(this, 1013);
   e->setText(Q(r));
   e->setCursorPosition(0);

@@ -88,7 +88,7 @@ CSeil::CSeil(QWidget *Eltern) : QDialog(Eltern), m(Seil_Startwerte()) {
     const int z = i + i / 2 + 1;
     g->addWidget(Text_anlegen(this, 0, Namen[i]), z, 0);
     auto *e = Feld_anlegen(this, Felder[i]);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(11, '0')));
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(17, '0')));
     g->addWidget(e, z, 1);
   }
   g->addWidget(Text_anlegen(this, 1128, "E-5"), 8, 2);
@@ -100,7 +100,8 @@ CSeil::CSeil(QWidget *Eltern) : QDialog(Eltern), m(Seil_Startwerte()) {
   Bericht_->setReadOnly(true);
   Bericht_->setLineWrapMode(QPlainTextEdit::NoWrap);
   Bericht_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Bericht_->setMinimumSize(QFontMetrics(f).horizontalAdvance(QString(58, 'x')), 14 * QFontMetrics(f).height());
+  Bericht_->setMinimumSize(QFontMetrics(f).horizontalAdvance(QString(58, 'x')),
+                           24 * QFontMetrics(f).height());
   l->addWidget(Bericht_, 1);
   auto *k = new QHBoxLayout;
   k->addStretch();

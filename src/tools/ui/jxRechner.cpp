@@ -1,7 +1,6 @@
 // The calculator window.
 #include "tools/ui/jxRechner.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -9,8 +8,8 @@
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Formel.h"
 
-CjxRechner::CjxRechner(Rechner_Zustand &Zustand, std::filesystem::path Startdatei, std::function<void(int)> Melden,
-                       QWidget *Eltern)
+CjxRechner::CjxRechner(Rechner_Zustand &Zustand, std::filesystem::path Startdatei,
+                       std::function<void(int)> Melden, QWidget *Eltern)
     : QDialog(Eltern), z_(Zustand), Melden_(std::move(Melden)) {
   setObjectName("183");
   setWindowTitle("   Tramino_Rechner");
@@ -30,38 +29,43 @@ CjxRechner::CjxRechner(Rechner_Zustand &Zustand, std::filesystem::path Startdate
   e->addWidget(r);
   l->addLayout(e);
 
-  auto *g = new QGridLayout;
+  auto *m = new QHBoxLayout;
+  auto *links = new QVBoxLayout;
   Verlauf_ = Liste_anlegen(this, 1001);
-  Verlauf_->setMinimumSize(QFontMetrics(f).horizontalAdvance(QString(60, 'x')), 220);
-  g->addWidget(Verlauf_, 0, 0, 1, 2);
+  Verlauf_->setMinimumSize(QFontMetrics(f).horizontalAdvance(QString(64, 'x')), 200);
+  links->addWidget(Verlauf_, 2);
   auto *w = new QHBoxLayout;
   w->addWidget(Text_anlegen(this, 0, "Winkelmaß:"));
   Winkel_ = new QButtonGroup(this);
   w->addWidget(Radio_anlegen(this, Winkel_, 0, 1021, "Grad"));
   w->addWidget(Radio_anlegen(this, Winkel_, 1, 1022, "RAD"));
   w->addStretch();
-  g->addLayout(w, 1, 0, 1, 2);
-  g->addWidget(Text_anlegen(this, 0, "Hinweise"), 2, 0);
+  links->addLayout(w);
+  links->addWidget(Text_anlegen(this, 0, "Hinweise"));
   auto *h = Liste_anlegen(this, 1095);
   Liste_fuellen(h, Rechner_Hinweise());
-  h->setMinimumHeight(150);
-  g->addWidget(h, 3, 0, 1, 2);
+  h->setMinimumHeight(h->sizeHintForRow(0) * 7);
+  links->addWidget(h, 1);
+  auto *rechts = new QVBoxLayout;
+  rechts->addWidget(Text_anlegen(this, 0, "Funktionalität  "));
   Funktionen_ = Liste_anlegen(this, 1008);
-  Funktionen_->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QString(24, 'x')));
-  g->addWidget(Text_anlegen(this, 0, "Variablen, Konstanten"), 2, 2);
+  Funktionen_->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QString(26, 'x')));
+  rechts->addWidget(Funktionen_, 2);
+  rechts->addWidget(Text_anlegen(this, 0, "Variablen, Konstanten"));
   Variablen_ = Liste_anlegen(this, 1089);
-  g->addWidget(Variablen_, 3, 2);
-  auto *fl = new QVBoxLayout;
-  fl->addWidget(Text_anlegen(this, 0, "Funktionalität  "));
-  fl->addWidget(Funktionen_);
-  g->addLayout(fl, 0, 2, 2, 1);
-  l->addLayout(g);
+  rechts->addWidget(Variablen_, 1);
+  // These lists grow with the window.
+  for (QListWidget *x : {Verlauf_, h, Funktionen_, Variablen_}) x->setMaximumHeight(QWIDGETSIZE_MAX);
+  m->addLayout(links, 3);
+  m->addLayout(rechts, 1);
+  l->addLayout(m);
   for (int id : {1, 2}) {
     auto *k = Knopf_anlegen(this, id, id == 1 ? "OK" : "Ende");
     k->setVisible(false);
     k->setAutoDefault(false);
   }
 
+  adjustSize();
   connect(r, &QPushButton::clicked, this, [this] { Rechnen(); });
   // Return reaches "Rechnen" as the default button.
   connect(Verlauf_, &QListWidget::itemClicked, this, [this] { Zeile_einfuegen(); });
