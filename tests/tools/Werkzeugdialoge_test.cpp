@@ -11,8 +11,8 @@
 
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Blocklisten.h"
-#include "results/Protokollwahl.h"
 #include "model/Strukturtyp.h"
+#include "results/Protokollwahl.h"
 #include "shell/Fenstertest.h"
 #include "tools/ui/BidrillStDlg.h"
 #include "tools/ui/DurchlaufDlg.h"
