@@ -83,6 +83,8 @@ Durchlauftraeger::Durchlauftraeger(QWidget *Eltern) : QDialog(Eltern) {
       g->addWidget(e, Zeile, 2 * j);
     }
   }
+  // Hidden spans leave their room at the right, not between the labels and span 1.
+  g->setColumnStretch(2 * (Dlt_Felder_max + 1), 1);
   l->addLayout(g);
   l->addWidget(
       Text_anlegen(this, 0,
