@@ -13,7 +13,10 @@
 #include "model/Blocklisten.h"
 #include "model/Strukturtyp.h"
 #include "results/Protokollwahl.h"
+#include "shell/Befehle.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/Fenstertest.h"
+#include "shell/Werkzeugbefehle.h"
 #include "tools/ui/BidrillStDlg.h"
 #include "tools/ui/DurchlaufDlg.h"
 #include "tools/ui/EigenDlg.h"
@@ -247,6 +250,48 @@ TEST_F(Werkzeugdialoge, ContinuousBeamDialog) {
   Durchlauftraeger d;
   EXPECT_EQ(F<QSpinBox>(&d, 1003)->value(), 2);
   EXPECT_TRUE(F<QRadioButton>(&d, 1076)->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// The open calculator window, or null.
+QDialog *offener_Rechner() {
+  for (QWidget *t : QApplication::topLevelWidgets())
+    if (t->objectName() == "183" && t->isVisible()) return qobject_cast<QDialog *>(t);
+  return nullptr;
+}
+
+// The Extras commands have their actions, and the view's builder makes the calculator
+// window, whose history outlives it.
+TEST_F(Werkzeugdialoge, CommandsAndCalculatorWindow) {
+  for (int id : {Bef_Bi_drill_St, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen}) {
+    const Befehlseintrag *e = Befehl_suchen(id);
+    ASSERT_NE(e, nullptr) << id;
+    EXPECT_TRUE(bool(e->Aktion)) << id;
+  }
+  Rechner_einrichten();
+  ASSERT_TRUE(bool(Ansicht_Dienste().Fenster_bauen));
+  EXPECT_EQ(Ansicht_Dienste().Fenster_bauen(Werkzeugart::Liste), nullptr);
+  std::unique_ptr<Werkzeugfenster> w = Ansicht_Dienste().Fenster_bauen(Werkzeugart::Rechner);
+  ASSERT_NE(w, nullptr);
+  QWidget Ansicht;
+  ASSERT_EQ(w->Fenster_anlegen(&Ansicht), 1);
+  EXPECT_TRUE(w->hat_Fenster());
+  QDialog *r = offener_Rechner();
+  ASSERT_NE(r, nullptr);
+  Steuerelement<QLineEdit>(r, 1003)->setText("1+1");
+  Steuerelement<QPushButton>(r, 1000)->click();
+  w->Fenster_zerstoeren();
+  EXPECT_FALSE(w->hat_Fenster());
+  ASSERT_EQ(w->Fenster_anlegen(&Ansicht), 1);
+  r = offener_Rechner();
+  ASSERT_NE(r, nullptr);
+  Steuerelement<QLineEdit>(r, 1003)->setText("2+2");
+  Steuerelement<QPushButton>(r, 1000)->click();
+  EXPECT_EQ(Steuerelement<QListWidget>(r, 1001)->count(), 2);  // the first line came back
+  w.reset();
 }
 
 }  // namespace
