@@ -11,6 +11,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
 #include "model/Strukturtyp.h"
 #include "results/Protokollwahl.h"
 #include "tools/Zustandsdatei.h"
@@ -69,6 +70,10 @@ int Durchlauftraeger_erzeugen(const Durchlauf_Daten &e) {
 
   Blocklisten_loeschen(1);
   isROST = isRAHM = 0;
+  // A new input: no title of the one before.
+  Blatt_Titel.clear();
+  Titel1.clear();
+  Aufgaben_Text.clear();
   isORVO = 1;
 
   ListeKNOT.push_back("1   0.  0.");

@@ -9,11 +9,16 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
 #include "model/Strukturtyp.h"
 #include "tools/Zustandsdatei.h"
 
 void Einfeld_erzeugen(const Einfeld_Daten &d) {
   Blocklisten_loeschen(1);
+  // A new input: no title of the one before.
+  Blatt_Titel.clear();
+  Titel1.clear();
+  Aufgaben_Text.clear();
   const double phi = d.Winkel * 3.141592654 / 180;
   const bool dreiD = d.Dimension == 1;
   isROST = isORVO = isRAHM = 0;

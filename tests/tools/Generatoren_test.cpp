@@ -61,7 +61,9 @@ class Generator : public Kopflos {
 // ---- single-span beam ---------------------------------------------------------------
 
 TEST_F(Generator, SingleSpanDefaults) {
+  Blatt_Titel = Aufgaben_Text = "Rahmen von vorhin";
   Einfeld_erzeugen(Einfeld_Daten{});
+  EXPECT_EQ(Blatt_Titel + Aufgaben_Text, "");
   EXPECT_EQ(isORVO, 1);
   EXPECT_EQ(isRAHM, 0);
   EXPECT_EQ(ListeKNOT, (L{"1   0.  0.", "2     12.30      0.00  -1"}));
