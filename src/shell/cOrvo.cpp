@@ -21,6 +21,7 @@
 #include "model/Eingabedatei.h"
 #include "model/Strukturtyp.h"
 #include "shell/MainFrm.h"
+#include "shell/Stahlbetonfenster.h"
 #include "shell/Symbole.h"
 #include "shell/Werkzeugbefehle.h"
 #include "shell/cOrvoView.h"
@@ -107,6 +108,7 @@ CCOrvoApp::~CCOrvoApp() {
 }
 
 int CCOrvoApp::InitInstance(const QStringList &Argumente) {
+  Stahlbetonfenster_anmelden();
   Rechner_einrichten();  // before the frame makes its view
   rahmen_ = std::make_unique<CMainFrame>();
   dienste_ = std::make_unique<QtDienste>();
