@@ -46,6 +46,7 @@
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/HauptDlg.h"
 #include "shell/MainFrm.h"
+#include "shell/Werkzeugbefehle.h"
 #include "shell/cOrvoView.h"
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/Varnok_Querschnitt.h"
@@ -329,10 +330,9 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     Stahlbeton_zeigen = 1;
     Querformat = 0;
   });
-  for (int id : {Bef_Bi_drill_St, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
-    B(id, fehlt);
   B(Bef_Aussteifung, Aussteifung_bearbeiten);
   B(Bef_Varnok_Zustand1, Polygonquerschnitt_eingeben);
+  Werkzeugbefehle_eintragen(t);
   B(Bef_Modul_zurueck, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
     Varnok_Ergebnisse[0] = 0;
