@@ -28,14 +28,13 @@ void Dehnungen_setzen() {
 }
 
 // Small eccentricity with compression under DIN 1045-1.
-bool kleine_Ausmitte() {
-  return Bem_Betonart == 'C' && Bem_N < 0 && Bem_M <= 0.1 * Bem_h * std::fabs(Bem_N);
-}
+bool kleine_Ausmitte() { return Bem_Betonart == 'C' && Bem_N < 0 && Bem_M <= 0.1 * Bem_h * std::fabs(Bem_N); }
 
 bool Grenzen_eingehalten() {
   const double Stahl = Bem_Betonart == 'C' ? 0.025 : 0.005;
   double Beton = -0.0035;
-  if (Bem_Betonart == 'C' && QS_eps_oben < 0) Beton = -0.0035 - (kleine_Ausmitte() ? 0.5909090909090909 : 0.75) * QS_eps_oben;
+  if (Bem_Betonart == 'C' && QS_eps_oben < 0)
+    Beton = -0.0035 - (kleine_Ausmitte() ? 0.5909090909090909 : 0.75) * QS_eps_oben;
   return QS_eps_unten >= Beton && QS_eps_Bew <= Stahl && QS_eps_unten <= QS_eps_oben;
 }
 
@@ -61,7 +60,8 @@ void Stahlabschnitt_Gerade(int k, double &s, double &eps_k, double &eps_k1, doub
 }
 
 void Bemessungsdaten_setzen(int Modus, double b, double h, double L1, double L2, double L3, double L4,
-                            double L5, char Art, int Klasse, int Stahl, double N, double M, const double *Gamma) {
+                            double L5, char Art, int Klasse, int Stahl, double N, double M,
+                            const double *Gamma) {
   Bem_Modus = Modus;
   Bem_b = b, Bem_h = h;
   const double L[5] = {L1, L2, L3, L4, L5};

@@ -23,7 +23,8 @@ extern Rechteck_Tangente Rechteck_Lin;
 
 // Prepares the design state (b, h, L1..L5 in m; N kN, M kNm). The caller writes Bem_As.
 void Bemessungsdaten_setzen(int Modus, double b, double h, double L1, double L2, double L3, double L4,
-                            double L5, char Art, int Klasse, int Stahl, double N, double M, const double *Gamma);
+                            double L5, char Art, int Klasse, int Stahl, double N, double M,
+                            const double *Gamma);
 int Rechteck_Gleichgewicht_suchen(double eps0, double kappa);
 int Dehnungsebene_loesen();
 void Dehnungen_Zielwerte_setzen();

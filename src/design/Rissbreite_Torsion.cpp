@@ -26,13 +26,20 @@ void Punktlinie(std::vector<std::string> &Z) {
 
 const char *Fall_Text(int Fall) {
   switch (Fall) {
-    case 1: return "Rissnachweis    :  für wk,cal = %3.2lf mm und direkten Zwang";
-    case 2: return "Rissnachweis    :  für wk,cal = %3.2lf mm und indirekten Zwang";
-    case 3: return "Rissnachweis    :  für wk,cal = %3.2lf mm u. abfließende Hydratationswärme";
-    case 4: return "Rissnachweis    :  für wk,cal = %3.2lf mm und abliegende Bauteile";
-    case 5: return "Rissnachweis    :  für wk,cal = %3.2lf mm und Dauerlast";
-    case 6: return "Rissnachweis    :  für wk,cal = %3.2lf mm und Kurzzeitbelastung";
-    default: return nullptr;
+    case 1:
+      return "Rissnachweis    :  für wk,cal = %3.2lf mm und direkten Zwang";
+    case 2:
+      return "Rissnachweis    :  für wk,cal = %3.2lf mm und indirekten Zwang";
+    case 3:
+      return "Rissnachweis    :  für wk,cal = %3.2lf mm u. abfließende Hydratationswärme";
+    case 4:
+      return "Rissnachweis    :  für wk,cal = %3.2lf mm und abliegende Bauteile";
+    case 5:
+      return "Rissnachweis    :  für wk,cal = %3.2lf mm und Dauerlast";
+    case 6:
+      return "Rissnachweis    :  für wk,cal = %3.2lf mm und Kurzzeitbelastung";
+    default:
+      return nullptr;
   }
 }
 
@@ -56,16 +63,18 @@ void Strang_drucken(std::vector<std::string> &Z, int Nr, double b, double F, dou
   const double As_cm = 10000 * As;
   const double n = As_cm * 4 / Pi_Stab / (ds * ds) * 100;
   if (b == 100)
-    Zeile(Z, Text_formatiert("Strang %d        :  erf.As%d = %4.1lf cm^2,   ds = %3.1lf mm,  s = %2.1lf cm   ", Nr, Nr,
-                             As_cm, ds, 100 / n));
+    Zeile(Z,
+          Text_formatiert("Strang %d        :  erf.As%d = %4.1lf cm^2,   ds = %3.1lf mm,  s = %2.1lf cm   ",
+                          Nr, Nr, As_cm, ds, 100 / n));
   else
-    Zeile(Z, Text_formatiert("Strang %d        :  erf.As%d = %4.1lf cm^2,   ds = %3.1lf mm,  n = %2.1lf Stäbe", Nr, Nr,
-                             As_cm, ds, n));
+    Zeile(Z,
+          Text_formatiert("Strang %d        :  erf.As%d = %4.1lf cm^2,   ds = %3.1lf mm,  n = %2.1lf Stäbe",
+                          Nr, Nr, As_cm, ds, n));
   Zeile(Z, Text_formatiert("                :  sig.sr  = %4.0lf N/mm^2, am = %3.1lf cm  ", sig, am));
 }
 
-void Zwang(std::vector<std::string> &Z, int Fall, double b, double B, double D, double a1, double a2, double e_d,
-           double sig_s, double ds1, double ds2, double wk, double bzmt, double f2) {
+void Zwang(std::vector<std::string> &Z, int Fall, double b, double B, double D, double a1, double a2,
+           double e_d, double sig_s, double ds1, double ds2, double wk, double bzmt, double f2) {
   const double k1 = 0.8 * f2;
   const double Nr = bzmt * B * D / (6 * e_d + 1), Mr = Nr * D * e_d;
   const double E = bzmt, J = Nr / (B * D) * (1 - 6 * e_d);
@@ -94,8 +103,8 @@ void Zwang(std::vector<std::string> &Z, int Fall, double b, double B, double D, 
 
 const char *Keine_Konvergenz = "Keine Gleichgewichtslage in 100 Schritten gefunden";
 
-int Last(std::vector<std::string> &Z, int Fall, char Art, int Klasse, int Stahl, double B, double D, double a1,
-         double a2, double N, double M, double As1, double As2, double wk, double bzmt) {
+int Last(std::vector<std::string> &Z, int Fall, char Art, int Klasse, int Stahl, double B, double D,
+         double a1, double a2, double N, double M, double As1, double As2, double wk, double bzmt) {
   const double Eins = 1;
   Bemessungsdaten_setzen(0, B, D, a1, a2, 0, 0, 0, Art, Klasse, Stahl, N, M, &Eins);
   Bem_As[0] = As1 / 10000, Bem_As[1] = As2 / 10000;
@@ -150,11 +159,12 @@ int Last(std::vector<std::string> &Z, int Fall, char Art, int Klasse, int Stahl,
 
 }  // namespace
 
-int Rissbreite_nachweisen(std::vector<std::string> &Z, const std::string &Position, char Art, int Klasse, int Stahl,
-                          double b, double d, double d1, double d2, double N, double M, double As1, double As2,
-                          double e_d, double sig_s, double ds1, double ds2, double wk, int Fall, int, double,
-                          double f1, double f2) {
-  Zeile(Z, Text_formatiert("(%2i)====================================================================", ++Rissnachweise));
+int Rissbreite_nachweisen(std::vector<std::string> &Z, const std::string &Position, char Art, int Klasse,
+                          int Stahl, double b, double d, double d1, double d2, double N, double M, double As1,
+                          double As2, double e_d, double sig_s, double ds1, double ds2, double wk, int Fall,
+                          int, double, double f1, double f2) {
+  Zeile(Z, Text_formatiert("(%2i)====================================================================",
+                           ++Rissnachweise));
   Zeile(Z, Text_formatiert("Pos.            :  %s", Position.c_str()));
   const char *Text = Fall_Text(Fall);
   if (!Text) {
@@ -184,8 +194,8 @@ void Torsion_Rechteck(double b, double d, double &IT, double &T) {
   }
 }
 
-int Torsion_nachweisen(std::vector<std::string> &Z, const std::string &Position, int Klasse, int Stahl, double b,
-                       double d, double bs, double ds, double MT) {
+int Torsion_nachweisen(std::vector<std::string> &Z, const std::string &Position, int Klasse, int Stahl,
+                       double b, double d, double bs, double ds, double MT) {
   const double b_e = b, d_e = d, bs_e = bs, ds_e = ds;
   if (b > d) std::swap(b, d), std::swap(bs, ds);
   Betonkennwerte_setzen('B', Klasse);
@@ -203,21 +213,23 @@ int Torsion_nachweisen(std::vector<std::string> &Z, const std::string &Position,
                            ++Torsionsnachweise));
   Zeile(Z, Text_formatiert("Torsion         :  Pos.: %s", Position.c_str()));
   Zeile(Z, Text_formatiert("Baustoffe       :  B %d   BSt %d", Klasse, Stahl));
-  Zeile(Z, Text_formatiert("Querschnitt     :  b/d/b'/d' = %5.1lf/%5.1lf/%4.1lf/%4.1lf cm ", 100 * b_e, 100 * d_e,
-                           100 * bs_e, 100 * ds_e));
+  Zeile(Z, Text_formatiert("Querschnitt     :  b/d/b'/d' = %5.1lf/%5.1lf/%4.1lf/%4.1lf cm ", 100 * b_e,
+                           100 * d_e, 100 * bs_e, 100 * ds_e));
   Zeile(Z, Text_formatiert("Torsionsmoment  :  M-T =%7.2lf kNm", MT));
   Punktlinie(Z);
   Zeile(Z, Text_formatiert("Schubspannung   :  tau-T =%5.2lf MN/m^2  (I-T =%12.8lf m^4)", tau, IT));
-  Zeile(Z, Text_formatiert("Grenzen         :  0.25*tau-02/tau-02/tau-03 =%5.2lf/%3.1lf/%3.1lf MN/m^2", 0.25 * tau02,
-                           tau02, tau03));
+  Zeile(Z, Text_formatiert("Grenzen         :  0.25*tau-02/tau-02/tau-03 =%5.2lf/%3.1lf/%3.1lf MN/m^2",
+                           0.25 * tau02, tau02, tau03));
   if (tau > tau02) {
     Zeile(Z, "Achtung         :  tau-T > tau_02, Querschnitt ändern!");
   } else if (tau < 0.25 * tau02) {
     Zeile(Z, "Hinweis         :  Nachweis der Torsionsbew. nicht erforderlich !");
   } else {
     Zeile(Z, Text_formatiert("Torsionsbew.    :  as-T =%5.1lf cm^2/m (Bügel- und Umfangsbewehrung)", asT));
-    Zeile(Z, Text_formatiert("                :  as-Bü=%5.1lf cm^2/m (dann 2 Schnitte anrechenbar)", 2 * asT));
-    Zeile(Z, Text_formatiert("                :  As-L =%5.1lf cm^2 insgesamt   (je Ecke %4.1lf cm^2)", AsL, AsL / 4));
+    Zeile(Z,
+          Text_formatiert("                :  as-Bü=%5.1lf cm^2/m (dann 2 Schnitte anrechenbar)", 2 * asT));
+    Zeile(Z, Text_formatiert("                :  As-L =%5.1lf cm^2 insgesamt   (je Ecke %4.1lf cm^2)", AsL,
+                             AsL / 4));
     Zeile(Z, Text_formatiert("beachten        :  tau-o(Q) < %4.1lf MN/m^2", (1.3 - tau / tau02) * tau03));
   }
   return 1;
@@ -229,10 +241,14 @@ int Beiwerte_bestimmen(double x, int Fall, int Art, int Stufe, int Verschiebung,
   if (Fall == 4) c2 = 0.6;
   if (Fall > 4) c2 = 0.83;
   if (Fall == 3) {
-    if (Stufe == 1) c1 = x > 0.5 ? 0.5 : 0.4;
-    else if (Stufe == 2) c1 = x > 1 ? 0.6 : 0.5;
-    else if (Stufe == 3) c1 = x > 1 ? 0.7 : x > 0.5 ? 0.6 : 0.5;
-    else c1 = 0.5;
+    if (Stufe == 1)
+      c1 = x > 0.5 ? 0.5 : 0.4;
+    else if (Stufe == 2)
+      c1 = x > 1 ? 0.6 : 0.5;
+    else if (Stufe == 3)
+      c1 = x > 1 ? 0.7 : x > 0.5 ? 0.6 : 0.5;
+    else
+      c1 = 0.5;
     return 1;
   }
   if (Verschiebung == 1) --Stufe;

@@ -118,9 +118,9 @@ TEST_F(Zweilagen, DehnungsgrenzenDesDatensatzes) {
     double unten, oben, Bew;
     int erwartet;
   };
-  for (const Fall &f : {Fall{-0.0035, 0.006, 0.005, 1}, Fall{-0.0036, 0.006, 0.005, 0},
-                        Fall{-0.002, 0.03, 0.026, 0}, Fall{-0.002, -0.001, -0.001, 1},
-                        Fall{-0.001, -0.002, -0.002, 0}}) {
+  for (const Fall &f :
+       {Fall{-0.0035, 0.006, 0.005, 1}, Fall{-0.0036, 0.006, 0.005, 0}, Fall{-0.002, 0.03, 0.026, 0},
+        Fall{-0.002, -0.001, -0.001, 1}, Fall{-0.001, -0.002, -0.002, 0}}) {
     QS_eps_unten = f.unten, QS_eps_oben = f.oben, QS_eps_Bew = f.Bew;
     EXPECT_EQ(Dehnungsgrenzen_pruefen(&Q), f.erwartet) << f.unten << " " << f.oben;
   }

@@ -45,8 +45,8 @@ const double bzmt25 = 0.25 * std::pow(35.0, 2.0 / 3);
 
 int Zwang(Zeilen &Z, int Fall, double b, double e_d, double sig_s) {
   // d = 30 cm, both covers 4 cm, bars 12 mm: a = 0.04 + 0.006 = 0.046 m; wk = 0.2 mm.
-  return Rissbreite_nachweisen(Z, "P1", 'B', 25, 420, b, 30, 4, 4, 0, 0, 0, 0, e_d, sig_s, 12, 12, 0.2, Fall, 0, 0, 1,
-                               1);
+  return Rissbreite_nachweisen(Z, "P1", 'B', 25, 420, b, 30, 4, 4, 0, 0, 0, 0, e_d, sig_s, 12, 12, 0.2, Fall,
+                               0, 0, 1, 1);
 }
 
 class Rissnachweis : public Querschnittstest {};
@@ -92,8 +92,8 @@ TEST_F(Rissnachweis, LastfallOhneNormalkraftNimmtDasRissmoment) {
   for (int Fall : {5, 6}) {
     Zeilen Z;
     // 30/50 cm, covers 5 cm, As2 = 10 cm², M = 100 kNm.
-    EXPECT_EQ(Rissbreite_nachweisen(Z, "P2", 'B', 25, 420, 30, 50, 5, 5, 0, 100, 0, 10, 0, 0, 0, 0, 0.25, Fall, 0, 0,
-                                     1, 1),
+    EXPECT_EQ(Rissbreite_nachweisen(Z, "P2", 'B', 25, 420, 30, 50, 5, 5, 0, 100, 0, 10, 0, 0, 0, 0, 0.25,
+                                    Fall, 0, 0, 1, 1),
               0);
     // Mr = bzmt * b * d² / 6 = 2.675177 * 0.3 * 0.25 / 6 = 33.44 kNm, no cracking force.
     EXPECT_EQ(Zeile_mit(Z, "Rißschnittgrößen"), "Rißschnittgrößen:  Nr =   0.0 kN    Mr =  33.4 kNm");
@@ -109,8 +109,8 @@ TEST_F(Rissnachweis, LastfallOhneNormalkraftNimmtDasRissmoment) {
 
 TEST_F(Rissnachweis, ZuWenigBewehrungMeldetVergroessern) {
   Zeilen Z;
-  EXPECT_EQ(Rissbreite_nachweisen(Z, "P3", 'B', 25, 420, 30, 50, 5, 5, 0, 300, 0, 0.5, 0, 0, 0, 0, 0.25, 5, 0, 0, 1,
-                                  1),
+  EXPECT_EQ(Rissbreite_nachweisen(Z, "P3", 'B', 25, 420, 30, 50, 5, 5, 0, 300, 0, 0.5, 0, 0, 0, 0, 0.25, 5, 0,
+                                  0, 1, 1),
             1);
   EXPECT_EQ(Z.back(), "Bewehrung vergrößern!");
   Z.clear();
@@ -178,9 +178,10 @@ TEST(Beiwerte, Tabelle) {
     int Fall_, Art, Stufe, Versch;
     double c1, c2;
   };
-  for (const Fall &f : {Fall{0.2, 1, 1, 2, 0, 0.5, 0.8}, Fall{0.55, 1, 2, 2, 1, 0.6, 0.7}, Fall{0.9, 2, 4, 3, 3, 1.05, 1.0},
-                        Fall{0.5, 3, 1, 3, 0, 0.5, 0.72}, Fall{1.2, 3, 1, 3, 0, 0.7, 0.6}, Fall{0.1, 5, 7, 1, 0, 1.0, 0.83},
-                        Fall{0.6, 4, 2, 1, 1, 0.6, 0.6}}) {
+  for (const Fall &f :
+       {Fall{0.2, 1, 1, 2, 0, 0.5, 0.8}, Fall{0.55, 1, 2, 2, 1, 0.6, 0.7}, Fall{0.9, 2, 4, 3, 3, 1.05, 1.0},
+        Fall{0.5, 3, 1, 3, 0, 0.5, 0.72}, Fall{1.2, 3, 1, 3, 0, 0.7, 0.6}, Fall{0.1, 5, 7, 1, 0, 1.0, 0.83},
+        Fall{0.6, 4, 2, 1, 1, 0.6, 0.6}}) {
     double c1 = -1, c2 = -1;
     EXPECT_EQ(Beiwerte_bestimmen(f.x, f.Fall_, f.Art, f.Stufe, f.Versch, c1, c2), 1);
     EXPECT_NEAR(c1, f.c1, 1e-12) << f.x << " " << f.Fall_;
