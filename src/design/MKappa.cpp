@@ -32,13 +32,9 @@ void Zugast(const StbQuerschnitt &Q, int an) {
   Zugast_schalten(Betonmaterial(), an);
 }
 
-void Lasten(const StbQuerschnitt &Q, double M) {
-  QS_N = Q.NEd / 1000, QS_My = 0, QS_Mz = -M;
-}
+void Lasten(const StbQuerschnitt &Q, double M) { QS_N = Q.NEd / 1000, QS_My = 0, QS_Mz = -M; }
 
-void Zustand_lesen(MKappa_Punkt &P) {
-  P.kappa = Bem_kappa, P.eps_b = QS_eps_unten, P.eps_s = QS_eps_Bew;
-}
+void Zustand_lesen(MKappa_Punkt &P) { P.kappa = Bem_kappa, P.eps_b = QS_eps_unten, P.eps_s = QS_eps_Bew; }
 
 // First step i (1..n-1) where the value crosses the limit between i and i + 1, with all
 // four quantities interpolated there.
@@ -47,7 +43,9 @@ void Ereignis_suchen(const MKappa_Linie &L, int n, Wert w, double Grenze, bool a
   for (int i = 1; i <= n - 1; ++i) {
     const double a = w(i), b = w(i + 1);
     if (aufwaerts ? b < Grenze : b > Grenze) continue;
-    auto ip = [&](const std::vector<double> &v) { return a == b ? v[i + 1] : Linear_interpolieren(a, b, v[i], v[i + 1], Grenze); };
+    auto ip = [&](const std::vector<double> &v) {
+      return a == b ? v[i + 1] : Linear_interpolieren(a, b, v[i], v[i + 1], Grenze);
+    };
     P.i = i, P.M = ip(L.M), P.kappa = ip(L.kII), P.eps_b = ip(L.eps_b), P.eps_s = ip(L.eps_s);
     return;
   }
@@ -77,7 +75,8 @@ double Zugversteifung_Beiwert(double sig_s, double sig_sr, double beta_t, double
   if (!(eps_s2 > 0)) return 1;
   double b;
   if (sig_s <= 1.3 * sig_sr)
-    b = 1 - (eps_sr2 - eps_sr1) * ((sig_s - sig_sr) * beta_t + 1.3 * sig_sr - sig_s) / (0.3 * sig_sr) / eps_s2;
+    b = 1 -
+        (eps_sr2 - eps_sr1) * ((sig_s - sig_sr) * beta_t + 1.3 * sig_sr - sig_s) / (0.3 * sig_sr) / eps_s2;
   else
     b = 1 - (eps_sr2 - eps_sr1) * beta_t / eps_s2;
   return std::clamp(b, 0.0, 1.0);
@@ -134,11 +133,15 @@ int MKappa_Linie_berechnen(StbQuerschnitt &Q, int n, MKappa_Linie &L) {
   L.M[n] = L.M[0], L.kII[n] = L.kII[0], L.eps_b[n] = L.eps_b[0], L.eps_s[n] = L.eps_s[0];
 
   const double ey = Fliessdehnung(Q);
-  Ereignis_suchen(L, n, [&](int i) { return L.eps_s[i]; }, ey, true, L.Fliessen_Zug);
-  Ereignis_suchen(L, n, [&](int i) { return L.kII[i] * Q.d2 + L.eps_b[i]; }, -ey, false, L.Fliessen_Druck);
+  Ereignis_suchen(
+      L, n, [&](int i) { return L.eps_s[i]; }, ey, true, L.Fliessen_Zug);
+  Ereignis_suchen(
+      L, n, [&](int i) { return L.kII[i] * Q.d2 + L.eps_b[i]; }, -ey, false, L.Fliessen_Druck);
   double eps_lim = -0.002;
-  if (Q.Betonart == 'C' && Material_gueltig(m) && Varnok_Material[m].eps.size() > 2) eps_lim = Varnok_Material[m].eps[2];
-  Ereignis_suchen(L, n, [&](int i) { return L.eps_b[i]; }, eps_lim, false, L.Betongrenze);
+  if (Q.Betonart == 'C' && Material_gueltig(m) && Varnok_Material[m].eps.size() > 2)
+    eps_lim = Varnok_Material[m].eps[2];
+  Ereignis_suchen(
+      L, n, [&](int i) { return L.eps_b[i]; }, eps_lim, false, L.Betongrenze);
   if (L.Betongrenze.i > 0) {
     // Its strains are those of the step, moment and curvature interpolated.
     L.Betongrenze.eps_b = L.eps_b[L.Betongrenze.i], L.Betongrenze.eps_s = L.eps_s[L.Betongrenze.i];
@@ -147,7 +150,8 @@ int MKappa_Linie_berechnen(StbQuerschnitt &Q, int n, MKappa_Linie &L) {
   return 1;
 }
 
-int MKappa_Zeitwerte_berechnen(StbQuerschnitt &Q, double M, MKappa_Zeitwerte &Z, double eps_sr1, double eps_sr2) {
+int MKappa_Zeitwerte_berechnen(StbQuerschnitt &Q, double M, MKappa_Zeitwerte &Z, double eps_sr1,
+                               double eps_sr2) {
   const double sig_sr = Stahlspannung_aus_Dehnung(eps_sr2);
   const char Art = Q.Betonart == 'V' ? 'C' : Q.Betonart;
   const std::string Name = Text_formatiert("%c-%i", Art, Q.Betonklasse);
@@ -193,34 +197,41 @@ struct Spalten {
 };
 
 std::string Zeile_Punkt(const char *Kopf, const MKappa_Punkt &P, const Spalten &S) {
-  return Text_formatiert("%s:%8.2lf  %5.2lf  %6.2lf  %6.1lf  %6.2lf %8.0lf  %5.3lf", Kopf, 1000 * P.M, 1000 * P.eps_b,
-                         1000 * P.eps_s, Stahlspannung_aus_Dehnung(P.eps_s), 1000 * P.kappa,
+  return Text_formatiert("%s:%8.2lf  %5.2lf  %6.2lf  %6.1lf  %6.2lf %8.0lf  %5.3lf", Kopf, 1000 * P.M,
+                         1000 * P.eps_b, 1000 * P.eps_s, Stahlspannung_aus_Dehnung(P.eps_s), 1000 * P.kappa,
                          1000 * S.EI(P.M, P.kappa), S.Verhaeltnis(P.M, P.kappa));
 }
 
 void Querschnittszeilen(const StbQuerschnitt &Q, std::vector<std::string> &Z) {
   const char c = Q.Betonart == 'C' ? 'h' : 'd';
   switch (Q.Form) {
-    case 4: Z.push_back(Text_formatiert("Kreis-Querschn. :  h =%5.1lf  cm", 100 * Q.h)); break;
+    case 4:
+      Z.push_back(Text_formatiert("Kreis-Querschn. :  h =%5.1lf  cm", 100 * Q.h));
+      break;
     case 1:
     case 2:
-      Z.push_back(Text_formatiert(Q.Form == 1 ? "PlaBa (Pl.ob)   :  b/h/bf/hf =%5.1lf /%5.1lf /%5.1lf /%5.1lf cm"
-                                              : "PlaBa (Pl.un)   :  b/h/bf/hf =%5.1lf /%5.1lf /%5.1lf /%5.1lf cm",
+      Z.push_back(Text_formatiert(Q.Form == 1
+                                      ? "PlaBa (Pl.ob)   :  b/h/bf/hf =%5.1lf /%5.1lf /%5.1lf /%5.1lf cm"
+                                      : "PlaBa (Pl.un)   :  b/h/bf/hf =%5.1lf /%5.1lf /%5.1lf /%5.1lf cm",
                                   100 * Q.b, 100 * Q.h, 100 * Q.b_oben, 100 * Q.h_oben));
       break;
     case 7:
       Z.push_back(Text_formatiert("Trapez-Quschn.  :  bu/bo/h :%5.1lf /%5.1lf /%5.1lf cm", 100 * Q.b_unten,
                                   100 * Q.b_oben, 100 * Q.h));
       break;
-    case 6: Z.push_back(Text_formatiert("Platte          :  %c =%5.1lf cm", c, 100 * Q.h)); break;
-    default: Z.push_back(Text_formatiert("Rechteck-Quschn.:  b/%c =%5.1lf /%5.1lf cm", c, 100 * Q.b, 100 * Q.h));
+    case 6:
+      Z.push_back(Text_formatiert("Platte          :  %c =%5.1lf cm", c, 100 * Q.h));
+      break;
+    default:
+      Z.push_back(Text_formatiert("Rechteck-Quschn.:  b/%c =%5.1lf /%5.1lf cm", c, 100 * Q.b, 100 * Q.h));
   }
   Z.push_back(Text_formatiert("Normalkraft     :  N =%7.2lf kN", Q.NEd));
   if (Q.Betonart == 'C')
     Z.push_back(Text_formatiert("Materialien     :  Beton %c %d mit Gam_C=%4.2lf,    BSt %d mit Gam_S=%4.2lf",
                                 Q.Betonart, Q.Betonklasse, Q.gamma_c, Q.Stahl, Q.gamma_s));
   else
-    Z.push_back(Text_formatiert("Materialien     :  Beton %c %d      BSt %d", Q.Betonart, Q.Betonklasse, Q.Stahl));
+    Z.push_back(
+        Text_formatiert("Materialien     :  Beton %c %d      BSt %d", Q.Betonart, Q.Betonklasse, Q.Stahl));
   if (Q.Form == 4) {
     Z.push_back(Text_formatiert("                   tot-As =%5.1lf cm² (%3.1lf %%)  Lage d1 =%5.1lf cm",
                                 10000 * Q.As[1], 100 * Q.As[1] / (M_PI * Q.h * Q.h / 4), 100 * Q.d1));
@@ -233,11 +244,12 @@ void Querschnittszeilen(const StbQuerschnitt &Q, std::vector<std::string> &Z) {
     double d;
     const char *Text;
   };
-  for (const Lage &l : {Lage{0, Q.d2, "                   oben  As2 =%5.1lf cm²   Lage d2 =%5.1lf cm von oben"},
-                        Lage{3, Q.d2s, "                   oben  As2'=%5.1lf cm²   Lage d2'=%5.1lf cm von oben"},
-                        Lage{4, Q.d3, "                   Mitte As3 =%5.1lf cm²   Lage d3 =%5.1lf cm von unt."},
-                        Lage{2, Q.d1s, "                   unten As1'=%5.1lf cm²   Lage d1'=%5.1lf cm von unt."},
-                        Lage{1, Q.d1, "                   unten As1 =%5.1lf cm²   Lage d1 =%5.1lf cm von unt."}})
+  for (const Lage &l :
+       {Lage{0, Q.d2, "                   oben  As2 =%5.1lf cm²   Lage d2 =%5.1lf cm von oben"},
+        Lage{3, Q.d2s, "                   oben  As2'=%5.1lf cm²   Lage d2'=%5.1lf cm von oben"},
+        Lage{4, Q.d3, "                   Mitte As3 =%5.1lf cm²   Lage d3 =%5.1lf cm von unt."},
+        Lage{2, Q.d1s, "                   unten As1'=%5.1lf cm²   Lage d1'=%5.1lf cm von unt."},
+        Lage{1, Q.d1, "                   unten As1 =%5.1lf cm²   Lage d1 =%5.1lf cm von unt."}})
     if (Q.As[l.k] != 0) Z.push_back(Text_formatiert(l.Text, 10000 * Q.As[l.k], 100 * l.d));
 }
 
@@ -267,8 +279,8 @@ int MKappa_Seite_berechnen(StbQuerschnitt &Q, double MEd, MKappa_Seite &S) {
   const double EI_i = dk != 0 ? (L.M[3] - L.M[1]) / dk : 0;
   for (int i = 1; i <= n; ++i) {
     if (bt > 0 && L.Riss.i > 0 && L.Riss.M >= L.M[i]) continue;
-    const double b = Zugversteifung_Beiwert(Stahlspannung_aus_Dehnung(L.eps_s[i]), sig_sr, bt, L.eps_sr2, L.eps_sr1,
-                                            L.eps_s[i]);
+    const double b = Zugversteifung_Beiwert(Stahlspannung_aus_Dehnung(L.eps_s[i]), sig_sr, bt, L.eps_sr2,
+                                            L.eps_sr1, L.eps_s[i]);
     L.kI[i] = b * L.kII[i] + (1 - b) * L.kI[i];
   }
   L.kI[n + 1] = L.kII[n];
@@ -286,14 +298,14 @@ int MKappa_Seite_berechnen(StbQuerschnitt &Q, double MEd, MKappa_Seite &S) {
   if (L.Riss.i > 0 && L.Riss.M > 0)
     S.Marken.push_back({L.Riss.kappa, L.Riss.kappa, L.Riss.M, 1, Linie_gestrichelt_25, "R", 1.5, -0.5, 2});
   if (L.Fliessen_Zug.i > 0 && Q.As[1] > 0)
-    S.Marken.push_back(
-        {L.kI[L.Fliessen_Zug.i], L.Fliessen_Zug.kappa, L.Fliessen_Zug.M, 2, Linie_gestrichelt_25, "Z", 1, 0, 2});
+    S.Marken.push_back({L.kI[L.Fliessen_Zug.i], L.Fliessen_Zug.kappa, L.Fliessen_Zug.M, 2,
+                        Linie_gestrichelt_25, "Z", 1, 0, 2});
   if (L.Fliessen_Druck.i > 0 && Q.As[0] > 0)
-    S.Marken.push_back({L.Fliessen_Druck.kappa, L.Fliessen_Druck.kappa, L.Fliessen_Druck.M, 3, Linie_gestrichelt_25,
-                        "D", 1, 0, 2});
+    S.Marken.push_back({L.Fliessen_Druck.kappa, L.Fliessen_Druck.kappa, L.Fliessen_Druck.M, 3,
+                        Linie_gestrichelt_25, "D", 1, 0, 2});
   if (L.Betongrenze.i > 0)
-    S.Marken.push_back(
-        {L.Betongrenze.kappa, L.Betongrenze.kappa, L.Betongrenze.M, 1, Linie_gestrichelt_25, "B", 1, -0.5, 2});
+    S.Marken.push_back({L.Betongrenze.kappa, L.Betongrenze.kappa, L.Betongrenze.M, 1, Linie_gestrichelt_25,
+                        "B", 1, -0.5, 2});
   S.Ultimativ = static_cast<int>(S.Marken.size());
   S.Marken.push_back({L.kII[n], L.kII[n], L.Bruch.M, 0, 0, "U", 1, 3, 3});
 
@@ -317,15 +329,16 @@ int MKappa_Seite_berechnen(StbQuerschnitt &Q, double MEd, MKappa_Seite &S) {
     Z.push_back("Ermittlung von kappa ohne Ansatz der Zugfestigkeit des Betons");
   Z.push_back(Linie('-'));
   Querschnittszeilen(Q, Z);
-  Z.push_back(Text_formatiert("k + s           :  Kriechen: phi =%4.2lf    Schwinden: ecs =%4.2lf [mm/m]", Q.phi,
-                              Q.Wert2));
+  Z.push_back(Text_formatiert("k + s           :  Kriechen: phi =%4.2lf    Schwinden: ecs =%4.2lf [mm/m]",
+                              Q.phi, Q.Wert2));
   Z.push_back(Linie('.'));
   Z.push_back("M-Kappa-Verlauf :    M     eps.b   eps.s   sig.s   kappa    EI   EI/EI_B");
   Z.push_back("für  k+s = 0        kNm     mm/m    mm/m   N/mm²   1/km     kNm² ");
   Z.push_back(Linie('.'));
-  Z.push_back(Text_formatiert("   EI_B des reinen Betonquerschnittes mit Gam_C=1.00    %9.0lf  1.000", 1000 * Sp.EI_B));
-  Z.push_back(Text_formatiert("   EI_i im Zustand I                  mit Gam_C=%4.2lf    %9.0lf  %5.3lf", Q.gamma_c,
-                              1000 * EI_i, Sp.EI_B != 0 ? EI_i / Sp.EI_B : 0));
+  Z.push_back(Text_formatiert("   EI_B des reinen Betonquerschnittes mit Gam_C=1.00    %9.0lf  1.000",
+                              1000 * Sp.EI_B));
+  Z.push_back(Text_formatiert("   EI_i im Zustand I                  mit Gam_C=%4.2lf    %9.0lf  %5.3lf",
+                              Q.gamma_c, 1000 * EI_i, Sp.EI_B != 0 ? EI_i / Sp.EI_B : 0));
   // Rows of the events in the order they occur; equal steps keep this order.
   struct Ereignis {
     int i, Art;
@@ -342,15 +355,21 @@ int MKappa_Seite_berechnen(StbQuerschnitt &Q, double MEd, MKappa_Seite &S) {
         if (L.Riss.M > 0) {
           Z.push_back(Zeile_Punkt("   M-Riss  I    ", L.Riss, Sp));
           const MKappa_Punkt &P = L.Riss_II;
-          Z.push_back(Text_formatiert("   M-Riss II    :%8.2lf  %5.2lf  %6.2lf  %6.1lf  ", 1000 * P.M, 1000 * P.eps_b,
-                                      1000 * P.eps_s, Stahlspannung_aus_Dehnung(P.eps_s)));
+          Z.push_back(Text_formatiert("   M-Riss II    :%8.2lf  %5.2lf  %6.2lf  %6.1lf  ", 1000 * P.M,
+                                      1000 * P.eps_b, 1000 * P.eps_s, Stahlspannung_aus_Dehnung(P.eps_s)));
         } else {
           Z.push_back(" "), Z.push_back(" ");
         }
         break;
-      case 1: Z.push_back(Zeile_Punkt("   M-FliZ       ", L.Fliessen_Zug, Sp)); break;
-      case 2: Z.push_back(Zeile_Punkt("   M-FliD       ", L.Fliessen_Druck, Sp)); break;
-      default: Z.push_back(Zeile_Punkt("   M-FliB       ", L.Betongrenze, Sp)); break;
+      case 1:
+        Z.push_back(Zeile_Punkt("   M-FliZ       ", L.Fliessen_Zug, Sp));
+        break;
+      case 2:
+        Z.push_back(Zeile_Punkt("   M-FliD       ", L.Fliessen_Druck, Sp));
+        break;
+      default:
+        Z.push_back(Zeile_Punkt("   M-FliB       ", L.Betongrenze, Sp));
+        break;
     }
   }
   MKappa_Punkt U = L.Bruch;
@@ -375,8 +394,8 @@ int MKappa_Seite_berechnen(StbQuerschnitt &Q, double MEd, MKappa_Seite &S) {
       const double sig = Stahlspannung_aus_Dehnung(T.eps_s[k]);
       if (mit_EI)
         return Text_formatiert("%s:          %5.2lf  %6.2lf  %6.1lf  %6.2lf %8.0lf  %5.3lf", Kopf,
-                               1000 * T.eps_b[k], 1000 * T.eps_s[k], sig, 1000 * T.kI[k], 1000 * Sp.EI(M1, T.kI[k]),
-                               Sp.Verhaeltnis(M1, T.kI[k]));
+                               1000 * T.eps_b[k], 1000 * T.eps_s[k], sig, 1000 * T.kI[k],
+                               1000 * Sp.EI(M1, T.kI[k]), Sp.Verhaeltnis(M1, T.kI[k]));
       return Text_formatiert("%s:          %5.2lf  %6.2lf  %6.1lf  %6.2lf          ", Kopf, 1000 * T.eps_b[k],
                              1000 * T.eps_s[k], sig, 1000 * T.kI[k]);
     };
@@ -398,14 +417,16 @@ void MKappa_Blatt_zeichnen(Zeichenflaeche &dc, const MKappa_Seite &S) {
   Schriftart = "Courier New";
   const int Groesse = 320;
   double sx = 0, sy = 0;
-  XY_Diagramm_zeichnen(dc, Fenster_Diagramm, Farbe_Schwarz, S.n, S.kII, S.M, "", "", {}, {}, 0, Kasten, sx, sy);
+  XY_Diagramm_zeichnen(dc, Fenster_Diagramm, Farbe_Schwarz, S.n, S.kII, S.M, "", "", {}, {}, 0, Kasten, sx,
+                       sy);
   if (S.zweite_Kurve) {
     double sx2 = 0, sy2 = 0;
-    XY_Diagramm_zeichnen(dc, Fenster_Diagramm, Farbe_Blau, S.n + 1, S.kI, S.M, "", "", {}, {}, 0, Kasten, sx2, sy2);
+    XY_Diagramm_zeichnen(dc, Fenster_Diagramm, Farbe_Blau, S.n + 1, S.kI, S.M, "", "", {}, {}, 0, Kasten, sx2,
+                         sy2);
   }
   const int w = Fenster_Diagramm;
-  Text_gedreht_schreiben(dc, w, 0, Kasten.Hoehe + 10, "Charakteristik des Momenten-Krümmungs-Verlaufes für t=0",
-                         Groesse, 0, Schriftart);
+  Text_gedreht_schreiben(dc, w, 0, Kasten.Hoehe + 10,
+                         "Charakteristik des Momenten-Krümmungs-Verlaufes für t=0", Groesse, 0, Schriftart);
   const Farbwert Farben[4] = {Farbe_Schwarz, Farbe_Gruen, Farbe_Blau, Farbe_Rot};
   double xU = 0, yU = 0;
   for (size_t k = 0; k < S.Marken.size(); ++k) {
@@ -416,15 +437,18 @@ void MKappa_Blatt_zeichnen(Zeichenflaeche &dc, const MKappa_Seite &S) {
       Linie_zeichnen(dc, w, m.Stil, Schrift_Faktor[1], f, x, 0, x, y);
       Linie_zeichnen(dc, w, m.Stil, Schrift_Faktor[1], f, 0, y, x, y);
     }
-    Text_gedreht_schreiben(dc, w, x - 1.5, -12, Text_formatiert("%6.2lf", 1000 * m.Beschriftung_kappa), Groesse, -900,
+    Text_gedreht_schreiben(dc, w, x - 1.5, -12, Text_formatiert("%6.2lf", 1000 * m.Beschriftung_kappa),
+                           Groesse, -900, Schriftart);
+    Text_gedreht_schreiben(dc, w, -16, y + m.dy_Moment, Text_formatiert("%7.1lf", 1000 * m.M), Groesse, 0,
                            Schriftart);
-    Text_gedreht_schreiben(dc, w, -16, y + m.dy_Moment, Text_formatiert("%7.1lf", 1000 * m.M), Groesse, 0, Schriftart);
-    if (!m.Buchstabe.empty()) Text_gedreht_schreiben(dc, w, x + m.dx, y + m.dy, m.Buchstabe, Groesse, 0, Schriftart);
+    if (!m.Buchstabe.empty())
+      Text_gedreht_schreiben(dc, w, x + m.dx, y + m.dy, m.Buchstabe, Groesse, 0, Schriftart);
     if (static_cast<int>(k) == S.Ultimativ) xU = x, yU = y;
   }
   Text_gedreht_schreiben(dc, w, 0, -15, "Krümmungen [1/km]", Groesse, 0, Schriftart);
   Text_gedreht_schreiben(dc, w, -20, 0, "Momente [kNm]", Groesse, -900, Schriftart);
-  Text_gedreht_schreiben(dc, w, xU / 2 - 10, yU / 2, Text_formatiert(" N =%7.2lf kN", S.NEd), Groesse, 0, Schriftart);
+  Text_gedreht_schreiben(dc, w, xU / 2 - 10, yU / 2, Text_formatiert(" N =%7.2lf kN", S.NEd), Groesse, 0,
+                         Schriftart);
   double y = 250;
   for (const std::string &z : S.Zeilen) {
     Text_gedreht_schreiben(dc, 1, 20, y, z, 400, 0, "Courier New");

@@ -33,7 +33,8 @@ struct MKappa_Zeitwerte {
 int MKappa_Linie_berechnen(StbQuerschnitt &Q, int n, MKappa_Linie &L);
 // Evaluates the moment M [MNm] at t = 0 and, with Q.phi and Q.Wert2, at t = oo: element
 // 2 only with creep, 3 only with shrinkage. 0 when a strain-plane solution fails.
-int MKappa_Zeitwerte_berechnen(StbQuerschnitt &Q, double M, MKappa_Zeitwerte &Z, double eps_sr1, double eps_sr2);
+int MKappa_Zeitwerte_berechnen(StbQuerschnitt &Q, double M, MKappa_Zeitwerte &Z, double eps_sr1,
+                               double eps_sr2);
 // Share of the cracked curvature: 0 below the crack stress, 1 without stiffening.
 double Zugversteifung_Beiwert(double sig_s, double sig_sr, double beta_t, double eps_sr2, double eps_sr1,
                               double eps_s2);
@@ -47,20 +48,20 @@ struct MKappa_Marke {
   int Farbe = 0;  // 0 black, 1 green, 2 blue, 3 red
   int Stil = 0;
   std::string Buchstabe;
-  double dx = 1, dy = 0;    // letter offset, mm
-  double dy_Moment = 2;     // moment label above the line, mm
+  double dx = 1, dy = 0;  // letter offset, mm
+  double dy_Moment = 2;   // moment label above the line, mm
 };
 
 // Everything the page draws, computed once per request.
 struct MKappa_Seite {
-  int gueltig = 0;  // 1: diagram and table
+  int gueltig = 0;                 // 1: diagram and table
   std::vector<double> M, kII, kI;  // 0..n and 0..n+1 (stiffened)
   int n = 0;
-  int zweite_Kurve = 0;  // beta_t > 0: the stiffened curve in blue
-  double NEd = 0;        // kN
+  int zweite_Kurve = 0;              // beta_t > 0: the stiffened curve in blue
+  double NEd = 0;                    // kN
   std::vector<MKappa_Marke> Marken;  // the last one is the ultimate point unless an entered moment follows
-  int Ultimativ = -1;                 // index of the ultimate mark
-  std::vector<std::string> Zeilen;    // the table
+  int Ultimativ = -1;                // index of the ultimate mark
+  std::vector<std::string> Zeilen;   // the table
 };
 
 constexpr int MKappa_Schritte = 1000;

@@ -28,8 +28,8 @@ class MKappa : public Querschnittstest {
     return Q;
   }
   static int Zaehlen(const MKappa_Seite &S, const std::string &Anfang) {
-    return static_cast<int>(
-        std::count_if(S.Zeilen.begin(), S.Zeilen.end(), [&](const std::string &z) { return z.rfind(Anfang, 0) == 0; }));
+    return static_cast<int>(std::count_if(S.Zeilen.begin(), S.Zeilen.end(),
+                                          [&](const std::string &z) { return z.rfind(Anfang, 0) == 0; }));
   }
   static std::string Zeile(const MKappa_Seite &S, const std::string &Anfang) {
     for (const std::string &z : S.Zeilen)
@@ -38,7 +38,8 @@ class MKappa : public Querschnittstest {
   }
   static double Kappa_bei(const MKappa_Seite &S, const std::vector<double> &k, double M) {
     for (int i = 1; i < S.n; ++i)
-      if (S.M[i] <= M && M <= S.M[i + 1]) return k[i] + (k[i + 1] - k[i]) * (M - S.M[i]) / (S.M[i + 1] - S.M[i]);
+      if (S.M[i] <= M && M <= S.M[i + 1])
+        return k[i] + (k[i + 1] - k[i]) * (M - S.M[i]) / (S.M[i + 1] - S.M[i]);
     return NAN;
   }
 };
@@ -58,8 +59,8 @@ TEST_F(MKappa, OhneZugfestigkeitReisstDerQuerschnittSofort) {
   EXPECT_EQ(Zeile(S, "Ermittlung"), "Ermittlung von kappa ohne Ansatz der Zugfestigkeit des Betons");
   // The entered moment at t = 0: kappa printed in 1/km, EI = M / kappa in kNm².
   double eb, es, sig, k, EI, r;
-  ASSERT_EQ(std::sscanf(Zeile(S, "   Zeit    t=0").c_str(), "   Zeit    t=0  : %lf %lf %lf %lf %lf %lf", &eb, &es,
-                        &sig, &k, &EI, &r),
+  ASSERT_EQ(std::sscanf(Zeile(S, "   Zeit    t=0").c_str(), "   Zeit    t=0  : %lf %lf %lf %lf %lf %lf", &eb,
+                        &es, &sig, &k, &EI, &r),
             6);
   EXPECT_NEAR(k, 3.314, 0.03);
   EXPECT_NEAR(EI, 30170, 300);
@@ -172,7 +173,8 @@ TEST(Zugversteifung, Beiwert) {
   EXPECT_NEAR(Zugversteifung_Beiwert(400, 200, 0.4, 1e-3, 0.1e-3, 2e-3), 1 - 0.4 * 0.9e-3 / 2e-3, 1e-12);
   // Between: 1 - (eps_sr2 - eps_sr1) ((sig - sig_sr) beta_t + 1.3 sig_sr - sig) / (0.3 sig_sr) / eps_s2;
   // at sig = 230: (30 * 0.4 + 30) / 60 = 0.7.
-  EXPECT_NEAR(Zugversteifung_Beiwert(230, 200, 0.4, 1e-3, 0.1e-3, 1.15e-3), 1 - 0.9e-3 * 0.7 / 1.15e-3, 1e-12);
+  EXPECT_NEAR(Zugversteifung_Beiwert(230, 200, 0.4, 1e-3, 0.1e-3, 1.15e-3), 1 - 0.9e-3 * 0.7 / 1.15e-3,
+              1e-12);
   // No stiffening asked for: the cracked curvature.
   EXPECT_EQ(Zugversteifung_Beiwert(400, 200, 0, 1e-3, 0.1e-3, 2e-3), 1);
   EXPECT_EQ(Zugversteifung_Beiwert(400, 200, -1, 1e-3, 0.1e-3, 2e-3), 1);
