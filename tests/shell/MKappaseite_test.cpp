@@ -47,11 +47,13 @@ TEST_F(MKappaseite, AnforderungRechnetEinmalUndJedesBildZeichnet) {
   EXPECT_EQ(v->Seitenbild(), Bild);
 
   // A faulty record: one message, however often the page is drawn, and no diagram.
-  MKappa_anfordern([] {
-    StbQuerschnitt Q = Rechteck(0);
-    Q.As[0] = 0;
-    return Q;
-  }(), 120);
+  MKappa_anfordern(
+      [] {
+        StbQuerschnitt Q = Rechteck(0);
+        Q.As[0] = 0;
+        return Q;
+      }(),
+      120);
   Durchgang();
   Durchgang();
   v->viewport()->repaint();
