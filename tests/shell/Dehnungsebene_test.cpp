@@ -15,8 +15,12 @@ namespace {
 class Dehnungsebene : public Fenstertest {
  protected:
   int Bilder = 0;
+  double Bild_MEd = -1;  // the moment of the record the last picture showed
   RQ_Bildzeichner Zeichner() {
-    return [this](Zeichenflaeche &, const StbQuerschnitt &, int, int) { ++Bilder; };
+    return [this](Zeichenflaeche &, const StbQuerschnitt &Q, int, int) {
+      ++Bilder;
+      Bild_MEd = Q.MEd;
+    };
   }
   // C 30/37, 0.30 x 0.50 m, covers 0.05 m, tension reinforcement for N = 0, M = 100 kNm.
   static StbQuerschnitt Rechteck() {
@@ -39,17 +43,19 @@ TEST_F(Dehnungsebene, OeffnenZeichnetEinmalUndZeigtDieNaechstenWerte) {
   EXPECT_EQ(d.windowTitle(), "Dehnungsebene");
   EXPECT_EQ(d.Schritt_ok, 1);
   EXPECT_EQ(Bilder, 1);
-  EXPECT_GT(Q.As[1], 0);  // designed for 100 kNm
+  EXPECT_GT(Q.As[1], 0);          // designed for 100 kNm
   EXPECT_EQ(Feld(d, 1013), 101);  // M + dM
   EXPECT_EQ(Feld(d, 1015), 0);    // N + dN
-  // Showing, resizing and repainting draw the kept picture and move nothing.
+  EXPECT_EQ(Bild_MEd, 100);
+  // Showing, resizing and repainting draw the designed state again and move nothing.
   d.show();
   d.resize(900, 700);
   d.repaint();
   QCoreApplication::processEvents();
-  EXPECT_EQ(Bilder, 1);
+  EXPECT_EQ(Bild_MEd, 100);
   EXPECT_EQ(Feld(d, 1013), 101);
   EXPECT_EQ(Q.MEd, 101);
+  if (const char *png = std::getenv("TRAMINO_RQBILD_PNG")) d.grab().save(png);
   // The layout of the right column follows the client size.
   EXPECT_EQ(Steuerelement<QPushButton>(&d, 2)->geometry(), QRect(d.width() - 90, d.height() - 50, 90, 30));
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int Id_Rahmen = 1183, Id_S_plus = 1000, Id_S_minus = 1004, Id_Lauf_plus = 1010, Id_Lauf_minus = 1005,
-              Id_Stop = 1185, Id_Beenden = 2, Id_OK = 1;
+constexpr int Id_Rahmen = 1183, Id_S_plus = 1000, Id_S_minus = 1004, Id_Lauf_plus = 1010,
+              Id_Lauf_minus = 1005, Id_Stop = 1185, Id_Beenden = 2, Id_OK = 1;
 constexpr int Id_N = 1015, Id_dN = 1014, Id_M = 1013, Id_dM = 1003;
 
 }  // namespace
@@ -52,8 +52,10 @@ RQBild::RQBild(StbQuerschnitt &Satz, RQ_Bildzeichner Zeichner, QWidget *Eltern)
   Radio_anlegen(this, Bewehrung_, 1, 1022, "Zug- u. Druck-\nBewehrung");
   Radio_anlegen(this, Bewehrung_, 2, 1029, "Symmetr.-\nBewehrung");
   connect(Bewehrung_, &QButtonGroup::idClicked, this, [this] { Bewehrungsart_waehlen(); });
-  connect(Steuerelement<QPushButton>(this, Id_S_plus), &QPushButton::clicked, this, [this] { Einzelschritt(1); });
-  connect(Steuerelement<QPushButton>(this, Id_S_minus), &QPushButton::clicked, this, [this] { Einzelschritt(-1); });
+  connect(Steuerelement<QPushButton>(this, Id_S_plus), &QPushButton::clicked, this,
+          [this] { Einzelschritt(1); });
+  connect(Steuerelement<QPushButton>(this, Id_S_minus), &QPushButton::clicked, this,
+          [this] { Einzelschritt(-1); });
   connect(Steuerelement<QPushButton>(this, Id_Lauf_plus), &QPushButton::clicked, this, [this] { Lauf(1); });
   connect(Steuerelement<QPushButton>(this, Id_Lauf_minus), &QPushButton::clicked, this, [this] { Lauf(-1); });
   connect(Steuerelement<QPushButton>(this, Id_Stop), &QPushButton::clicked, this, [this] { Stop_ = true; });
@@ -96,6 +98,7 @@ void RQBild::resizeEvent(QResizeEvent *e) {
   setzen(1021, cx - 90, cy - 500, 90, 40);
   setzen(1022, cx - 90, cy - 450, 90, 40);
   setzen(1029, cx - 90, cy - 400, 90, 40);
+  Bild_erneuern();
 }
 
 void RQBild::Werte_zeigen() {
@@ -109,10 +112,20 @@ void RQBild::Werte_zeigen() {
 int RQBild::Schritt() {
   Werte_zeigen();
   const int r = Schritte.bemessen();
+  Bild_da_ = r == Schritt_gelungen && Schritte.Q;
+  if (Bild_da_) Bildstand_ = *Schritte.Q;
+  Bild_erneuern();
+  if (r != Schritt_abgelehnt) Schritte.weiter();
+  Werte_zeigen();
+  Rahmen_->update();
+  return r;
+}
+
+void RQBild::Bild_erneuern() {
   const QSize g = Rahmen_->contentsRect().size().expandedTo(QSize(1, 1));
   QImage b(g, QImage::Format_RGB32);
   b.fill(Qt::white);
-  if (r == Schritt_gelungen && Zeichner_ && Schritte.Q) {
+  if (Bild_da_ && Zeichner_) {
     if (!Vorgaben_gesetzt) Zeichenvorgaben_setzen();
     QPainter p(&b);
     p.setRenderHint(QPainter::Antialiasing);
@@ -121,13 +134,10 @@ int RQBild::Schritt() {
     const int W = int(g.width() / ppe), H = int(g.height() / ppe);
     dc.Abbildungsmodus_setzen(2);
     dc.Fensterursprung_setzen(0, H);
-    Zeichner_(dc, *Schritte.Q, W, H);
+    Zeichner_(dc, Bildstand_, W, H);
   }
   Rahmen_->Bild = b;
-  if (r != Schritt_abgelehnt) Schritte.weiter();
-  Werte_zeigen();
   Rahmen_->update();
-  return r;
 }
 
 void RQBild::Einzelschritt(double Richtung) {
@@ -138,7 +148,9 @@ void RQBild::Einzelschritt(double Richtung) {
 }
 
 void RQBild::Steuerung_frei(bool ja) {
-  Frei(this, {Id_S_plus, Id_S_minus, Id_Lauf_plus, Id_Lauf_minus, Id_Beenden, Id_N, Id_dN, Id_M, Id_dM, 1021, 1022, 1029},
+  Frei(this,
+       {Id_S_plus, Id_S_minus, Id_Lauf_plus, Id_Lauf_minus, Id_Beenden, Id_N, Id_dN, Id_M, Id_dM, 1021, 1022,
+        1029},
        ja);
 }
 

@@ -53,10 +53,15 @@ class RQBild : public QDialog {
   void Wert_geaendert(int id);
   void Bewehrungsart_waehlen();
   void Steuerung_frei(bool ja);
+  void Bild_erneuern();
 
   RQ_Bildzeichner Zeichner_;
   RQBild_Rahmen *Rahmen_ = nullptr;
   QButtonGroup *Bewehrung_ = nullptr;
   QTimer *Zeitgeber_ = nullptr;
   bool Stop_ = false;
+  // The record as the last successful design left it: the picture is drawn from it again
+  // at every new size, while the record itself has moved on.
+  StbQuerschnitt Bildstand_;
+  bool Bild_da_ = false;
 };
