@@ -257,7 +257,6 @@ void Querschnittszeilen(const StbQuerschnitt &Q, std::vector<std::string> &Z) {
 
 int MKappa_Seite_berechnen(StbQuerschnitt &Q, double MEd, MKappa_Seite &S) {
   S = MKappa_Seite();
-  const double MEd_Eingang = Q.MEd;
   Bemessungsdaten_uebernehmen(&Q);
   if (Q.As[0] + Q.As[1] + Q.As[2] + Q.As[3] + Q.As[4] == 0) {
     Meldung_zeigen(Meldung_Warnung, "Achtung", "unvollständige As-Eingabe");
@@ -385,7 +384,7 @@ int MKappa_Seite_berechnen(StbQuerschnitt &Q, double MEd, MKappa_Seite &S) {
   const int ok = MKappa_Zeitwerte_berechnen(Q, M1, T, L.eps_sr1, L.eps_sr2);
   Z.push_back(Text_formatiert("Werte für    M  =%8.2lf", M1 * 1000));
   if (Mw > L.Bruch.M) {
-    Z.push_back(Text_formatiert("Fehler          :  M =%8.2lf kNm  unzulässig groß", std::fabs(MEd_Eingang)));
+    Z.push_back(Text_formatiert("Fehler          :  M =%8.2lf kNm  unzulässig groß", std::fabs(MEd)));
     ++nEingabeFehler;
   } else if (!ok) {
     Meldung_zeigen(Meldung_Warnung, "Achtung", "Nachweisfehler in Varnok");

@@ -8,6 +8,7 @@
 
 #include "design/Biegebemessung.h"
 #include "drawing/Aufzeichnung.h"
+#include "model/Modell.h"
 #include "support/Querschnittstest.h"
 
 namespace {
@@ -178,6 +179,30 @@ TEST(Zugversteifung, Beiwert) {
   // No stiffening asked for: the cracked curvature.
   EXPECT_EQ(Zugversteifung_Beiwert(400, 200, 0, 1e-3, 0.1e-3, 2e-3), 1);
   EXPECT_EQ(Zugversteifung_Beiwert(400, 200, -1, 1e-3, 0.1e-3, 2e-3), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MKappa, ZuGrossesMomentUndNichtTragenderQuerschnitt) {
+  StbQuerschnitt Q = Rechteck(0);
+  MKappa_Seite S;
+  const int Fehler = nEingabeFehler;
+  ASSERT_EQ(MKappa_Seite_berechnen(Q, 5000, S), 1);
+  EXPECT_EQ(Zeile(S, "Fehler"), "Fehler          :  M = 5000.00 kNm  unzulässig groß");
+  EXPECT_EQ(nEingabeFehler, Fehler + 1);
+  EXPECT_EQ(Zaehlen(S, "   Zeit    t=0"), 0);
+  EXPECT_EQ(S.Marken.back().Buchstabe, "U");
+
+  // A compression far beyond the section's capacity: no ultimate moment, one message.
+  StbQuerschnitt P = Rechteck(0);
+  P.NEd = -100000;
+  EXPECT_EQ(MKappa_Seite_berechnen(P, 50, S), 0);
+  EXPECT_EQ(S.gueltig, 0);
+  EXPECT_TRUE(S.Zeilen.empty());
+  ASSERT_EQ(dienste().Meldungen.size(), 1u);
+  EXPECT_TRUE(Meldung_enthaelt("Nachweisfehler in Varnok"));
 }
 
 }  // namespace
