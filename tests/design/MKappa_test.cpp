@@ -67,6 +67,15 @@ TEST_F(MKappa, OhneZugfestigkeitReisstDerQuerschnittSofort) {
   EXPECT_NEAR(EI, 30170, 300);
   // Steel stress of the cracked section: M / (As (d - x/3)) = 0.1 / (11.33e-4 * 0.4086).
   EXPECT_NEAR(sig, 216.0, 2.0);
+  // Yield of As1 at eps_y = 434.78 / 200000 = 2.174e-3 with the cracked x unchanged:
+  // kappa_y = eps_y / (d - x) = 2.174e-3 / 0.3259 = 6.670 1/km, M_y = EI_cr kappa_y = 201.2 kNm.
+  double My = 0, eby = 0, esy = 0, sy = 0, ky = 0;
+  ASSERT_EQ(std::sscanf(Zeile(S, "   M-FliZ").c_str(), "   M-FliZ       :%lf %lf %lf %lf %lf", &My, &eby,
+                        &esy, &sy, &ky),
+            5);
+  EXPECT_NEAR(ky, 6.670, 0.05);
+  EXPECT_NEAR(My, 201.2, 2.0);
+  EXPECT_NEAR(esy, 2.17, 0.011);
 }
 
 TEST_F(MKappa, ZustandIUndRissmoment) {
