@@ -61,7 +61,8 @@ RQBild::RQBild(StbQuerschnitt &Satz, RQ_Bildzeichner Zeichner, QWidget *Eltern)
   connect(Steuerelement<QPushButton>(this, Id_Stop), &QPushButton::clicked, this, [this] { Stop_ = true; });
   connect(Steuerelement<QPushButton>(this, Id_Beenden), &QPushButton::clicked, this, &QDialog::reject);
   Zeitgeber_ = new QTimer(this);
-  Zeitgeber_->setInterval(0);
+  // A short pause per step keeps the walk visible and "Stop" in reach.
+  Zeitgeber_->setInterval(20);
   connect(Zeitgeber_, &QTimer::timeout, this, &RQBild::Takt);
 
   Schritte.oeffnen(Satz);
