@@ -152,6 +152,23 @@ TEST_F(MKappa, KriechenGibtDieZeileFuerUnendlich) {
   EXPECT_EQ(Zaehlen(S, "   Zeit   t=oo"), 1);
   EXPECT_EQ(Zaehlen(S, "   mit k ohne s"), 1);
   EXPECT_EQ(Zaehlen(S, "   mit k und  s"), 0);
+
+  // Creep and shrinkage: both rows; creep (E / (1 + phi)) raises the curvature.
+  Q = Rechteck(-1);
+  Q.phi = 2, Q.Wert2 = 0.5;
+  ASSERT_EQ(MKappa_Seite_berechnen(Q, 80, S), 1);
+  EXPECT_EQ(Zaehlen(S, "   mit k und  s"), 1);
+  double k0 = 0, k2 = 0, d = 0;
+  ASSERT_EQ(
+      std::sscanf(Zeile(S, "   Zeit    t=0").c_str(), "   Zeit    t=0  : %lf %lf %lf %lf", &d, &d, &d, &k0),
+      4);
+  ASSERT_EQ(
+      std::sscanf(Zeile(S, "   mit k ohne s").c_str(), "   mit k ohne s : %lf %lf %lf %lf", &d, &d, &d, &k2),
+      4);
+  EXPECT_GT(k2, 1.2 * k0);
+  // Cracked section with E = 31939 / 3 = 10646: n = 18.79, x = 0.1915 m,
+  // I = 0.1 x³ + n As (d - x)² = 2.124e-3 m^4, EI = 22.61 MNm², kappa = 0.08 / 22.61.
+  EXPECT_NEAR(k2, 3.538, 0.04);
 }
 
 TEST_F(MKappa, KreisUndFehlendeBewehrung) {
