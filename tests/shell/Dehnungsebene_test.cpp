@@ -124,3 +124,18 @@ TEST_F(Dehnungsebene, AbgelehnterQuerschnittEndetMitEinerMeldung) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dehnungsebene, KreisWirdImmerSymmetrischBemessen) {
+  StbQuerschnitt Q = Rechteck();
+  Q.Form = 4, Q.h = Q.b = 0.5, Q.d1 = 0.05;
+  RQBild d(Q, Zeichner());
+  EXPECT_EQ(d.Schritte.Bewehrungsart, 2);
+  QTest::mouseClick(Steuerelement<QRadioButton>(&d, 1021), Qt::LeftButton);
+  EXPECT_EQ(d.Schritte.Bewehrungsart, 2);
+  EXPECT_EQ(Q.Aufgabe, 3);
+  EXPECT_TRUE(Steuerelement<QRadioButton>(&d, 1029)->isChecked());
+}
+
+}  // namespace
