@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/Biegebemessung.h"
+#include "design/RQ_Werkzeug.h"
 #include "design/XY_Diagramm.h"
 #include "drawing/Linien.h"
 #include "drawing/Seitenrahmen.h"
@@ -477,6 +478,8 @@ void MKappa_Seite_vorbereiten() {
   if (!MKappa_Stand.offen) return;
   MKappa_Stand.offen = 0;
   MKappa_Seite_berechnen(MKappa_Stand.Q, MKappa_Stand.MEd, MKappa_Stand.Seite);
+  // The tool can append the table to the list appendix.
+  RQ_Ergebniszeilen = MKappa_Stand.Seite.Zeilen;
 }
 
 void MKappa_Seite_zeichnen(Zeichenflaeche &dc) { MKappa_Blatt_zeichnen(dc, MKappa_Stand.Seite); }
