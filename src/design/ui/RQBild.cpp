@@ -28,6 +28,9 @@ void RQBild_Rahmen::paintEvent(QPaintEvent *e) {
 RQBild::RQBild(StbQuerschnitt &Satz, RQ_Bildzeichner Zeichner, QWidget *Eltern)
     : QDialog(Eltern), Zeichner_(std::move(Zeichner)) {
   setWindowTitle("Dehnungsebene");
+  QFont f = font();
+  f.setPointSize(8);
+  setFont(f);
   setObjectName("242");
   Rahmen_ = new RQBild_Rahmen(this);
   Rahmen_->setObjectName(QString::number(Id_Rahmen));
