@@ -21,6 +21,7 @@
 #include "ablauf/Listenwerkzeuge.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/ui/Optionen.h"
+#include "design/MKappa.h"
 #include "drawing/Seitenmodus.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
@@ -38,6 +39,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Ergebnisauswahl.h"
+#include "pictures/Zeichnen.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
 #include "shell/Bildbefehle.h"
@@ -402,6 +404,7 @@ void Befehle_einrichten(CMainFrame &Rahmen) {
   for (const auto &e : Befehlstabelle()) Rahmen.Befehl_setzen(e.id, e.Aktion, e.aktiv, e.markiert);
   Blockeditor_einrichten();
   Listenwerkzeugseiten_eintragen();
+  Werkzeugseite_eintragen(Seitenart::MKappa, MKappa_Seite_zeichnen, MKappa_Seite_vorbereiten);
   Dateibefehle_eintragen(Rahmen);
   Ergebnisauswahl_verbinden();
   auto *n = new Nachzeichnen(Rahmen);
