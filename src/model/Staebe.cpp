@@ -205,7 +205,7 @@ int Stabzeile(int n, int Bezug, double Winkel, bool Ring, const std::string &Sch
   if (n < 3) b = a + 1;
   const int da = n > 3 ? Tok_I(4) : 1, db = n > 4 ? Tok_I(5) : da;
   const bool Kopie = n == 4 && Tok_T(4) < 0;
-  const int r = -Tok_I(4);
+  const int r = Kopie ? -Tok_I(4) : 0;
   const int a0 = a;
   for (int m = i; m <= j; m += s) {
     const bool Schluss = Ring && m + s > j;  // the ring closes at the first start node

@@ -19,6 +19,13 @@ using Tok_Arten = std::array<int, 30>;  // 1 value, 2 assignment, 4 range, 0 not
 extern Tok_Werte Tok_Wert;
 extern Tok_Texte Tok_Text;
 extern Tok_Arten Tok_Art;
+// Per token of the shared buffers: why it gives no number (unknown name, unclosed
+// parenthesis, trailing operator), empty when it does. Such a token may still be a word
+// the parser reads as text; reading it as a value (Tok_T) makes the line faulty.
+extern Tok_Texte Tok_Wertfehler;
+// The first such reason a parser met in the block line in hand; the block walk clears it
+// per line (a parser may tokenize parts of its line again, which clears Zeilenfehler).
+extern std::string Wertfehler_gelesen;
 extern int nTok;                          // set by the parsers from Tok_Wert[0]
 extern std::string Eingabezeile_aktuell;  // raw block line in hand, as the parsers read it
 extern int Meldungszaehler;               // "#_MESSAGE" boxes shown in this run (at most 10)

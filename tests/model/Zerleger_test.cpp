@@ -109,7 +109,7 @@ TEST_F(Zerleger, LimitsOfTheBuffersMakeLineFaulty) {
   EXPECT_EQ(Tok_Wert[0], 29);
   EXPECT_EQ(Tok_Wert[29], 29);
   EXPECT_EQ(zerlegen(z30), 0);
-  EXPECT_EQ(Zeilenfehler, "Zeile hat mehr als 29 Werte");
+  EXPECT_EQ(Zeilenfehler, "Zeile hat 30 Werte, erlaubt sind höchstens 29");
   EXPECT_EQ(Tok_Wert[0], 0);
   EXPECT_EQ(var("x"), -999);  // a refused line is not evaluated
 
