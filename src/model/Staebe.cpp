@@ -35,6 +35,12 @@ int Stab_setzen(int m, int a, int b) {
   if (!Stab_gueltig(m)) return 0;
   for (const int k : {a, b})
     if (k < 0 || k > nKnot) return Nummer_fehlt("Knoten", k);
+  // A member from a node to itself has no length: the analysis would drop it with its loads.
+  if (a == b && a > 0) {
+    if (Bereichsfehler.empty())
+      Bereichsfehler = "Stab " + std::to_string(m) + " beginnt und endet am Knoten " + std::to_string(a);
+    return 0;
+  }
   StabKnotLi[m] = a;
   StabKnotRe[m] = b;
   return 1;

@@ -137,6 +137,20 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
        "Knoten  ??: 3 7. 0. 9 9 9  ->  Zu viele Werte für eine Knotenzeile: 6 (Nr, x, y und wahlweise der "
        "Bezugsknoten; andere Formen nennen ihr Stichwort)"},
       {Knoten, "3 7. 0. 9", "Knoten  ??: 3 7. 0. 9  ->  Bezugsknoten 9 gibt es nicht"},
+      {Stab, "2 2 2", "Stäbe   ??: 2 2 2  ->  Stab 2 beginnt und endet am Knoten 2"},
+      // A generator count is judged before any table is sized for it, formula or not.
+      {Stab, "13000000#E1 2",
+       "Stäbe   ??: 13000000#E1 2  ->  Die Zeile erzeugt 13000000 Stäbe, eine Zeile darf höchstens 2000000 "
+       "erzeugen"},
+      {Stab, "KEGEL 3000*1000 3000 1 1",
+       "Stäbe   ??: KEGEL 3000*1000 3000 1 1  ->  Die Zeile erzeugt 18000000000 Stäbe, eine Zeile darf "
+       "höchstens 2000000 erzeugen"},
+      {Stab, "IR 1 1 2000000000",
+       "Stäbe   ??: IR 1 1 2000000000  ->  Die Zeile erzeugt 272000000000 Stäbe, eine Zeile darf höchstens "
+       "2000000 erzeugen"},
+      {Knoten, "KEGEL 1 2. 3000*1000 3000 1",
+       "Knoten  ??: KEGEL 1 2. 3000*1000 3000 1  ->  Die Zeile erzeugt 9000000001 Knoten, eine Zeile darf "
+       "höchstens 2000000 erzeugen"},
       {Knoten, "X=FOO+1", "Knoten  ??: X=FOO+1  ->  Fehler im Rechenausdruck: X=FOO+1 (Unknown variable)"},
       {Knoten, "Y=FOO(2)",
        "Knoten  ??: Y=FOO(2)  ->  Fehler im Rechenausdruck: Y=FOO(2) (Unrecognised funtion)"},
