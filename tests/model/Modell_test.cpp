@@ -138,6 +138,11 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
        "Bezugsknoten; andere Formen nennen ihr Stichwort)"},
       {Knoten, "3 7. 0. 9", "Knoten  ??: 3 7. 0. 9  ->  Bezugsknoten 9 gibt es nicht"},
       {Stab, "2 2 2", "Stäbe   ??: 2 2 2  ->  Stab 2 beginnt und endet am Knoten 2"},
+      {Last, "KV 10", "Lasten ??: KV 10  ->  Zu wenige Werte für die Lastart KV (siehe Eingabebeschreibung)"},
+      // A form no parser recognises still says what to look at.
+      {Lager, "QQ 1",
+       "Lager   ??: QQ 1  ->  Die Zeile passt zu keiner Form des Blocks Lager: Stichwort, Zahl der Werte und "
+       "Nummern prüfen"},
       // A generator count is judged before any table is sized for it, formula or not.
       {Stab, "13000000#E1 2",
        "Stäbe   ??: 13000000#E1 2  ->  Die Zeile erzeugt 13000000 Stäbe, eine Zeile darf höchstens 2000000 "
