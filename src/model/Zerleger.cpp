@@ -124,6 +124,22 @@ std::string Wertfehler_von(const std::string &Text, int Code) {
 
 std::string letzter_Wertfehler;  // of the last Token_auswerten
 
+// The interpreter's error texts in the words of the input lists (the calculator keeps its own).
+const char *Formelfehler_deutsch(int Code) {
+  static const char *const Texte[] = {"",
+                                      "Syntaxfehler",
+                                      "Klammer nicht geschlossen",
+                                      "Division durch 0",
+                                      "unbekannter Name",
+                                      "zu viele Variablen",
+                                      "unbekannte Funktion",
+                                      "falsche Zahl von Argumenten",
+                                      "Argument fehlt",
+                                      "leerer Ausdruck",
+                                      "zu tief verschachtelt oder zu lang"};
+  return Code >= 0 && Code <= 10 ? Texte[Code] : "";
+}
+
 void Trimmen_rechts(std::string &s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
 }
@@ -193,7 +209,7 @@ double Token_auswerten(const std::string &Text) {
     else if (Code == 10)
       Zeilenfehler = "Rechenausdruck zu tief verschachtelt oder zu lang: " + Text;
     else if (ist_Zuweisung(Text))
-      Zeilenfehler = "Fehler im Rechenausdruck: " + Text + " (" + Formel_Fehlertext(Code) + ")";
+      Zeilenfehler = "Fehler im Rechenausdruck: " + Text + " (" + Formelfehler_deutsch(Code) + ")";
   }
   return Wert;
 }

@@ -53,7 +53,7 @@ int Zeile_zerlegen(std::string &Zeile, const char *Trenner, Tok_Werte &w, Tok_Te
 // 0 (count 0, Zeilenfehler set) for more than 29 tokens or a token over 131 characters.
 int Zeile_zerlegen_einfach(const std::string &Text, const char *Trenner, Tok_Werte &w, Tok_Texte &t);
 // Value of one token. An assignment token that does not evaluate sets Zeilenfehler
-// to "Fehler im Rechenausdruck: " + token + " (" + the interpreter's text + ")"; a
+// to "Fehler im Rechenausdruck: " + token + " (" + the interpreter's error in German + ")"; a
 // division by zero or a too deep nesting sets it in any token ("Division durch 0 im
 // Rechenausdruck: " + token); any other token that does not evaluate (a word such as
 // KNOT) gives what the interpreter reached, as a rule 0, silently.

@@ -116,7 +116,7 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
     std::string Zeile, Meldung;
   };
   const Fall Faelle[] = {
-      {Knoten, "L = 6", "Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntax error)"},
+      {Knoten, "L = 6", "Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntaxfehler)"},
       {Knoten, Werte30, "Knoten  ??: " + Werte30 + "  ->  Zeile hat 30 Werte, erlaubt sind höchstens 29"},
       // An overlong line is faulty in every block, never dropped with its block.
       {Material, "S-235 " + Werte30,
@@ -156,9 +156,9 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
       {Knoten, "KEGEL 1 2. 3000*1000 3000 1",
        "Knoten  ??: KEGEL 1 2. 3000*1000 3000 1  ->  Die Zeile erzeugt 9000000001 Knoten, eine Zeile darf "
        "höchstens 2000000 erzeugen"},
-      {Knoten, "X=FOO+1", "Knoten  ??: X=FOO+1  ->  Fehler im Rechenausdruck: X=FOO+1 (Unknown variable)"},
+      {Knoten, "X=FOO+1", "Knoten  ??: X=FOO+1  ->  Fehler im Rechenausdruck: X=FOO+1 (unbekannter Name)"},
       {Knoten, "Y=FOO(2)",
-       "Knoten  ??: Y=FOO(2)  ->  Fehler im Rechenausdruck: Y=FOO(2) (Unrecognised funtion)"},
+       "Knoten  ??: Y=FOO(2)  ->  Fehler im Rechenausdruck: Y=FOO(2) (unbekannte Funktion)"},
       {Knoten, "3 1/0 0", "Knoten  ??: 3 1/0 0  ->  Division durch 0 im Rechenausdruck: 1/0"},
       {Knoten, Lang, "Knoten  ??: " + Lang + "  ->  Wert länger als 131 Zeichen: 11111111111111111111..."},
       {Stab, "MARK ROT 1..2000000000",

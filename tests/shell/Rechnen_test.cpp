@@ -166,7 +166,7 @@ TEST_F(Rechnen, ListFaultsStopWithoutResultList) {
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
   EXPECT_NE(Fehlerausgabe.find("Listenfehler:"), std::string::npos) << Fehlerausgabe;
   EXPECT_NE(Fehlerausgabe.find("??: 1:1.35  7:1.5"), std::string::npos) << Fehlerausgabe;
-  EXPECT_NE(Fehlerausgabe.find("Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntax error)\n"),
+  EXPECT_NE(Fehlerausgabe.find("Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntaxfehler)\n"),
             std::string::npos)
       << Fehlerausgabe;
   EXPECT_EQ(Lesen(e), vorher);  // a faulty input is not written back
