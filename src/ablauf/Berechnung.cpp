@@ -72,10 +72,11 @@ int Berechnung_starten(int) {
   Status_ok = 0;
   Ergebnisse_verwerfen();
   Bild_neu_rechnen = 1;
-  if (job_Berechnung <= Job_keiner) {
-    Meldung_zeigen(Meldung_Warnung, "Achtung", "job_Berechnung < Job_keiner");
+  if (job_Berechnung <= Job_keiner || job_Berechnung > Job_Einflusslinien) {
+    Meldung_zeigen(Meldung_Warnung, "Achtung", Keine_Berechnung_Text);
     return 0;
   }
+  Job_der_Eingabe_uebernehmen();
   if (job_Berechnung != Job_Einflusslinien) iEliGroesse = 0;
 
   nLaKo = nLaFa = 0;

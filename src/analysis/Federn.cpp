@@ -161,7 +161,11 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
     const int n = nFG_Knoten - r + 1;
     const std::vector<double> &Z = Zeilen[r - 1];
     const int Anzahl = static_cast<int>(Z.size());
-    if (Anzahl != n) Meldung_zeigen(Meldung_Warnung, Texte[r - 1], "Warnung: Link_Datei prüfen");
+    if (Anzahl != n)
+      Meldung_zeigen(Meldung_Warnung, Texte[r - 1],
+                     "Die Koppel-Datei am Knoten " + std::to_string(KoppelKnotI[k]) + " hat in Zeile " +
+                         std::to_string(r) + " " + std::to_string(Anzahl) + " statt " + std::to_string(n) +
+                         " Werte; fehlende Werte zählen 0. Bitte die Koppel-Datei prüfen.");
     for (int i = 1; i <= n; ++i) {
       const double v = i <= Anzahl ? Z[i - 1] : 0.0;
       if (Flag == 0) {

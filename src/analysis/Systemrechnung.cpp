@@ -331,7 +331,8 @@ int thII_rechnen() {
   for (const std::string &Wort : Woerter(Opt2Text)) {
     Faktorwort f = Wort_lesen(Wort);
     if (f.LaFa < 1 || f.LaFa > nFaelle) {
-      Fehler_listen(Text_formatiert("Fehler in thII_rechnen <%s> %i", Opt2Text.c_str(), f.LaFa));
+      Fehler_listen(Text_formatiert("Lastfall %i der Lastfall-Liste für Th. II. Ordnung (%s) gibt es nicht",
+                                    f.LaFa, Opt2Text.c_str()));
       continue;
     }
     if (f.Faktor == 0) f.Faktor = 1;
@@ -400,7 +401,7 @@ int System_rechnen() {
   if (fileProt) std::fflush(fileProt);
   if (job_Berechnung == Job_keiner) {
     // The job is refused; the program and the user's input stay.
-    Meldung_zeigen(Meldung_Warnung, "Datenfehler", "prüfen Sie die Daten und\nstarten Sie das Programm neu");
+    Meldung_zeigen(Meldung_Warnung, "Datenfehler", Keine_Berechnung_Text);
     return 0;
   }
   Bild_neu_rechnen = 1;

@@ -458,9 +458,9 @@ int Dynamik_rechnen() {
   }
   L.iDOF = Kurvenfreiheitsgrad(n);
 
-  L.Dyna.f = Oeffnen(fileDyna, Dyna_Name, "fileDyna läßt sich nicht öffnen");
+  L.Dyna.f = Oeffnen(fileDyna, Dyna_Name, "Die Arbeitsdatei des Zeitverlaufs läßt sich nicht anlegen");
   L.Dyna.Name = "Tramino_dyna.bin";
-  L.Kurve.f = Oeffnen(fileKurve, Kurv_Name, "fileKurve läßt sich nicht öffnen");
+  L.Kurve.f = Oeffnen(fileKurve, Kurv_Name, "Die Arbeitsdatei der Zeitkurve läßt sich nicht anlegen");
   L.Kurve.Name = "Tramino_kurv.bin";
   int nFaelle = 0;
   for (int lc = 1; lc <= nLaFa; ++lc) nFaelle += Art_von(lc) != 0;

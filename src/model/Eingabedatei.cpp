@@ -136,6 +136,7 @@ int Eingabedatei_einlesen() {
   nLaFa = 0;
   nLaKo = 0;
   Job_verwerfen();
+  Job_der_Eingabe_verwerfen();
 
   Eingabedatei_Name = Eingabename_normalisieren(Eingabedatei_Name);
   Datei_schliessen(&fileEin);  // the input is read by name, read-only

@@ -212,6 +212,16 @@ int Schritt_Form(const Bereich &B, bool in_x) {
 }
 
 int Allgemein_Form(const Bereich &B, int n, double dx, double dy) {
+  if (n > 4) {
+    Zeilenfehler = "Zu viele Werte für eine Knotenzeile: " + std::to_string(n) +
+                   " (Nr, x, y und wahlweise der Bezugsknoten; andere Formen nennen ihr Stichwort)";
+    return 0;
+  }
+  // The reference node of the relative form must exist.
+  const auto Bezug_fehlt = [](int q) {
+    if (Zeilenfehler.empty()) Zeilenfehler = "Bezugsknoten " + std::to_string(q) + " gibt es nicht";
+    return 0;
+  };
   if (!B.ist) {
     const int i = B.a;
     if (n == 1) {
@@ -223,7 +233,7 @@ int Allgemein_Form(const Bereich &B, int n, double dx, double dy) {
     }
     if (n == 3) return setzen(i, dx, dy);
     const int c = Tok_I(4);
-    if (c != 0 && Quelle(i, c) < 1) return 0;
+    if (c != 0 && !Knoten_gueltig(Quelle(i, c))) return Bezug_fehlt(Quelle(i, c));
     return relativ_setzen(i, c, dx, dy);
   }
   const int Anzahl = B.Anzahl();
@@ -243,7 +253,7 @@ int Allgemein_Form(const Bereich &B, int n, double dx, double dy) {
     const int k = B.Nr(i);
     const int q = n < 4 ? k - B.s : c < 0 ? k + c : c + k - B.a;
     double x, y;
-    if (q < 1 || !holen(q, x, y)) return 0;
+    if (q < 1 || !holen(q, x, y)) return Bezug_fehlt(q);
     if (!setzen(k, x + dx, y + dy)) return 0;
     if (Zuweisung && i + 1 < Anzahl) {
       std::string z = Original;

@@ -134,6 +134,9 @@ void Streckenpaar(int Typ, Richtung r, const Stabgeometrie &g, int m, double q1,
   Element(Typ + 1, m, a1, a2, a, c);
 }
 
+// Token 5 of a partial load: its length, or a word "L-xa" that Teilstrecke reads.
+double Teilstrecke_Ende() { return enthaelt(Tok_S(5), "-") ? 0.0 : Tok_T(5); }
+
 // Start a and length c of a partial load converted to the member (H, V measured along
 // the projection, with their bounds); false for a load outside the member.
 bool Teilstrecke(Richtung r, const Stabgeometrie &g, double &a, double &c) {
@@ -308,7 +311,7 @@ bool Einzellast(int Slot, int m, const Stabgeometrie &g) {
 bool Dachlast(int Slot, int m, const Stabgeometrie &g) {
   const Richtung r = static_cast<Richtung>(Slot - 30);
   const double q1 = Tok_T(2), q2 = Tok_T(3);
-  double a = Tok_T(4), c = Tok_T(5);
+  double a = Tok_T(4), c = Teilstrecke_Ende();
   if (!Teilstrecke(r, g, a, c)) return false;
   Streckenlast_merken(q1), Streckenlast_merken(q2);
   if (a > 0) Streckenpaar(Lasttyp_Teillast_quer, r, g, m, 0, q1, 0, a);
@@ -381,7 +384,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
     return true;
   }
   if (Slot <= 18) {
-    double a = Tok_T(4), c = Tok_T(5);
+    double a = Tok_T(4), c = Teilstrecke_Ende();
     if (!Teilstrecke(static_cast<Richtung>(Slot - 15), g, a, c)) return false;
     Streckenpaar(Lasttyp_Teillast_quer, static_cast<Richtung>(Slot - 15), g, m, Tok_T(2), Tok_T(3), a, c);
     Streckenlast_merken(Tok_T(2)), Streckenlast_merken(Tok_T(3));

@@ -268,7 +268,12 @@ int Lastzeile_lesen() {
   }
 
   std::string Echo;
-  if (!Echo_bilden(z, Echo) || !Bereiche_pruefen(z, Echo)) return 0;
+  if (!Echo_bilden(z, Echo)) {
+    if (Bereichsfehler.empty())
+      Bereichsfehler = "Zu wenige Werte für die Lastart " + z.Code + " (siehe Eingabebeschreibung)";
+    return 0;
+  }
+  if (!Bereiche_pruefen(z, Echo)) return 0;
   if (fileLast) {
     std::fprintf(fileLast, "%s\n", Echo.c_str());
     std::fflush(fileLast);

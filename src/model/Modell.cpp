@@ -133,9 +133,17 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
   auto markieren = [&](const std::string &s, const char *eigener_Grund = nullptr) {
     ++Fehler;
     const std::string m = "??: " + s;
-    const std::string Grund = eigener_Grund           ? std::string(eigener_Grund)
-                              : !Zeilenfehler.empty() ? Zeilenfehler
+    std::string Grund = eigener_Grund                 ? std::string(eigener_Grund)
+                        : !Zeilenfehler.empty()       ? Zeilenfehler
+                        : !Wertfehler_gelesen.empty() ? Wertfehler_gelesen
                                                       : Bereichsfehler;
+    // A form the parser did not recognise still gets a reason the user can act on.
+    if (Grund.empty()) {
+      std::string Block = Name;
+      Block.erase(Block.find_last_not_of(' ') + 1);
+      Grund = "Die Zeile passt zu keiner Form des Blocks " + Block +
+              ": Stichwort, Zahl der Werte und Nummern prüfen";
+    }
     if (Aus) ListeMeldung.push_back(std::string(Name) + " " + m + (Grund.empty() ? "" : "  ->  " + Grund));
     ablegen(m);
   };
@@ -148,6 +156,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
     if (!Aus) Verworfen.clear();
     const std::string Text = ohne_Marke(Liste[i]);
     Zeilenfehler.clear();
+    Wertfehler_gelesen.clear();
     Bereichsfehler.clear();
     Zeile_wie_geschrieben = Text;
     const int skip = Zeile_ueberspringen(Tiefe, Text, Eingabezeile_aktuell);
@@ -204,7 +213,8 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       Gruppe_abgeben();
       continue;
     }
-    if (Verarbeiten())
+    // A value the parser read from a token that gives no number is a fault too.
+    if (Verarbeiten() && Zeilenfehler.empty() && Wertfehler_gelesen.empty())
       ablegen(Text);
     else
       markieren(Text);
@@ -249,10 +259,16 @@ std::string ohne_Stabtext(const std::string &t) {
   return t;
 }
 
+// Entries one generator line may make: a count beyond is a typing slip (a formula or a
+// digit too many), refused before any table is sized for it.
+constexpr double Generator_Eintraege_max = 2000000;
+bool Generatorzeile = false;  // the last line Nummer_der_Zeile read is a generator form
+
 // Largest entry number a KNOT (-1) or STAB (1) line names; Anzahl gets how many entries
 // the line can make: the count of its number or range, or for the generator forms
 // (cone, roll, copies, profiles) their largest number.
 double Nummer_der_Zeile(int Code, double &Anzahl) {
+  Generatorzeile = true;
   const int n = Tok_n();
   const std::string &t1 = Tok_S(1);
   double m = 0.0;
@@ -262,17 +278,17 @@ double Nummer_der_Zeile(int Code, double &Anzahl) {
   Anzahl = -1;  // a generator: m at the end
   if (enthaelt(Eingabezeile_aktuell, "KEGEL")) {
     if (Code == -1)
-      nimm(std::trunc(Tok_T(4)) * std::trunc(Tok_T(5)) + 1.0);
+      nimm(std::trunc(Tok_T_roh(4)) * std::trunc(Tok_T_roh(5)) + 1.0);
     else
-      nimm(2.0 * std::trunc(Tok_T(2)) * std::trunc(Tok_T(3)));
+      nimm(2.0 * std::trunc(Tok_T_roh(2)) * std::trunc(Tok_T_roh(3)));
     Anzahl = m;
     return m;
   }
   if (enthaelt(Eingabezeile_aktuell, "ROLLE")) {
     const int von = n == 7 ? 2 : 1, bis = n == 7 ? 6 : 4;
-    for (int k = von; k <= bis; ++k) nimm(std::trunc(Tok_T(k)));
+    for (int k = von; k <= bis; ++k) nimm(std::trunc(Tok_T_roh(k)));
   } else if (enthaelt(Eingabezeile_aktuell, "WH") || enthaelt(Eingabezeile_aktuell, "DREIECK")) {
-    nimm(std::trunc(Tok_T(1)));
+    nimm(std::trunc(Tok_T_roh(1)));
   } else if ((enthaelt(Eingabezeile_aktuell, ">") && enthaelt(Eingabezeile_aktuell, "<")) ||
              enthaelt(Eingabezeile_aktuell, "#")) {
     const char *Zeichen =
@@ -286,22 +302,24 @@ double Nummer_der_Zeile(int Code, double &Anzahl) {
     if (!Bereich) {
       int k = 1;
       while (k <= n && !enthaelt(Tok_S(k), Zeichen)) ++k;
-      for (int j = k + 1; j <= n; ++j) nimm(std::trunc(Tok_T(j)));
+      for (int j = k + 1; j <= n; ++j) nimm(std::trunc(Tok_T_roh(j)));
     } else {
       nimm(Bereich_Ende(Tok_S(3)));
     }
   } else if (t1 == "R4") {
-    nimm(std::trunc(Tok_T(7)) + 12.0 * std::trunc(Tok_T(8)) + 5.0);
+    nimm(std::trunc(Tok_T_roh(7)) + 12.0 * std::trunc(Tok_T_roh(8)) + 5.0);
   } else if (t1 == "RR") {
-    nimm(std::trunc(Tok_T(7)) + 24.0 * std::trunc(Tok_T(8)) - 1.0);
+    nimm(std::trunc(Tok_T_roh(7)) + 24.0 * std::trunc(Tok_T_roh(8)) - 1.0);
   } else if (t1 == "IR") {
-    nimm(std::trunc(Tok_T(3)) + 136.0 * std::trunc(Tok_T(4)) - 1.0);
+    nimm(std::trunc(Tok_T_roh(3)) + 136.0 * std::trunc(Tok_T_roh(4)) - 1.0);
   } else if (t1 == "GP") {
-    nimm(n < 4 ? std::trunc(Tok_T(3)) + 17.0 : std::trunc(Tok_T(3)) + 18.0 * std::trunc(Tok_T(4)) + 17.0);
+    nimm(n < 4 ? std::trunc(Tok_T_roh(3)) + 17.0
+               : std::trunc(Tok_T_roh(3)) + 18.0 * std::trunc(Tok_T_roh(4)) + 17.0);
   } else {
     nimm(Bereich_Ende(ohne_Stabtext(t1)));
     Anzahl = static_cast<double>(std::max<long long>(1, Anzahl_im_Bereich(ohne_Stabtext(t1))));
   }
+  Generatorzeile = Anzahl < 0;
   if (Anzahl < 0) Anzahl = m;
   return m;
 }
@@ -325,6 +343,11 @@ bool Nummer_zu_gross(int Block) {
   const Nummernrahmen &r = Block == 1 ? Nummern_Knoten : Nummern_Staebe;
   double Anzahl = 0;
   const double m = Nummer_der_Zeile(Block == 1 ? -1 : 1, Anzahl);
+  if (Generatorzeile && !(Anzahl <= Generator_Eintraege_max)) {
+    Zeilenfehler = Text_formatiert("Die Zeile erzeugt %.0f %s, eine Zeile darf höchstens %.0f erzeugen",
+                                   Anzahl, Block == 1 ? "Knoten" : "Stäbe", Generator_Eintraege_max);
+    return true;
+  }
   const int Tabelle =
       Block == 1 ? (bKnotenAngelegt ? nKnotAngelegt : 0) : (bStaebeAngelegt ? nStabAngelegt : 0);
   if (!(m > r.Grenze) || m <= Tabelle) return false;
@@ -556,6 +579,7 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
       case 1: {
         double Anzahl = 0;
         const double m = Nummer_der_Zeile(Code, Anzahl);
+        if (Generatorzeile && !(Anzahl <= Generator_Eintraege_max)) break;  // refused with its line
         if (m <= Modell_Eintraege_max) Nummern.push_back(m);  // beyond: the parser refuses the line
         Eintraege += Anzahl;
         break;
@@ -613,7 +637,10 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
     }
     return 1;
   };
-  Liste_gehen(Liste, Zeile_zaehlen, nullptr, "");
+  // A line the tokenizer refuses (too many values) still counts: the block is read
+  // and the line named, never dropped with its block.
+  const int Fehlerzeilen = Liste_gehen(Liste, Zeile_zaehlen, nullptr, "");
+  if (Code != 12 && Code != -1 && Code != 1) Summe = saettigen(Summe + Fehlerzeilen);
   if (Code == 12) {
     nLaKo += LaKo;
     bLFGP = (Faelle == 2 && LaKo == 0 && !MAMI_da && enthaelt(Name1, "G") &&

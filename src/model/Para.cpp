@@ -7,6 +7,7 @@
 #include "jx_Lib/Toolbox.h"
 
 int job_Berechnung = Job_keiner;
+int Job_der_Eingabe = Job_keiner;
 int ThII_Methode = 0;
 int iAusgabeTHII = 0;
 int nIter_Vorgabe = 5;
@@ -44,6 +45,18 @@ namespace {
 
 void Job_waehlen(int Job) { job_Berechnung = Job; }
 void Job_verwerfen() { job_Berechnung = Job_keiner; }
+void Job_der_Eingabe_uebernehmen() {
+  if (job_Berechnung != Job_keiner) Job_der_Eingabe = job_Berechnung;
+}
+void Job_der_Eingabe_verwerfen() { Job_der_Eingabe = Job_keiner; }
+
+const char *const Keine_Berechnung_Text =
+    "Die Eingabe nennt keine Berechnung.\n"
+    "Fügen Sie am Ende den Block PARA mit einer Zeile  job0 N  an (vor ENDE).\n"
+    "N ist die Berechnung: 1 Theorie I. Ordnung, 2 Theorie II. Ordnung (iterativ),\n"
+    "3 Theorie II. Ordnung mit den Normalkräften der Lastfälle, 4 Knicken,\n"
+    "5 Eigenfrequenzen und Dynamik, 6 Einflusslinien.\n"
+    "Im Fenster wählen Sie die Berechnung im Menü.";
 
 namespace {
 
@@ -67,7 +80,8 @@ void PARA_schreiben(std::vector<std::string> &Liste) {
   const auto s = [](int v) { return std::to_string(v); };
   Liste.push_back("PARA");
   Liste.push_back("    // PARA wird vom Programm hinzugefügt");
-  Liste.push_back("    job0 " + s(job_Berechnung) + " " + s(ThII_Methode) + " " + s(iAusgabeTHII) + " " +
+  const int Job = job_Berechnung != Job_keiner ? job_Berechnung : Job_der_Eingabe;
+  Liste.push_back("    job0 " + s(Job) + " " + s(ThII_Methode) + " " + s(iAusgabeTHII) + " " +
                   s(nIter_Vorgabe) + " " + s(iZugversteifung) + ", " + s(bTHIII) + " " + s(nLaststufen) +
                   " " + s(Vorkruemmung_moeglich));
   Liste.push_back("    blatt " + s(Schriftgroesse));
@@ -84,7 +98,8 @@ void PARA_schreiben(std::vector<std::string> &Liste) {
 }
 
 void Para_zuruecksetzen() {
-  job_Berechnung = ThII_Methode = iAusgabeTHII = iZugversteifung = bTHIII = Vorkruemmung_moeglich = 0;
+  job_Berechnung = Job_der_Eingabe = ThII_Methode = iAusgabeTHII = iZugversteifung = bTHIII =
+      Vorkruemmung_moeglich = 0;
   nIter_Vorgabe = 5;
   nLaststufen = 30;
   Schriftgroesse = bStabFaktoren = iSteifigkeitsModus = 0;

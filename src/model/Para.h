@@ -15,8 +15,15 @@ constexpr int Job_Einflusslinien = 6;   // job code 6: influence lines
 
 extern int job_Berechnung;  // job code, Job_keiner .. Job_Einflusslinien
 // The writers of job_Berechnung go through these, so one search finds them all.
-void Job_waehlen(int Job);   // the job the next calculation runs
-void Job_verwerfen();        // no job in hand (Job_keiner)
+void Job_waehlen(int Job);  // the job the next calculation runs
+void Job_verwerfen();       // no job in hand (Job_keiner)
+// The job the input's PARA block names, or the last one the user started a calculation
+// with; a save writes it back when no job is in hand, so a saved file computes again.
+extern int Job_der_Eingabe;
+void Job_der_Eingabe_uebernehmen();  // a calculation starts: its job becomes the input's job
+void Job_der_Eingabe_verwerfen();    // a new input is read
+// The refusal of an input that names no job: what to add to its PARA block.
+extern const char *const Keine_Berechnung_Text;
 extern int ThII_Methode;     // second-order method: 0 iterative, 1 approximate
 extern int iAusgabeTHII;     // which iteration columns the second-order lists print
 extern int nIter_Vorgabe;    // number of second-order iterations

@@ -43,6 +43,7 @@ void PARA_lesen(const std::string &Zeile) {
 
     if (hat("JOB0")) {
       Job_waehlen(I(2));
+      Job_der_Eingabe_uebernehmen();
       ThII_Methode = I(3);
       iAusgabeTHII = I(4);
       nIter_Vorgabe = I(5);

@@ -396,7 +396,7 @@ int QULI_lesen() {
   if (enthaelt(w1, "[MM]")) return QuerEinheit = 0.001, 1;
   if (n == 1 && !beginnt_mit(w1, "[")) return 0;
   Worte w;
-  for (int k = 1; k <= n; ++k) w.Text.push_back(Tok_S(k)), w.Wert.push_back(Tok_T(k));
+  for (int k = 1; k <= n; ++k) w.Text.push_back(Tok_S(k)), w.Wert.push_back(Tok_T_roh(k));
   return QULI_Zeile(w);
 }
 

@@ -35,6 +35,12 @@ int Stab_setzen(int m, int a, int b) {
   if (!Stab_gueltig(m)) return 0;
   for (const int k : {a, b})
     if (k < 0 || k > nKnot) return Nummer_fehlt("Knoten", k);
+  // A member from a node to itself has no length: the analysis would drop it with its loads.
+  if (a == b && a > 0) {
+    if (Bereichsfehler.empty())
+      Bereichsfehler = "Stab " + std::to_string(m) + " beginnt und endet am Knoten " + std::to_string(a);
+    return 0;
+  }
   StabKnotLi[m] = a;
   StabKnotRe[m] = b;
   return 1;
@@ -205,7 +211,7 @@ int Stabzeile(int n, int Bezug, double Winkel, bool Ring, const std::string &Sch
   if (n < 3) b = a + 1;
   const int da = n > 3 ? Tok_I(4) : 1, db = n > 4 ? Tok_I(5) : da;
   const bool Kopie = n == 4 && Tok_T(4) < 0;
-  const int r = -Tok_I(4);
+  const int r = Kopie ? -Tok_I(4) : 0;
   const int a0 = a;
   for (int m = i; m <= j; m += s) {
     const bool Schluss = Ring && m + s > j;  // the ring closes at the first start node

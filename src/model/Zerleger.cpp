@@ -12,6 +12,8 @@
 Tok_Werte Tok_Wert{};
 Tok_Texte Tok_Text{};
 Tok_Arten Tok_Art{};
+Tok_Texte Tok_Wertfehler{};
+std::string Wertfehler_gelesen;
 int nTok = 0;
 std::string Eingabezeile_aktuell;
 int Meldungszaehler = 0;
@@ -48,7 +50,8 @@ std::vector<std::string> Teilen(const std::string &Text, const char *Trenner) {
 // The limits of the token buffers; on a breach Zeilenfehler says which.
 bool Grenzen_pruefen(const std::vector<std::string> &Teile) {
   if (Teile.size() > static_cast<size_t>(Tok_Anzahl_max)) {
-    Zeilenfehler = "Zeile hat mehr als " + std::to_string(Tok_Anzahl_max) + " Werte";
+    Zeilenfehler = "Zeile hat " + std::to_string(Teile.size()) + " Werte, erlaubt sind höchstens " +
+                   std::to_string(Tok_Anzahl_max);
     return false;
   }
   for (const auto &t : Teile)
@@ -78,6 +81,63 @@ void Puffer_leeren(Tok_Werte &w, Tok_Texte &t, Tok_Arten *a) {
   w.fill(0);
   for (size_t i = 1; i < t.size(); ++i) t[i].clear();
   if (a) a->fill(0);
+  if (&t == &Tok_Text)
+    for (std::string &f : Tok_Wertfehler) f.clear();
+}
+
+std::string Token_gross(std::string s) {
+  Gross_schreiben(s);
+  return s;
+}
+
+// Why a token that was meant as a number gives none; empty for a word the parsers read
+// as text (HVM, S-235, KREIS), which the interpreter cannot tell from a slip.
+std::string Wertfehler_von(const std::string &Text, int Code) {
+  int Tiefe = 0;
+  bool zu_frueh = false;
+  for (char c : Text) {
+    if (c == '(') ++Tiefe;
+    if (c == ')' && --Tiefe < 0) zu_frueh = true;
+  }
+  if (Tiefe > 0) return "Klammer nicht geschlossen: " + Text;
+  if (zu_frueh) return "Klammer ohne öffnende Klammer: " + Text;
+  const char letztes = Text.empty() ? ' ' : Text.back();
+  switch (Code) {
+    case 0:
+    case 3:
+    case 10:
+      return {};
+    case 2:
+      return "Klammer nicht geschlossen: " + Text;
+    case 4:
+      return "Unbekannter Name: " + Token_gross(Fehlertoken.empty() ? Text : Fehlertoken);
+    case 6:
+      return "Unbekannte Funktion: " + Token_gross(Fehlertoken.empty() ? Text : Fehlertoken);
+    case 7:
+      return "Falsche Zahl von Argumenten der Funktion " + Token_gross(Fehlertoken) + ": " + Text;
+    default:
+      if (std::string("+-*/^").find(letztes) != std::string::npos)
+        return "Rechenzeichen ohne folgenden Wert: " + Text;
+      return "Kein gültiger Zahlenwert: " + Text;
+  }
+}
+
+std::string letzter_Wertfehler;  // of the last Token_auswerten
+
+// The interpreter's error texts in the words of the input lists (the calculator keeps its own).
+const char *Formelfehler_deutsch(int Code) {
+  static const char *const Texte[] = {"",
+                                      "Syntaxfehler",
+                                      "Klammer nicht geschlossen",
+                                      "Division durch 0",
+                                      "unbekannter Name",
+                                      "zu viele Variablen",
+                                      "unbekannte Funktion",
+                                      "falsche Zahl von Argumenten",
+                                      "Argument fehlt",
+                                      "leerer Ausdruck",
+                                      "zu tief verschachtelt oder zu lang"};
+  return Code >= 0 && Code <= 10 ? Texte[Code] : "";
 }
 
 void Trimmen_rechts(std::string &s) {
@@ -129,6 +189,7 @@ int ist_Zuweisung(const std::string &Text) {
 }
 
 double Token_auswerten(const std::string &Text) {
+  letzter_Wertfehler.clear();
   // Most tokens of a large model are plain numbers.
   double Zahl = 0;
   if (Zahl_ohne_Rechnung(Text, Zahl)) return Zahl;
@@ -139,6 +200,7 @@ double Token_auswerten(const std::string &Text) {
   std::string Antwort;
   double Wert = 0;
   int Code = Rechenausdruck_auswerten(A, 0, Antwort, Wert);
+  letzter_Wertfehler = ist_Zuweisung(Text) ? std::string() : Wertfehler_von(Text, Code);
   // Words such as KNOT cost nothing; but a number from a division by zero or from a
   // runaway recursion is plainly wrong, wherever it stands.
   if (Code && Zeilenfehler.empty()) {
@@ -147,7 +209,7 @@ double Token_auswerten(const std::string &Text) {
     else if (Code == 10)
       Zeilenfehler = "Rechenausdruck zu tief verschachtelt oder zu lang: " + Text;
     else if (ist_Zuweisung(Text))
-      Zeilenfehler = "Fehler im Rechenausdruck: " + Text + " (" + Formel_Fehlertext(Code) + ")";
+      Zeilenfehler = "Fehler im Rechenausdruck: " + Text + " (" + Formelfehler_deutsch(Code) + ")";
   }
   return Wert;
 }
@@ -174,7 +236,6 @@ int Zeile_zerlegen(std::string &Z, const char *Trenner, Tok_Werte &w, Tok_Texte 
         Z.erase(i, 1);
         continue;
       }
-      if (Tiefe < 0) std::fprintf(stderr, "Klammerfehler im Ausdruck:%s  \n", Z.c_str() + i);
       ++i;
     }
   }
@@ -192,6 +253,7 @@ int Zeile_zerlegen(std::string &Z, const char *Trenner, Tok_Werte &w, Tok_Texte 
     }
     if (enthaelt(t[i], ">>") || Kopfzeile) break;
     double v = Token_auswerten(t[i]);
+    if (&t == &Tok_Text) Tok_Wertfehler[i] = letzter_Wertfehler;
     if (!std::isfinite(v)) {
       if (Zeilenfehler.empty()) Zeilenfehler = "Kein gültiger Zahlenwert: " + t[i];
       v = 0;

@@ -19,6 +19,13 @@ using Tok_Arten = std::array<int, 30>;  // 1 value, 2 assignment, 4 range, 0 not
 extern Tok_Werte Tok_Wert;
 extern Tok_Texte Tok_Text;
 extern Tok_Arten Tok_Art;
+// Per token of the shared buffers: why it gives no number (unknown name, unclosed
+// parenthesis, trailing operator), empty when it does. Such a token may still be a word
+// the parser reads as text; reading it as a value (Tok_T) makes the line faulty.
+extern Tok_Texte Tok_Wertfehler;
+// The first such reason a parser met in the block line in hand; the block walk clears it
+// per line (a parser may tokenize parts of its line again, which clears Zeilenfehler).
+extern std::string Wertfehler_gelesen;
 extern int nTok;                          // set by the parsers from Tok_Wert[0]
 extern std::string Eingabezeile_aktuell;  // raw block line in hand, as the parsers read it
 extern int Meldungszaehler;               // "#_MESSAGE" boxes shown in this run (at most 10)
@@ -46,7 +53,7 @@ int Zeile_zerlegen(std::string &Zeile, const char *Trenner, Tok_Werte &w, Tok_Te
 // 0 (count 0, Zeilenfehler set) for more than 29 tokens or a token over 131 characters.
 int Zeile_zerlegen_einfach(const std::string &Text, const char *Trenner, Tok_Werte &w, Tok_Texte &t);
 // Value of one token. An assignment token that does not evaluate sets Zeilenfehler
-// to "Fehler im Rechenausdruck: " + token + " (" + the interpreter's text + ")"; a
+// to "Fehler im Rechenausdruck: " + token + " (" + the interpreter's error in German + ")"; a
 // division by zero or a too deep nesting sets it in any token ("Division durch 0 im
 // Rechenausdruck: " + token); any other token that does not evaluate (a word such as
 // KNOT) gives what the interpreter reached, as a rule 0, silently.

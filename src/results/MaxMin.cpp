@@ -203,7 +203,7 @@ int MaxMin_bilden(int Item, MaMi_Feld R, int Typ, MaMi_Anteile *A) {
   if (nMaMi == 0) return 1;
   if (Typ != MaMi_Schnittgroessen && Typ != MaMi_Verformungen && Typ != MaMi_Knoten &&
       Typ != MaMi_Knoten_gv && Typ != MaMi_Koppel)
-    return Fehler(R, "Fall in Log_Lako_iP prüfen", "Achtung", true);
+    return Fehler(R, "Unbekannte Art der Max/Min-Bildung: bitte den Block MAMI prüfen", "Achtung", true);
   for (int i = 1; i <= 2 * Q; ++i)
     for (int j = 1; j <= Q; ++j) R[i][j] = 0;
   std::vector<std::array<double, MaMi_Spalten>> V;

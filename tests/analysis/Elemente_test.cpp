@@ -332,7 +332,7 @@ TEST_F(Koppeldatei_test, ShortRowWarnsOnceAndCountsZero) {
   double M[7][7] = {};
   ASSERT_EQ(Koppeldatei_lesen(1, M, 1), 1);
   EXPECT_EQ(dienste().Meldungen.size(), 1u);
-  EXPECT_TRUE(Meldung_enthaelt("Link_Datei"));
+  EXPECT_TRUE(Meldung_enthaelt("Bitte die Koppel-Datei prüfen"));
   EXPECT_EQ(dienste().Meldungen[0].Titel, "1000,7");  // the faulty line as the caption
   EXPECT_DOUBLE_EQ(M[1][2], 7);
   EXPECT_DOUBLE_EQ(M[2][1], 7);

@@ -201,7 +201,7 @@ TEST_F(Systemrechnung_test, AbgelehnteAuftraege) {
   struct Fall {
     int job;
     const char *Text;
-  } faelle[] = {{Job_keiner, "prüfen Sie die Daten"}, {9, "Rechenauftrag 9 unbekannt"}};
+  } faelle[] = {{Job_keiner, "Block PARA mit einer Zeile  job0 N"}, {9, "Rechenauftrag 9 unbekannt"}};
   for (const auto &f : faelle) {
     Aufbauen(Verband());
     dienste().Meldungen.clear();

@@ -119,7 +119,7 @@ class Rechenbefehl : public Eingabetest {
 TEST_F(Rechenbefehl, NoJobIsRefused) {
   const fs::path p = Laden("rechnen_ohne_job.txt");
   EXPECT_EQ(Berechnung_starten(0), 0);
-  EXPECT_TRUE(Meldung_enthaelt("job_Berechnung < Job_keiner"));
+  EXPECT_TRUE(Meldung_enthaelt("Block PARA mit einer Zeile  job0 N"));
   EXPECT_FALSE(fs::exists(Ergebnis(p)));
 }
 

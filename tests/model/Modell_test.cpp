@@ -92,7 +92,7 @@ TEST_F(Modelltest, FaultyLinesAreMarkedListedAndReported) {
   EXPECT_EQ(ListeKNOT[2], "??: 3 1 0 -7");
   // The faults of an earlier block stay listed after a good block.
   ASSERT_FALSE(ListeMeldung.empty());
-  EXPECT_EQ(ListeMeldung[0], "Knoten  ??: 3 1 0 -7");
+  EXPECT_EQ(ListeMeldung[0], "Knoten  ??: 3 1 0 -7  ->  Bezugsknoten -4 gibt es nicht");
   EXPECT_TRUE(Meldung_enthaelt("Die Liste 'Knoten ' ist fehlerhaft"));
   EXPECT_TRUE(Meldung_enthaelt("Listenfehler:"));
   EXPECT_TRUE(Meldung_enthaelt("   Knoten\n"));
@@ -110,17 +110,55 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
   std::string Werte30, Lang = "3 " + std::string(132, '1');
   for (int i = 1; i <= 30; ++i) Werte30 += std::to_string(i) + " ";
   Werte30.pop_back();
-  enum Ort { Knoten, Stab, Last, Masse, Lager, Feder, Bettung, Gelenk };  // the block of the line
+  enum Ort { Knoten, Stab, Last, Masse, Lager, Feder, Bettung, Gelenk, Material };  // the block of the line
   struct Fall {
     Ort Block;
     std::string Zeile, Meldung;
   };
   const Fall Faelle[] = {
-      {Knoten, "L = 6", "Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntax error)"},
-      {Knoten, Werte30, "Knoten  ??: " + Werte30 + "  ->  Zeile hat mehr als 29 Werte"},
-      {Knoten, "X=FOO+1", "Knoten  ??: X=FOO+1  ->  Fehler im Rechenausdruck: X=FOO+1 (Unknown variable)"},
+      {Knoten, "L = 6", "Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntaxfehler)"},
+      {Knoten, Werte30, "Knoten  ??: " + Werte30 + "  ->  Zeile hat 30 Werte, erlaubt sind höchstens 29"},
+      // An overlong line is faulty in every block, never dropped with its block.
+      {Material, "S-235 " + Werte30,
+       "Stab-Materialien ??: S-235 " + Werte30 + "  ->  Zeile hat 31 Werte, erlaubt sind höchstens 29"},
+      {Bettung, "100 " + Werte30,
+       "Bettung ??: 100 " + Werte30 + "  ->  Zeile hat 31 Werte, erlaubt sind höchstens 29"},
+      {Gelenk, "G " + Werte30,
+       "Gelenke ??: G " + Werte30 + "  ->  Zeile hat 31 Werte, erlaubt sind höchstens 29"},
+      // Typing slips in a value: no number is taken from them.
+      {Knoten, "3 7. XYZ", "Knoten  ??: 3 7. XYZ  ->  Unbekannter Name: XYZ"},
+      {Knoten, "3 7. (3", "Knoten  ??: 3 7. (3  ->  Klammer nicht geschlossen: (3"},
+      {Knoten, "3 7. 2*", "Knoten  ??: 3 7. 2*  ->  Rechenzeichen ohne folgenden Wert: 2*"},
+      {Knoten, "3 7. 1)", "Knoten  ??: 3 7. 1)  ->  Klammer ohne öffnende Klammer: 1)"},
+      {Knoten, "3 7. WURZEL(4)", "Knoten  ??: 3 7. WURZEL(4)  ->  Unbekannte Funktion: WURZEL"},
+      {Last, "GV XYZ 1", "Lasten ??: GV XYZ 1  ->  Unbekannter Name: XYZ"},
+      {Feder, "V 6000+ 1", "Federn  ??: V 6000+ 1  ->  Rechenzeichen ohne folgenden Wert: 6000+"},
+      {Knoten, "3 7. 0. 9 9 9",
+       "Knoten  ??: 3 7. 0. 9 9 9  ->  Zu viele Werte für eine Knotenzeile: 6 (Nr, x, y und wahlweise der "
+       "Bezugsknoten; andere Formen nennen ihr Stichwort)"},
+      {Knoten, "3 7. 0. 9", "Knoten  ??: 3 7. 0. 9  ->  Bezugsknoten 9 gibt es nicht"},
+      {Stab, "2 2 2", "Stäbe   ??: 2 2 2  ->  Stab 2 beginnt und endet am Knoten 2"},
+      {Last, "KV 10", "Lasten ??: KV 10  ->  Zu wenige Werte für die Lastart KV (siehe Eingabebeschreibung)"},
+      // A form no parser recognises still says what to look at.
+      {Lager, "QQ 1",
+       "Lager   ??: QQ 1  ->  Die Zeile passt zu keiner Form des Blocks Lager: Stichwort, Zahl der Werte und "
+       "Nummern prüfen"},
+      // A generator count is judged before any table is sized for it, formula or not.
+      {Stab, "13000000#E1 2",
+       "Stäbe   ??: 13000000#E1 2  ->  Die Zeile erzeugt 13000000 Stäbe, eine Zeile darf höchstens 2000000 "
+       "erzeugen"},
+      {Stab, "KEGEL 3000*1000 3000 1 1",
+       "Stäbe   ??: KEGEL 3000*1000 3000 1 1  ->  Die Zeile erzeugt 18000000000 Stäbe, eine Zeile darf "
+       "höchstens 2000000 erzeugen"},
+      {Stab, "IR 1 1 2000000000",
+       "Stäbe   ??: IR 1 1 2000000000  ->  Die Zeile erzeugt 272000000000 Stäbe, eine Zeile darf höchstens "
+       "2000000 erzeugen"},
+      {Knoten, "KEGEL 1 2. 3000*1000 3000 1",
+       "Knoten  ??: KEGEL 1 2. 3000*1000 3000 1  ->  Die Zeile erzeugt 9000000001 Knoten, eine Zeile darf "
+       "höchstens 2000000 erzeugen"},
+      {Knoten, "X=FOO+1", "Knoten  ??: X=FOO+1  ->  Fehler im Rechenausdruck: X=FOO+1 (unbekannter Name)"},
       {Knoten, "Y=FOO(2)",
-       "Knoten  ??: Y=FOO(2)  ->  Fehler im Rechenausdruck: Y=FOO(2) (Unrecognised funtion)"},
+       "Knoten  ??: Y=FOO(2)  ->  Fehler im Rechenausdruck: Y=FOO(2) (unbekannte Funktion)"},
       {Knoten, "3 1/0 0", "Knoten  ??: 3 1/0 0  ->  Division durch 0 im Rechenausdruck: 1/0"},
       {Knoten, Lang, "Knoten  ??: " + Lang + "  ->  Wert länger als 131 Zeichen: 11111111111111111111..."},
       {Stab, "MARK ROT 1..2000000000",
@@ -155,8 +193,8 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
     Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
     Block(ListeSTAB, Platz_STAB, {"1 1 2"});
     Block(ListeLAFA, Platz_LAFA, {"LAFA G"});
-    Zeilenliste *const Listen[] = {&ListeKNOT, &ListeSTAB, &ListeLAFA, &ListeMASS,
-                                   &ListeAUFL, &ListeFEDE, &ListeBETT, &ListeMECH};
+    Zeilenliste *const Listen[] = {&ListeKNOT, &ListeSTAB, &ListeLAFA, &ListeMASS, &ListeAUFL,
+                                   &ListeFEDE, &ListeBETT, &ListeMECH, &ListeSTAM};
     Zeilenliste &Liste = *Listen[f.Block];
     Liste.push_back(f.Zeile);
     // Checked before the build, which would otherwise make the slip's table.

@@ -64,10 +64,10 @@ TEST_F(Zerleger, AssignmentTokensAreCarriedOut) {
 // An assignment that does not evaluate makes the line faulty; nothing ends.
 TEST_F(Zerleger, FaultyAssignmentTokenMakesLineFaulty) {
   EXPECT_EQ(zerlegen("X = 3"), 0);
-  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: = (Syntax error)");
+  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: = (Syntaxfehler)");
   EXPECT_TRUE(dienste().Meldungen.empty());
   EXPECT_EQ(zerlegen("Y=2+ 5"), 0);
-  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: Y=2+ (Syntax error)");
+  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: Y=2+ (Syntaxfehler)");
   // The next good line is fine again.
   EXPECT_EQ(zerlegen("1 2"), 1);
   EXPECT_TRUE(Zeilenfehler.empty());
@@ -109,7 +109,7 @@ TEST_F(Zerleger, LimitsOfTheBuffersMakeLineFaulty) {
   EXPECT_EQ(Tok_Wert[0], 29);
   EXPECT_EQ(Tok_Wert[29], 29);
   EXPECT_EQ(zerlegen(z30), 0);
-  EXPECT_EQ(Zeilenfehler, "Zeile hat mehr als 29 Werte");
+  EXPECT_EQ(Zeilenfehler, "Zeile hat 30 Werte, erlaubt sind höchstens 29");
   EXPECT_EQ(Tok_Wert[0], 0);
   EXPECT_EQ(var("x"), -999);  // a refused line is not evaluated
 
@@ -182,7 +182,7 @@ TEST_F(Zerleger, BlockListLineClassification) {
   EXPECT_EQ(Zeile_ueberspringen(Tiefe, "1 2", P), 0);
   // A faulty line reaches the caller with its message.
   EXPECT_EQ(Zeile_ueberspringen(Tiefe, "X = 3", P), 0);
-  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: = (Syntax error)");
+  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: = (Syntaxfehler)");
 }
 
 TEST_F(Zerleger, CommentLinesAreRemovedFromAList) {

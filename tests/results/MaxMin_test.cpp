@@ -145,7 +145,7 @@ TEST_F(MaMitest, UnknownTypeIsReported) {
   Regeln({"ALLE", "G 1"});
   Zeile(1, 3);
   EXPECT_EQ(Ergebnis, 0);
-  EXPECT_TRUE(Meldung_enthaelt("Fall in Log_Lako_iP prüfen"));
+  EXPECT_TRUE(Meldung_enthaelt("Unbekannte Art der Max/Min-Bildung"));
 }
 
 TEST_F(MaMitest, NodeSumsCountPermanentAndFullLoad) {

@@ -528,4 +528,38 @@ TEST_F(Blockeditor, BackupKeepsTheFileAsItWasBeforeTheSessionSaved) {
   EXPECT_NE(Lesen(Ordner / Eingabekopie_Datei).find("2 7.5 0"), std::string::npos);
 }
 
+// The saved file keeps the input's job: "--rechnen" computes it as it computed the
+// original. The edit writes node 3 as a formula of the same place, so both lists agree
+// line for line after the date.
+TEST_F(Blockeditor, SavedFileComputesTheSameListAsTheOriginal) {
+  const std::filesystem::path Original = Ordner / "original.txt", Eingabe = Ordner / "rahmen.txt";
+  std::filesystem::copy_file(Testdaten("rechnen_rahmen.txt"), Original);
+  std::filesystem::copy_file(Original, Eingabe);
+  Eingabedatei_Name = Eingabe.string();
+  ASSERT_NE(Eingabedatei_lesen(), 0);
+  Eingabe_geladen = 1;
+  Dateibefehl_ausfuehren(Datei_sichern);  // the file command alone
+  EXPECT_NE(Bytes_von(Eingabe).find("job0 1 "), std::string::npos) << Bytes_von(Eingabe);
+  Mit_Editor(Block_KNOT, [](CHauptDlg &d) {
+    d.m_Text->setPlainText("1  0.  0.\n2  0.  4.\n3  2*3  4.\n4  6.  0.\n");
+    d.m_Zeigen->click();
+    d.m_Sichern->click();
+    d.m_OK->click();
+  });
+  const std::string Gesichert = Bytes_von(Eingabe);
+  ASSERT_NE(Gesichert.find("3  2*3  4."), std::string::npos) << Gesichert;
+  EXPECT_NE(Gesichert.find("job0 1 "), std::string::npos) << Gesichert;
+
+  const auto Liste = [&](const std::filesystem::path &p) {
+    const std::string Befehl = "TEMP='" + (Ordner / "temp").string() + "' '" + TRAMINO_PROGRAMM +
+                               "' --rechnen '" + p.string() + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(Befehl.c_str()), 0) << p;
+    std::string t = Bytes_von(p.parent_path() / (p.stem().string() + "_erg.txt"));
+    return t.substr(std::min(t.size(), t.find('\n') + 1));  // without the date line
+  };
+  const std::string a = Liste(Original), b = Liste(Eingabe);
+  EXPECT_NE(a.find("Lastfall-Kombinationen"), std::string::npos) << a;
+  EXPECT_EQ(a, b);
+}
+
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(Rechnen, ListFaultsStopWithoutResultList) {
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
   EXPECT_NE(Fehlerausgabe.find("Listenfehler:"), std::string::npos) << Fehlerausgabe;
   EXPECT_NE(Fehlerausgabe.find("??: 1:1.35  7:1.5"), std::string::npos) << Fehlerausgabe;
-  EXPECT_NE(Fehlerausgabe.find("Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntax error)\n"),
+  EXPECT_NE(Fehlerausgabe.find("Knoten  ??: L = 6  ->  Fehler im Rechenausdruck: = (Syntaxfehler)\n"),
             std::string::npos)
       << Fehlerausgabe;
   EXPECT_EQ(Lesen(e), vorher);  // a faulty input is not written back
@@ -176,7 +176,13 @@ TEST_F(Rechnen, RefusedJobsAndMissingFilesGiveNoResultList) {
   const fs::path e = Kopie("rechnen_ohne_job.txt");
   EXPECT_NE(Starten(e), 0);
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
-  EXPECT_NE(Fehlerausgabe.find("job_Berechnung < Job_keiner"), std::string::npos) << Fehlerausgabe;
+  // The refusal says what to add, in the user's words, for a job 0 as for a missing PARA.
+  EXPECT_NE(Fehlerausgabe.find("den Block PARA mit einer Zeile  job0 N"), std::string::npos) << Fehlerausgabe;
+  EXPECT_EQ(Fehlerausgabe.find("Job_keiner"), std::string::npos) << Fehlerausgabe;
+  const fs::path o = Ordner / "ohne_para.txt";
+  std::ofstream(o) << "ORVO\nT\nA\nKNOT\n1 0 0\n2 5 0\nSTAB\n1 1 2\nAUFL\nS 1 2\nLAFA\nGV 1 1\nENDE\n";
+  EXPECT_NE(Starten(o), 0);
+  EXPECT_NE(Fehlerausgabe.find("1 Theorie I. Ordnung"), std::string::npos) << Fehlerausgabe;
   EXPECT_NE(Starten(Ordner / "fehlt.txt"), 0);
   EXPECT_FALSE(fs::exists(Ordner / "fehlt_erg.txt"));
 }
