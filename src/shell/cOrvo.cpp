@@ -20,6 +20,7 @@
 #include "jx_Lib/ui/QtDienste.h"
 #include "model/Eingabedatei.h"
 #include "model/Strukturtyp.h"
+#include "shell/Ansichtsdienste.h"
 #include "shell/MainFrm.h"
 #include "shell/Symbole.h"
 #include "shell/cOrvoView.h"
@@ -101,6 +102,7 @@ CCOrvoApp::~CCOrvoApp() {
 }
 
 int CCOrvoApp::InitInstance(const QStringList &Argumente) {
+  Ansichtsdienste_einrichten();
   rahmen_ = std::make_unique<CMainFrame>();
   dienste_ = std::make_unique<QtDienste>();
   dienste_->Hauptfenster_setzen(rahmen_.get(), rahmen_->statusBar());

@@ -1,0 +1,5 @@
+// Installs the view's services (tool windows, printing, page export) of the window program.
+#pragma once
+
+// Before the first view is made: a view takes its tool windows when it is made.
+void Ansichtsdienste_einrichten();
