@@ -49,10 +49,12 @@ std::filesystem::path Listendatei(int Art) {
   switch (Art) {
     case Liste_Ergebnisse:
       if (Seiten_Modus == 2) return Varnok_Ergebnis;
-      return Ergebnisdatei_Name.size() > 3 ? std::filesystem::path(Ergebnisdatei_Name) : std::filesystem::path();
+      return Ergebnisdatei_Name.size() > 3 ? std::filesystem::path(Ergebnisdatei_Name)
+                                           : std::filesystem::path();
     case Liste_Tipps:
-      return Eingabedatei_Name.empty() ? std::filesystem::path()
-                                       : std::filesystem::path(Abgeleiteter_Name(Eingabedatei_Name, "_tip.txt"));
+      return Eingabedatei_Name.empty()
+                 ? std::filesystem::path()
+                 : std::filesystem::path(Abgeleiteter_Name(Eingabedatei_Name, "_tip.txt"));
     case Liste_Statusbefehle: {
       std::filesystem::path o = Hilfe_Ordner;
       return o / "StatusBefehle.txt";
@@ -96,35 +98,44 @@ std::vector<std::string> Profiltabelle_Zeilen(int Familie) {
   if (Familie < 1 || Familie > 6) return {};
   const std::string Lineal(119, '-');
   const char *Einheiten =
-      Familie <= 4 ? "        mm   mm    mm    mm  mm  cm²     cm^4   cm³   cm   cm^4   cm³   cm    cm³   cm³   cm²  "
-                     " cm   cm^4   cm^6    mm"
-      : Familie == 5
-          ? "        mm   mm    mm    mm   mm    cm²   cm^4   cm³   cm   cm^4   cm³   cm    cm³   cm³   cm²   cm  "
-            " cm^4   cm^6    mm"
-          : "      mm   mm   mm    mm    mm   cm²     cm^4   cm³    cm    cm^4   cm³   cm    cm³   cm³    cm²    "
-            "cm   cm^4     cm^6   mm";
+      Familie <= 4
+          ? "        mm   mm    mm    mm  mm  cm²     cm^4   cm³   cm   cm^4   cm³   cm    cm³   cm³   cm²  "
+            " cm   cm^4   cm^6    mm"
+      : Familie == 5 ? "        mm   mm    mm    mm   mm    cm²   cm^4   cm³   cm   cm^4   cm³   cm    cm³   "
+                       "cm³   cm²   cm  "
+                       " cm^4   cm^6    mm"
+                     : "      mm   mm   mm    mm    mm   cm²     cm^4   cm³    cm    cm^4   cm³   cm    cm³  "
+                       " cm³    cm²    "
+                       "cm   cm^4     cm^6   mm";
   std::string Kopf;
   switch (Familie) {
     case 1:
     case 2:
     case 3:
-      Kopf = std::string("  ") + (Familie == 1 ? "IPE" : Familie == 2 ? "HEA" : "HEB") +
-             "    h    b     s     t   r   A       Iy    Wy    iy    Iz    Wz    iz    Sy    Sf    As   izg    It  "
+      Kopf = std::string("  ") +
+             (Familie == 1   ? "IPE"
+              : Familie == 2 ? "HEA"
+                             : "HEB") +
+             "    h    b     s     t   r   A       Iy    Wy    iy    Iz    Wz    iz    Sy    Sf    As   izg  "
+             "  It  "
              "Iw/1000   h1";
       break;
     case 4:
       Kopf =
-          "  HEM    h    b     s     t   r   A       Iy    Wy    iy    Iz    Wz    iz    Sy    Sf    As    izg   It  "
+          "  HEM    h    b     s     t   r   A       Iy    Wy    iy    Iz    Wz    iz    Sy    Sf    As    "
+          "izg   It  "
           "Iw/1000   h1";
       break;
     case 5:
       Kopf =
-          "   I     h    b     s     t    r     A     Iy    Wy    iy    Iz    Wz    iz    Sy    Sf    As   izg    It "
+          "   I     h    b     s     t    r     A     Iy    Wy    iy    Iz    Wz    iz    Sy    Sf    As   "
+          "izg    It "
           " Iw/1000   h1";
       break;
     default:
       Kopf =
-          " U     h    b    s   t=r1   r2    A       Iy    Wy     iy     Iz    Wz    iz    Sy    Sf     As    ym    "
+          " U     h    b    s   t=r1   r2    A       Iy    Wy     iy     Iz    Wz    iz    Sy    Sf     As   "
+          " ym    "
           "It     Iw/1000  h1";
   }
   Zeilenliste Reihen;
@@ -169,8 +180,16 @@ std::vector<std::string> Listenzeilen(int Art) {
 }
 
 std::string Suchwort(int Code) {
-  static const char *const w[] = {"??",        "Knotenkoordinaten", "Material", "Grundlast", "Knotenverformungen",
-                                  "Schnittgrößen", "Weggrößen",     "Stab ",    "Stab ",     "Lager-"};
+  static const char *const w[] = {"??",
+                                  "Knotenkoordinaten",
+                                  "Material",
+                                  "Grundlast",
+                                  "Knotenverformungen",
+                                  "Schnittgrößen",
+                                  "Weggrößen",
+                                  "Stab ",
+                                  "Stab ",
+                                  "Lager-"};
   return Code >= 0 && Code <= 9 ? w[Code] : "";
 }
 

@@ -37,6 +37,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Ergebnisauswahl.h"
+#include "results/ui/Protokoll.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
 #include "shell/Bildbefehle.h"
@@ -299,8 +300,13 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   };
   B(Bef_Aufpunkte_Protokolle, Aufpunkte, Stabwerk_vorhanden);
   B(Bef_Aufpunkte, Aufpunkte, Stabwerk_vorhanden);
-  B(Bef_Dialog_Protokoll, fehlt);  // protocol dialog
-  B(Bef_Protokoll, fehlt, {}, [] { return false; });
+  // The protocol dialog: after OK the result list in hand is written with the new choices.
+  const auto Protokoll_waehlen = [=] {
+    Protokoll d(pHauptrahmen);
+    if (d.DoModal() == 1) Ergebnisliste_neu();
+  };
+  B(Bef_Dialog_Protokoll, Protokoll_waehlen);
+  B(Bef_Protokoll, Protokoll_waehlen, {}, [] { return false; });
   // The lists open in the list window at the view's next pass.
   const Regel Listenfenster = [] { return Werkzeug_vorhanden(Werkzeugart::Liste); };
   B(Bef_Eingabeliste_zeigen, Liste(8), Listenfenster);

@@ -32,7 +32,7 @@ struct Kopfknopf {
   int Code;
 };
 constexpr Kopfknopf Kopfknoepfe[] = {
-    {1007, "Knoten", 1}, {1064, "Material", 2}, {1063, "Lasten", 3}, {1093, "Kn.Verf.", 4},
+    {1007, "Knoten", 1}, {1064, "Material", 2}, {1063, "Lasten", 3},  {1093, "Kn.Verf.", 4},
     {1139, "N,Q,M", 5},  {1140, "u,v,w", 6},    {1000, "Stab ++", 7}, {1010, "Stab --", 8},
     {1006, "Lager", 9},  {1161, "??", 0},
 };
@@ -77,9 +77,10 @@ CEingabe::CEingabe(QWidget *Ansicht) : QDialog(Ansicht ? Ansicht->window() : nul
     const int Code = k.Code;
     connect(b, &QPushButton::clicked, this, [this, Code] { Ueberschrift_suchen(Code); });
   }
-  QLabel *Hinweis = Text_anlegen(this, 1065,
-                                 QString::fromUtf8("Dieser Dialog kann  beim Test geöffnet bleiben\noder über\ndas\n"
-                                                   "Menü\n? >Tipp  neu geöffnet werden."));
+  QLabel *Hinweis =
+      Text_anlegen(this, 1065,
+                   QString::fromUtf8("Dieser Dialog kann  beim Test geöffnet bleiben\noder über\ndas\n"
+                                     "Menü\n? >Tipp  neu geöffnet werden."));
   Hinweis->setWordWrap(true);
   QFont k = Hinweis->font();
   k.setPointSizeF(k.pointSizeF() * 0.8);
@@ -121,8 +122,8 @@ void CEingabe::OnInitDialog() {
   Sichtbar(this, {1065}, Tipp_Liste != 0 && Ergebnisse_vorhanden == 0);
   Sichtbar(this, {1161}, Ergebnisse_vorhanden != 0 && Art != Liste_Fehler && Art != Liste_Profiltabellen);
   if (Art == Liste_Profiltabellen) {
-    const std::pair<int, const char *> Familien[] = {{1007, "IPE"}, {1064, "HEA"}, {1063, "HEB"}, {1093, "HEM"},
-                                                     {1139, " I"},  {1140, " U"},  {1000, " T"}};
+    const std::pair<int, const char *> Familien[] = {
+        {1007, "IPE"}, {1064, "HEA"}, {1063, "HEB"}, {1093, "HEM"}, {1139, " I"}, {1140, " U"}, {1000, " T"}};
     for (const auto &[id, t] : Familien)
       if (auto *b = Steuerelement<QPushButton>(this, id)) b->setText(t);
     Sichtbar(this, {1010, 1006, 1161}, false);

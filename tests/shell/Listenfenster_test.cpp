@@ -1,4 +1,6 @@
 // The list window: its lines, its heading search and its place in the window program.
+#include "ablauf/Listenfenster.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
@@ -7,7 +9,6 @@
 #include <iterator>
 
 #include "Fenstertest.h"
-#include "ablauf/Listenfenster.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Blocklisten.h"
 #include "shell/Ansichtsdienste.h"
@@ -42,7 +43,8 @@ class Listenfenstertest : public Fenstertest {
 }  // namespace
 
 TEST_F(Listenfenstertest, HeadingSearchWrapsAndNeverLandsOnTheFirstLineUpwards) {
-  const std::vector<std::string> z = {"Stab 1 Kopf", "Knotenkoordinaten", "Stab 2", "Material", "Stab 3", "x"};
+  const std::vector<std::string> z = {
+      "Stab 1 Kopf", "Knotenkoordinaten", "Stab 2", "Material", "Stab 3", "x"};
   struct Fall {
     int oben, Code, erwartet;
   };
@@ -70,8 +72,9 @@ TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {
   ASSERT_TRUE(Listendatei_lesen(p, z));
   EXPECT_EQ(z, (std::vector<std::string>{"eins", lang, std::string(129, 'b'), "cc", "Ände ohne Zeilenende"}));
   // A file made on Windows shows its umlauts.
-  const auto w = schreiben("w.txt", "Gr\xf6\xdf"
-                                    "e\n");
+  const auto w = schreiben("w.txt",
+                           "Gr\xf6\xdf"
+                           "e\n");
   ASSERT_TRUE(Listendatei_lesen(w, z));
   EXPECT_EQ(z, std::vector<std::string>{"Größe"});
   EXPECT_FALSE(Listendatei_lesen(Ordner / "fehlt.txt", z));
