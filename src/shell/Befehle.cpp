@@ -173,7 +173,9 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   // ---- Bearbeiten: undo and cut do nothing and stay disabled ------------------
   B(Bef_Rueckgaengig, fehlt);
   B(Bef_Ausschneiden, fehlt);
-  B(Bef_Kopieren, fehlt);   // copy a marked rectangle: with the view's rubber band
+  // Copy: the next rubber band in the view marks the rectangle for the clipboard.
+  B(
+      Bef_Kopieren, [] { Gummiband_Modus = 2; }, [] { return nKnot > 0 || Leerseite != 0; });
   B(Bef_Einfuegen, fehlt);  // insert the clipboard picture: with the inserted picture of the sheet
 
   // ---- ? -------------------------------------------------------------------------

@@ -37,10 +37,11 @@ class Protokolldialog : public Befehlstest {
   // support's moment -qL²/8 = -20 kNm may be redistributed by δ = 0.85 (DRUS line).
   fs::path Zweifeldtraeger() {
     const fs::path p = Ordner / "zweifeld.txt";
-    std::ofstream(p) << "ORVO\nZweifeldtraeger\n  \nKNOT\n1  0.  0.\n2  4.  0.\n3  8.  0.\n  \nSTAB\n1  1 2\n"
-                        "2  2 3\n  \nAUFL\nHV  1\nV   2 3\n  \nSTAM\nB-25\n  \nQULI\n[cm]\nRQ1  RQ  30 50 5 5\n"
-                        "STAQ\nRQ1\n  \nDRUS\nLAG 0 0 0.85 2\n  \nLAFA  q\nGV  10.0  1..2\n"
-                        "PARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
+    std::ofstream(p)
+        << "ORVO\nZweifeldtraeger\n  \nKNOT\n1  0.  0.\n2  4.  0.\n3  8.  0.\n  \nSTAB\n1  1 2\n"
+           "2  2 3\n  \nAUFL\nHV  1\nV   2 3\n  \nSTAM\nB-25\n  \nQULI\n[cm]\nRQ1  RQ  30 50 5 5\n"
+           "STAQ\nRQ1\n  \nDRUS\nLAG 0 0 0.85 2\n  \nLAFA  q\nGV  10.0  1..2\n"
+           "PARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
     Eingabedatei_Name = p.string();
     EXPECT_NE(Eingabedatei_lesen(), 0);
     Eingabe_geladen = 1;

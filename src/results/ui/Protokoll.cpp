@@ -46,22 +46,23 @@ Protokoll::Protokoll(QWidget *Eltern) : QDialog(Eltern) {
   l->addWidget(Eingabe);
 
   // The result matrix: rows load cases, combinations, max/min per point, per member.
-  auto *Erg = new QGroupBox(QString::fromUtf8("Ergebnisse für  Stäbe:  ...............................................  "
-                                              "          Ergebnisse der Knoten: "),
-                            this);
+  auto *Erg = new QGroupBox(
+      QString::fromUtf8("Ergebnisse für  Stäbe:  ...............................................  "
+                        "          Ergebnisse der Knoten: "),
+      this);
   auto *lm = new QHBoxLayout(Erg);
   auto *m = new QGridLayout;
-  const char *Spalten[] = {"Schnitt-\ngrößen", "    Be-\nmessung", "     Stab-\nVerformung", "    Knoten-\nVerformung",
-                           "Lager-\nkräfte"};
+  const char *Spalten[] = {"Schnitt-\ngrößen", "    Be-\nmessung", "     Stab-\nVerformung",
+                           "    Knoten-\nVerformung", "Lager-\nkräfte"};
   for (int s = 0; s < 5; ++s) m->addWidget(Text_anlegen(this, 0, QString::fromUtf8(Spalten[s])), 0, s + 1);
-  const char *Zeilen[] = {"Lastfälle   LaFa ...........:", "LF-Komb. LaKo ...........:", "MaMi je Aufpunkt .... 0):",
-                          "MaMi  je Stab ..............:"};
+  const char *Zeilen[] = {"Lastfälle   LaFa ...........:", "LF-Komb. LaKo ...........:",
+                          "MaMi je Aufpunkt .... 0):", "MaMi  je Stab ..............:"};
   const int ids[4][5] = {{1009, 1017, 1025, 1029, 1021},
                          {1010, 1018, 1026, 1030, 1022},
                          {1011, 1019, 1027, 1031, 1023},
                          {1012, 1020, 1028, 0, 0}};
-  const std::pair<int, const char *> Texte[] = {{1009, "1)"}, {1010, "2)"}, {1011, "2)"}, {1012, "1)"},
-                                                {1017, "1)"}, {1018, "2)"}, {1019, "2)"}, {1020, "1)"},
+  const std::pair<int, const char *> Texte[] = {{1009, "1)"},      {1010, "2)"}, {1011, "2)"}, {1012, "1)"},
+                                                {1017, "1)"},      {1018, "2)"}, {1019, "2)"}, {1020, "1)"},
                                                 {1025, "1)   3)"}, {1029, "4)"}, {1030, "5)"}};
   for (int z = 0; z < 4; ++z) {
     m->addWidget(Text_anlegen(this, 0, QString::fromUtf8(Zeilen[z])), z + 1, 0);
@@ -91,7 +92,9 @@ Protokoll::Protokoll(QWidget *Eltern) : QDialog(Eltern) {
 
   // Case selections and the list of cases.
   auto *Aus = new QGroupBox(
-      QString::fromUtf8("Ergebnisausdruck für LaFa u. LaKo (Nrn. eingeben: z.B.  1  3   5..8 ... oder alle )"), this);
+      QString::fromUtf8(
+          "Ergebnisausdruck für LaFa u. LaKo (Nrn. eingeben: z.B.  1  3   5..8 ... oder alle )"),
+      this);
   auto *la = new QHBoxLayout(Aus);
   auto *a = new QGridLayout;
   a->addWidget(Text_anlegen(this, 0, QString::fromUtf8("Schnittgrößen\nu. Bemessung")), 0, 1);
@@ -125,7 +128,8 @@ Protokoll::Protokoll(QWidget *Eltern) : QDialog(Eltern) {
   links->addWidget(Kn);
   unten->addLayout(links);
 
-  auto *Dlt = new QGroupBox(QString::fromUtf8("Alternative Ausgabe für kleine N (od. Mt)  (Durchlaufträger-Ausgabe)"), this);
+  auto *Dlt = new QGroupBox(
+      QString::fromUtf8("Alternative Ausgabe für kleine N (od. Mt)  (Durchlaufträger-Ausgabe)"), this);
   auto *ld = new QGridLayout(Dlt);
   ld->addWidget(Schalter_anlegen(this, 1024, QString::fromUtf8("Dlt-Ausgabe wählen,  wenn | N |  < ")), 0, 0);
   ld->addWidget(Feld_anlegen(this, 1040), 0, 1);
@@ -136,31 +140,36 @@ Protokoll::Protokoll(QWidget *Eltern) : QDialog(Eltern) {
   ld->addWidget(Radio_anlegen(this, Dlt_, 0, 1050, "Ausgabe der 10-tels Punkte"), 2, 0);
   ld->addWidget(Radio_anlegen(this, Dlt_, 1, 1120, "Minimalausgabe"), 2, 1, 1, 2);
   ld->addWidget(Text_anlegen(this, 0, "dabei "), 3, 0);
+  ld->addWidget(Schalter_anlegen(
+                    this, 1039,
+                    QString::fromUtf8(
+                        "mit Momentenumlagerung   --> noch unvollständig, unbedingt die Hinweise beachten")),
+                4, 0, 1, 3);
   ld->addWidget(
-      Schalter_anlegen(this, 1039,
-                       QString::fromUtf8("mit Momentenumlagerung   --> noch unvollständig, unbedingt die Hinweise beachten")),
-      4, 0, 1, 3);
-  ld->addWidget(Schalter_anlegen(this, 1051,
-                                 QString::fromUtf8("Schubbemessung für Vollbelastung (es muß eine LAKO VOLL-S existieren!)")),
-                5, 0, 1, 3);
+      Schalter_anlegen(
+          this, 1051,
+          QString::fromUtf8("Schubbemessung für Vollbelastung (es muß eine LAKO VOLL-S existieren!)")),
+      5, 0, 1, 3);
   ld->addWidget(Schalter_anlegen(this, 1052, "mit Bemessung"), 6, 0, 1, 3);
   unten->addWidget(Dlt, 1);
 
   auto *Sonst = new QGroupBox("Sonstiges", this);
   auto *ls = new QVBoxLayout(Sonst);
-  ls->addWidget(Schalter_anlegen(this, 1057, QString::fromUtf8("auch für \nBetonquerschn.\nSpannungsnachw.\nführen")));
+  ls->addWidget(
+      Schalter_anlegen(this, 1057, QString::fromUtf8("auch für \nBetonquerschn.\nSpannungsnachw.\nführen")));
   ls->addStretch();
   unten->addWidget(Sonst);
   l->addLayout(unten);
 
   auto *Hinweise = new QGroupBox("Hinweise:", this);
   auto *lh = new QHBoxLayout(Hinweise);
-  for (const char *t : {"0)  Siehe das HauptMenü\n     Protokoll > Aufpunkte",
-                        "Bei Th. II.O.  - \"exakt\"\n-----------------------------------\n1)  Für die  letzte "
-                        "Iteration\n2)  Hier ungültig",
-                        "Bei Einflusslinien:\n---------------------------\n3) Schalter für die E-Li.",
-                        "Bei Eigenwertlösungen:\n------------------------------------\n4)  Erste Eigenform\n5)  "
-                        "Höhere Eigenformen"})
+  for (const char *t :
+       {"0)  Siehe das HauptMenü\n     Protokoll > Aufpunkte",
+        "Bei Th. II.O.  - \"exakt\"\n-----------------------------------\n1)  Für die  letzte "
+        "Iteration\n2)  Hier ungültig",
+        "Bei Einflusslinien:\n---------------------------\n3) Schalter für die E-Li.",
+        "Bei Eigenwertlösungen:\n------------------------------------\n4)  Erste Eigenform\n5)  "
+        "Höhere Eigenformen"})
     lh->addWidget(Text_anlegen(this, 0, QString::fromUtf8(t)), 0, Qt::AlignTop);
   l->addWidget(Hinweise);
   Knopfzeile_anlegen(this, l, "OK", "Cancel");
@@ -206,7 +215,8 @@ Protokoll::Protokoll(QWidget *Eltern) : QDialog(Eltern) {
     Protokoll_Schalter_loeschen(z_);
     Schalter_abgleichen();
   });
-  connect(Steuerelement<QPushButton>(this, 1093), &QPushButton::clicked, this, [] { Protokoll_Hinweis_zeigen(); });
+  connect(Steuerelement<QPushButton>(this, 1093), &QPushButton::clicked, this,
+          [] { Protokoll_Hinweis_zeigen(); });
 
   Protokoll_laden(z_);
   Daten_zeigen();
@@ -243,8 +253,7 @@ void Protokoll::Daten_zeigen() {
 void Protokoll::Daten_holen() {
   if (zeigen_) return;
   for (int id : Boxen()) z_[id].an = Steuerelement<QCheckBox>(this, id)->isChecked() ? 1 : 0;
-  for (int id : {1003, 1014, 1016, 1038, 1032, 1137, 1013, 1015})
-    z_.Feld[id].Text = Feldtext(this, id);
+  for (int id : {1003, 1014, 1016, 1038, 1032, 1137, 1013, 1015}) z_.Feld[id].Text = Feldtext(this, id);
   // The limit while typed may be no number yet: it is read by OK.
   bool ok = false;
   const double g = Steuerelement<QLineEdit>(this, 1040)->text().trimmed().toDouble(&ok);
