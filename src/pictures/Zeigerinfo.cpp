@@ -17,9 +17,9 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Bildarten.h"
-#include "results/Listenformat.h"
 #include "pictures/Stabverlauf.h"
 #include "pictures/Teilsystem.h"
+#include "results/Listenformat.h"
 
 namespace {
 
@@ -37,7 +37,6 @@ int Werte_bei(int m, int Art, int Huelle, int Spalte, double Massstab, double s,
     if (!(a <= s && s <= b) || d == 0 || std::fabs(d - L) < 1e-6) continue;
     const double t = d < 1e-6 ? 0 : (s - a) / d;
     w[k++] = Listenwert((1 - t) * V.Werte[j] + t * V.Werte[j + 1], 3);  // no "-0.0"
-
   }
   return k;
 }
@@ -59,15 +58,17 @@ void Stabstelle(double d1, double L, double &s, double &s_strich) {
 
 Zeigerinfo Zeiger_auswerten(double x, double y) {
   Zeigerinfo z;
-  std::string A = Ergebnisse_vorhanden != 0 ? Text_formatiert("nKnot=%i  nStab=%i  nFrGr=%i", nKnot, nStab, nFrGr)
-                                            : Text_formatiert("nKnot=%i  nStab=%i  ", nKnot, nStab);
+  std::string A = Ergebnisse_vorhanden != 0
+                      ? Text_formatiert("nKnot=%i  nStab=%i  nFrGr=%i", nKnot, nStab, nFrGr)
+                      : Text_formatiert("nKnot=%i  nStab=%i  ", nKnot, nStab);
   const double ppm = Pixel_pro_mm > 0 ? Pixel_pro_mm : 10.0;
   const int X = static_cast<int>(x / ppm) + Scroll_x, Y = static_cast<int>(y / ppm) + Scroll_y;
   int Bild = -1;
   for (int i = 0; i < Bild_Rechteck_Anzahl && Bild < 0; ++i) {
     if (EMS_Marke[i] < 0) continue;
     const Rechteck &r = Bild_Rechteck[i];
-    if (Punkt_in_Rechteck(X, Y, r.links + Scroll_x, r.oben + Scroll_y, r.rechts + Scroll_x, r.unten + Scroll_y))
+    if (Punkt_in_Rechteck(X, Y, r.links + Scroll_x, r.oben + Scroll_y, r.rechts + Scroll_x,
+                          r.unten + Scroll_y))
       Bild = i;
   }
   std::string C = Bild >= 0 ? Text_formatiert("Bild %i, Blatt: x=%i mm  y=%i mm ", Bild, X, Y)
@@ -129,7 +130,8 @@ Zeigerinfo Zeiger_auswerten(double x, double y) {
       const double L = StabLaenge[m];
       const int a = StabKnotLi[m], b = StabKnotRe[m];
       if (!(L >= 1e-9) || a < 1 || b < 1 || a > nKnot || b > nKnot) continue;
-      const double d1 = std::hypot(xKnot[a] - xm, yKnot[a] - ym), d2 = std::hypot(xKnot[b] - xm, yKnot[b] - ym);
+      const double d1 = std::hypot(xKnot[a] - xm, yKnot[a] - ym),
+                   d2 = std::hypot(xKnot[b] - xm, yKnot[b] - ym);
       const double Abweichung = std::fabs(L - (d1 + d2));
       if (!(d1 + d2 < 1.001 * L) || !(Abweichung < beste)) continue;
       beste = Abweichung;
@@ -143,8 +145,8 @@ Zeigerinfo Zeiger_auswerten(double x, double y) {
                                      : Zeigercursor::Stab;
       const double dx = xKnot[b] - xKnot[a], dy = yKnot[b] - yKnot[a];
       C = Text_formatiert("s =%7.3lfm  s' =%7.3lfm", st, st2);
-      B = Text_formatiert("L=%7.3lfm  al= %6.2lf°  Lx=%7.3lf Ly=%7.3lf", L, std::atan2(dy, dx) * 180 / 3.1415926,
-                          dx, dy);
+      B = Text_formatiert("L=%7.3lfm  al= %6.2lf°  Lx=%7.3lf Ly=%7.3lf", L,
+                          std::atan2(dy, dx) * 180 / 3.1415926, dx, dy);
       z.Tooltip = Text_formatiert("Stab %i:\nL=%7.3lf\n%-8s\n%-8s", m, L, Querschnittsname(m).c_str(), "");
       if (k == Art_Lasten) {
         C = z.Tooltip = Text_formatiert("Stab %i,  s = %7.3lf", m, st);
@@ -163,15 +165,18 @@ Zeigerinfo Zeiger_auswerten(double x, double y) {
           }
           const char *N = isROST ? "T" : "N";
           C = Text_formatiert("s=%7.2lf   %s=%7.1lf   Q=%7.1lf   M=%7.1lf", st, N, NQM[0], NQM[1], NQM[2]);
-          z.Tooltip = Text_formatiert(" s=%7.2lf\n%s=%7.1lf\nQ=%7.1lf\nM=%7.1lf", st, N, NQM[0], NQM[1], NQM[2]);
+          z.Tooltip =
+              Text_formatiert(" s=%7.2lf\n%s=%7.1lf\nQ=%7.1lf\nM=%7.1lf", st, N, NQM[0], NQM[1], NQM[2]);
         } else if (Anzahl == 1) {
           const std::string g = Groessencode_Text(k < Bildgroessen ? Bild_Groesse[k] : 0);
           C = Text_formatiert("s = %7.3lf    %2s=%8.2lf ", st, g.c_str(), w[0]);
           z.Tooltip = Text_formatiert(" s= %7.3lf\n%2s=%8.2lf", st, g.c_str(), w[0]);
         } else if (Anzahl == 2) {
           const std::string g = Groessencode_Text(k < Bildgroessen ? Bild_Groesse[k] : 0);
-          C = Text_formatiert("s=%7.2lf    min%2s=%7.1lf    max%2s=%7.1lf", st, g.c_str(), w[1], g.c_str(), w[0]);
-          z.Tooltip = Text_formatiert("s=%7.2lf\nmin %2s=%7.1lf\nmax%2s=%7.1lf", st, g.c_str(), w[1], g.c_str(), w[0]);
+          C = Text_formatiert("s=%7.2lf    min%2s=%7.1lf    max%2s=%7.1lf", st, g.c_str(), w[1], g.c_str(),
+                              w[0]);
+          z.Tooltip = Text_formatiert("s=%7.2lf\nmin %2s=%7.1lf\nmax%2s=%7.1lf", st, g.c_str(), w[1],
+                                      g.c_str(), w[0]);
         }
       }
     }

@@ -11,10 +11,10 @@
 enum class Zeigercursor { Pfeil, Stab, Knoten, Einflusslinie1, Einflusslinie2, Einflusslinie3 };
 
 struct Zeigerinfo {
-  std::string Feld3;       // status pane 3
-  std::string Feld4;       // status pane 4
+  std::string Feld3;  // status pane 3
+  std::string Feld4;  // status pane 4
   bool Feld4_setzen = false;
-  std::string Tooltip;     // empty: no tip
+  std::string Tooltip;  // empty: no tip
   Zeigercursor Cursor = Zeigercursor::Pfeil;
 };
 

@@ -38,6 +38,7 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Ergebnisauswahl.h"
 #include "results/ui/Protokoll.h"
+#include "shell/Ansichtsdienste.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
 #include "shell/Bildbefehle.h"
@@ -159,7 +160,16 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   const Regel Druckauftrag = [] { return Ansicht_Dienste().Drucken != nullptr; };
   B(
       Bef_Drucken_Auswahl, [] { Druckauswahl_Dialog_zeigen(pHauptrahmen); }, Druckauftrag);
-  B(Bef_Drucken, fehlt);  // print the drawing
+  // The drawing page: the view's next pass runs the print job of bit 1.
+  const Regel Seite_da = [=] { return Druckauftrag() && (nKnot > 0 || Leerseite != 0 || Seiten_Modus != 0); };
+  B(
+      Bef_Drucken,
+      [] {
+        Druck_Auswahl = 0;
+        Bit_setzen(1, &Druck_Auswahl);
+        Bit_setzen(5, &Druck_Auswahl);
+      },
+      Seite_da);
   B(
       Bef_Drucken_Ergebnisse, [] { Drucken(2); },
       [=] { return Druckauftrag() && (Ergebnisse_vorhanden != 0 || Seiten_Modus == 2); });
@@ -167,8 +177,8 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
       Bef_Drucken_Eingabeliste, [] { Drucken(3); }, [=] { return Druckauftrag() && RQ_Modus == 0; });
   B(
       Bef_Drucken_Anhang, [] { Drucken(4); }, [=] { return Druckauftrag() && Liste_Anhang_voll != 0; });
-  B(Bef_Seitenansicht, fehlt);       // print preview
-  B(Bef_Druckereinrichtung, fehlt);  // printer set-up
+  B(Bef_Seitenansicht, Seitenansicht_zeigen, Seite_da);
+  B(Bef_Druckereinrichtung, Druckereinrichtung_zeigen, Druckauftrag);
 
   // ---- Bearbeiten: undo and cut do nothing and stay disabled ------------------
   B(Bef_Rueckgaengig, fehlt);

@@ -476,8 +476,17 @@ void Seite_kopieren() {
   if (Ansichten().empty()) return;
   CCOrvoView &v = *Ansichten().front();
   const double ppe = v.Pixel_pro_Einheit();
-  const QSize Blatt(int(Blatt_Breite * ppe + 0.5), int(Zeichen_Hoehe * ppe + 0.5));
-  QApplication::clipboard()->setImage(Seite_zeichnen(Blatt, ppe, {0, Zeichen_Hoehe}, true));
+  // The turned sheet is as wide as the upright one is high.
+  const int b = Querformat ? Blatt_Hoehe : Blatt_Breite, h = Querformat ? Blatt_Breite : Zeichen_Hoehe;
+  const QSize Blatt(int(b * ppe + 0.5), int(h * ppe + 0.5));
+  QImage Bild;
+  {
+    const Bildmarken_halten Marken;  // the mouse keeps reading the screen page
+    Bild = Seite_zeichnen(Blatt, ppe, {0, Zeichen_Hoehe}, true);
+  }
+  QClipboard *c = QApplication::clipboard();
+  c->setImage(Bild);
+  if (c->image().isNull()) Statustext_setzen(1, "Kopieren in die Zwischenablage misslungen");
 }
 
 QSize Ausschnitt_kopieren(CCOrvoView &v, const QRect &r) {

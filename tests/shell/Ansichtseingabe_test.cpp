@@ -41,9 +41,7 @@ class Ansichtseingabe : public Befehlstest {
 }  // namespace
 
 TEST_F(Ansichtseingabe, PositionAlongAMemberSnapsToItsEnds) {
-  const struct {
-    double d1, s, s_strich;
-  } Faelle[] = {{0.12, 0, 6}, {3, 3, 3}, {5.9, 6, 0}, {0.2, 0.2, 5.8}};
+  const struct { double d1, s, s_strich; } Faelle[] = {{0.12, 0, 6}, {3, 3, 3}, {5.9, 6, 0}, {0.2, 0.2, 5.8}};
   for (const auto &c : Faelle) {
     double s = -1, t = -1;
     Stabstelle(c.d1, 6, s, t);
