@@ -2,10 +2,9 @@
 #include "ablauf/Druckauftrag.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "ablauf/Listenfenster.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Seitenmodus.h"
@@ -14,7 +13,6 @@
 #include "drawing/Texte.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Allg_fnc.h"
-#include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
@@ -29,14 +27,16 @@ namespace {
 struct Farben {
   Farbwert Werte[12];
   Farben() {
-    const Farbwert w[12] = {Farbe_Hintergrund, Farbe_Schwarz, Farbe_Blau,     Farbe_Blau2, Farbe_Violett, Farbe_Gruen,
-                            Farbe_Rot,         Farbe_Orange,  Farbe_Hellgelb, Farbe_Gelb,  Farbe_Braun,   Farbe_Grau[0]};
+    const Farbwert w[12] = {Farbe_Hintergrund, Farbe_Schwarz, Farbe_Blau,  Farbe_Blau2,
+                            Farbe_Violett,     Farbe_Gruen,   Farbe_Rot,   Farbe_Orange,
+                            Farbe_Hellgelb,    Farbe_Gelb,    Farbe_Braun, Farbe_Grau[0]};
     std::copy(std::begin(w), std::end(w), Werte);
     Grau1 = Farbe_Grau[1];
   }
   void zurueck() const {
-    Farbwert *z[12] = {&Farbe_Hintergrund, &Farbe_Schwarz, &Farbe_Blau,     &Farbe_Blau2, &Farbe_Violett, &Farbe_Gruen,
-                       &Farbe_Rot,         &Farbe_Orange,  &Farbe_Hellgelb, &Farbe_Gelb,  &Farbe_Braun,   &Farbe_Grau[0]};
+    Farbwert *z[12] = {&Farbe_Hintergrund, &Farbe_Schwarz, &Farbe_Blau,  &Farbe_Blau2,
+                       &Farbe_Violett,     &Farbe_Gruen,   &Farbe_Rot,   &Farbe_Orange,
+                       &Farbe_Hellgelb,    &Farbe_Gelb,    &Farbe_Braun, &Farbe_Grau[0]};
     for (int i = 0; i < 12; ++i) *z[i] = Werte[i];
     Farbe_Grau[1] = Grau1;
   }
@@ -56,24 +56,7 @@ std::vector<std::string> Stuecke(int Art) {
     Name = Seiten_Modus == 2 ? Varnok_Datei : Eingabedatei_Name;
   }
   std::vector<std::string> s;
-  if (Name.empty()) return s;
-  std::ifstream f(Name, std::ios::binary);
-  if (!f) return s;
-  std::string Bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (!ist_UTF8(Bytes)) Bytes = Windows1252_nach_UTF8(Bytes);
-  std::size_t a = 0;
-  while (a < Bytes.size()) {
-    std::size_t e = Bytes.find('\n', a);
-    if (e == std::string::npos) e = Bytes.size();
-    std::string Zeile = Bytes.substr(a, e - a);
-    a = e + 1;
-    if (!Zeile.empty() && Zeile.back() == '\r') Zeile.pop_back();
-    do {
-      std::string t = UTF8_anfang(Zeile, Druckzeile_max);
-      Zeile.erase(0, t.size());
-      s.push_back(std::move(t));
-    } while (!Zeile.empty());
-  }
+  if (!Name.empty()) Datei_in_Stuecken(Name, Druckzeile_max, s);
   return s;
 }
 
@@ -137,8 +120,8 @@ int Auswahl_drucken(int Auswahl, Druckziel &Ziel) {
   Druck_aktiv = 1;
   Seiten_Zaehler = 1;
   if (schwarz_drucken)
-    Farbe_Blau = Farbe_Blau2 = Farbe_Gruen = Farbe_Rot = Farbe_Orange = Farbe_Gelb = Farbe_Hellgelb = Farbe_Braun =
-        Farbe_Grau[0] = Farbe_Grau[1] = Farbe_Schwarz;
+    Farbe_Blau = Farbe_Blau2 = Farbe_Gruen = Farbe_Rot = Farbe_Orange = Farbe_Gelb = Farbe_Hellgelb =
+        Farbe_Braun = Farbe_Grau[0] = Farbe_Grau[1] = Farbe_Schwarz;
   int ok = 0;
   if (Ziel.Dokument_beginnen("test")) {
     bool Text = false;
@@ -153,7 +136,8 @@ int Auswahl_drucken(int Auswahl, Druckziel &Ziel) {
     // Lists are set upright.
     Querformat = 0;
     for (const auto &[Bit, Art] : {std::pair{Druck_Eingabeliste, Textdatei_Eingabe},
-                                  {Druck_Ergebnisse, Textdatei_Ergebnisse}, {Druck_Anhang, Textdatei_Anhang}})
+                                   {Druck_Ergebnisse, Textdatei_Ergebnisse},
+                                   {Druck_Anhang, Textdatei_Anhang}})
       if (Bit_testen(Bit, Auswahl) && Textdatei_drucken(Art, Ziel) > 0) Text = true;
     ok = Ziel.Dokument_beenden() ? 1 : 0;
     // The next job numbers its pages on.

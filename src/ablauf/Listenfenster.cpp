@@ -68,8 +68,8 @@ std::filesystem::path Listendatei(int Art) {
   }
 }
 
-bool Listendatei_lesen(const std::filesystem::path &Pfad, std::vector<std::string> &Zeilen) {
-  Zeilen.clear();
+bool Datei_in_Stuecken(const std::filesystem::path &Pfad, std::size_t n, std::vector<std::string> &Stuecke) {
+  Stuecke.clear();
   std::error_code ec;
   if (Pfad.empty() || !std::filesystem::is_regular_file(Pfad, ec)) return false;
   std::ifstream f(Pfad, std::ios::binary);
@@ -82,14 +82,19 @@ bool Listendatei_lesen(const std::filesystem::path &Pfad, std::vector<std::strin
     if (e == std::string::npos) e = Bytes.size();  // the last line without a line end
     std::string Zeile = Bytes.substr(a, e - a);
     a = e + 1;
-    // A long line arrives in pieces of the list's line length.
+    if (!Zeile.empty() && Zeile.back() == '\r') Zeile.pop_back();
     do {
-      std::string Stueck = UTF8_anfang(Zeile, Listenzeile_max);
+      std::string Stueck = UTF8_anfang(Zeile, n);
       Zeile.erase(0, Stueck.size());
-      rechts_kuerzen(Stueck);
-      Zeilen.push_back(std::move(Stueck));
+      Stuecke.push_back(std::move(Stueck));
     } while (!Zeile.empty());
   }
+  return true;
+}
+
+bool Listendatei_lesen(const std::filesystem::path &Pfad, std::vector<std::string> &Zeilen) {
+  if (!Datei_in_Stuecken(Pfad, Listenzeile_max, Zeilen)) return false;
+  for (std::string &z : Zeilen) rechts_kuerzen(z);
   return true;
 }
 

@@ -21,6 +21,9 @@ constexpr std::size_t Listenzeile_max = 129;
 std::string Listentitel(int Art);
 // File a kind shows; empty for the kinds without a file or without a name.
 std::filesystem::path Listendatei(int Art);
+// A text file (UTF-8 or Windows-1252) as pieces of at most n characters per line, "\r"
+// dropped, a last line without a line end included. False when it cannot be read.
+bool Datei_in_Stuecken(const std::filesystem::path &Pfad, std::size_t n, std::vector<std::string> &Stuecke);
 // Lines of a text file as the list shows them: UTF-8 or Windows-1252, pieces of at most
 // 129 characters, trailing white space cut, a last line without a line end included.
 // False when the file cannot be read (no lines then).

@@ -1,6 +1,8 @@
 // The EMF writer over the recording device.
 #include "drawing/EMF.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
-#include <unistd.h>
 
 #include "jx_Lib/Kodierung.h"
 
@@ -18,8 +19,8 @@ namespace {
 constexpr uint32_t EMR_HEADER = 1, EMR_POLYLINE = 4, EMR_EOF = 14, EMR_SETBKMODE = 18, EMR_SETTEXTALIGN = 22,
                    EMR_SETTEXTCOLOR = 24, EMR_SETBKCOLOR = 25, EMR_MOVETOEX = 27, EMR_SELECTOBJECT = 37,
                    EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39, EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42,
-                   EMR_RECTANGLE = 43, EMR_ARC = 45, EMR_PIE = 47, EMR_LINETO = 54, EMR_EXTCREATEFONTINDIRECTW = 82,
-                   EMR_EXTTEXTOUTW = 84;
+                   EMR_RECTANGLE = 43, EMR_ARC = 45, EMR_PIE = 47, EMR_LINETO = 54,
+                   EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84;
 constexpr uint32_t NULL_PEN = 0x80000008, NULL_BRUSH = 0x80000005, BLACK_PEN = 0x80000007,
                    WHITE_BRUSH = 0x80000000, SYSTEM_FONT = 0x8000000D;
 constexpr uint32_t H_Stift = 1, H_Pinsel = 2, H_Schrift = 3;
@@ -52,9 +53,12 @@ std::u16string UTF16(const std::string &s) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     uint32_t cp = c;
     int n = 1;
-    if (c >= 0xF0) n = 4, cp = c & 0x07;
-    else if (c >= 0xE0) n = 3, cp = c & 0x0F;
-    else if (c >= 0xC0) n = 2, cp = c & 0x1F;
+    if (c >= 0xF0)
+      n = 4, cp = c & 0x07;
+    else if (c >= 0xE0)
+      n = 3, cp = c & 0x0F;
+    else if (c >= 0xC0)
+      n = 2, cp = c & 0x1F;
     if (i + n > s.size()) n = 1, cp = '?';
     for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     i += n;
@@ -82,11 +86,16 @@ class Schreiber {
     Inhalt.b += p.b;
     ++Anzahl;
   }
-  int X(const Aufruf &a, int x) const { return static_cast<int>(std::lround((x - a.Fensterursprung.x) * k_)); }
-  int Y(const Aufruf &a, int y) const { return static_cast<int>(std::lround((a.Fensterursprung.y - y) * k_)); }
+  int X(const Aufruf &a, int x) const {
+    return static_cast<int>(std::lround((x - a.Fensterursprung.x) * k_));
+  }
+  int Y(const Aufruf &a, int y) const {
+    return static_cast<int>(std::lround((a.Fensterursprung.y - y) * k_));
+  }
   void Punkt_(Puffer &p, const Aufruf &a, Punkt q) {
     const int x = X(a, q.x), y = Y(a, q.y);
-    x_min = std::min(x_min, x), x_max = std::max(x_max, x), y_min = std::min(y_min, y), y_max = std::max(y_max, y);
+    x_min = std::min(x_min, x), x_max = std::max(x_max, x), y_min = std::min(y_min, y),
+    y_max = std::max(y_max, y);
     p.i32(x);
     p.i32(y);
   }
@@ -329,9 +338,9 @@ std::string EMF_aus_Aufrufen(const std::vector<Aufruf> &Aufrufe, int Breite_mm, 
   h.u32(static_cast<uint32_t>(Beschreibung.size()));
   h.u32(Kopf);
   h.u32(0);
-  h.i32(W), h.i32(H);                  // reference device in its units
-  h.i32(Breite_mm), h.i32(Hoehe_mm);   // and in millimetres
-  h.u32(0), h.u32(0), h.u32(0);        // no pixel format, no OpenGL
+  h.i32(W), h.i32(H);                 // reference device in its units
+  h.i32(Breite_mm), h.i32(Hoehe_mm);  // and in millimetres
+  h.u32(0), h.u32(0), h.u32(0);       // no pixel format, no OpenGL
   h.i32(Breite_mm * 1000), h.i32(Hoehe_mm * 1000);
   for (char16_t c : Beschreibung) h.u16(c);
   h.auffuellen();

@@ -36,7 +36,8 @@ std::filesystem::path Metafile_exportieren() {
   const std::string Bytes = EMF_aus_Aufrufen(Aufrufe, quer ? 297 : 210, quer ? 210 : 297, 10.0);
   std::string Grund;
   if (!Datei_schreiben_ganz(Ziel, Bytes, Grund)) {
-    Meldung_zeigen(Meldung_Fehler, "Fehler", "Das Bild ließ sich nicht sichern:\n" + Ziel.string() + "\n" + Grund);
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   "Das Bild ließ sich nicht sichern:\n" + Ziel.string() + "\n" + Grund);
     return {};
   }
   Statustext_setzen(1, "Gesichert: " + Ziel.filename().string());

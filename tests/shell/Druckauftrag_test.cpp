@@ -1,10 +1,11 @@
 // The print job on a recording printer: what lands on which page, in which orientation,
 // and what the job leaves behind.
+#include "ablauf/Druckauftrag.h"
+
 #include <fstream>
 #include <memory>
 
 #include "Befehlstest.h"
-#include "ablauf/Druckauftrag.h"
 #include "drawing/Aufzeichnung.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Zeichenvorgaben.h"
@@ -37,7 +38,8 @@ class Aufzeichnungsdrucker : public Druckziel {
   std::vector<std::string> Zeilen(std::size_t i) const {
     std::vector<std::string> z;
     for (const Aufruf *a : Seiten[i].dc->der_Art(Aufrufart::Text))
-      if (a->Textschrift.Name.find("Courier") != std::string::npos || a->Textschrift.Name.find("Mono") != std::string::npos)
+      if (a->Textschrift.Name.find("Courier") != std::string::npos ||
+          a->Textschrift.Name.find("Mono") != std::string::npos)
         z.push_back(a->Text);
     return z;
   }

@@ -1,4 +1,6 @@
 // The page as a metafile and on the clipboard.
+#include "shell/Seitenexport.h"
+
 #include <QClipboard>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +12,6 @@
 #include "drawing/EMF.h"
 #include "pictures/Bildzustand.h"
 #include "shell/Befehlsnummern.h"
-#include "shell/Seitenexport.h"
 
 namespace {
 
