@@ -88,9 +88,10 @@ void Druckereinrichtung_zeigen() {
 
 void Ansichtsdienste_einrichten() {
   Ansichtsdienste &d = Ansicht_Dienste();
-  d.Fenster_bauen = [](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
+  auto vorher = d.Fenster_bauen;
+  d.Fenster_bauen = [vorher](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
     if (a == Werkzeugart::Liste) return std::make_unique<Listenfenster>();
-    return nullptr;  // the other tool windows are not part of this program yet
+    return vorher ? vorher(a) : nullptr;
   };
   d.Drucken = Drucken;
   d.Seite_exportieren = [] { Metafile_exportieren(); };

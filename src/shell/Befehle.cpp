@@ -18,6 +18,7 @@
 #include "ablauf/Blockbearbeitung.h"
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
+#include "ablauf/Listenwerkzeuge.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/ui/Optionen.h"
 #include "drawing/Seitenmodus.h"
@@ -340,9 +341,17 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(
       Bef_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(Bef_Profiltabellen, Liste(9), Listenfenster);
-  for (int id : {Bef_Bi_drill_St, Bef_Stahlbeton, Bef_Varnok_Zustand1, Bef_Varnok_Zustand2, Bef_Aussteifung,
-                 Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
+  B(Bef_Stahlbeton, [] {
+    // The tool opens at the view's next pass; it prints upright.
+    EMS_Modus = 0;
+    Stahlbeton_zeigen = 1;
+    Querformat = 0;
+  });
+  for (int id :
+       {Bef_Bi_drill_St, Bef_Varnok_Zustand2, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
     B(id, fehlt);
+  B(Bef_Aussteifung, Aussteifung_bearbeiten);
+  B(Bef_Varnok_Zustand1, Polygonquerschnitt_eingeben);
   B(Bef_Modul_zurueck, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
     Varnok_Ergebnisse[0] = 0;
@@ -408,6 +417,7 @@ const Befehlseintrag *Befehl_suchen(int id) {
 void Befehle_einrichten(CMainFrame &Rahmen) {
   for (const auto &e : Befehlstabelle()) Rahmen.Befehl_setzen(e.id, e.Aktion, e.aktiv, e.markiert);
   Blockeditor_einrichten();
+  Listenwerkzeugseiten_eintragen();
   Dateibefehle_eintragen(Rahmen);
   Ergebnisauswahl_verbinden();
   auto *n = new Nachzeichnen(Rahmen);

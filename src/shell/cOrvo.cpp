@@ -22,6 +22,7 @@
 #include "model/Strukturtyp.h"
 #include "shell/Ansichtsdienste.h"
 #include "shell/MainFrm.h"
+#include "shell/Stahlbetonfenster.h"
 #include "shell/Symbole.h"
 #include "shell/cOrvoView.h"
 #include "shell/stabwerk.h"
@@ -103,6 +104,7 @@ CCOrvoApp::~CCOrvoApp() {
 
 int CCOrvoApp::InitInstance(const QStringList &Argumente) {
   Ansichtsdienste_einrichten();
+  Stahlbetonfenster_anmelden();
   rahmen_ = std::make_unique<CMainFrame>();
   dienste_ = std::make_unique<QtDienste>();
   dienste_->Hauptfenster_setzen(rahmen_.get(), rahmen_->statusBar());
