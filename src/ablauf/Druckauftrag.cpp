@@ -113,8 +113,9 @@ int Textdatei_drucken(int Art, Druckziel &Ziel) {
 }
 
 int Auswahl_drucken(int Auswahl, Druckziel &Ziel) {
-  const double Pixel_alt = Pixel_pro_mm;
+  const double Pixel_alt = Pixel_pro_mm, Zoom_alt = Zoom;
   const int quer = Querformat;
+  Zoom = 10.0;  // the printer's ten units per mm: texts and lines at their paper size
   const Farben Farben_alt;
   const Bildmarken_halten Marken;  // the mouse reads the screen page's records
   Druck_aktiv = 1;
@@ -147,6 +148,7 @@ int Auswahl_drucken(int Auswahl, Druckziel &Ziel) {
   Seiten_Zaehler = 1;
   Querformat = quer;
   Pixel_pro_mm = Pixel_alt;
+  Zoom = Zoom_alt;
   Farben_alt.zurueck();
   return ok;
 }

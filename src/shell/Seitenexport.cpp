@@ -25,11 +25,13 @@ std::filesystem::path Metafile_exportieren() {
   std::vector<Aufruf> Aufrufe;
   {
     const Bildmarken_halten Marken;  // the mouse keeps reading the screen page
-    const double Pixel_alt = Pixel_pro_mm;
+    const double Pixel_alt = Pixel_pro_mm, Zoom_alt = Zoom;
+    Zoom = 10.0;  // drawn as on paper
     Aufzeichnungsflaeche dc;
     Druckabbildung_setzen(dc);
     zeichnen(dc);
     Pixel_pro_mm = Pixel_alt;
+    Zoom = Zoom_alt;
     Aufrufe = std::move(dc.Aufrufe);
   }
   const bool quer = Querformat != 0;

@@ -117,6 +117,7 @@ TEST_F(Druckauftrag, TurnedSheetListsUprightColoursAndPrefixKept) {
   Farbe_Rot = Farbe_RGB(200, 10, 10);  // a colour the user set
   Seiten_Nr = 3;
   Seiten_Praefix = "Blatt";  // typed in the print dialog
+  Zoom = 5.0;                // the screen's zoom
   Aufzeichnungsdrucker d;
   Auswahl_drucken(1 + (1 << (Druck_Eingabeliste - 1)), d);
   ASSERT_EQ(d.Seiten.size(), 2u);
@@ -127,6 +128,7 @@ TEST_F(Druckauftrag, TurnedSheetListsUprightColoursAndPrefixKept) {
   EXPECT_TRUE(d.hat_Text(1, "Blatt 4"));
   // The job puts back the orientation, the colours and moves the next first sheet on.
   EXPECT_EQ(Querformat, 1);
+  EXPECT_EQ(Zoom, 5.0);
   EXPECT_EQ(Farbe_Rot, Farbe_RGB(200, 10, 10));
   EXPECT_EQ(Seiten_Nr, 5);
   EXPECT_EQ(Seiten_Praefix, "Blatt");
