@@ -63,7 +63,6 @@ CEingabe::CEingabe(QWidget *Ansicht) : QDialog(Ansicht ? Ansicht->window() : nul
   liste_->setTextElideMode(Qt::ElideNone);
   liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   liste_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  liste_->setUniformItemSizes(true);
   QPalette p = liste_->palette();
   p.setColor(QPalette::Base, QColor(255, 255, 220));
   p.setColor(QPalette::Text, Qt::black);
