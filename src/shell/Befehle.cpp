@@ -347,8 +347,7 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     Stahlbeton_zeigen = 1;
     Querformat = 0;
   });
-  for (int id :
-       {Bef_Bi_drill_St, Bef_Varnok_Zustand2, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
+  for (int id : {Bef_Bi_drill_St, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
     B(id, fehlt);
   B(Bef_Aussteifung, Aussteifung_bearbeiten);
   B(Bef_Varnok_Zustand1, Polygonquerschnitt_eingeben);
@@ -359,7 +358,10 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     Materialkatalog_anlegen(1, 0, 1.0, 1.0);
     Varnok_Felder_anlegen(1);
   });
-  B(Bef_Modul_Eingaben, fehlt);
+  // The stress-strain list in the block editor; its OK asks for the module's run.
+  const auto Varnok_bearbeiten = [] { Eingabeliste_bearbeiten(Block_Werkzeug); };
+  B(Bef_Varnok_Zustand2, Varnok_bearbeiten);
+  B(Bef_Modul_Eingaben, Varnok_bearbeiten);
   B(Bef_Modul_Ergebnisse, Liste(1),
     [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
 
