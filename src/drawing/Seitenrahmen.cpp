@@ -150,7 +150,9 @@ void Leerseite_zeichnen(Zeichenflaeche &dc) {
 }
 
 void Seitenrahmen_zeichnen(Zeichenflaeche &dc, int) {
-  Seiten_Praefix = englisch ? "Page:" : "Seite:";
+  // A prefix the user chose for printing stays; the language's own follows the language.
+  if (Seiten_Praefix.empty() || Seiten_Praefix == "Seite:" || Seiten_Praefix == "Page:")
+    Seiten_Praefix = englisch ? "Page:" : "Seite:";
   dc.Hintergrund_setzen(Hintergrundmodus::Deckend);
   if (!Aufgaben_Text.empty() && Bildrand_oben == 0) Bildrand_oben = 3;
   if (Seiten_Nr < 1) {

@@ -40,6 +40,8 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Ergebnisauswahl.h"
 #include "pictures/Zeichnen.h"
+#include "results/ui/Protokoll.h"
+#include "shell/Ansichtsdienste.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
 #include "shell/Bildbefehle.h"
@@ -162,7 +164,16 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   const Regel Druckauftrag = [] { return Ansicht_Dienste().Drucken != nullptr; };
   B(
       Bef_Drucken_Auswahl, [] { Druckauswahl_Dialog_zeigen(pHauptrahmen); }, Druckauftrag);
-  B(Bef_Drucken, fehlt);  // print the drawing
+  // The drawing page: the view's next pass runs the print job of bit 1.
+  const Regel Seite_da = [=] { return Druckauftrag() && (nKnot > 0 || Leerseite != 0 || Seiten_Modus != 0); };
+  B(
+      Bef_Drucken,
+      [] {
+        Druck_Auswahl = 0;
+        Bit_setzen(1, &Druck_Auswahl);
+        Bit_setzen(5, &Druck_Auswahl);
+      },
+      Seite_da);
   B(
       Bef_Drucken_Ergebnisse, [] { Drucken(2); },
       [=] { return Druckauftrag() && (Ergebnisse_vorhanden != 0 || Seiten_Modus == 2); });
@@ -170,13 +181,15 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
       Bef_Drucken_Eingabeliste, [] { Drucken(3); }, [=] { return Druckauftrag() && RQ_Modus == 0; });
   B(
       Bef_Drucken_Anhang, [] { Drucken(4); }, [=] { return Druckauftrag() && Liste_Anhang_voll != 0; });
-  B(Bef_Seitenansicht, fehlt);       // print preview
-  B(Bef_Druckereinrichtung, fehlt);  // printer set-up
+  B(Bef_Seitenansicht, Seitenansicht_zeigen, Seite_da);
+  B(Bef_Druckereinrichtung, Druckereinrichtung_zeigen, Druckauftrag);
 
   // ---- Bearbeiten: undo and cut do nothing and stay disabled ------------------
   B(Bef_Rueckgaengig, fehlt);
   B(Bef_Ausschneiden, fehlt);
-  B(Bef_Kopieren, fehlt);   // copy a marked rectangle: with the view's rubber band
+  // Copy: the next rubber band in the view marks the rectangle for the clipboard.
+  B(
+      Bef_Kopieren, [] { Gummiband_Modus = 2; }, [] { return nKnot > 0 || Leerseite != 0; });
   B(Bef_Einfuegen, fehlt);  // insert the clipboard picture: with the inserted picture of the sheet
 
   // ---- ? -------------------------------------------------------------------------
@@ -303,8 +316,13 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   };
   B(Bef_Aufpunkte_Protokolle, Aufpunkte, Stabwerk_vorhanden);
   B(Bef_Aufpunkte, Aufpunkte, Stabwerk_vorhanden);
-  B(Bef_Dialog_Protokoll, fehlt);  // protocol dialog
-  B(Bef_Protokoll, fehlt, {}, [] { return false; });
+  // The protocol dialog: after OK the result list in hand is written with the new choices.
+  const auto Protokoll_waehlen = [=] {
+    Protokoll d(pHauptrahmen);
+    if (d.DoModal() == 1) Ergebnisliste_neu();
+  };
+  B(Bef_Dialog_Protokoll, Protokoll_waehlen);
+  B(Bef_Protokoll, Protokoll_waehlen, {}, [] { return false; });
   // The lists open in the list window at the view's next pass.
   const Regel Listenfenster = [] { return Werkzeug_vorhanden(Werkzeugart::Liste); };
   B(Bef_Eingabeliste_zeigen, Liste(8), Listenfenster);

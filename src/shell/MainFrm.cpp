@@ -21,6 +21,7 @@
 #include "drawing/Seitenmodus.h"
 #include "model/Dateien.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Anforderungen.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Statusleiste.h"
@@ -570,6 +571,12 @@ void CMainFrame::Statusleiste_anlegen() {
   // Pane 0: the command line covers the pane's own text.
   Felder[0]->hide();
   Status_Edit = new CStatusEdit(Traeger);
+  // "?" in the command line: the list window shows the command list.
+  Status_Edit->Befehlsliste_zeigen = [] {
+    Fehlerliste_zeigen = 1;
+    Liste_Art = 6;
+    Anforderung_einreihen();
+  };
   Status_Edit->setFixedWidth(
       fm.horizontalAdvance("a1111111111111111111111111111111111111111111111   Status_Indicator_Edit"));
   l->addWidget(Felder[0]);

@@ -20,6 +20,7 @@
 #include "jx_Lib/ui/QtDienste.h"
 #include "model/Eingabedatei.h"
 #include "model/Strukturtyp.h"
+#include "shell/Ansichtsdienste.h"
 #include "shell/MainFrm.h"
 #include "shell/Stahlbetonfenster.h"
 #include "shell/Symbole.h"
@@ -108,6 +109,7 @@ CCOrvoApp::~CCOrvoApp() {
 }
 
 int CCOrvoApp::InitInstance(const QStringList &Argumente) {
+  Ansichtsdienste_einrichten();
   Stahlbetonfenster_anmelden();
   Rechner_einrichten();  // before the frame makes its view
   rahmen_ = std::make_unique<CMainFrame>();

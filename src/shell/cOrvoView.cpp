@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -34,8 +35,10 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Zeichnen.h"
+#include "pictures/Zeigerinfo.h"
 #include "shell/Bildeinfuegen.h"
 #include "shell/DlgFileRW_Regeln.h"
+#include "shell/Statusleiste.h"
 #include "shell/cOrvoDoc.h"
 #include "stressstrain/Varnok_Lauf.h"
 #include "stressstrain/Varnok_Seite.h"
@@ -169,6 +172,33 @@ void Fenster_oeffnen(CCOrvoView &v, int &Flag, std::unique_ptr<Werkzeugfenster> 
   if (w->Fenster_anlegen(&v) == 1) w->aktivieren();
 }
 
+// The view's own cursors: 194 the cross of the rubber band and of a member, 195 a node
+// ring, 166/197/196 the member cross with the moving quantity of an influence line.
+QCursor Zeigerbild(Zeigercursor z) {
+  if (z == Zeigercursor::Pfeil) return Qt::ArrowCursor;
+  QPixmap b(32, 32);
+  b.fill(Qt::transparent);
+  QPainter p(&b);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(15, 2, 15, 28);
+  p.drawLine(2, 15, 28, 15);
+  if (z == Zeigercursor::Knoten) p.drawEllipse(QPointF(15.5, 15.5), 6, 6);
+  const char *Marke = z == Zeigercursor::Einflusslinie1   ? "V"
+                      : z == Zeigercursor::Einflusslinie2 ? "M"
+                      : z == Zeigercursor::Einflusslinie3 ? "H"
+                                                          : nullptr;
+  if (Marke) {
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(18, 0, 14, 13), Qt::AlignCenter, Marke);
+  }
+  p.end();
+  return QCursor(b, 15, 15);
+}
+
 }  // namespace
 
 Ansichtsdienste &Ansicht_Dienste() {
@@ -184,6 +214,7 @@ CCOrvoView::CCOrvoView(QWidget *parent) : QAbstractScrollArea(parent) {
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);  // the status panes follow the mouse
   setMinimumSize(10, 10);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -263,7 +294,15 @@ void CCOrvoView::resizeEvent(QResizeEvent *e) {
 void CCOrvoView::scrollContentsBy(int, int) { Anforderung_einreihen(); }
 
 bool CCOrvoView::viewportEvent(QEvent *e) {
-  if (e->type() == QEvent::ToolTip && !tooltips_) return true;
+  if (e->type() == QEvent::ToolTip) {
+    if (!tooltips_) return true;
+    auto *h = static_cast<QHelpEvent *>(e);
+    if (tooltip_.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(h->globalPos(), tooltip_, viewport(), QRect(), 32767);
+    return true;
+  }
   return QAbstractScrollArea::viewportEvent(e);
 }
 
@@ -281,9 +320,90 @@ void CCOrvoView::mousePressEvent(QMouseEvent *e) {
 }
 
 void CCOrvoView::mouseMoveEvent(QMouseEvent *e) {
+  QAbstractScrollArea::mouseMoveEvent(e);
   if (gummiband_ && gummiband_->isVisible())
     gummiband_->setGeometry(QRect(gummi_anfang_, e->position().toPoint()).normalized());
-  QAbstractScrollArea::mouseMoveEvent(e);
+  if (Gummiband_Modus != 0) {
+    viewport()->setCursor(Zeigerbild(Zeigercursor::Stab));
+    return;
+  }
+  Zeiger_lesen(e->position());
+}
+
+QPointF CCOrvoView::Logischer_Punkt(QPointF p) const {
+  const double ppe = Pixel_pro_Einheit();
+  const Punkt o = Fensterursprung();
+  return {o.x + p.x() / ppe, o.y - p.y() / ppe};
+}
+
+void CCOrvoView::Zeiger_lesen(QPointF p) {
+  const QPointF l = Logischer_Punkt(p);
+  const Zeigerinfo z = Zeiger_auswerten(l.x(), l.y());
+  tooltip_ = QString::fromStdString(z.Tooltip).left(79);
+  viewport()->setCursor(Zeigerbild(z.Cursor));
+  Statustext_setzen(3, z.Feld3);
+  if (z.Feld4_setzen) Statustext_setzen(4, z.Feld4);
+}
+
+void CCOrvoView::keyPressEvent(QKeyEvent *e) {
+  QScrollBar *h = horizontalScrollBar(), *v = verticalScrollBar();
+  const int Schritt = std::max(1, int(10 / Pixel_pro_Einheit()));  // ten pixels
+  auto Befehlszeile = [](bool leeren) {
+    if (!Status_Edit) return;
+    if (leeren) {
+      Status_Edit->clear();
+      Statustext_setzen(1, "");
+    }
+    Status_Edit->setFocus();
+  };
+  switch (e->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+      return Befehlszeile(true);
+    case Qt::Key_Tab:
+    case Qt::Key_Space:
+      return Befehlszeile(false);
+    case Qt::Key_PageUp:
+      v->setValue(0);
+      break;
+    case Qt::Key_PageDown:
+      v->setValue(v->maximum());
+      break;
+    case Qt::Key_Home:
+      v->setValue(0);
+      h->setValue(0);
+      break;
+    case Qt::Key_End:
+      v->setValue(v->maximum());
+      h->setValue(h->maximum());
+      break;
+    case Qt::Key_Left:
+      h->setValue(h->value() - Schritt);
+      break;
+    case Qt::Key_Right:
+      h->setValue(h->value() + Schritt);
+      break;
+    case Qt::Key_Up:
+      v->setValue(v->value() - Schritt);
+      break;
+    case Qt::Key_Down:
+      v->setValue(v->value() + Schritt);
+      break;
+    default: {
+      // Typing anywhere over the sheet starts a command line entry.
+      const QString t = e->text();
+      if (!t.isEmpty() && t.at(0).unicode() >= 32 && Status_Edit) {
+        Status_Edit->setText(t.left(1));
+        Status_Edit->setFocus();
+        Status_Edit->setCursorPosition(1);
+        return;
+      }
+      return QAbstractScrollArea::keyPressEvent(e);
+    }
+  }
+  Anforderung_einreihen();
 }
 
 void CCOrvoView::mouseReleaseEvent(QMouseEvent *e) {
@@ -293,7 +413,13 @@ void CCOrvoView::mouseReleaseEvent(QMouseEvent *e) {
   const int Modus = Gummiband_Modus;
   Gummiband_Modus = 0;
   viewport()->unsetCursor();
-  if (Modus != 1) return;  // copying a rectangle is not in the program yet
+  if (Modus == 2) {
+    Ausschnitt_kopieren(*this, r);
+    viewport()->setCursor(Qt::ArrowCursor);
+    Anforderung_einreihen();
+    return;
+  }
+  if (Modus != 1) return;
   const double ppe = Pixel_pro_Einheit();
   const Punkt o = Fensterursprung();
   const double links = o.x + r.left() / ppe, unten = o.y - r.bottom() / ppe;
@@ -354,8 +480,32 @@ void Seite_kopieren() {
   if (Ansichten().empty()) return;
   CCOrvoView &v = *Ansichten().front();
   const double ppe = v.Pixel_pro_Einheit();
-  const QSize Blatt(int(Blatt_Breite * ppe + 0.5), int(Zeichen_Hoehe * ppe + 0.5));
-  QApplication::clipboard()->setImage(Seite_zeichnen(Blatt, ppe, {0, Zeichen_Hoehe}, true));
+  // The turned sheet is as wide as the upright one is high.
+  const int b = Querformat ? Blatt_Hoehe : Blatt_Breite, h = Querformat ? Blatt_Breite : Zeichen_Hoehe;
+  const QSize Blatt(int(b * ppe + 0.5), int(h * ppe + 0.5));
+  QImage Bild;
+  {
+    const Bildmarken_halten Marken;  // the mouse keeps reading the screen page
+    Bild = Seite_zeichnen(Blatt, ppe, {0, Zeichen_Hoehe}, true);
+  }
+  QClipboard *c = QApplication::clipboard();
+  c->setImage(Bild);
+  if (c->image().isNull()) Statustext_setzen(1, "Kopieren in die Zwischenablage misslungen");
+}
+
+QSize Ausschnitt_kopieren(CCOrvoView &v, const QRect &r) {
+  if (r.width() <= 0 || r.height() <= 0) return {};
+  const double f = Pixel_Seitenverhaeltnis > 0 ? Pixel_Seitenverhaeltnis : 1.0;
+  const QSize Ziel(r.width(), std::max(1, int(r.height() / f)));
+  const QImage b = v.Seitenbild().copy(r).scaled(Ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (b.isNull()) return {};
+  QClipboard *c = QApplication::clipboard();
+  c->setImage(b);
+  if (c->image().isNull()) {
+    Statustext_setzen(1, "Kopieren in die Zwischenablage misslungen");
+    return {};
+  }
+  return b.size();
 }
 
 void Anforderungen_bearbeiten() {

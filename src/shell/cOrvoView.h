@@ -61,6 +61,11 @@ class CCOrvoView : public QAbstractScrollArea {
   double Pixel_pro_Einheit() const;
   // Whether the view shows tooltips (off for the 3D frame and the 3D truss).
   bool Tooltips_an() const { return tooltips_; }
+  // Logical point (y up) under a point of the viewport.
+  QPointF Logischer_Punkt(QPointF p) const;
+  // The reading of the sheet under a viewport point: status panes, tooltip, cursor.
+  void Zeiger_lesen(QPointF p);
+  const QString &Tooltip_Text() const { return tooltip_; }
 
  public slots:
   // A modeless window closed (1 after OK, 2 after cancel): destroys the windows of the
@@ -78,6 +83,8 @@ class CCOrvoView : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent *e) override;
   void mouseMoveEvent(QMouseEvent *e) override;
   void mouseReleaseEvent(QMouseEvent *e) override;
+  // Scroll keys; typing hands over to the status command line.
+  void keyPressEvent(QKeyEvent *e) override;
 
  private:
   friend void Anforderungen_bearbeiten();
@@ -85,6 +92,7 @@ class CCOrvoView : public QAbstractScrollArea {
   bool tooltips_ = true;
   QRubberBand *gummiband_ = nullptr;
   QPoint gummi_anfang_;
+  QString tooltip_;
 };
 
 // The request pass: acts on every request flag in its fixed order and draws the page
@@ -98,6 +106,9 @@ void Werkzeugfenster_geschlossen(QWidget *Ansicht, int wParam);
 bool Animation_laeuft();
 // Copies the whole page to the clipboard as a picture (at the screen's resolution).
 void Seite_kopieren();
+// Copies a rectangle of the view (viewport pixels) to the clipboard, true-shape; a
+// rectangle without width or height copies nothing. Returns the size copied.
+QSize Ausschnitt_kopieren(CCOrvoView &v, const QRect &r);
 // Zoom box: the box (logical units, y up) fills the client area of the given logical
 // size; Pixel_pro_mm grows by the factor and Scroll_x, Scroll_y move the box's lower-left
 // corner to the origin. Returns the factor (1 for an empty box).

@@ -69,6 +69,10 @@ TEST_F(Seitenrahmen, PageLabel) {
   EXPECT_EQ(Seiten_Label, "Page: 12  ");
   EXPECT_EQ(Seiten_Praefix, "Page:");
   EXPECT_NE(Text_mit(dc, "Page: 12"), nullptr);
+  // A prefix typed for printing reaches the page.
+  Seiten_Praefix = "Blatt";
+  Seitenrahmen_zeichnen(dc);
+  EXPECT_EQ(Seiten_Label, "Blatt 12  ");
 }
 
 TEST_F(Seitenrahmen, TitleAndTaskTextFields) {

@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 
 const char *const Sichern_Text = "Daten vor der Berechnung sichern!\nMenü:  Datei > Sichern unter ";
 
-using Schritt = std::function<void(QDialog &)>;
-
-void OK(QDialog &d) { Steuerelement<QPushButton>(&d, 1)->click(); }
-void Abbrechen(QDialog &d) { Steuerelement<QPushButton>(&d, 2)->click(); }
-
 class Berechnen : public Befehlstest {
  protected:
   // The cantilever fixture copied into the test folder, read and marked as loaded.
@@ -37,29 +32,6 @@ class Berechnen : public Befehlstest {
     Eingabedatei_Name = Pfad.string();
     ASSERT_NE(Eingabedatei_lesen(), 0);
     Eingabe_geladen = 1;
-  }
-  // Runs the command and answers the modal dialogs it opens, step by step (a dialog
-  // beyond the steps is cancelled); returns the dialogs' ids in order.
-  std::vector<std::string> Befehl(CMainFrame &f, int id, std::vector<Schritt> Schritte = {}) {
-    std::vector<std::string> gesehen;
-    size_t i = 0;
-    QTimer t;
-    t.setInterval(0);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-      auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-      if (!d || !d->isVisible()) return;
-      gesehen.push_back(d->objectName().toStdString());
-      if (i < Schritte.size())
-        Schritte[i++](*d);
-      else
-        d->reject();
-    });
-    t.start();
-    f.Befehle_aktualisieren();
-    EXPECT_TRUE(f.Befehl(id)->isEnabled()) << id;
-    f.Befehl(id)->trigger();
-    t.stop();
-    return gesehen;
   }
 };
 

@@ -256,7 +256,9 @@ TEST_F(Hauptrahmen, StatusPanesAndCommandLine) {
   edit->clear();
   QTest::keyClicks(edit, "?");
   EXPECT_EQ(edit->text().toStdString(), "?");
-  EXPECT_EQ(f.Feld(1)->text().toStdString(), "Befehlsliste: noch nicht verfügbar");
+  // "?" asks the list window for the command list.
+  EXPECT_EQ(Fehlerliste_zeigen, 1);
+  EXPECT_EQ(Liste_Art, 6);
   Fensterdienste_setzen(nullptr);
 }
 

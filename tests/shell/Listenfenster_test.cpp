@@ -1,0 +1,193 @@
+// The list window: its lines, its heading search and its place in the window program.
+#include "ablauf/Listenfenster.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "Fenstertest.h"
+#include "jx_Lib/ui/Dialogfelder.h"
+#include "model/Blocklisten.h"
+#include "shell/Ansichtsdienste.h"
+#include "shell/Eingabe.h"
+#include "shell/MainFrm.h"
+#include "shell/Statusleiste.h"
+
+namespace {
+
+class Listenfenstertest : public Fenstertest {
+ protected:
+  std::filesystem::path schreiben(const char *Name, const std::string &Inhalt) {
+    const auto p = Ordner / Name;
+    std::ofstream(p, std::ios::binary) << Inhalt;
+    return p;
+  }
+  static std::string lesen(const std::filesystem::path &p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+  static std::vector<std::string> Zeilen(const QListWidget *l) {
+    std::vector<std::string> z;
+    for (int i = 0; i < l->count(); ++i) z.push_back(l->item(i)->text().toStdString());
+    return z;
+  }
+  static int oben(const QListWidget *l) {
+    const QModelIndex i = l->indexAt(QPoint(1, 1));
+    return i.isValid() ? i.row() : -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(Listenfenstertest, HeadingSearchWrapsAndNeverLandsOnTheFirstLineUpwards) {
+  const std::vector<std::string> z = {
+      "Stab 1 Kopf", "Knotenkoordinaten", "Stab 2", "Material", "Stab 3", "x"};
+  struct Fall {
+    int oben, Code, erwartet;
+  };
+  const Fall Faelle[] = {
+      {0, 7, 2},   // "Stab ++" from the top: the next member heading
+      {4, 7, 0},   // wraps to the first line downwards
+      {3, 8, 2},   // "Stab --" upwards
+      {2, 8, 4},   // from line 2 upwards: line 0 is skipped, the search wraps to the end
+      {0, 1, 1},   // "Knoten"
+      {1, 1, 1},   // the only match: found again after a full round
+      {0, 9, -1},  // "Lager": none
+      {0, 42, -1},
+  };
+  for (const Fall &f : Faelle)
+    EXPECT_EQ(Ueberschrift_suchen(z, f.oben, f.Code), f.erwartet) << f.oben << " " << f.Code;
+  EXPECT_EQ(Ueberschrift_suchen({}, 0, 7), -1);
+  EXPECT_EQ(Ueberschrift_suchen({"Stab 1"}, 0, 8), -1);
+}
+
+TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {
+  const std::string lang(100, 'a');
+  const std::string sehr_lang = std::string(129, 'b') + "cc";
+  const auto p = schreiben("l.txt", "eins   \r\n" + lang + "\n" + sehr_lang + "\nÄnde ohne Zeilenende");
+  std::vector<std::string> z;
+  ASSERT_TRUE(Listendatei_lesen(p, z));
+  EXPECT_EQ(z, (std::vector<std::string>{"eins", lang, std::string(129, 'b'), "cc", "Ände ohne Zeilenende"}));
+  // A file made on Windows shows its umlauts.
+  const auto w = schreiben("w.txt",
+                           "Gr\xf6\xdf"
+                           "e\n");
+  ASSERT_TRUE(Listendatei_lesen(w, z));
+  EXPECT_EQ(z, std::vector<std::string>{"Größe"});
+  EXPECT_FALSE(Listendatei_lesen(Ordner / "fehlt.txt", z));
+  EXPECT_TRUE(z.empty());
+}
+
+TEST_F(Listenfenstertest, ResultListAfterARestartIsShownAsItIsOnDisk) {
+  const std::string Inhalt = "Kopf\nKnotenkoordinaten\n??: STAB 1 2 3\nStab 1\nStab 2\nLager-Kraefte\nletzte";
+  const auto p = schreiben("r_erg.txt", Inhalt);
+  const auto Zeit = std::filesystem::last_write_time(p);
+  Ergebnisdatei_Name = p.string();
+  Eingabe_geladen = 1;
+  Ergebnisse_vorhanden = 0;  // a restart: the file stems from an earlier run
+  Liste_Art = Liste_Ergebnisse;
+  CEingabe d;
+  d.OnInitDialog();
+  EXPECT_EQ(lesen(p), Inhalt);
+  EXPECT_EQ(std::filesystem::last_write_time(p), Zeit);
+  EXPECT_EQ(Zeilen(d.Liste()).size(), 7u);
+  EXPECT_EQ(Zeilen(d.Liste()).back(), "letzte");
+  EXPECT_EQ(d.windowTitle(), "Ergebnisliste");
+  EXPECT_EQ(Liste_Art, 0);  // consumed
+
+  // The buttons move the top line; "??" is shown only with results.
+  d.resize(600, 60);  // a few lines visible: the top line can move
+  d.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Steuerelement<QPushButton>(&d, 1161)->isHidden());
+  Steuerelement<QPushButton>(&d, 1006)->click();
+  EXPECT_EQ(d.Liste()->currentRow(), 5);
+  d.Ueberschrift_suchen(0);
+  EXPECT_EQ(d.Liste()->currentRow(), 2);
+  d.Ueberschrift_suchen(8);  // "Stab --" from the top line 2: upwards wraps to the last member
+  EXPECT_EQ(d.Liste()->currentRow(), 4);
+}
+
+TEST_F(Listenfenstertest, EmptyListSearchesNothingAndNoInputShowsNothing) {
+  Eingabe_geladen = 0;
+  Ergebnisdatei_Name = schreiben("x_erg.txt", "Stab 1\n").string();
+  Liste_Art = Liste_Ergebnisse;
+  CEingabe d;
+  d.OnInitDialog();
+  EXPECT_EQ(d.Liste()->count(), 0);
+  for (int c = 0; c <= 9; ++c) d.Ueberschrift_suchen(c);
+  EXPECT_EQ(d.Liste()->currentRow(), -1);
+}
+
+TEST_F(Listenfenstertest, KindsShowTheirSources) {
+  ListeMeldung = {"??: Zeile 3  ->  unbekannt", "Hinweis"};
+  Liste_Art = Liste_Fehler;
+  {
+    CEingabe d;
+    d.OnInitDialog();
+    EXPECT_EQ(Zeilen(d.Liste()), std::vector<std::string>(ListeMeldung.begin(), ListeMeldung.end()));
+    EXPECT_EQ(d.windowTitle(), "Fehlerliste ** Fehlerliste ** Fehlerliste");
+    EXPECT_TRUE(Steuerelement<QPushButton>(&d, 1007)->isHidden());
+  }
+  // The hints replace the requested kind while the hint request is set.
+  Eingabedatei_Name = schreiben("b.TXT", "x").string();
+  schreiben("b_tip.txt", "Hinweis 1\n");
+  Tipp_zeigen = 1;
+  Liste_Art = Liste_Eingabe;
+  {
+    CEingabe d;
+    d.OnInitDialog();
+    EXPECT_EQ(Zeilen(d.Liste()), std::vector<std::string>{"Hinweis 1"});
+    EXPECT_EQ(d.windowTitle(), "   Hinweise zu diesem Beispiel:");
+  }
+  Tipp_zeigen = 0;
+  Liste_Art = Liste_Profiltabellen;
+  {
+    CEingabe d;
+    d.OnInitDialog();
+    const auto z = Zeilen(d.Liste());
+    ASSERT_GT(z.size(), 10u);
+    EXPECT_EQ(z[0].substr(0, 5), "  IPE");
+    EXPECT_EQ(z.back(), "Hinweis: Mpl,y,k = 2*Sy*fy,k");
+    EXPECT_EQ(Steuerelement<QPushButton>(&d, 1064)->text(), "HEA");
+    Steuerelement<QPushButton>(&d, 1064)->click();
+    EXPECT_EQ(Zeilen(d.Liste())[0].substr(0, 5), "  HEA");
+    Steuerelement<QPushButton>(&d, 1000)->click();  // " T": no table, the list stays
+    EXPECT_EQ(Zeilen(d.Liste())[0].substr(0, 5), "  HEA");
+  }
+}
+
+TEST_F(Listenfenstertest, QuestionMarkInTheCommandLineOpensTheCommandList) {
+  std::filesystem::create_directories(Ordner / "hilfe");
+  std::filesystem::copy_file(std::filesystem::path(TRAMINO_HILFE) / "StatusBefehle.txt",
+                             Ordner / "hilfe" / "StatusBefehle.txt");
+  Ansichtsdienste_einrichten();
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();  // the first pass names the help folder beside the program
+  Hilfe_Ordner = (Ordner / "hilfe").string();
+  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(v->m_pEingabe, nullptr);
+  // The list commands enable themselves with the window.
+  f.Befehle_aktualisieren();
+  ASSERT_NE(Status_Edit, nullptr);
+  Status_Edit->setFocus();
+  QTest::keyClick(Status_Edit, '?');
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
+  ASSERT_TRUE(l->hat_Fenster());
+  EXPECT_EQ(l->Fenster()->windowTitle(), "   Befehle für die Statuszeile:");
+  const auto z = Zeilen(l->Fenster()->Liste());
+  ASSERT_FALSE(z.empty());
+  EXPECT_NE(std::find_if(z.begin(), z.end(), [](const std::string &s) { return s.find("MINWERT") == 2; }),
+            z.end());
+  EXPECT_EQ(Fehlerliste_zeigen, 0);
+  // Closing from the system menu ends the window; the next request makes a new one.
+  l->Fenster()->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(l->hat_Fenster());
+}
