@@ -38,6 +38,7 @@ double Zeichenfaktor_aktuell = 1.0;
 char EL_Zeichen = ' ';
 double EMS_t[Bild_Rechteck_Anzahl] = {};
 double EMS_f1[Bild_Rechteck_Anzahl] = {};
+double EMS_Skala[Bild_Rechteck_Anzahl] = {};
 double EMS_f2[Bild_Rechteck_Anzahl] = {};
 int Bild_Grenzlinie[Bild_Rechteck_Anzahl] = {};
 int Bild_aktuell = 0;
@@ -111,6 +112,7 @@ void Bildzustand_zuruecksetzen() {
   EL_Zeichen = ' ';
   std::fill(std::begin(EMS_t), std::end(EMS_t), 0.0);
   std::fill(std::begin(EMS_f1), std::end(EMS_f1), 0.0);
+  std::fill(std::begin(EMS_Skala), std::end(EMS_Skala), 0.0);
   std::fill(std::begin(EMS_f2), std::end(EMS_f2), 0.0);
   std::fill(std::begin(Bild_Grenzlinie), std::end(Bild_Grenzlinie), 0);
   std::fill(std::begin(Bild_Groesse), std::end(Bild_Groesse), 0);

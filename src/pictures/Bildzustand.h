@@ -102,6 +102,9 @@ extern int EMS_Marke[Bild_Rechteck_Anzahl];
 // sheet (EMS_t x, EMS_f1 y), the value scale, whether it shows an envelope.
 extern double EMS_t[Bild_Rechteck_Anzahl];
 extern double EMS_f1[Bild_Rechteck_Anzahl];
+// Scale of the picture's model relative to the sheet's (below 1 where the loads picture
+// leaves room for its arrows); 0 counts as 1.
+extern double EMS_Skala[Bild_Rechteck_Anzahl];
 extern double EMS_f2[Bild_Rechteck_Anzahl];
 extern int Bild_Grenzlinie[Bild_Rechteck_Anzahl];
 extern int Bild_aktuell;  // the case drawn last (mode 2: the picture quantity)

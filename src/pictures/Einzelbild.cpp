@@ -777,8 +777,11 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
            : Art == Art_Lasten &&
                  ((job_Berechnung != Job_Eigenfrequenzen && job_Berechnung != Job_Einflusslinien) ||
                   (job_Berechnung == Job_Eigenfrequenzen && Spektrum_Ersatzlasten)));
+  const double Skala_vorher = VP_Massstab[Fenster + 1];
   if ((!raeumlich() && Reaktionen) || (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))))
     Pfeilraum_lassen(B);
+  const double Skala =
+      Skala_vorher > 0 && VP_Massstab[Fenster + 1] > 0 ? VP_Massstab[Fenster + 1] / Skala_vorher : 1.0;
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
   // The case line of the loads picture stands where the title would, above the cell:
   // written outside the cell's clip.
@@ -818,6 +821,7 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     Bildfenster_abbilden(xKnot[1] - B.xMin, yKnot[1] - B.yMin, Fenster + 1, X, Y);
     EMS_t[B.Slot] = X;
     EMS_f1[B.Slot] = Y;
+    EMS_Skala[B.Slot] = Skala;
   }
   EMS_Marke[B.Slot] = B.Slot;
   if (Art == Art_System || Art == Art_Lasten || B.Mechanismen || job_Berechnung == Job_Einflusslinien) {

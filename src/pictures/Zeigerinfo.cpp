@@ -78,7 +78,8 @@ Zeigerinfo Zeiger_auswerten(double x, double y) {
 
   const int s = Bild >= 0 ? Bild : 0;
   double xm = x, ym = y;
-  if (Stift_Pixel != 0) xm = x / Stift_Pixel - EMS_t[s], ym = y / Stift_Pixel - EMS_f1[s];
+  const double Stift = Stift_Pixel * (EMS_Skala[s] > 0 ? EMS_Skala[s] : 1.0);
+  if (Stift != 0) xm = x / Stift - EMS_t[s], ym = y / Stift - EMS_f1[s];
   if (nKnot > 0 && xKnot && yKnot) xm += xKnot[1], ym += yKnot[1];
   const bool im_Bild = xm >= Bild_Min_Max[0] - 1 && xm <= Bild_Min_Max[1] + 1 && ym >= Bild_Min_Max[2] - 1 &&
                        ym <= Bild_Min_Max[3] + 1;
@@ -197,6 +198,7 @@ Bildmarken_halten::Bildmarken_halten() : m_(new Bildmarken) {
   std::copy(std::begin(Bild_Rechteck), std::end(Bild_Rechteck), m_->Rahmen);
   std::memcpy(m_->t, EMS_t, sizeof EMS_t);
   std::memcpy(m_->f1, EMS_f1, sizeof EMS_f1);
+  std::memcpy(m_->Skala, EMS_Skala, sizeof EMS_Skala);
   std::memcpy(m_->f2, EMS_f2, sizeof EMS_f2);
   std::memcpy(m_->Grenzlinie, Bild_Grenzlinie, sizeof Bild_Grenzlinie);
   m_->aktuell = Bild_aktuell;
@@ -211,6 +213,7 @@ Bildmarken_halten::~Bildmarken_halten() {
   std::copy(std::begin(m_->Rahmen), std::end(m_->Rahmen), Bild_Rechteck);
   std::memcpy(EMS_t, m_->t, sizeof EMS_t);
   std::memcpy(EMS_f1, m_->f1, sizeof EMS_f1);
+  std::memcpy(EMS_Skala, m_->Skala, sizeof EMS_Skala);
   std::memcpy(EMS_f2, m_->f2, sizeof EMS_f2);
   std::memcpy(Bild_Grenzlinie, m_->Grenzlinie, sizeof Bild_Grenzlinie);
   Bild_aktuell = m_->aktuell;

@@ -30,7 +30,8 @@ void Stabstelle(double d1, double L, double &s, double &s_strich);
 struct Bildmarken {
   int Marke[Bild_Rechteck_Anzahl];
   Rechteck Rahmen[Bild_Rechteck_Anzahl];
-  double t[Bild_Rechteck_Anzahl], f1[Bild_Rechteck_Anzahl], f2[Bild_Rechteck_Anzahl];
+  double t[Bild_Rechteck_Anzahl], f1[Bild_Rechteck_Anzahl], f2[Bild_Rechteck_Anzahl],
+      Skala[Bild_Rechteck_Anzahl];
   int Grenzlinie[Bild_Rechteck_Anzahl];
   int aktuell;
   double Min_Max[4];

@@ -34,7 +34,9 @@ class Ansichtseingabe : public Befehlstest {
   }
   // Logical point of the model point (x, y) in the picture of the slot.
   static QPointF Punkt_im_Bild(int Slot, double x, double y) {
-    return {(x - xKnot[1] + EMS_t[Slot]) * Stift_Pixel, (y - yKnot[1] + EMS_f1[Slot]) * Stift_Pixel};
+    // The loads picture may stand at a smaller scale than the sheet (room for its arrows).
+    const double Stift = Stift_Pixel * (EMS_Skala[Slot] > 0 ? EMS_Skala[Slot] : 1.0);
+    return {(x - xKnot[1] + EMS_t[Slot]) * Stift, (y - yKnot[1] + EMS_f1[Slot]) * Stift};
   }
 };
 
