@@ -1,0 +1,55 @@
+// The lowest eigenpairs of K phi = lambda B phi over the free degrees of freedom
+// FrGrListe[1..n]: B the mass matrix (eigenfrequencies, modal cases, spectrum loads) or the
+// loss of stiffness under the normal forces of a load level (buckling). Small systems go by
+// the generalised Jacobi method or the vector iteration on full matrices; larger ones by
+// Lanczos iteration (Spectra) on L^-1 B L^-T, K = L L^T from the band factors, so that the
+// work grows with the band and no n x n matrix is formed.
+#pragma once
+#include <vector>
+
+// A symmetric band over FrGrListe[1..n] in the layout of the band solver: row i holds
+// (i, i), (i, i+1), ..., (i, i+b-1) in columns 1..b.
+struct Freiband {
+  int n = 0, b = 0;
+  double **z = nullptr;
+  Freiband() = default;
+  ~Freiband();
+  // Made anew with n rows of width b, zero; false (message shown) when memory is refused.
+  bool neu(int n_, int b_);
+  Freiband(const Freiband &) = delete;
+  Freiband &operator=(const Freiband &) = delete;
+  // Entry (i, j) of the full matrix, 0 outside the band.
+  double operator()(int i, int j) const;
+  // q = F v, vectors 1..n.
+  void mal(const double *v, double *q) const;
+};
+
+// The assembled band GesStMatrix over FrGrListe[1..n] into F (made anew, width nBand).
+// False when its memory is refused (the message is shown).
+bool Freiband_aus_Gesamtband(int n, Freiband &F);
+// Stiffness without normal forces K and mass matrix M over FrGrListe[1..n]: member masses
+// from the frequency terms of the member matrices, node masses on the diagonal.
+bool Massenbaender_bilden(int n, Freiband &K, Freiband &M);
+
+// Up to this many free degrees of freedom the full-matrix methods answer; above, the
+// Lanczos iteration. Tests move it to take one road or the other.
+extern int Eigenpaare_voll_bis;
+constexpr int Eigenpaare_voll_bis_Vorgabe = 60;
+void Eigenpaare_zuruecksetzen();
+
+// What a solution left.
+constexpr int Eigenpaare_gefunden = 1;       // lambda[1] valid
+constexpr int Eigenpaare_keine = 0;          // no valid pair (no mass, no compression, ...)
+constexpr int Eigenpaare_abgebrochen = -1;   // stopped with its message: mechanism, Esc, memory
+
+struct Eigenpaare {
+  std::vector<double> lambda;             // [1..m] ascending; Eigenwert_ungueltig where none
+  std::vector<std::vector<double>> phi;   // [1..m][1..n], largest component +1
+  bool Lanczos = false;                   // the road that answered
+};
+
+// The m lowest pairs of K phi = lambda B phi (m within 1..n; the vector iteration gives
+// 1). Was names the computation in a memory refusal. A mechanism in K stops with the
+// message of the band solver ("Zu geringe Steifigkeit: ..."); Esc stops the iteration.
+int Eigenpaare_berechnen(const Freiband &K, const Freiband &B, int m, bool Vektoriteration, int maxSchritte,
+                         const char *Was, Eigenpaare &E);
