@@ -2,13 +2,13 @@
 // iteration through the band factors of K for large ones.
 #include "analysis/Eigenpaare.h"
 
-#include <Eigen/Core>
 #include <Spectra/LinAlg/Lanczos.h>
 #include <Spectra/LinAlg/TridiagEigen.h>
 #include <Spectra/LinAlg/UpperHessenbergQR.h>
 #include <Spectra/MatOp/internal/ArnoldiOp.h>
 #include <Spectra/Util/SimpleRandom.h>
 
+#include <Eigen/Core>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -27,8 +27,12 @@
 #include "model/Strukturtyp.h"
 
 int Eigenpaare_voll_bis = Eigenpaare_voll_bis_Vorgabe;
+int Eigenpaare_Lanczos_zuletzt = 0;
 
-void Eigenpaare_zuruecksetzen() { Eigenpaare_voll_bis = Eigenpaare_voll_bis_Vorgabe; }
+void Eigenpaare_zuruecksetzen() {
+  Eigenpaare_voll_bis = Eigenpaare_voll_bis_Vorgabe;
+  Eigenpaare_Lanczos_zuletzt = 0;
+}
 
 Freiband::~Freiband() { Matrix_freigeben(z, n); }
 
@@ -43,7 +47,8 @@ bool Freiband::neu(int n_, int b_) {
   }
   if (z) return true;
   n = 0;
-  Meldung_zeigen(Meldung_Fehler, "Fehler", Text_formatiert("Speicheranforderung für %i x %i Band abgewiesen", n_, b_));
+  Meldung_zeigen(Meldung_Fehler, "Fehler",
+                 Text_formatiert("Speicheranforderung für %i x %i Band abgewiesen", n_, b_));
   return false;
 }
 
@@ -340,7 +345,8 @@ int Eigenpaare_berechnen(const Freiband &K, const Freiband &B, int m, bool Vekto
   m = std::clamp(m, 1, std::max(n, 1));
   E = Eigenpaare{};
   if (n < 1) return Eigenpaare_keine;
-  if (n > Eigenpaare_voll_bis && 2 * m < n) return Lanczos_loesen(K, B, m, E);
+  Eigenpaare_Lanczos_zuletzt = n > Eigenpaare_voll_bis && 2 * m < n;
+  if (Eigenpaare_Lanczos_zuletzt) return Lanczos_loesen(K, B, m, E);
   // A mechanism is no eigenvalue 0: the small road refuses it as the large one does.
   {
     Freiband F;

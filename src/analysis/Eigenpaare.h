@@ -34,18 +34,20 @@ bool Massenbaender_bilden(int n, Freiband &K, Freiband &M);
 // Up to this many free degrees of freedom the full-matrix methods answer; above, the
 // Lanczos iteration. Tests move it to take one road or the other.
 extern int Eigenpaare_voll_bis;
-constexpr int Eigenpaare_voll_bis_Vorgabe = 60;
+constexpr int Eigenpaare_voll_bis_Vorgabe = 30;
+// 1 when the last solution took the Lanczos road, 0 the full-matrix one.
+extern int Eigenpaare_Lanczos_zuletzt;
 void Eigenpaare_zuruecksetzen();
 
 // What a solution left.
-constexpr int Eigenpaare_gefunden = 1;       // lambda[1] valid
-constexpr int Eigenpaare_keine = 0;          // no valid pair (no mass, no compression, ...)
-constexpr int Eigenpaare_abgebrochen = -1;   // stopped with its message: mechanism, Esc, memory
+constexpr int Eigenpaare_gefunden = 1;      // lambda[1] valid
+constexpr int Eigenpaare_keine = 0;         // no valid pair (no mass, no compression, ...)
+constexpr int Eigenpaare_abgebrochen = -1;  // stopped with its message: mechanism, Esc, memory
 
 struct Eigenpaare {
-  std::vector<double> lambda;             // [1..m] ascending; Eigenwert_ungueltig where none
-  std::vector<std::vector<double>> phi;   // [1..m][1..n], largest component +1
-  bool Lanczos = false;                   // the road that answered
+  std::vector<double> lambda;            // [1..m] ascending; Eigenwert_ungueltig where none
+  std::vector<std::vector<double>> phi;  // [1..m][1..n], largest component +1
+  bool Lanczos = false;                  // the road that answered
 };
 
 // The m lowest pairs of K phi = lambda B phi (m within 1..n; the vector iteration gives
