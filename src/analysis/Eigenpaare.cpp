@@ -37,6 +37,11 @@ void Eigenpaare_zuruecksetzen() {
 Freiband::~Freiband() { Matrix_freigeben(z, n); }
 
 bool Freiband::neu(int n_, int b_) {
+  if (z && n_ == n && b_ == b) {
+    // The same size again (every load level): the block is kept, only cleared.
+    for (int i = 1; i <= n; ++i) std::fill(z[i], z[i] + b + 1, 0.0);
+    return true;
+  }
   Matrix_freigeben(z, n);
   z = nullptr;
   n = n_, b = b_;
@@ -143,6 +148,7 @@ bool Zerlegen(const Freiband &K, Freiband &F) {
     return false;
   };
   if (Band_vorwaerts(F.z, F.n, F.b, nullptr, 0, Regel) == 0) return true;
+  F.neu(0, 0);
   ListeMeldung.push_back(Abbruch);
   ListeMeldung.push_back("Das System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
   Meldung_zeigen(Meldung_Fehler, "Fehler",
@@ -155,8 +161,16 @@ class Lanczos_Operator {
  public:
   using Scalar = double;
   Lanczos_Operator(const Freiband &F, const Freiband &B, Takt &T)
-      : F_(F), B_(B), T_(T), s_(static_cast<std::size_t>(F.n) + 1), w_(s_.size()), v_(s_.size()) {
+      : F_(F), T_(T), s_(static_cast<std::size_t>(F.n) + 1), w_(s_.size()), v_(s_.size()) {
     for (int i = 1; i <= F.n; ++i) s_[i] = std::sqrt(F.z[i][1]);
+    // B by its entries that are not zero: a frame row holds a dozen of a band's hundreds.
+    Zeile_.assign(static_cast<std::size_t>(B.n) + 2, 0);
+    for (int i = 1; i <= B.n; ++i) {
+      Zeile_[i] = static_cast<int>(Spalte_.size());
+      for (int j = 1; j <= B.b && i + j - 1 <= B.n; ++j)
+        if (B.z[i][j] != 0) Spalte_.push_back(i + j - 1), Wert_.push_back(B.z[i][j]);
+    }
+    Zeile_[B.n + 1] = static_cast<int>(Spalte_.size());
   }
   Eigen::Index rows() const { return F_.n; }
   Eigen::Index cols() const { return F_.n; }
@@ -165,7 +179,17 @@ class Lanczos_Operator {
     for (int i = 1; i <= n; ++i) w_[i] = x[i - 1] / s_[i];
     double *R[2] = {nullptr, w_.data()};
     Band_rueckwaerts(F_.z, n, F_.b, R, 1);
-    B_.mal(w_.data(), v_.data());
+    std::fill(v_.begin(), v_.end(), 0.0);
+    for (int i = 1; i <= n; ++i) {
+      double vi = 0;
+      const double wi = w_[i];
+      for (int k = Zeile_[i]; k < Zeile_[i + 1]; ++k) {
+        const int j = Spalte_[k];
+        vi += Wert_[k] * w_[j];
+        if (j != i) v_[j] += Wert_[k] * wi;
+      }
+      v_[i] += vi;
+    }
     R[1] = v_.data();
     Band_vorwaerts_einsetzen(F_.z, n, F_.b, R, 1);
     for (int i = 1; i <= n; ++i) y[i - 1] = v_[i] * s_[i];
@@ -181,9 +205,11 @@ class Lanczos_Operator {
   }
 
  private:
-  const Freiband &F_, &B_;
+  const Freiband &F_;
   Takt &T_;
   std::vector<double> s_;
+  std::vector<int> Zeile_, Spalte_;  // rows of B (upper triangle) by their entries not zero
+  std::vector<double> Wert_;
   mutable std::vector<double> w_, v_;
 };
 
@@ -208,10 +234,12 @@ int Rang_hoechstens(const Freiband &B) {
 // Implicitly restarted Lanczos (Spectra's factorisation, tridiagonal QR and eigen solver)
 // for the m largest eigenvalues of the operator, with the count of converged values in the
 // status bar between the restarts.
-int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E) {
-  Freiband F;
-  if (!Zerlegen(K, F)) return Eigenpaare_abgebrochen;
+int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E, Freiband *Zerlegung) {
+  Freiband eigene;
+  Freiband &F = Zerlegung ? *Zerlegung : eigene;
+  if (F.n != K.n && !Zerlegen(K, F)) return Eigenpaare_abgebrochen;
   const int n = K.n;
+  const std::vector<double> Start = std::move(E.Start);
   E.Lanczos = true;
   E.lambda.assign(static_cast<std::size_t>(m) + 1, Eigenwert_ungueltig);
   E.phi.assign(static_cast<std::size_t>(m) + 1, std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0));
@@ -252,7 +280,13 @@ int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E) {
   };
   try {
     Spectra::SimpleRandom<double> Zufall(0);
-    const Eigen::VectorXd v0 = Zufall.random_vec(n);
+    Eigen::VectorXd v0 = Zufall.random_vec(n);
+    // A start from an earlier solution keeps a little of the random vector, so that no
+    // wanted direction is missing from it.
+    if (static_cast<int>(Start.size()) == n && v0.norm() > 0) {
+      const Eigen::Map<const Eigen::VectorXd> s(Start.data(), n);
+      if (s.norm() > 0) v0 = s / s.norm() + 1e-3 * v0 / v0.norm();
+    }
     Eigen::Map<const Eigen::VectorXd> v0m(v0.data(), n);
     fac.init(v0m, nOp);
     fac.factorize_from(1, ncv, nOp);
@@ -296,6 +330,8 @@ int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E) {
   }
   Statustext_setzen(4, " ");
   const Eigen::MatrixXd Z = fac.matrix_V() * Y;
+  const Eigen::VectorXd Summe = Z.rowwise().sum();
+  E.Start.assign(Summe.data(), Summe.data() + n);
   const double Grenze = 1e-12 * std::fabs(theta[0]);
   for (int j = 1; j <= nev; ++j) {
     const double mu = theta[j - 1];
@@ -338,19 +374,22 @@ int Voll_loesen(const Freiband &K, const Freiband &B, int m, bool Vektoriteratio
 }  // namespace
 
 int Eigenpaare_berechnen(const Freiband &K, const Freiband &B, int m, bool Vektoriteration, int maxSchritte,
-                         const char *Was, Eigenpaare &E) {
+                         const char *Was, Eigenpaare &E, Freiband *Zerlegung) {
   Eigenloesung_konvergiert = 1;
   const int n = K.n;
   if (Vektoriteration) m = 1;
   m = std::clamp(m, 1, std::max(n, 1));
+  std::vector<double> Start = std::move(E.Start);
   E = Eigenpaare{};
+  E.Start = std::move(Start);
   if (n < 1) return Eigenpaare_keine;
   Eigenpaare_Lanczos_zuletzt = n > Eigenpaare_voll_bis && 2 * m < n;
-  if (Eigenpaare_Lanczos_zuletzt) return Lanczos_loesen(K, B, m, E);
+  if (Eigenpaare_Lanczos_zuletzt) return Lanczos_loesen(K, B, m, E, Zerlegung);
   // A mechanism is no eigenvalue 0: the small road refuses it as the large one does.
   {
-    Freiband F;
-    if (!Zerlegen(K, F)) return Eigenpaare_abgebrochen;
+    Freiband eigene;
+    Freiband &F = Zerlegung ? *Zerlegung : eigene;
+    if (F.n != K.n && !Zerlegen(K, F)) return Eigenpaare_abgebrochen;
   }
   return Voll_loesen(K, B, m, Vektoriteration, maxSchritte, Was, E);
 }

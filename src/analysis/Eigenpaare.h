@@ -48,10 +48,15 @@ struct Eigenpaare {
   std::vector<double> lambda;            // [1..m] ascending; Eigenwert_ungueltig where none
   std::vector<std::vector<double>> phi;  // [1..m][1..n], largest component +1
   bool Lanczos = false;                  // the road that answered
+  // Lanczos road: the start of the next solution of a like system (the sum of the wanted
+  // vectors found), so that a repeated solution converges in a few steps; empty: random.
+  std::vector<double> Start;
 };
 
 // The m lowest pairs of K phi = lambda B phi (m within 1..n; the vector iteration gives
 // 1). Was names the computation in a memory refusal. A mechanism in K stops with the
 // message of the band solver ("Zu geringe Steifigkeit: ..."); Esc stops the iteration.
+// Zerlegung, when given, keeps the factors of K for further calls with the same K: it is
+// factored when empty and used as it stands otherwise.
 int Eigenpaare_berechnen(const Freiband &K, const Freiband &B, int m, bool Vektoriteration, int maxSchritte,
-                         const char *Was, Eigenpaare &E);
+                         const char *Was, Eigenpaare &E, Freiband *Zerlegung = nullptr);

@@ -102,8 +102,9 @@ int Lastniveau_iterieren(bool Jacobi) {
   if (nEigen > n) nEigen = n;
   EigenWerte_neu(Jacobi ? n : 1);
   EigenWerte[1] = 1;
-  // K0 without normal forces; B = K0 - K(eta), the stiffness the level's normal forces take.
-  Freiband K0, B;
+  // K0 without normal forces, the same at every level (factored once); B = K0 - K(eta), the
+  // stiffness the level's normal forces take.
+  Freiband K0, F0, B;
   Eigenpaare E;
 
   std::vector<double> N0;
@@ -115,11 +116,11 @@ int Lastniveau_iterieren(bool Jacobi) {
     bIterJob = 0;
     return 1;
   }
+  for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
+  Steifigkeitsmatrix_aufstellen();
+  if (!Freiband_aus_Gesamtband(n, K0)) return 0;
   double eta = 1, f = 1, eta_Loesung = 1;
   for (int s = maxStufen > 0 ? maxStufen : 100; s > 0; --s) {
-    for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
-    Steifigkeitsmatrix_aufstellen();
-    if (!Freiband_aus_Gesamtband(n, K0)) return 0;
     if (!iKnickOption) {
       for (int m = 1; m <= nStab; ++m) StabNII[m] = eta * N0[m];
     } else {
@@ -143,7 +144,7 @@ int Lastniveau_iterieren(bool Jacobi) {
     if (!Freiband_aus_Gesamtband(n, B)) return 0;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= B.b; ++j) B.z[i][j] = K0.z[i][j] - B.z[i][j];
-    const int r = Eigenpaare_berechnen(K0, B, nEigen, !Jacobi, maxStufen, "Verzweigungslast", E);
+    const int r = Eigenpaare_berechnen(K0, B, nEigen, !Jacobi, maxStufen, "Verzweigungslast", E, &F0);
     if (r == Eigenpaare_abgebrochen) {
       Knick_gefunden[0] = 0;
       Lasten_skalieren(1);
