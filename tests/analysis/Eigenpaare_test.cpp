@@ -17,8 +17,8 @@
 namespace {
 
 struct Loesung {
-  std::vector<double> Werte;                 // [1..nEigen]
-  std::vector<std::vector<double>> Formen;   // [1..nEigen] over all degrees of freedom
+  std::vector<double> Werte;                // [1..nEigen]
+  std::vector<std::vector<double>> Formen;  // [1..nEigen] over all degrees of freedom
 };
 
 class Eigenpaare_test : public Rechnungstest {
@@ -67,15 +67,18 @@ TEST_F(Eigenpaare_test, BeideWegeGleichUmDieUmschaltgroesse) {
   for (const Fall &f : {Fall{1, 4}, Fall{2, 6}, Fall{3, 8}, Fall{5, 12}})
     for (const int job : {Job_Eigenfrequenzen, Job_Knicken}) {
       const Loesung J = Rechnen(f.B, f.S, job, 0), L = Rechnen(f.B, f.S, job, 1);
-      const std::string Name = std::to_string(f.B) + "x" + std::to_string(f.S) + " job " + std::to_string(job);
+      const std::string Name =
+          std::to_string(f.B) + "x" + std::to_string(f.S) + " job " + std::to_string(job);
       ASSERT_EQ(J.Werte.size(), L.Werte.size()) << Name;
       ASSERT_GE(J.Werte.size(), 4u) << Name;
       const std::size_t m = J.Werte.size() - 1;
-      for (std::size_t j = 1; j <= m; ++j) EXPECT_NEAR(L.Werte[j], J.Werte[j], 1e-8 * J.Werte[j]) << Name << " " << j;
+      for (std::size_t j = 1; j <= m; ++j)
+        EXPECT_NEAR(L.Werte[j], J.Werte[j], 1e-8 * J.Werte[j]) << Name << " " << j;
       for (std::size_t j = 1; j <= m; ++j) {
         // A mode is defined up to sign only where its value stands apart from its neighbours.
         const double w = J.Werte[j];
-        const bool einzeln = (j == 1 || J.Werte[j - 1] < w * (1 - 1e-6)) && (j == m || J.Werte[j + 1] > w * (1 + 1e-6));
+        const bool einzeln =
+            (j == 1 || J.Werte[j - 1] < w * (1 - 1e-6)) && (j == m || J.Werte[j + 1] > w * (1 + 1e-6));
         if (!einzeln) continue;
         double Skalar = 0;
         for (std::size_t i = 0; i < J.Formen[j].size(); ++i) Skalar += J.Formen[j][i] * L.Formen[j][i];
