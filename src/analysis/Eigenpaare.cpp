@@ -34,11 +34,60 @@ void Eigenpaare_zuruecksetzen() {
   Eigenpaare_Lanczos_zuletzt = 0;
 }
 
-Freiband::~Freiband() { Matrix_freigeben(z, n); }
+void Freiband::leeren(int n_) {
+  n = n_, b = 0;
+  Zeile.assign(static_cast<std::size_t>(std::max(n, 0)) + 2, 0);
+  Spalte.clear();
+  Wert.clear();
+  offen_ = 1;
+}
 
-bool Freiband::neu(int n_, int b_) {
+void Freiband::Eintrag(int i, int j, double w) {
+  // Rows without entries before i start where i starts.
+  while (offen_ < i) Zeile[static_cast<std::size_t>(++offen_)] = Spalte.size();
+  Spalte.push_back(j);
+  Wert.push_back(w);
+  b = std::max(b, j - i + 1);
+}
+
+void Freiband::abschliessen() {
+  while (offen_ < n + 1) Zeile[static_cast<std::size_t>(++offen_)] = Spalte.size();
+}
+
+double Freiband::operator()(int i, int j) const {
+  if (j < i) std::swap(i, j);
+  if (i < 1 || i > n) return 0.0;
+  const auto a = Spalte.begin() + static_cast<std::ptrdiff_t>(Zeile[i]),
+             e = Spalte.begin() + static_cast<std::ptrdiff_t>(Zeile[i + 1]);
+  const auto p = std::lower_bound(a, e, j);
+  return p != e && *p == j ? Wert[static_cast<std::size_t>(p - Spalte.begin())] : 0.0;
+}
+
+void Freiband::mal(const double *v, double *q) const {
+  std::fill(q + 1, q + n + 1, 0.0);
+  for (int i = 1; i <= n; ++i) {
+    double qi = 0;
+    const double vi = v[i];
+    for (std::size_t k = Zeile[i]; k < Zeile[i + 1]; ++k) {
+      const int j = Spalte[k];
+      qi += Wert[k] * v[j];
+      if (j != i) q[j] += Wert[k] * vi;
+    }
+    q[i] += qi;
+  }
+}
+
+void Freiband::voll(double **A) const {
+  for (int i = 1; i <= n; ++i) std::fill(A[i] + 1, A[i] + n + 1, 0.0);
+  for (int i = 1; i <= n; ++i)
+    for (std::size_t k = Zeile[i]; k < Zeile[i + 1]; ++k) A[i][Spalte[k]] = A[Spalte[k]][i] = Wert[k];
+}
+
+Bandfaktor::~Bandfaktor() { Matrix_freigeben(z, n); }
+
+bool Bandfaktor::neu(int n_, int b_) {
   if (z && n_ == n && b_ == b) {
-    // The same size again (every load level): the block is kept, only cleared.
+    // The same size again: the block is kept, only cleared.
     for (int i = 1; i <= n; ++i) std::fill(z[i], z[i] + b + 1, 0.0);
     return true;
   }
@@ -57,48 +106,68 @@ bool Freiband::neu(int n_, int b_) {
   return false;
 }
 
-double Freiband::operator()(int i, int j) const {
-  if (j < i) std::swap(i, j);
-  return j - i < b ? z[i][j - i + 1] : 0.0;
-}
-
-void Freiband::mal(const double *v, double *q) const { Bandmatrix_mal_Vektor(n, b, z, v, q); }
-
-bool Freiband_aus_Gesamtband(int n, Freiband &F) {
-  if (!F.neu(n, nBand)) return false;
+void Freiband_aus_Gesamtband(int n, Freiband &F) {
+  F.leeren(n);
   // FrGrListe ascends: a pair within the band of the whole system is within it here too.
   for (int i = 1; i <= n; ++i) {
     const int g = FrGrListe[i];
     for (int r = i; r <= n; ++r) {
       const int h = FrGrListe[r];
       if (h - g > nBand - 1) break;
-      F.z[i][r - i + 1] = GesStMatrix[g][h - g + 1];
+      const double w = GesStMatrix[g][h - g + 1];
+      if (w != 0) F.Eintrag(i, r, w);
     }
   }
-  return true;
+  F.abschliessen();
 }
 
-bool Massenbaender_bilden(int n, Freiband &K, Freiband &M) {
+void Freiband_Differenz(const Freiband &A, const Freiband &B, Freiband &C, const double *d) {
+  const int n = A.n;
+  Freiband E;
+  E.leeren(n);
+  for (int i = 1; i <= n; ++i) {
+    std::size_t a = A.Zeile[i], b = B.Zeile[i];
+    const std::size_t ae = A.Zeile[i + 1], be = B.Zeile[i + 1];
+    auto setzen = [&](int j, double w) {
+      if (j == i && d) w += d[i];
+      if (w != 0) E.Eintrag(i, j, w);
+    };
+    if (d && d[i] != 0 && !((a < ae && A.Spalte[a] == i) || (b < be && B.Spalte[b] == i))) setzen(i, 0);
+    while (a < ae || b < be) {
+      const int ja = a < ae ? A.Spalte[a] : 1 << 30, jb = b < be ? B.Spalte[b] : 1 << 30;
+      if (ja == jb)
+        setzen(ja, A.Wert[a++] - B.Wert[b++]);
+      else if (ja < jb)
+        setzen(ja, A.Wert[a++]);
+      else
+        setzen(jb, -B.Wert[b++]);
+    }
+  }
+  E.abschliessen();
+  C = std::move(E);
+}
+
+void Massenbaender_bilden(int n, Freiband &K, Freiband &M) {
   // The dynamic stiffness at omega = 1 is K - M.
+  Freiband K1;
   OmegaAktuell = 1;
   Steifigkeitsmatrix_aufstellen();
-  const bool ok_M = Freiband_aus_Gesamtband(n, M);
+  Freiband_aus_Gesamtband(n, K1);
   OmegaAktuell = 0;
   Steifigkeitsmatrix_aufstellen();
-  if (!ok_M || !Freiband_aus_Gesamtband(n, K)) return false;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= K.b; ++j) M.z[i][j] = K.z[i][j] - M.z[i][j];
+  Freiband_aus_Gesamtband(n, K);
+  // The node of every degree of freedom, by one pass over the nodes.
   const int nFG = nFG_Knoten > 0 ? nFG_Knoten : 3;
+  std::vector<int> Knoten_von(static_cast<std::size_t>(nFrGr) + 1, 0);
+  for (int k = nKnot; k >= 1; --k)
+    for (int c = 0; c < nFG; ++c)
+      if (KnotFrGr[k] >= 1 && KnotFrGr[k] + c <= nFrGr) Knoten_von[KnotFrGr[k] + c] = k;
+  std::vector<double> d(static_cast<std::size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) {
-    const int d = FrGrListe[i];
-    int Knoten = 0;
-    for (int k = 1; k <= nKnot; ++k)
-      if (KnotFrGr[k] >= 1 && d >= KnotFrGr[k] && d < KnotFrGr[k] + nFG) {
-        Knoten = k;
-        break;
-      }
+    const int g = FrGrListe[i];
+    const int Knoten = g >= 1 && g <= nFrGr ? Knoten_von[g] : 0;
     if (Knoten == 0) continue;
-    const int c = d - KnotFrGr[Knoten] + 1;
+    const int c = g - KnotFrGr[Knoten] + 1;
     double m = 0;
     if (isROST) {
       // The grillage's only translation is its second degree of freedom (w); its node
@@ -109,9 +178,9 @@ bool Massenbaender_bilden(int n, Freiband &K, Freiband &M) {
                                 MasseKnotRX, MasseKnotRY, MasseKnotRZ};
       if (c >= 1 && c <= 6 && Masse[c]) m = Masse[c][Knoten];
     }
-    M.z[i][1] += m;
+    d[i] = m;
   }
-  return true;
+  Freiband_Differenz(K, K1, M, d.data());
 }
 
 namespace {
@@ -136,9 +205,10 @@ class Takt {
 };
 
 // K factored as U^T D U in place; a mechanism stops with the band solver's message.
-bool Zerlegen(const Freiband &K, Freiband &F) {
-  if (!F.neu(K.n, K.b)) return false;
-  for (int i = 1; i <= K.n; ++i) std::copy(K.z[i] + 1, K.z[i] + K.b + 1, F.z[i] + 1);
+bool Zerlegen(const Freiband &K, Bandfaktor &F) {
+  if (!F.neu(K.n, std::max(K.b, 1))) return false;
+  for (int i = 1; i <= K.n; ++i)
+    for (std::size_t k = K.Zeile[i]; k < K.Zeile[i + 1]; ++k) F.z[i][K.Spalte[k] - i + 1] = K.Wert[k];
   std::string Abbruch;
   auto Regel = [&](int i, double Pivot, double) {
     char r[3];
@@ -160,17 +230,9 @@ bool Zerlegen(const Freiband &K, Freiband &F) {
 class Lanczos_Operator {
  public:
   using Scalar = double;
-  Lanczos_Operator(const Freiband &F, const Freiband &B, Takt &T)
-      : F_(F), T_(T), s_(static_cast<std::size_t>(F.n) + 1), w_(s_.size()), v_(s_.size()) {
+  Lanczos_Operator(const Bandfaktor &F, const Freiband &B, Takt &T)
+      : F_(F), B_(B), T_(T), s_(static_cast<std::size_t>(F.n) + 1), w_(s_.size()), v_(s_.size()) {
     for (int i = 1; i <= F.n; ++i) s_[i] = std::sqrt(F.z[i][1]);
-    // B by its entries that are not zero: a frame row holds a dozen of a band's hundreds.
-    Zeile_.assign(static_cast<std::size_t>(B.n) + 2, 0);
-    for (int i = 1; i <= B.n; ++i) {
-      Zeile_[i] = static_cast<int>(Spalte_.size());
-      for (int j = 1; j <= B.b && i + j - 1 <= B.n; ++j)
-        if (B.z[i][j] != 0) Spalte_.push_back(i + j - 1), Wert_.push_back(B.z[i][j]);
-    }
-    Zeile_[B.n + 1] = static_cast<int>(Spalte_.size());
   }
   Eigen::Index rows() const { return F_.n; }
   Eigen::Index cols() const { return F_.n; }
@@ -179,17 +241,7 @@ class Lanczos_Operator {
     for (int i = 1; i <= n; ++i) w_[i] = x[i - 1] / s_[i];
     double *R[2] = {nullptr, w_.data()};
     Band_rueckwaerts(F_.z, n, F_.b, R, 1);
-    std::fill(v_.begin(), v_.end(), 0.0);
-    for (int i = 1; i <= n; ++i) {
-      double vi = 0;
-      const double wi = w_[i];
-      for (int k = Zeile_[i]; k < Zeile_[i + 1]; ++k) {
-        const int j = Spalte_[k];
-        vi += Wert_[k] * w_[j];
-        if (j != i) v_[j] += Wert_[k] * wi;
-      }
-      v_[i] += vi;
-    }
+    B_.mal(w_.data(), v_.data());
     R[1] = v_.data();
     Band_vorwaerts_einsetzen(F_.z, n, F_.b, R, 1);
     for (int i = 1; i <= n; ++i) y[i - 1] = v_[i] * s_[i];
@@ -205,11 +257,10 @@ class Lanczos_Operator {
   }
 
  private:
-  const Freiband &F_;
+  const Bandfaktor &F_;
+  const Freiband &B_;
   Takt &T_;
   std::vector<double> s_;
-  std::vector<int> Zeile_, Spalte_;  // rows of B (upper triangle) by their entries not zero
-  std::vector<double> Wert_;
   mutable std::vector<double> w_, v_;
 };
 
@@ -226,17 +277,16 @@ void Normieren(std::vector<double> &phi) {
 int Rang_hoechstens(const Freiband &B) {
   std::vector<char> belegt(static_cast<std::size_t>(B.n) + 1, 0);
   for (int i = 1; i <= B.n; ++i)
-    for (int j = 1; j <= B.b && i + j - 1 <= B.n; ++j)
-      if (B.z[i][j] != 0) belegt[i] = belegt[i + j - 1] = 1;
+    for (std::size_t k = B.Zeile[i]; k < B.Zeile[i + 1]; ++k) belegt[i] = belegt[B.Spalte[k]] = 1;
   return static_cast<int>(std::count(belegt.begin() + 1, belegt.end(), 1));
 }
 
 // Implicitly restarted Lanczos (Spectra's factorisation, tridiagonal QR and eigen solver)
 // for the m largest eigenvalues of the operator, with the count of converged values in the
 // status bar between the restarts.
-int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E, Freiband *Zerlegung) {
-  Freiband eigene;
-  Freiband &F = Zerlegung ? *Zerlegung : eigene;
+int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E, Bandfaktor *Zerlegung) {
+  Bandfaktor eigene;
+  Bandfaktor &F = Zerlegung ? *Zerlegung : eigene;
   if (F.n != K.n && !Zerlegen(K, F)) return Eigenpaare_abgebrochen;
   const int n = K.n;
   const std::vector<double> Start = std::move(E.Start);
@@ -352,8 +402,8 @@ int Voll_loesen(const Freiband &K, const Freiband &B, int m, bool Vektoriteratio
   if (!Vollmatrizen_zulaessig(n, Vektoriteration ? 2 : 3, Was)) return Eigenpaare_abgebrochen;
   Arbeitsmatrix A(n), C(n), X(Vektoriteration ? 0 : n);
   if (!Arbeitsmatrizen_angelegt({&A, &C, &X})) return Eigenpaare_abgebrochen;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) A.m[i][j] = K(i, j), C.m[i][j] = B(i, j);
+  K.voll(A.m);
+  B.voll(C.m);
   std::vector<double> lambda(static_cast<std::size_t>(n) + 1, 0.0);
   int gut;
   if (Vektoriteration) {
@@ -374,7 +424,7 @@ int Voll_loesen(const Freiband &K, const Freiband &B, int m, bool Vektoriteratio
 }  // namespace
 
 int Eigenpaare_berechnen(const Freiband &K, const Freiband &B, int m, bool Vektoriteration, int maxSchritte,
-                         const char *Was, Eigenpaare &E, Freiband *Zerlegung) {
+                         const char *Was, Eigenpaare &E, Bandfaktor *Zerlegung) {
   Eigenloesung_konvergiert = 1;
   const int n = K.n;
   if (Vektoriteration) m = 1;
@@ -387,8 +437,8 @@ int Eigenpaare_berechnen(const Freiband &K, const Freiband &B, int m, bool Vekto
   if (Eigenpaare_Lanczos_zuletzt) return Lanczos_loesen(K, B, m, E, Zerlegung);
   // A mechanism is no eigenvalue 0: the small road refuses it as the large one does.
   {
-    Freiband eigene;
-    Freiband &F = Zerlegung ? *Zerlegung : eigene;
+    Bandfaktor eigene;
+    Bandfaktor &F = Zerlegung ? *Zerlegung : eigene;
     if (F.n != K.n && !Zerlegen(K, F)) return Eigenpaare_abgebrochen;
   }
   return Voll_loesen(K, B, m, Vektoriteration, maxSchritte, Was, E);

@@ -5,31 +5,52 @@
 // Lanczos iteration (Spectra) on L^-1 B L^-T, K = L L^T from the band factors, so that the
 // work grows with the band and no n x n matrix is formed.
 #pragma once
+#include <cstddef>
 #include <vector>
 
-// A symmetric band over FrGrListe[1..n] in the layout of the band solver: row i holds
-// (i, i), (i, i+1), ..., (i, i+b-1) in columns 1..b.
+// A symmetric matrix over FrGrListe[1..n] by the entries of its upper triangle that are not
+// zero, row by row with ascending columns: a frame row holds a dozen of a band's hundreds.
 struct Freiband {
-  int n = 0, b = 0;
-  double **z = nullptr;
-  Freiband() = default;
-  ~Freiband();
-  // Made anew with n rows of width b, zero; false (message shown) when memory is refused.
-  bool neu(int n_, int b_);
-  Freiband(const Freiband &) = delete;
-  Freiband &operator=(const Freiband &) = delete;
-  // Entry (i, j) of the full matrix, 0 outside the band.
+  int n = 0;
+  int b = 0;                       // band width: largest j - i + 1 of an entry
+  std::vector<std::size_t> Zeile;  // [1..n+1]: first entry of row i
+  std::vector<int> Spalte;         // column j >= i of each entry
+  std::vector<double> Wert;
+  // Built by leeren, Eintrag for every entry (rows and columns ascending), abschliessen.
+  void leeren(int n_);
+  void Eintrag(int i, int j, double w);
+  void abschliessen();
+  // Entry (i, j) of the full matrix.
   double operator()(int i, int j) const;
   // q = F v, vectors 1..n.
   void mal(const double *v, double *q) const;
+  // The full matrix into A[1..n][1..n], zero elsewhere.
+  void voll(double **A) const;
+
+ private:
+  int offen_ = 0;  // rows 1..offen_ have their start in Zeile
 };
 
-// The assembled band GesStMatrix over FrGrListe[1..n] into F (made anew, width nBand).
-// False when its memory is refused (the message is shown).
-bool Freiband_aus_Gesamtband(int n, Freiband &F);
+// The factors U^T D U of a stiffness over FrGrListe[1..n], in the layout of the band solver.
+struct Bandfaktor {
+  int n = 0, b = 0;
+  double **z = nullptr;
+  Bandfaktor() = default;
+  ~Bandfaktor();
+  Bandfaktor(const Bandfaktor &) = delete;
+  Bandfaktor &operator=(const Bandfaktor &) = delete;
+  // Made anew with n rows of width b, zero; false (message shown) when memory is refused.
+  bool neu(int n_, int b_);
+};
+
+// The assembled band GesStMatrix over FrGrListe[1..n] into F.
+void Freiband_aus_Gesamtband(int n, Freiband &F);
+// C = A - B, plus d[1..n] on the diagonal when given.
+void Freiband_Differenz(const Freiband &A, const Freiband &B, Freiband &C, const double *d = nullptr);
 // Stiffness without normal forces K and mass matrix M over FrGrListe[1..n]: member masses
-// from the frequency terms of the member matrices, node masses on the diagonal.
-bool Massenbaender_bilden(int n, Freiband &K, Freiband &M);
+// from the frequency terms of the member matrices, node masses on the diagonal. The band
+// GesStMatrix holds K afterwards.
+void Massenbaender_bilden(int n, Freiband &K, Freiband &M);
 
 // Up to this many free degrees of freedom the full-matrix methods answer; above, the
 // Lanczos iteration. Tests move it to take one road or the other.
@@ -59,4 +80,4 @@ struct Eigenpaare {
 // Zerlegung, when given, keeps the factors of K for further calls with the same K: it is
 // factored when empty and used as it stands otherwise.
 int Eigenpaare_berechnen(const Freiband &K, const Freiband &B, int m, bool Vektoriteration, int maxSchritte,
-                         const char *Was, Eigenpaare &E, Freiband *Zerlegung = nullptr);
+                         const char *Was, Eigenpaare &E, Bandfaktor *Zerlegung = nullptr);

@@ -104,7 +104,8 @@ int Lastniveau_iterieren(bool Jacobi) {
   EigenWerte[1] = 1;
   // K0 without normal forces, the same at every level (factored once); B = K0 - K(eta), the
   // stiffness the level's normal forces take.
-  Freiband K0, F0, B;
+  Freiband K0, Kn, B;
+  Bandfaktor F0;
   Eigenpaare E;
 
   std::vector<double> N0;
@@ -118,7 +119,7 @@ int Lastniveau_iterieren(bool Jacobi) {
   }
   for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
   Steifigkeitsmatrix_aufstellen();
-  if (!Freiband_aus_Gesamtband(n, K0)) return 0;
+  Freiband_aus_Gesamtband(n, K0);
   double eta = 1, f = 1, eta_Loesung = 1;
   for (int s = maxStufen > 0 ? maxStufen : 100; s > 0; --s) {
     if (!iKnickOption) {
@@ -141,9 +142,8 @@ int Lastniveau_iterieren(bool Jacobi) {
       eta = 1;
     }
     Steifigkeitsmatrix_aufstellen();
-    if (!Freiband_aus_Gesamtband(n, B)) return 0;
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= B.b; ++j) B.z[i][j] = K0.z[i][j] - B.z[i][j];
+    Freiband_aus_Gesamtband(n, Kn);
+    Freiband_Differenz(K0, Kn, B);
     const int r = Eigenpaare_berechnen(K0, B, nEigen, !Jacobi, maxStufen, "Verzweigungslast", E, &F0);
     if (r == Eigenpaare_abgebrochen) {
       Knick_gefunden[0] = 0;
@@ -267,9 +267,9 @@ void Vollmatrix_bilden(int, int n, int b, double **K, double **F) {
 
 void Massenmatrix_bilden(int n, double **K, double **M) {
   Freiband Kb, Mb;
-  if (!Massenbaender_bilden(n, Kb, Mb)) return;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) K[i][j] = Kb(i, j), M[i][j] = Mb(i, j);
+  Massenbaender_bilden(n, Kb, Mb);
+  Kb.voll(K);
+  Mb.voll(M);
 }
 
 int Lasten_skalieren(double x) {

@@ -63,7 +63,7 @@ FILE *Oeffnen(FILE *&f, const std::string &Name, const char *Text) {
 struct Lauf {
   int n = 0;
   Vollmatrix K, M, Phi;
-  Freiband Kb, Mb;  // K and M as bands, for the eigen service
+  Freiband Kb, Mb;  // K and M by their entries, for the eigen service
   std::vector<double> m, omega, iota;
   bool Eigen_gut = false;
   bool Eigen_gemeldet = false;  // the service stopped with its own message
@@ -403,10 +403,12 @@ int Dynamik_rechnen() {
     return 1;
   }
   if (!Vollmatrizen_zulaessig(n, 6, "Dynamik")) return 1;
-  if (!Massenbaender_bilden(n, L.Kb, L.Mb)) return 1;
+  Massenbaender_bilden(n, L.Kb, L.Mb);
   L.K = Vollmatrix(n), L.M = Vollmatrix(n);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) L.K(i, j) = L.Kb(i, j), L.M(i, j) = L.Mb(i, j);
+  for (const auto &[F, V] : {std::pair{&L.Kb, &L.K}, std::pair{&L.Mb, &L.M}})
+    for (int i = 1; i <= n; ++i)
+      for (std::size_t k = F->Zeile[i]; k < F->Zeile[i + 1]; ++k)
+        (*V)(i, F->Spalte[k]) = (*V)(F->Spalte[k], i) = F->Wert[k];
   L.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) L.m[i] = L.M(i, i);
   // A case that may not run still gets its empty block below, with its message.

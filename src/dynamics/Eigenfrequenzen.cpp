@@ -66,8 +66,7 @@ void Massenmatrix_protokollieren(const Freiband &M) {
   }
   Arbeitsmatrix V(n);
   if (!V.m) return;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) V.m[i][j] = M(i, j);
+  M.voll(V.m);
   Matrix_drucken(fileProt, V.m, n, n, "Massenmatrix");
 }
 
@@ -147,7 +146,7 @@ int Eigenfrequenzen_berechnen(bool Vektoriteration) {
   const int n = Vorbereiten();
   if (n < 1) return 0;
   Freiband K, M;
-  if (!Massenbaender_bilden(n, K, M)) return 0;
+  Massenbaender_bilden(n, K, M);
   Eigenpaare E;
   const int r = Eigenpaare_berechnen(K, M, std::max(nEigen, 1), Vektoriteration, 100, "Eigenfrequenzen", E);
   if (r == Eigenpaare_abgebrochen) return 0;

@@ -92,10 +92,12 @@ TEST_F(Eigenpaare_test, BeideWegeGleichUmDieUmschaltgroesse) {
 }
 
 TEST_F(Eigenpaare_test, BandproduktUndEintraege) {
-  // [[4 1 0] [1 5 2] [0 2 6]] in a band of width 2.
+  // [[4 1 0] [1 5 2] [0 2 6]] by the entries of its upper triangle.
   Freiband F;
-  ASSERT_TRUE(F.neu(3, 2));
-  F.z[1][1] = 4, F.z[1][2] = 1, F.z[2][1] = 5, F.z[2][2] = 2, F.z[3][1] = 6;
+  F.leeren(3);
+  F.Eintrag(1, 1, 4), F.Eintrag(1, 2, 1), F.Eintrag(2, 2, 5), F.Eintrag(2, 3, 2), F.Eintrag(3, 3, 6);
+  F.abschliessen();
+  EXPECT_EQ(F.b, 2);
   EXPECT_EQ(F(2, 1), 1.0);
   EXPECT_EQ(F(1, 3), 0.0);
   const double v[4] = {0, 1, 2, 3};
@@ -104,9 +106,19 @@ TEST_F(Eigenpaare_test, BandproduktUndEintraege) {
   EXPECT_EQ(q[1], 6.0);
   EXPECT_EQ(q[2], 17.0);
   EXPECT_EQ(q[3], 22.0);
-  // Made again at the same size: cleared.
-  ASSERT_TRUE(F.neu(3, 2));
-  EXPECT_EQ(F(1, 1), 0.0);
+  // The difference with a diagonal where neither has an entry: row 1 of [[0 0 0] ...].
+  Freiband N, D;
+  N.leeren(3);
+  N.Eintrag(1, 1, 4), N.Eintrag(2, 3, 2), N.Eintrag(3, 3, 1);
+  N.abschliessen();
+  const double d[4] = {0, 0, 7, 0};
+  Freiband_Differenz(F, N, D, d);
+  EXPECT_EQ(D(1, 1), 0.0);
+  EXPECT_EQ(D(1, 2), 1.0);
+  EXPECT_EQ(D(2, 2), 12.0);
+  EXPECT_EQ(D(2, 3), 0.0);
+  EXPECT_EQ(D(3, 3), 5.0);
+  EXPECT_EQ(D.Wert.size(), 3u);
 }
 
 }  // namespace
