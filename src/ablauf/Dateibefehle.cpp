@@ -22,6 +22,7 @@
 #include "jx_Lib/Zuletzt.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Knoten.h"

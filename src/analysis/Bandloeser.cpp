@@ -17,6 +17,7 @@
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"

@@ -6,6 +6,7 @@
 
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
@@ -65,7 +66,6 @@ void EigenWerte_neu(int n) {
 }
 int nIter = 0;
 int IterationAktuell = 0;
-int iLastzugModus = 0;
 double OmegaAktuell = 0.0;
 std::string Fehlertext;
 

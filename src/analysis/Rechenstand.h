@@ -60,7 +60,6 @@ extern int EigenWerte_angelegt;  // elements 1.. the vector was made for, 0 none
 void EigenWerte_neu(int n);
 extern int nIter;               // iteration or load-step count of the job
 extern int IterationAktuell;    // iteration in hand (1 = first order)
-extern int iLastzugModus;       // nonzero while a load train is stepped: no progress texts
 extern double OmegaAktuell;     // circular frequency of the member terms, 1/s
 extern std::string Fehlertext;  // message text the analysis formats before listing it
 

@@ -18,6 +18,7 @@
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
 #include "model/Dreiecktabelle.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
 #include "model/Lastcodes.h"

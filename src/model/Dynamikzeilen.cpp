@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "analysis/Rechenstand.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
@@ -15,6 +14,7 @@
 
 std::string Zeitverlauf_Name;
 std::string Massenzeile_unbrauchbar;
+int iLastzugModus = 0;
 double Abstand1 = 0.0, Abstand2 = 0.0, LastzugWert4 = 0.0, LastzugWert3 = 0.0, LastzugVersatz = 0.0;
 double GaFg[3] = {1.0, 1.0, 1.0};
 double GaFq[3] = {1.0, 1.0, 1.0};

@@ -22,6 +22,7 @@ extern double Abstand1;      // first position of the first train on its path, m
 extern double Abstand2;      // last position of the first train, m (Abstand1 <= Abstand2)
 extern double LastzugWert4;  // step of the stepping commands, m
 extern double LastzugWert3;  // least gap between the first train's last and the second train's first load, m
+extern int iLastzugModus;    // nonzero while a load train is stepped: no progress texts
 extern double LastzugVersatz;  // length of the first train: sum of its load distances, m
 
 // Partial safety factors of permanent and variable loads for internal forces [0],

@@ -27,7 +27,6 @@
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
 #include "model/Zerleger.h"
-#include "results/Aufpunkte.h"
 
 int nLastZeilen = 0;
 int nKnotBezug = 0;
@@ -720,6 +719,7 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
 }
 
 void (*Nach_Modellaufbau)() = nullptr;
+void (*Beim_Modellruecksetzen)() = nullptr;
 
 int Modell_aufbauen() {
   std::string Bericht = "Listenfehler:\n";
@@ -904,7 +904,7 @@ void Modell_zuruecksetzen() {
   nLaKo = nMaMi = nQuer = nLast = 0;
   Felder_freigeben();
   Lastelemente_anlegen();
-  Aufpunktfelder_anlegen(0);
+  if (Beim_Modellruecksetzen) Beim_Modellruecksetzen();
   Nur_freigeben = 0;
   for (int &z : nZaehler) z = 0;
   nLastZeilen = 0;

@@ -38,6 +38,9 @@ int Modell_aufbauen();
 // Called at the end of every model build (the result selector's refill, set by the
 // pictures); null: nothing.
 extern void (*Nach_Modellaufbau)();
+// Called when the model is reset (the evaluation points free their tables, set by the
+// results); null: nothing.
+extern void (*Beim_Modellruecksetzen)();
 // Nodes, members and structures; adds faults and block names to the report.
 // 1 when a STRU block is present and good.
 int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler);

@@ -12,6 +12,7 @@
 #include "model/Lastcodes.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Material.h"
+#include "model/Modell.h"
 #include "model/Modellfelder.h"
 #include "model/Querschnitte.h"
 #include "model/Stabtabelle.h"
@@ -247,3 +248,7 @@ int Aufpunkte_bestimmen(int m, int n, int &Anzahl, double *x, std::vector<int> &
   if (voll) Ueberlauf_melden(m);
   return voll ? 0 : 1;
 }
+
+// A model reset frees the tables; hooked in here because the model sits below the results.
+static const bool Eingehaengt = (
+    Beim_Modellruecksetzen = [] { Aufpunktfelder_anlegen(0); }, true);

@@ -15,6 +15,7 @@
 #include "drawing/qt/Leerseite.h"
 #include "dynamics/Zeitverlauf.h"
 #include "model/Blocklisten.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Formel.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"

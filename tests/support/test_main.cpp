@@ -17,6 +17,8 @@ int main(int argc, char **argv) {
   if (Ordner) {
     ::setenv("TEMP", Ordner, 1);
     ::setenv("XDG_STATE_HOME", Ordner, 1);
+    // testing::TempDir() follows it: fixtures named after their test stay apart too.
+    ::setenv("TEST_TMPDIR", (std::string(Ordner) + "/").c_str(), 1);
   }
   ::testing::InitGoogleTest(&argc, argv);
   const int Ergebnis = RUN_ALL_TESTS();
