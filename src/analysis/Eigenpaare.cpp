@@ -190,6 +190,10 @@ struct Esc_Abbruch {};
 // Status texts and Esc at most five times a second.
 class Takt {
  public:
+  // sofort: the first call is due at once (the first status text, the first look at Esc).
+  explicit Takt(bool sofort = false) {
+    if (sofort) letzte_ -= std::chrono::seconds(1);
+  }
   bool faellig() {
     const auto jetzt = std::chrono::steady_clock::now();
     if (jetzt - letzte_ < std::chrono::milliseconds(200)) return false;
@@ -204,7 +208,7 @@ class Takt {
   std::chrono::steady_clock::time_point letzte_ = std::chrono::steady_clock::now();
 };
 
-// K factored as U^T D U in place; a mechanism stops with the band solver's message.
+// The factors U^T D U of K into F; a mechanism stops with the band solver's message.
 bool Zerlegen(const Freiband &K, Bandfaktor &F) {
   if (!F.neu(K.n, std::max(K.b, 1))) return false;
   for (int i = 1; i <= K.n; ++i)
@@ -296,7 +300,7 @@ int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E, B
   const int nev = std::min(m, Rang_hoechstens(B));
   if (nev < 1) return Eigenpaare_keine;
   const int ncv = std::min(n, std::max(2 * nev + 1, nev + 20));
-  Takt T;
+  Takt T, Status(true);
   Lanczos_Operator op(F, B, T);
   using AOp = Spectra::ArnoldiOp<double, Lanczos_Operator, Spectra::IdentityBOp>;
   Spectra::Lanczos<double, AOp> fac(AOp(op, Spectra::IdentityBOp()), ncv);
@@ -344,8 +348,10 @@ int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E, B
     int Neustart = 0;
     for (;; ++Neustart) {
       nkonv = konvergiert();
-      Statustext_setzen(4, Text_formatiert("Eigenwerte: %i von %i konvergiert", nkonv, nev));
-      T.Esc_pruefen();
+      if (Status.faellig()) {
+        Statustext_setzen(4, Text_formatiert("Eigenwerte: %i von %i konvergiert", nkonv, nev));
+        T.Esc_pruefen();
+      }
       if (nkonv >= nev || Neustart >= maxNeustarts) break;
       // Restart with the nev_adj wanted values kept (ARPACK's rule, as Spectra applies it).
       int k = nev + std::min(nkonv, (ncv - nev) / 2);
