@@ -12,6 +12,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "analysis/Verzweigungslast.h"
+#include "design/RQ_Werkzeug.h"
 #include "design/Stabnachweis.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
@@ -45,8 +46,10 @@
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
+#include "stressstrain/Aussteifung.h"
 #include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Materialbibliothek.h"
+#include "stressstrain/Polygonquerschnitt.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 #include "stressstrain/Varnok_Zustand.h"
 
@@ -97,6 +100,7 @@ void Programmzustand_zuruecksetzen() {
   Fallspalten_zuruecksetzen();
   Bemessungslauf_zuruecksetzen();
   Stabnachweis_zuruecksetzen();
+  RQ_Werkzeug_zuruecksetzen();
   englisch = 0;
 
   Seitenzustand_zuruecksetzen();
@@ -117,5 +121,7 @@ void Programmzustand_zuruecksetzen() {
   Varnok_Querschnitt_zuruecksetzen();
   Dehnungsebene_zuruecksetzen();
   Materialbibliothek_zuruecksetzen();
+  Aussteifung_zuruecksetzen();
+  Polygonquerschnitt_zuruecksetzen();
   Zufall_zuruecksetzen();
 }

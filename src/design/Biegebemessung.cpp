@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/Knicksicherheit.h"
 #include "design/StbQuerschnitt.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "stressstrain/Dehnungsebene.h"
@@ -420,6 +421,9 @@ int Querschnitt_bemessen(StbQuerschnitt *Q) {
       break;
     case -5:
       r = Dehnungszustand_berechnen(Q);
+      break;
+    case 6:
+      r = Knicksicherheit_nachweisen(Q);
       break;
     default:
       return 0;

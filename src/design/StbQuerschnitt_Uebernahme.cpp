@@ -15,6 +15,7 @@
 #include "stressstrain/Varnok_Querschnitt.h"
 
 int MKappa_aktiv = 0;
+std::string StbQuerschnitt_Ablehnung;
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr double Pi = 3.14159265358979323846;
 
 // Leaves the engine empty after a refused record, so no caller iterates on a half section.
 int Ablehnen(const std::string &Text) {
+  StbQuerschnitt_Ablehnung = Text;
   Meldung_zeigen(Meldung_Warnung, "Fehler", Text);
   Varnok_Felder_anlegen(1);
   nVarnok_Kontur = nVarnok_Punkt = nVarnok_LF = 0;
@@ -115,6 +117,7 @@ int Bewehrungspunkte_setzen(const StbQuerschnitt &Q) {
 
 int StbQuerschnitt_uebernehmen(StbQuerschnitt &Q) {
   MKappa_aktiv = 0;
+  StbQuerschnitt_Ablehnung.clear();
   QS_eps0 = QS_kx = QS_ky = 0;
   Varnok_Bild_gedreht = 0;
 

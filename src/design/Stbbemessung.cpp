@@ -7,6 +7,7 @@
 #include <string>
 
 #include "design/Biegebemessung.h"
+#include "design/Schubformeln.h"
 #include "design/Spannungspunkte.h"
 #include "design/Stabnachweis.h"
 #include "design/StbQuerschnitt.h"
@@ -286,13 +287,12 @@ int Schub_bemessen_neu(int m, double x, double N, double V, double V_pos, double
   W[5] = W[9] = W[8] = 0;
   W[3] = 18.43;
 
-  const double kappa = std::min(1 + std::sqrt(0.2 / dN), 2.0);
   double rho = (M >= 0 ? W[1] : W[2]) / bw / dN / 10000;
   if (rho <= 0) rho = VEd / fyd / bw / dN;
   rho = std::min(rho, 0.02);
   const double scd = NEd / Ac;
   if (std::fabs(scd) > fcd) return 0;
-  const double VRd_ct = (0.1 * kappa * eta1 * std::cbrt(100 * rho * fck) - 0.12 * scd) * bw * dN;
+  const double VRd_ct = VRd_ct_berechnen(rho, fck, scd, bw, dN);
   const double asw_min = ist(S.Art, "PL") ? 0 : 0.16 * fctm / fyk * bw;
   Schub_zuletzt.z = z, Schub_zuletzt.VRd_ct = VRd_ct, Schub_zuletzt.asw_min = asw_min;
   int Flags = 0;
@@ -309,10 +309,7 @@ int Schub_bemessen_neu(int m, double x, double N, double V, double V_pos, double
   if (TEd == 0) tef = bw;
   const double VEd_TV = std::max(V_ * tef / bw + VTh, VTb);
   const double VRd_c = 0.24 * eta1 * std::cbrt(fck) * (1 + 1.2 * scd / fcd) * tef * z;
-  double cot = 3;
-  if (VRd_c < VEd_TV) cot = (1.2 - 1.4 * scd / fcd) / (1 - VRd_c / VEd_TV);
-  // Under axial tension the formula turns negative: the strut stays between 18.4° and 60°.
-  cot = std::clamp(cot, 0.58, 3.0);
+  const double cot = cot_theta_berechnen(scd, fcd, VRd_c, VEd_TV);
   Schub_zuletzt.VRd_c = VRd_c;
   auto VRd_max = [&](double th) { return ac * fcd * bw * z / (1 / std::tan(th) + std::tan(th)); };
   auto TRd_max = [&](double th) { return ac * fcd * 2 * Ak * tef / (1 / std::tan(th) + std::tan(th)); };

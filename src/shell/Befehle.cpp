@@ -18,6 +18,7 @@
 #include "ablauf/Blockbearbeitung.h"
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
+#include "ablauf/Listenwerkzeuge.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/ui/Optionen.h"
 #include "drawing/Seitenmodus.h"
@@ -322,9 +323,16 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   B(
       Bef_Rechner, [] { Rechner_zeigen = 1; }, Rechner);
   B(Bef_Profiltabellen, Liste(9), Listenfenster);
-  for (int id : {Bef_Bi_drill_St, Bef_Stahlbeton, Bef_Varnok_Zustand1, Bef_Varnok_Zustand2, Bef_Aussteifung,
-                 Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
+  B(Bef_Stahlbeton, [] {
+    // The tool opens at the view's next pass; it prints upright.
+    EMS_Modus = 0;
+    Stahlbeton_zeigen = 1;
+    Querformat = 0;
+  });
+  for (int id : {Bef_Bi_drill_St, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
     B(id, fehlt);
+  B(Bef_Aussteifung, Aussteifung_bearbeiten);
+  B(Bef_Varnok_Zustand1, Polygonquerschnitt_eingeben);
   B(Bef_Modul_zurueck, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
     Varnok_Ergebnisse[0] = 0;
@@ -332,7 +340,10 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     Materialkatalog_anlegen(1, 0, 1.0, 1.0);
     Varnok_Felder_anlegen(1);
   });
-  B(Bef_Modul_Eingaben, fehlt);
+  // The stress-strain list in the block editor; its OK asks for the module's run.
+  const auto Varnok_bearbeiten = [] { Eingabeliste_bearbeiten(Block_Werkzeug); };
+  B(Bef_Varnok_Zustand2, Varnok_bearbeiten);
+  B(Bef_Modul_Eingaben, Varnok_bearbeiten);
   B(Bef_Modul_Ergebnisse, Liste(1),
     [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
 
@@ -390,6 +401,7 @@ const Befehlseintrag *Befehl_suchen(int id) {
 void Befehle_einrichten(CMainFrame &Rahmen) {
   for (const auto &e : Befehlstabelle()) Rahmen.Befehl_setzen(e.id, e.Aktion, e.aktiv, e.markiert);
   Blockeditor_einrichten();
+  Listenwerkzeugseiten_eintragen();
   Dateibefehle_eintragen(Rahmen);
   Ergebnisauswahl_verbinden();
   auto *n = new Nachzeichnen(Rahmen);

@@ -21,6 +21,7 @@
 #include "model/Eingabedatei.h"
 #include "model/Strukturtyp.h"
 #include "shell/MainFrm.h"
+#include "shell/Stahlbetonfenster.h"
 #include "shell/Symbole.h"
 #include "shell/cOrvoView.h"
 #include "shell/stabwerk.h"
@@ -101,6 +102,7 @@ CCOrvoApp::~CCOrvoApp() {
 }
 
 int CCOrvoApp::InitInstance(const QStringList &Argumente) {
+  Stahlbetonfenster_anmelden();
   rahmen_ = std::make_unique<CMainFrame>();
   dienste_ = std::make_unique<QtDienste>();
   dienste_->Hauptfenster_setzen(rahmen_.get(), rahmen_->statusBar());

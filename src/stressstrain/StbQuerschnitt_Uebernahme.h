@@ -1,12 +1,16 @@
 // Transfer of a reinforced-concrete section record into the stress-strain engine:
 // one concrete contour, 12 bars (32 on the circle), the catalogue, one load case.
 #pragma once
+#include <string>
 
 struct StbQuerschnitt;
 
 // 1 while the moment-curvature line runs: the strain check then leaves out its
 // full-compression rule. Cleared by every transfer.
 extern int MKappa_aktiv;
+
+// The reason the last transfer refused its record; empty after a transfer that took it.
+extern std::string StbQuerschnitt_Ablehnung;
 
 // Rebuilds section model, material table and load case 1 from the record and writes
 // Ac, Ic, the cracking moments and rho_max into it. 0 with a message for a section

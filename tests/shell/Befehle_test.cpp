@@ -21,6 +21,8 @@
 #include "shell/Befehlsnummern.h"
 #include "shell/Dateimenue.h"
 #include "shell/MainFrm.h"
+#include "stressstrain/Aussteifung.h"
+#include "stressstrain/Polygonquerschnitt.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 namespace {
@@ -353,6 +355,33 @@ TEST_F(Befehle, ModuleToolbarBackToTheResultSheet) {
   EXPECT_EQ(Varnok_Ergebnisse[0], 0);
   EXPECT_FALSE(f.m_wndToolBarModul->isVisibleTo(&f));
   EXPECT_TRUE(f.m_wndToolBar->isVisibleTo(&f));
+}
+
+// The bracing and polygon tools: the block editor on the tool list (its example), OK,
+// then the run and the page mode.
+TEST_F(Befehle, ToolListsRunThroughTheBlockEditor) {
+  CMainFrame f;
+  std::string Titel;
+  const auto OK = [&] {
+    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    Titel = d->windowTitle().toStdString();
+    d->accept();
+  };
+  QTimer::singleShot(0, OK);
+  f.Befehl(Bef_Varnok_Zustand1)->trigger();
+  EXPECT_EQ(Titel, "  Querschnittswerte");
+  EXPECT_EQ(Seiten_Modus, 1);
+  EXPECT_EQ(Polygon.Anzahl(), 12);
+  EXPECT_TRUE(fs::exists(Arbeitsdatei("Tramino_QWerte.txt")));
+
+  QTimer::singleShot(0, OK);
+  f.Befehl(Bef_Aussteifung)->trigger();
+  EXPECT_EQ(Titel, "  Aussteifung");
+  EXPECT_EQ(Aussteifung_Modus, 1);
+  EXPECT_EQ(nScheiben, 4);
+  EXPECT_TRUE(Meldung_enthaelt("Soll die Liste 'Anhang' zuvor gelöscht werden?"));
+  EXPECT_EQ(Liste_Anhang_voll, 1);
 }
 
 TEST_F(Befehle, OptionsCommandOpensTheDialog) {
