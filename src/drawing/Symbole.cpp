@@ -29,13 +29,26 @@ Punkt Pfeilpunkt(Punkt m, Lokal p, double phi) {
 
 int Groesse_oder_Standard(int g) { return g <= 0 ? 320 : g; }
 
+}  // namespace
+
 std::string Werttext(double Wert, double Grenze) {
   std::string z;
   Zahl_formatieren(std::fabs(Wert) > Grenze ? 1 : 2, Wert, z);
   return Wert < 0 && Knotenkraft_Modus ? "-" + z : z;
 }
 
-}  // namespace
+void Pfeilwert_Richtung(double phi, bool Doppel, int &a, int &b) {
+  const double c = std::cos(phi), s = std::sin(phi);
+  a = 1, b = -1;
+  if (Doppel) {
+    if (c * s < 0) b = 1;
+    if (c > 0.95) a = -1;
+    return;
+  }
+  if ((c > 0 && s < 0) || (c < 0 && s > 0)) b = 1;
+  if (c > 0.95) a = -1, b = -1;
+  if (std::fabs(s) < 0.1) b = -1;
+}
 
 void Symbolpunkt_drehen(double u, double v, double x0, double y0, double Winkel, double &x, double &y) {
   const double a = Winkel * M_PI / 180.0;
@@ -87,11 +100,8 @@ void Kraftpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Striche, double Breite, 
     const bool minus = Wert < 0 && Knotenkraft_Modus;
     text = " " + name + (minus ? "" : " ") + text;
   }
-  const double c = std::cos(phi), s = std::sin(phi);
-  int a = 1, b = -1;
-  if ((c > 0 && s < 0) || (c < 0 && s > 0)) b = 1;
-  if (c > 0.95) a = -1, b = -1;
-  if (std::fabs(s) < 0.1) b = -1;
+  int a, b;
+  Pfeilwert_Richtung(phi, false, a, b);
   Text_mit_Hinweislinie_transparent(dc, i, x, y, text, Groesse_oder_Standard(Groesse), face, a, b);
 }
 
@@ -126,10 +136,8 @@ void Doppelpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Stil, double Breite, Fa
                           const std::string &Schrift) {
   if (!Symbolfenster(i)) return;
   Doppelpfeil_zeichnen(dc, i, Stil, Breite, Farbe, x, y, L, H, phi);
-  const double c = std::cos(phi), s = std::sin(phi);
-  int a = 1, b = -1;
-  if (c * s < 0) b = 1;
-  if (c > 0.95) a = -1;
+  int a, b;
+  Pfeilwert_Richtung(phi, true, a, b);
   Text_mit_Hinweislinie_transparent(dc, i, x, y, Werttext(Wert, 9.999999), Groesse_oder_Standard(Groesse),
                                     Schrift, a, b);
 }

@@ -36,6 +36,11 @@ void Doppelpfeil_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Fa
 void Doppelpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, double x,
                           double y, double L, double H, double phi, double Wert, int Groesse,
                           const std::string &Schrift);
+// Label text of an arrow's value: one decimal above Grenze, else two (with the minus
+// sign of a negative value in node-force mode 1).
+std::string Werttext(double Wert, double Grenze);
+// Direction values (a, b) of the leader of an arrow's label along phi [rad].
+void Pfeilwert_Richtung(double phi, bool Doppel, int &a, int &b);
 // Draws only when |Wert| exceeds the limit: a force arrow when Pfeil is nonzero, else a double arrow.
 void Kraftgroesse_zeichnen(Zeichenflaeche &dc, int Pfeil, int i, int Striche, double Breite, Farbwert Farbe,
                            double x, double y, double L, double H, double phi, double Wert, double Grenze,

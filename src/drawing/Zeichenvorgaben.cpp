@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "drawing/Bildfenster.h"
+#include "drawing/Lastbildzustand.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
@@ -116,6 +117,7 @@ void Zeichenschicht_zuruecksetzen() {
   Blatt_zuruecksetzen();
   Ansicht_zuruecksetzen();
   Kurvenpuffer_zuruecksetzen();
+  Lastbildzustand_zuruecksetzen();
   const double sf[5] = {0.25, 0.35, 0.45, 0.55, 0.65};
   std::copy(sf, sf + 5, Schrift_Faktor);
   Linienbreite_fein = 0.15;

@@ -390,6 +390,19 @@ void Lastelemente_lesen() {
   }
 }
 
+bool Lastelemente_wie_gelesen() {
+  if (nLast != static_cast<int>(Elemente.size())) return false;
+  if (nLast == 0) return true;
+  if (!LastFall || !LastTyp || !LastOrt || !LastWert1 || !LastWert2 || !LastWert3 || !LastWert4) return false;
+  for (int i = 1; i <= nLast; ++i) {
+    const Lastelementsatz &e = Elemente[i - 1];
+    if (LastFall[i] != e.Fall || LastTyp[i] != e.Typ || LastOrt[i] != e.Ort || LastWert1[i] != e.Wert1 ||
+        LastWert2[i] != e.Wert2 || LastWert3[i] != e.Wert3 || LastWert4[i] != e.Wert4)
+      return false;
+  }
+  return true;
+}
+
 void Lasten_zuruecksetzen() {
   Elemente.clear();
   Struktur.clear();

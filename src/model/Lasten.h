@@ -42,5 +42,9 @@ bool Knoten_traegt_Struktur(int k);
 // become one per element place and the envelope rules are set.
 void Lastelemente_lesen();
 
+// True when the element table holds the load elements of the last load-block reading as
+// they were read (an analysis may have changed them: its factor list, an influence load).
+bool Lastelemente_wie_gelesen();
+
 // Reset of the reader (elements, echo file, train-variable flag): new input, tests.
 void Lasten_zuruecksetzen();

@@ -19,6 +19,7 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Beschriftung.h"
 #include "pictures/Bildzustand.h"
 
 namespace {
@@ -392,6 +393,40 @@ void Knotenmassen_zeichnen(Zeichenflaeche &dc, int Knoten, double Faktor, int Fe
   Kreisscheibe_zeichnen(dc, Fenster, Farbe, x, y, -f * Faktor);
 }
 
+namespace {
+
+// While set, Knotenkraftpfeil_zeichnen only takes the boxes of its arrows and arcs.
+bool Nur_Umriss = false;
+
+void Pfeilumriss_belegen(int Fenster, double x, double y, double L, double H, double phi) {
+  const Punkt m = Fensterpunkt(Fenster, x, y);
+  const double dx = std::fabs(L / 2 * std::cos(phi)) * Pixel_pro_mm,
+               dy = std::fabs(L / 2 * std::sin(phi)) * Pixel_pro_mm;
+  const double b = 0.3 * H * Pixel_pro_mm;
+  Beschriftung_belegen(
+      {Logisch(m.x - dx - b), Logisch(m.y + dy + b), Logisch(m.x + dx + b), Logisch(m.y - dy - b)});
+}
+
+// A force arrow with its value whose label keeps off the labels, arrows and arcs taken
+// before it in the picture (the reactions of one node meet there): the label takes the
+// first free place about the arrow's centre.
+void Kraftpfeil_mit_Wert_platziert(Zeichenflaeche &dc, int Fenster, double Stift, Farbwert Farbe, double x,
+                                   double y, double L, double H, double phi, double v) {
+  if (!Bildfenster_gueltig(Fenster)) return;
+  if (Nur_Umriss) return Pfeilumriss_belegen(Fenster, x, y, L, H, phi);
+  Kraftpfeil_zeichnen(dc, Fenster, 0, Stift, Farbe, x, y, L, H, phi);
+  const std::string t = Werttext(v, 9.999999);
+  int a, c;
+  Pfeilwert_Richtung(phi, false, a, c);
+  double lx = x, ly = y;
+  Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, a, c);
+  if (ly != y) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x, y, lx, ly);
+  Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, a, c);
+  Pfeilumriss_belegen(Fenster, x, y, L, H, phi);
+}
+
+}  // namespace
+
 void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char Komponente, char Seite,
                                double v, double x0, double y0, double x1, double y1, double Winkel,
                                double Massstab) {
@@ -405,9 +440,9 @@ void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char
     case 'V': {
       const double phi = (v > 0 ? 90.0 : -90.0) / Grad;
       if (Seite == 'P')
-        Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X, Y - 0.8 * L, Laenge, Kopf, phi, v, h, f);
+        Kraftpfeil_mit_Wert_platziert(dc, Fenster, Stift, Farbe_Braun, X, Y - 0.8 * L, Laenge, Kopf, phi, v);
       else if (Seite == 'p')
-        Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Gruen, X, Y + 0.8 * L, Laenge, Kopf, phi, v, h, f);
+        Kraftpfeil_mit_Wert_platziert(dc, Fenster, Stift, Farbe_Gruen, X, Y + 0.8 * L, Laenge, Kopf, phi, v);
       else
         Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X,
                              yKnot[Knoten] > (y1 + y0) / 2 ? Y + 0.8 * L : Y - 0.8 * L, Laenge, Kopf, phi, v,
@@ -420,9 +455,9 @@ void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char
       const double Xp =
           Seite == 'p' ? (rechts ? X - 0.8 * L : X + 0.8 * L) : (rechts ? X + 0.8 * L : X - 0.8 * L);
       if (Seite == 'P') {
-        Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, Xp, Y, Laenge, Kopf, phi, v, h, f);
+        Kraftpfeil_mit_Wert_platziert(dc, Fenster, Stift, Farbe_Braun, Xp, Y, Laenge, Kopf, phi, v);
       } else if (Seite == 'p') {
-        Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Gruen, Xp, Y, Laenge, Kopf, phi, v, h, f);
+        Kraftpfeil_mit_Wert_platziert(dc, Fenster, Stift, Farbe_Gruen, Xp, Y, Laenge, Kopf, phi, v);
       } else {
         Doppelpfeil_zeichnen(dc, Fenster, 0, Stift, Farbe_Braun, Xp, Y, Laenge, Kopf, phi);
         std::string t;
@@ -432,22 +467,33 @@ void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char
       break;
     }
     case 'M':
-      if (Seite == 'p')
+      if (Nur_Umriss) {
+      } else if (Seite == 'p')
         Momentenbogen_mit_Wert(dc, Fenster, Stift, Farbe_Gruen, X, Y + 2 / Massstab, 8 / Massstab, M_PI / 2,
                                M_PI / 4, v, h, f);
       else
         Momentenbogen_mit_Wert(dc, Fenster, Stift, Farbe_Braun, X, Y, 8 / Massstab, -M_PI / 2, M_PI / 4, v, h,
                                f);
+      if (Bildfenster_gueltig(Fenster)) {
+        // The arc's strip (and head), for the labels that follow.
+        const Punkt m = Fensterpunkt(Fenster, X, Seite == 'p' ? Y + 2 / Massstab : Y);
+        const int r = Logisch(8 * Pixel_pro_mm), d = Logisch(2 * Pixel_pro_mm);
+        const int w = Logisch(0.7071 * r) + d, innen = Logisch(0.7071 * r) - d;
+        if (Seite == 'p')
+          Beschriftung_belegen({m.x - w, m.y + r + d, m.x + w, m.y + innen});
+        else
+          Beschriftung_belegen({m.x - w, m.y - innen, m.x + w, m.y - r - d});
+      }
       break;
     case 'W':
     case 'Z': {
       const double phi = (v < 0 ? Winkel - 180.0 : Winkel) / Grad;
       if (Komponente == 'Z')
-        Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X + 0.6 * L, Y - 0.6 * L, Laenge, Kopf, phi,
-                            v, h, f);
+        Kraftpfeil_mit_Wert_platziert(dc, Fenster, Stift, Farbe_Braun, X + 0.6 * L, Y - 0.6 * L, Laenge, Kopf,
+                                      phi, v);
       else if (Seite == 'P')
-        Kraftpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X - 0.6 * L * std::cos(phi),
-                            Y - 0.6 * L * std::sin(phi), Laenge, Kopf, phi, v, h, f);
+        Kraftpfeil_mit_Wert_platziert(dc, Fenster, Stift, Farbe_Braun, X - 0.6 * L * std::cos(phi),
+                                      Y - 0.6 * L * std::sin(phi), Laenge, Kopf, phi, v);
       else
         Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, X + 0.6 * L, Y + 0.6 * L, Laenge, Kopf, phi,
                              v, h, f);
@@ -456,6 +502,15 @@ void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char
     default:
       break;
   }
+}
+
+void Knotenkraftpfeil_belegen(Zeichenflaeche &dc, int Fenster, int Knoten, char Komponente, char Seite,
+                              double v, double x0, double y0, double x1, double y1, double Winkel,
+                              double Massstab) {
+  if (Seite != 'P' && Seite != 'p') return;
+  Nur_Umriss = true;
+  Knotenkraftpfeil_zeichnen(dc, Fenster, Knoten, Komponente, Seite, v, x0, y0, x1, y1, Winkel, Massstab);
+  Nur_Umriss = false;
 }
 
 void Normalkraftpfeile_zeichnen(Zeichenflaeche &dc, int Fenster, int Anfang, int Ende, double x0, double y0,

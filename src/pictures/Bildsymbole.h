@@ -46,6 +46,11 @@ void Knotenmassen_zeichnen(Zeichenflaeche &dc, int Knoten, double Faktor, int Fe
 void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char Komponente, char Seite,
                                double Wert, double x0, double y0, double x1, double y1, double Winkel,
                                double Massstab);
+// Takes the place of that arrow or arc (sides 'P' and 'p') without drawing it, so that
+// the labels of the arrows drawn before it at the node keep off it.
+void Knotenkraftpfeil_belegen(Zeichenflaeche &dc, int Fenster, int Knoten, char Komponente, char Seite,
+                              double Wert, double x0, double y0, double x1, double y1, double Winkel,
+                              double Massstab);
 // Sign pointers of a member's normal force at both ends: tension blue into the member,
 // compression red towards its ends.
 void Normalkraftpfeile_zeichnen(Zeichenflaeche &dc, int Fenster, int Anfang, int Ende, double x0, double y0,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Auswertestand.h"
+#include "analysis/Dynamikstand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
 #include "drawing/Bildfenster.h"
@@ -31,11 +32,14 @@
 #include "model/Staebe.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
+#include "pictures/Auflagerkraefte.h"
+#include "pictures/Beschriftung.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildsymbole.h"
 #include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
+#include "pictures/Lastbilder.h"
 #include "pictures/Stabilitaetsdiagramm.h"
 #include "results/Protokollwahl.h"
 
@@ -391,6 +395,42 @@ void Stablinien(const Bild &B) {
   }
 }
 
+// Room for the arrows of reactions and spatial node forces: they reach some 10 mm beyond
+// their nodes, with their labels further, and the cell's clip would cut those of the
+// nodes at the picture's edges. The model is fitted into the window less that room on
+// each side where a support, a spring or (3D) a loaded node lies near the edge.
+void Pfeilraum_lassen(Bild &B) {
+  const double dx = B.xMax - B.xMin, dy = B.yMax - B.yMin;
+  bool Rand[4] = {};  // left, right, bottom, top
+  auto pruefen = [&](int k) {
+    double u, v;
+    if (!gezeigt(k) || !Bildpunkt(k, u, v)) return;
+    u -= B.xMin, v -= B.yMin;
+    Rand[0] |= u <= 0.25 * dx, Rand[1] |= u >= 0.75 * dx;
+    Rand[2] |= v <= 0.25 * dy, Rand[3] |= v >= 0.75 * dy;
+  };
+  for (int i = 1; i <= nLager && LagerTab; ++i) pruefen(LagerTab[i][2]);
+  for (int i = 1; i <= nFeder && FederTab; ++i) pruefen(FederTab[i][2]);
+  if (raeumlich() && LastOrt && LastTyp)
+    for (int j = 1; j <= nLast; ++j)
+      if (LastTyp[j] != 0 && std::abs(LastTyp[j]) <= 6) pruefen(LastOrt[j]);
+  const int F = B.F + 1;
+  // mm: a plane reaction reaches 10 mm from its node, a spatial moment 16 mm.
+  const double r = (raeumlich() ? 18 : 12) * Text_Faktor;
+  // A small cell keeps most of itself for the model.
+  const double rx = std::min(r, 0.2 * VP_Breite[B.F]), ry = std::min(r, 0.2 * VP_Hoehe[B.F]);
+  double x0 = B.xMin, x1 = B.xMax, y0 = B.yMin, y1 = B.yMax;
+  // Twice: the room in metres follows the scale it changes.
+  for (int i = 0; i < 2; ++i) {
+    const double s = VP_Massstab[F];
+    if (!(s > 0)) return;
+    x0 = B.xMin - (Rand[0] ? rx / s : 0), x1 = B.xMax + (Rand[1] ? rx / s : 0);
+    y0 = B.yMin - (Rand[2] ? ry / s : 0), y1 = B.yMax + (Rand[3] ? ry / s : 0);
+    Bildfenster_einpassen(B.F, F, x0, x1, y0, y1);
+  }
+  B.xMin = x0, B.xMax = x1, B.yMin = y0, B.yMax = y1;
+}
+
 // Pass 4: supports and springs of the shown nodes.
 void Lagerbild(const Bild &B) {
   const Einspannwinkel_Durchgang Winkel;
@@ -607,80 +647,6 @@ void Achspunkt(int m, double p, double x0, double y0, double &x, double &y) {
 
 int Richtung(double v) { return v > 0 ? 1 : -1; }
 
-// The picture's cell in logical units: the inner window below the model window, widened
-// by the inner margins. False when that window is not set up.
-bool Bildzelle(int Fenster, Rechteck &z) {
-  const int i = Fenster - 1;
-  if (!Bildfenster_gueltig(i) || VP_Breite[i] <= 0 || VP_Hoehe[i] <= 0 || Pixel_pro_mm <= 0) return false;
-  const double u = VP_Massstab[i] * Pixel_pro_mm;
-  z = {Logisch(VP_x[i] * u - Innenrand[0] * Pixel_pro_mm),
-       Logisch((VP_y[i] + VP_Hoehe[i]) * u + Innenrand[2] * Pixel_pro_mm),
-       Logisch((VP_x[i] + VP_Breite[i]) * u + Innenrand[3] * Pixel_pro_mm),
-       Logisch(VP_y[i] * u - Innenrand[1] * Pixel_pro_mm)};
-  return true;
-}
-
-int Ueberstand_x(const Rechteck &r, const Rechteck &z) {
-  return std::max(0, z.links - r.links) + std::max(0, r.rechts - z.rechts);
-}
-int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
-  return std::max(0, z.unten - r.unten) + std::max(0, r.oben - z.oben);
-}
-
-// Boxes of the value labels written in the picture in hand (logical units).
-std::vector<Rechteck> Beschriftungen;
-
-long long Ueberdeckung(const Rechteck &r, const Rechteck &s) {
-  const long long b = std::min(r.rechts, s.rechts) - std::max(r.links, s.links);
-  const long long h = std::min(r.oben, s.oben) - std::max(r.unten, s.unten);
-  return b > 0 && h > 0 ? b * h : 0;
-}
-
-// Where a label goes: of the four quadrants of its leader the first that stays in the
-// cell and covers no label written before (the end values of two members meeting at a
-// frame corner), else the same a line height or more further out along a longer
-// leader, else the place that runs least out of the cell and covers least. a, b are the
-// direction values of the leader call; of the opaque label b steers x and a steers y.
-// (x, y) becomes the start of the label's own leader: the caller draws the extension
-// from the labelled point to it. The box taken is remembered.
-void Platz_waehlen(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
-                   bool transparent, int &a, int &b) {
-  Rechteck z;
-  const bool Zelle = Bildzelle(Fenster, z);
-  int &sx = transparent ? a : b, &sy = transparent ? b : a;
-  const int x0 = sx, y0 = sy;
-  const double px = x, py = y;
-  // One line height in the window's units.
-  const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
-  const double h = 1.2 * Schrift_Hoehe / 100.0 / s;
-  auto Umriss = [&] {
-    return Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
-  };
-  long long best_raus = -1, best_decke = 0;
-  int bx = x0, by = y0;
-  double bpx = px, bpy = py;
-  bool frei = false;
-  for (int k = 0; k <= 3 && !frei; ++k)
-    for (const auto &[fx, fy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
-      sx = fx * x0, sy = fy * y0;
-      // Further out: the opaque label's text goes up for a negative a (see Hinweis_legen).
-      const int oben = transparent ? sy : -sy;
-      x = px, y = py + (oben > 0 ? k * h : -k * h);
-      const Rechteck r = Umriss();
-      const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
-      long long decke = 0;
-      for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
-      if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
-        best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
-      if (raus == 0 && decke == 0) {
-        frei = true;
-        break;
-      }
-    }
-  sx = bx, sy = by, x = bpx, y = bpy;
-  Beschriftungen.push_back(Umriss());
-}
-
 }  // namespace
 
 void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double xa, double ya,
@@ -697,7 +663,7 @@ void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, doubl
   if (qy == 0) qy = -1;
   if (Zeichenzahl(t) >= 10) return;
   double lx = xp, ly = yp;
-  Platz_waehlen(dc, Fenster, lx, ly, t, true, qx, qy);
+  Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, qx, qy);
   if (ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), xp, yp, lx, ly);
   Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, qx, qy);
 }
@@ -714,7 +680,7 @@ void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, dou
   const int a = StabKnotLi[m], e = StabKnotRe[m];
   int rx = Richtung(xKnot[e] - xKnot[a]), ry = Richtung(yKnot[e] - yKnot[a]);
   double lx = xp, ly = yp;
-  Platz_waehlen(dc, Fenster, lx, ly, t, false, rx, ry);
+  Beschriftung_platzieren(dc, Fenster, lx, ly, t, false, rx, ry);
   if (ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, Farbe_Schwarz, xp, yp, lx, ly);
   Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, rx, ry);
 }
@@ -727,7 +693,7 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if (Art == Art_Lasten && nLaFa < 1) return 0;
   if (!Bildfenster_gueltig(Fenster) || !Bildfenster_gueltig(Fenster + 1)) return 0;
   Bild B{dc};
-  Beschriftungen.clear();
+  Beschriftungen_loeschen();
   B.F = Fenster;
   B.Art = Art;
   B.Fall = Fall;
@@ -788,6 +754,7 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   Bildfenster_setzen(Fenster, x0 + Innenrand[0], y0 + Innenrand[1], 0.0, Breite - Innenrand[0] - Innenrand[3],
                      Hoehe - Innenrand[1] - Innenrand[2], 1.0);
   Bildfenster_einpassen(Fenster, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  yT = Hoehe - Innenrand[1] + 1.5;  // inner height + top margin + 1.5
   // Everything below stays inside the picture's cell: a diagram or label reaching past it
   // would run into the neighbouring picture. The caller's clip comes back at the end.
   struct Ausschnitt_halten {
@@ -803,7 +770,28 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
            std::max(Z.unten, a.unten)};
     dc.Ausschnitt_setzen(Z);
   }
+  const bool Reaktionen =
+      Ergebnisse &&
+      (Art == Art_System
+           ? mitLasten && pFenster
+           : Art == Art_Lasten &&
+                 ((job_Berechnung != Job_Eigenfrequenzen && job_Berechnung != Job_Einflusslinien) ||
+                  (job_Berechnung == Job_Eigenfrequenzen && Spektrum_Ersatzlasten)));
+  if ((!raeumlich() && Reaktionen) || (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))))
+    Pfeilraum_lassen(B);
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
+  // The case line of the loads picture stands where the title would, above the cell:
+  // written outside the cell's clip.
+  std::string Fallzeile;
+  auto Fallzeile_oben = [&] {
+    if (Fallzeile.empty()) return;
+    const bool Zelle_an = dc.Ausschnitt_gesetzt();
+    const Rechteck Zelle = dc.Ausschnitt();
+    Ausschnitt_zurueck.an ? dc.Ausschnitt_setzen(Ausschnitt_zurueck.alt) : dc.Ausschnitt_aufheben();
+    Fallzeile_schreiben(dc, Fenster, yT, Fallzeile);
+    Zelle_an ? dc.Ausschnitt_setzen(Zelle) : dc.Ausschnitt_aufheben();
+    Fallzeile.clear();
+  };
   if (job_Berechnung == Job_Knicken && Art == Art_Stabilitaet) {
     if (Knick_Verfahren == 2)
       return Stabilitaetsdiagramm_zeichnen(dc, Fenster, 0, 0, 0, Laststufen, LaststufenWerte);
@@ -817,8 +805,13 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if ((B.Mechanismen && !(Art == Art_Lasten && Ergebnisse)) || Art == Art_System || raeumlich() ||
       (Art == Art_Lasten && (!Ergebnisse || job_Berechnung == Job_Eigenfrequenzen)) || Art == Art_Biegelinie)
     Lagerbild(B);
-  // Load pictures, dimension lines and reaction sums come with the load pictures.
-  if (isFAWE) return 1;
+  if (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) {
+    Lastbild_zeichnen(dc, Fenster + 1, Fall, B.xMin, B.xMax, B.yMin, B.yMax);
+    if (isFAWE && Art == Art_Lasten && Ergebnisse)
+      Fallzeile = Fachwerk_Reaktionssummen(dc, Fenster, Fall, Titel);
+  }
+  // The dimension lines of the system picture come with the dimension chains.
+  if (isFAWE) return Fallzeile_oben(), 1;
 
   if (Knoten_da(1)) {
     double X, Y;
@@ -827,8 +820,23 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     EMS_f1[B.Slot] = Y;
   }
   EMS_Marke[B.Slot] = B.Slot;
-  if (Art == Art_System || Art == Art_Lasten)
-    Gelenke_zeichnen(dc, Fenster + 1, 1.0, B.xMin, B.yMin, B.xMax, B.yMax);
+  if (Art == Art_System || Art == Art_Lasten || B.Mechanismen || job_Berechnung == Job_Einflusslinien) {
+    if (Art == Art_Lasten && Lastbild_angefordert && !Spektrum_Ersatzlasten && !isRAHM)
+      Lastbild_zeichnen(dc, Fenster + 1, Fall, B.xMin, B.xMax, B.yMin, B.yMax);
+    if (Art == Art_System && pFenster && !isRAHM)
+      Lastbild_zeichnen(dc, Fenster + 1, Fall, B.xMin, B.xMax, B.yMin, B.yMax);
+    if (Art == Art_System || Art == Art_Lasten)
+      Gelenke_zeichnen(dc, Fenster + 1, 1.0, B.xMin, B.yMin, B.xMax, B.yMax);
+    // Without reactions (eigenfrequencies, influence lines) the case line still names the
+    // loads picture, which has no other caption once results exist.
+    if (Art == Art_Lasten && Ergebnisse && !Reaktionen) Fallzeile = Lastbild_Fallzeile(Fall, Titel);
+    if (Reaktionen)
+      Fallzeile =
+          Auflagerkraefte_zeichnen(dc, Fenster, Fall, Art, B.xMin, B.yMin, B.xMax, B.yMax, B.s, Titel);
+  }
+  Fallzeile_oben();
+  if (Art == Art_Lasten)
+    Teilsystem_Schnittkraefte_zeichnen(dc, Fall, Fenster + 1, B.xMin, B.yMin, B.xMax, B.yMax, B.s);
   if (nLast < 1 || Art == Art_System || Art == Art_Lasten) return 1;
   if (Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0) return 1;
   Diagramme(B);

@@ -26,6 +26,7 @@
 #include "model/Dateien.h"
 #include "model/Eingabedatei.h"
 #include "model/Knotentabelle.h"
+#include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modell.h"
 #include "model/Para.h"
@@ -258,6 +259,9 @@ void Ergebnisblatt_vorbereiten() {
   // An input without a file keeps the title of its structure type.
   if (!Eingabedatei_Name.empty()) Fenstertitel_setzen(Ergebnisblatt_Titel());
   if (ohne_Ergebnisse()) Dyn_Lasten = 0;
+  // Without results the pictures show the loads of the input; an analysis may have left
+  // the element table changed (its factor list in load case 1, an influence load).
+  if (ohne_Ergebnisse() && !Lastelemente_wie_gelesen()) Lastelemente_lesen();
   int an = 0;
   for (int k = Bildart_System; k <= Bildart_Knotenkraefte; ++k) an += Bild_ein[k] != 0;
   if (Bilder_Modus == 1 && Textfeld_Bild + Bild_eingefuegt + an == 0) {

@@ -1,0 +1,84 @@
+// Places of the value labels of a picture.
+#include "pictures/Beschriftung.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "drawing/Bildfenster.h"
+#include "drawing/Seitenrahmen.h"
+#include "drawing/Texte.h"
+#include "drawing/Zeichenvorgaben.h"
+
+namespace {
+
+int Ueberstand_x(const Rechteck &r, const Rechteck &z) {
+  return std::max(0, z.links - r.links) + std::max(0, r.rechts - z.rechts);
+}
+int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
+  return std::max(0, z.unten - r.unten) + std::max(0, r.oben - z.oben);
+}
+
+// Boxes of the value labels written in the picture in hand (logical units).
+std::vector<Rechteck> Beschriftungen;
+
+long long Ueberdeckung(const Rechteck &r, const Rechteck &s) {
+  const long long b = std::min(r.rechts, s.rechts) - std::max(r.links, s.links);
+  const long long h = std::min(r.oben, s.oben) - std::max(r.unten, s.unten);
+  return b > 0 && h > 0 ? b * h : 0;
+}
+
+}  // namespace
+
+bool Bildzelle(int Fenster, Rechteck &z) {
+  const int i = Fenster - 1;
+  if (!Bildfenster_gueltig(i) || VP_Breite[i] <= 0 || VP_Hoehe[i] <= 0 || Pixel_pro_mm <= 0) return false;
+  const double u = VP_Massstab[i] * Pixel_pro_mm;
+  z = {Logisch(VP_x[i] * u - Innenrand[0] * Pixel_pro_mm),
+       Logisch((VP_y[i] + VP_Hoehe[i]) * u + Innenrand[2] * Pixel_pro_mm),
+       Logisch((VP_x[i] + VP_Breite[i]) * u + Innenrand[3] * Pixel_pro_mm),
+       Logisch(VP_y[i] * u - Innenrand[1] * Pixel_pro_mm)};
+  return true;
+}
+
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b) {
+  Rechteck z;
+  const bool Zelle = Bildzelle(Fenster, z);
+  int &sx = transparent ? a : b, &sy = transparent ? b : a;
+  const int x0 = sx, y0 = sy;
+  const double px = x, py = y;
+  // One line height in the window's units.
+  const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
+  const double h = 1.2 * Schrift_Hoehe / 100.0 / s;
+  auto Umriss = [&] {
+    return Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
+  };
+  long long best_raus = -1, best_decke = 0;
+  int bx = x0, by = y0;
+  double bpx = px, bpy = py;
+  bool frei = false;
+  for (int k = 0; k <= 3 && !frei; ++k)
+    for (const auto &[fx, fy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+      sx = fx * x0, sy = fy * y0;
+      // Further out: the opaque label's text goes up for a negative a (see Hinweis_legen).
+      const int oben = transparent ? sy : -sy;
+      x = px, y = py + (oben > 0 ? k * h : -k * h);
+      const Rechteck r = Umriss();
+      const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
+      long long decke = 0;
+      for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+      if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
+        best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
+      if (raus == 0 && decke == 0) {
+        frei = true;
+        break;
+      }
+    }
+  sx = bx, sy = by, x = bpx, y = bpy;
+  Beschriftungen.push_back(Umriss());
+}
+
+void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }
+
+void Beschriftungen_loeschen() { Beschriftungen.clear(); }

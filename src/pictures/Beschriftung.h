@@ -1,0 +1,23 @@
+// Places of the value labels of a picture: its cell, and the choice of a leader quadrant
+// that keeps a label inside the cell and off the labels written before it.
+#pragma once
+#include <string>
+
+#include "drawing/Zeichenflaeche.h"
+
+// The picture's cell in logical units: the inner window below the model window Fenster,
+// widened by the inner margins. False when that window is not set up.
+bool Bildzelle(int Fenster, Rechteck &z);
+
+// Where a label goes: of the four quadrants of its leader the first that stays in the
+// cell and covers no label written before, else the same a line height or more further
+// out, else the place that runs least out of the cell and covers least. a, b are the
+// direction values of the leader call; of the opaque label b steers x and a steers y.
+// (x, y) becomes the start of the label's own leader: the caller draws the extension
+// from the labelled point to it. The box taken is remembered for the picture.
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b);
+// Marks a box (logical units) as taken, for a figure the labels should keep off.
+void Beschriftung_belegen(const Rechteck &r);
+// Forgets the boxes (a new picture).
+void Beschriftungen_loeschen();
