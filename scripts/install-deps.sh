@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs; does nothing when all are present.
 set -euo pipefail
 pkgs=(cmake g++ python3 libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
-      fonts-liberation2 fonts-dejavu-core clang-format clang libclang-rt-14-dev poppler-utils)
+      fonts-liberation2 fonts-dejavu-core clang-format clang libclang-rt-14-dev poppler-utils
+      libeigen3-dev libspectra-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

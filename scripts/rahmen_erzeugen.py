@@ -3,14 +3,16 @@
 feet) for `tramino --rechnen`: load case g (uniform load on every beam), load case w
 (a horizontal force at every storey) and their combination.
 
-    scripts/rahmen_erzeugen.py BAYS STOREYS FILE
+    scripts/rahmen_erzeugen.py BAYS STOREYS FILE [JOB]
 
+JOB (default 1) is the job of the PARA block: 5 (eigenfrequencies) adds a mass of 1 t in x
+and y at every free node, 4 (buckling) takes the collective 1:1.0 (case g).
 Degrees of freedom: 3 * (BAYS + 1) * STOREYS; members: STOREYS * (2 * BAYS + 1).
 """
 import sys
 
 
-def rahmen(felder, geschosse):
+def rahmen(felder, geschosse, job=1):
     nx = felder + 1
     z = ["ORVO", "Rahmen %i x %i" % (felder, geschosse), "6 m Felder, 3.5 m Geschosse", "  ", "KNOT"]
     for j in range(geschosse + 1):
@@ -29,19 +31,25 @@ def rahmen(felder, geschosse):
             z.append("%i  %i  %i" % (m, (j + 1) * nx + i + 1, (j + 1) * nx + i + 2))
         riegel.append((erster, m))
     z += ["  ", "AUFL", "S  1..%i" % nx, "  ", "STAM", "S-235", "  ",
-          "QULI", "[cm]", "RQ1  RQ  40 60", "STAQ", "RQ1", "  ", "LAFA  g"]
+          "QULI", "[cm]", "RQ1  RQ  40 60", "STAQ", "RQ1", "  "]
+    if job == 5:
+        z += ["MASS", "KT  1.0  %i..%i" % (nx + 1, nx * (geschosse + 1)), "  "]
+    z.append("LAFA  g")
     for a, b in riegel:
         z.append("GZ  25.0  %i..%i" % (a, b) if b > a else "GZ  25.0  %i" % a)
     z.append("LAFA  w")
     for j in range(geschosse):
         z.append("KH  10.0  %i" % ((j + 1) * nx + 1))
     z += ["LAKO  g+w", "1:1.35  2:1.5", "PARA",
-          "    job0 1 0 0 5 0, 0 30 0", "ENDE", ""]
+          "    job0 %i 0 0 5 0, 0 30 0" % job]
+    if job == 4:
+        z.append("    opt2 1")
+    z += ["ENDE", ""]
     return "\n".join(z)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
     with open(sys.argv[3], "w", encoding="utf-8") as f:
-        f.write(rahmen(int(sys.argv[1]), int(sys.argv[2])))
+        f.write(rahmen(int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[4]) if len(sys.argv) == 5 else 1))

@@ -7,6 +7,7 @@
 #include "ablauf/Startaufgabe.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Auswertestand.h"
+#include "analysis/Eigenpaare.h"
 #include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
@@ -74,6 +75,7 @@ void Programmzustand_zuruecksetzen() {
   Rechenstand_zuruecksetzen();
   Systemrechnung_zuruecksetzen();
   Verzweigungslast_zuruecksetzen();
+  Eigenpaare_zuruecksetzen();
   Potenzreihenstab_zuruecksetzen();
   Reihenwarnung_zuruecksetzen();
   Analyseeinstellungen_zuruecksetzen();

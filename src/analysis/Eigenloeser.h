@@ -1,7 +1,7 @@
 // Solvers of the general eigenvalue problem A x = lambda B x on full symmetric 1-based
 // matrices: the generalised Jacobi method (all eigenvalues and vectors) and the vector
-// iteration on A^-1 B (the smallest eigenvalue). Used by the buckling methods, the
-// eigenfrequencies and the dynamics.
+// iteration on A^-1 B (the smallest eigenvalue). The small road of the eigen service
+// (Eigenpaare.h), which the buckling methods, the eigenfrequencies and the dynamics call.
 #pragma once
 #include <cstdio>
 #include <string>

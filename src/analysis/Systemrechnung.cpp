@@ -196,10 +196,7 @@ int Eigenfrequenzen_rechnen() {
         Grenze, nEigen, frei, nSpalten));
     nEigen = std::max(Grenze, 0);
   }
-  const int ok = Eigenfrequenz_Verfahren == 0 ? Eigenfrequenz_Mises() : Eigenfrequenzen_Jacobi(nullptr);
-  if (!ok && Eigenfrequenz_Verfahren == 0)
-    Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen !");
-  return ok;
+  return Eigenfrequenz_Verfahren == 0 ? Eigenfrequenz_Mises() : Eigenfrequenzen_Jacobi();
 }
 
 }  // namespace

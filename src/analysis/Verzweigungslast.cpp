@@ -12,6 +12,7 @@
 #include "analysis/Bandloeser.h"
 #include "analysis/Dynamikstand.h"
 #include "analysis/Eigenloeser.h"
+#include "analysis/Eigenpaare.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
@@ -99,12 +100,13 @@ int Lastniveau_iterieren(bool Jacobi) {
   }
   if (!Jacobi) nEigen = 1;
   if (nEigen > n) nEigen = n;
-  if (!Vollmatrizen_zulaessig(n, Jacobi ? 3 : 2, "Verzweigungslast")) return 0;
-  Arbeitsmatrix A(n), B(n), X(Jacobi ? n : 0);
-  if (!Arbeitsmatrizen_angelegt({&A, &B}) || (Jacobi && !X.m)) return 0;
-  std::vector<double> x(static_cast<std::size_t>(n) + 1), y(x);
   EigenWerte_neu(Jacobi ? n : 1);
   EigenWerte[1] = 1;
+  // K0 without normal forces, the same at every level (factored once); B = K0 - K(eta), the
+  // stiffness the level's normal forces take.
+  Freiband K0, Kn, B;
+  Bandfaktor F0;
+  Eigenpaare E;
 
   std::vector<double> N0;
   bKnickJob = 1;
@@ -115,13 +117,11 @@ int Lastniveau_iterieren(bool Jacobi) {
     bIterJob = 0;
     return 1;
   }
+  for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
+  Steifigkeitsmatrix_aufstellen();
+  Freiband_aus_Gesamtband(n, K0);
   double eta = 1, f = 1, eta_Loesung = 1;
   for (int s = maxStufen > 0 ? maxStufen : 100; s > 0; --s) {
-    Matrix_nullen(A.m, n, n);
-    Matrix_nullen(B.m, n, n);
-    for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
-    Steifigkeitsmatrix_aufstellen();
-    Vollmatrix_bilden(1, n, nBand, GesStMatrix, A.m);
     if (!iKnickOption) {
       for (int m = 1; m <= nStab; ++m) StabNII[m] = eta * N0[m];
     } else {
@@ -142,12 +142,18 @@ int Lastniveau_iterieren(bool Jacobi) {
       eta = 1;
     }
     Steifigkeitsmatrix_aufstellen();
-    Vollmatrix_bilden(1, n, nBand, GesStMatrix, B.m);
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) B.m[i][j] = A.m[i][j] - B.m[i][j];
-    Knick_gefunden[0] = Jacobi ? Eigenwerte_Jacobi(n, Fehlerschranke, maxStufen, A.m, B.m, EigenWerte, X.m)
-                               : Eigenwert_Mises(n, Fehlerschranke, maxStufen, A.m, B.m, x.data(), y.data(),
-                                                 EigenWerte, 0, fileProt, ListeMeldung);
+    Freiband_aus_Gesamtband(n, Kn);
+    Freiband_Differenz(K0, Kn, B);
+    const int r = Eigenpaare_berechnen(K0, B, nEigen, !Jacobi, maxStufen, "Verzweigungslast", E, &F0);
+    if (r == Eigenpaare_abgebrochen) {
+      Knick_gefunden[0] = 0;
+      Lasten_skalieren(1);
+      bIterJob = 0;
+      return 0;
+    }
+    Knick_gefunden[0] = r == Eigenpaare_gefunden ? 1 : 0;
+    for (int i = 1; i <= EigenWerte_angelegt; ++i)
+      EigenWerte[i] = i < static_cast<int>(E.lambda.size()) ? E.lambda[i] : Eigenwert_ungueltig;
     const double lambda = EigenWerte[1];
     if (!Knick_gefunden[0] || !(lambda > 0) || lambda >= Eigenwert_ungueltig) {
       Knick_gefunden[0] = 0;
@@ -178,11 +184,7 @@ int Lastniveau_iterieren(bool Jacobi) {
         }
     EigenWerte[0] = Jacobi ? nEigen : 1;
     for (int m = 1; m <= nStab; ++m) StabNII[m] = EigenWerte[1] * N0[m];
-    std::vector<double> v(static_cast<std::size_t>(n) + 1);
-    for (int c = 1; c <= nEigen; ++c) {
-      for (int i = 1; i <= n; ++i) v[i] = Jacobi ? X.m[i][c] : y[i];
-      Eigenform_speichern(nIter + c, n, v.data());
-    }
+    for (int c = 1; c <= nEigen; ++c) Eigenform_speichern(nIter + c, n, E.phi[c].data());
     nEigen += nIter;
     for (int m = 1; m <= nStab; ++m) maxWert1 = std::max(maxWert1, std::fabs(StabNII[m]));
   }
@@ -264,38 +266,10 @@ void Vollmatrix_bilden(int, int n, int b, double **K, double **F) {
 }
 
 void Massenmatrix_bilden(int n, double **K, double **M) {
-  OmegaAktuell = 1;
-  Steifigkeitsmatrix_aufstellen();
-  Vollmatrix_bilden(1, n, nBand, GesStMatrix, M);
-  OmegaAktuell = 0;
-  Steifigkeitsmatrix_aufstellen();
-  Vollmatrix_bilden(1, n, nBand, GesStMatrix, K);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) M[i][j] = K[i][j] - M[i][j];
-  const int nFG = nFG_Knoten > 0 ? nFG_Knoten : 3;
-  for (int i = 1; i <= n; ++i) {
-    const int d = FrGrListe[i];
-    int Knoten = 0;
-    for (int k = 1; k <= nKnot; ++k)
-      if (KnotFrGr[k] >= 1 && d >= KnotFrGr[k] && d < KnotFrGr[k] + nFG) {
-        Knoten = k;
-        break;
-      }
-    if (Knoten == 0) continue;
-    const int c = d - KnotFrGr[Knoten] + 1;
-    double m = 0;
-    if (isROST) {
-      // The grillage's only translation is its second degree of freedom (w); its node
-      // mass is read as the z mass, the x and y masses turn about x and y.
-      m = c == 1 ? MasseKnotX[Knoten] : c == 2 ? MasseKnotZ[Knoten] : MasseKnotY[Knoten];
-    } else {
-      double *const Masse[7] = {nullptr,     MasseKnotX,  MasseKnotY, MasseKnotZ,
-                                MasseKnotRX, MasseKnotRY, MasseKnotRZ};
-      if (c >= 1 && c <= 6 && Masse[c]) m = Masse[c][Knoten];
-    }
-    M[i][i] += m;
-  }
-  OmegaAktuell = 0;
+  Freiband Kb, Mb;
+  Massenbaender_bilden(n, Kb, Mb);
+  Kb.voll(K);
+  Mb.voll(M);
 }
 
 int Lasten_skalieren(double x) {

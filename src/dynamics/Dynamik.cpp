@@ -9,6 +9,7 @@
 
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Eigenloeser.h"
+#include "analysis/Eigenpaare.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Steifigkeitsmatrix.h"
 #include "analysis/Verzweigungslast.h"
@@ -62,8 +63,10 @@ FILE *Oeffnen(FILE *&f, const std::string &Name, const char *Text) {
 struct Lauf {
   int n = 0;
   Vollmatrix K, M, Phi;
+  Freiband Kb, Mb;  // K and M by their entries, for the eigen service
   std::vector<double> m, omega, iota;
   bool Eigen_gut = false;
+  bool Eigen_gemeldet = false;  // the service stopped with its own message
   // Generalised stiffness and mass of every mode, formed once for all modal cases.
   std::vector<double> kg, mg;
   std::vector<std::vector<double>> u_statisch, Last;  // per case over FrGrListe
@@ -260,48 +263,32 @@ void Modalgroessen_bilden(Lauf &L) {
   }
 }
 
-// The time-step cases need the first frequency only: the vector iteration gives it
-// without the whole Jacobi solution, whose cost grows with n³ over many sweeps.
+// The time-step cases need the first frequency only: the vector iteration (or a Lanczos
+// run for one pair) gives it without the whole Jacobi solution.
 bool Erste_Eigenfrequenz(Lauf &L) {
-  const int n = L.n;
-  double **A = Matrix_anlegen(n, n), **B = Matrix_anlegen(n, n);
-  std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0), y(x), lambda(2, 0.0);
-  bool gut = A && B;
-  if (gut) {
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) A[i][j] = L.K(i, j), B[i][j] = L.M(i, j);
-    gut = Eigenwert_Mises(n, Fehlerschranke, 100, A, B, x.data(), y.data(), lambda.data(), 0, nullptr,
-                          ListeMeldung) == 1 &&
-          lambda[1] > 0 && lambda[1] < Eigenwert_ungueltig;
-  }
-  Matrix_freigeben(A, n);
-  Matrix_freigeben(B, n);
-  L.omega.assign(static_cast<std::size_t>(n) + 1, 0.0);
-  if (gut) L.omega[1] = std::sqrt(lambda[1]);
+  Eigenpaare E;
+  const int r = Eigenpaare_berechnen(L.Kb, L.Mb, 1, true, 100, "Dynamik", E);
+  L.Eigen_gemeldet = r == Eigenpaare_abgebrochen;
+  const bool gut = r == Eigenpaare_gefunden && E.lambda[1] > 0 && E.lambda[1] < Eigenwert_ungueltig;
+  L.omega.assign(static_cast<std::size_t>(L.n) + 1, 0.0);
+  if (gut) L.omega[1] = std::sqrt(E.lambda[1]);
   return gut;
 }
 
+// The modal cases superpose every mode.
 bool Eigenloesung(Lauf &L) {
   const int n = L.n;
-  double **A = Matrix_anlegen(n, n), **B = Matrix_anlegen(n, n), **X = Matrix_anlegen(n, n);
-  std::vector<double> lambda(static_cast<std::size_t>(n) + 1, 0.0);
-  bool gut = A && B && X;
-  if (gut) {
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) A[i][j] = L.K(i, j), B[i][j] = L.M(i, j);
-    gut = Eigenwerte_Jacobi(n, Fehlerschranke, 100, A, B, lambda.data(), X) == 1 && lambda[1] > 0 &&
-          lambda[1] < Eigenwert_ungueltig;
-  }
+  Eigenpaare E;
+  const int r = Eigenpaare_berechnen(L.Kb, L.Mb, n, false, 100, "Dynamik", E);
+  L.Eigen_gemeldet = r == Eigenpaare_abgebrochen;
+  const bool gut = r == Eigenpaare_gefunden && E.lambda[1] > 0 && E.lambda[1] < Eigenwert_ungueltig;
   L.Phi = Vollmatrix(n);
   L.omega.assign(static_cast<std::size_t>(n) + 1, 0.0);
   if (gut)
-    for (int j = 1; j <= n; ++j) {
-      L.omega[j] = lambda[j] > 0 && lambda[j] < Eigenwert_ungueltig ? std::sqrt(lambda[j]) : 0.0;
-      for (int i = 1; i <= n; ++i) L.Phi(i, j) = X[i][j];
+    for (int j = 1; j <= n && j < static_cast<int>(E.lambda.size()); ++j) {
+      L.omega[j] = E.lambda[j] > 0 && E.lambda[j] < Eigenwert_ungueltig ? std::sqrt(E.lambda[j]) : 0.0;
+      for (int i = 1; i <= n; ++i) L.Phi(i, j) = E.phi[j][i];
     }
-  Matrix_freigeben(A, n);
-  Matrix_freigeben(B, n);
-  Matrix_freigeben(X, n);
   return gut;
 }
 
@@ -416,16 +403,12 @@ int Dynamik_rechnen() {
     return 1;
   }
   if (!Vollmatrizen_zulaessig(n, 6, "Dynamik")) return 1;
-  {
-    double **Kp = Matrix_anlegen(n, n), **Mp = Matrix_anlegen(n, n);
-    if (!Kp || !Mp) return 1;
-    Massenmatrix_bilden(n, Kp, Mp);
-    L.K = Vollmatrix(n), L.M = Vollmatrix(n);
+  Massenbaender_bilden(n, L.Kb, L.Mb);
+  L.K = Vollmatrix(n), L.M = Vollmatrix(n);
+  for (const auto &[F, V] : {std::pair{&L.Kb, &L.K}, std::pair{&L.Mb, &L.M}})
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) L.K(i, j) = Kp[i][j], L.M(i, j) = Mp[i][j];
-    Matrix_freigeben(Kp, n);
-    Matrix_freigeben(Mp, n);
-  }
+      for (std::size_t k = F->Zeile[i]; k < F->Zeile[i + 1]; ++k)
+        (*V)(i, F->Spalte[k]) = (*V)(F->Spalte[k], i) = F->Wert[k];
   L.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) L.m[i] = L.M(i, i);
   // A case that may not run still gets its empty block below, with its message.
@@ -438,7 +421,8 @@ int Dynamik_rechnen() {
   L.Eigen_gut = rechnen && (modal ? Eigenloesung(L) : Erste_Eigenfrequenz(L));
   if (L.Eigen_gut && modal) Modalgroessen_bilden(L);
   if (!L.Eigen_gut) {
-    if (rechnen) Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen");
+    if (rechnen && !L.Eigen_gemeldet)
+      Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen");
   } else if (LaFaDyn) {
     LaFaDyn[0][0] = L.omega[1];
   }

@@ -11,6 +11,7 @@
 #include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Eigenloeser.h"
+#include "analysis/Eigenpaare.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "analysis/Verzweigungslast.h"
@@ -56,10 +57,22 @@ int Knoten_von(int d, int &Komponente) {
   return k;
 }
 
-void Spektrumlasten(int n, double **Phi, double **K, double **M) {
-  Massenmatrix_bilden(n, K, M);
+// The mass matrix in the protocol, where its text stays of a sensible size.
+void Massenmatrix_protokollieren(const Freiband &M) {
+  const int n = M.n;
+  if (static_cast<long long>(n) * n > GesStMatrix_Grenze) {
+    std::fprintf(fileProt, "Massenmatrix: %i x %i Werte - nicht gedruckt\n", n, n);
+    return;
+  }
+  Arbeitsmatrix V(n);
+  if (!V.m) return;
+  M.voll(V.m);
+  Matrix_drucken(fileProt, V.m, n, n, "Massenmatrix");
+}
+
+void Spektrumlasten(int n, const Eigenpaare &E, const Freiband &M) {
   if (fileProt) {
-    Matrix_drucken(fileProt, M, n, n, "Massenmatrix");
+    Massenmatrix_protokollieren(M);
     std::fflush(fileProt);
   }
   std::vector<double> iota(static_cast<std::size_t>(n) + 1), Mphi(iota);
@@ -72,12 +85,10 @@ void Spektrumlasten(int n, double **Phi, double **K, double **M) {
     std::fill(Verschiebungen[j], Verschiebungen[j] + nZeilenBand + 1, 0.0);
     // L = phi^T M iota, m* = phi^T M phi: the participation of the one direction.
     double Lj = 0, mj = 0;
+    M.mal(E.phi[j].data(), Mphi.data());
     for (int i = 1; i <= n; ++i) {
-      double s = 0;
-      for (int k = 1; k <= n; ++k) s += M[i][k] * Phi[k][j];
-      Mphi[i] = s;
-      Lj += s * iota[i];
-      mj += s * Phi[i][j];
+      Lj += Mphi[i] * iota[i];
+      mj += Mphi[i] * E.phi[j][i];
     }
     const double Gamma = mj != 0 ? Lj / mj : 0;
     const double S = j <= nS ? SpektrumWerte[j] : 0;
@@ -126,26 +137,36 @@ const char *Einflussvektor_bilden(int n, double *iota) {
   return Bodenbewegung_Richtung();
 }
 
-int Eigenfrequenzen_Jacobi(double **Phi) {
+namespace {
+
+// Both methods through the eigen service: the Jacobi choice nEigen modes, the vector
+// iteration the lowest one.
+int Eigenfrequenzen_berechnen(bool Vektoriteration) {
   Knick_gefunden[0] = 0;
   const int n = Vorbereiten();
   if (n < 1) return 0;
-  const int Matrizen = Phi ? 2 : 3;
-  if (!Vollmatrizen_zulaessig(n, Matrizen, "Eigenfrequenzen")) return 0;
-  Arbeitsmatrix K(n), M(n), Eigen(Phi ? 0 : n);
-  if (!Arbeitsmatrizen_angelegt({&K, &M, &Eigen})) return 0;
-  double **X = Phi ? Phi : Eigen.m;
-  EigenWerte_neu(n);
-  Massenmatrix_bilden(n, K.m, M.m);
-  int gefunden = Eigenwerte_Jacobi(n, Fehlerschranke, 100, K.m, M.m, EigenWerte, X);
+  Freiband K, M;
+  Massenbaender_bilden(n, K, M);
+  Eigenpaare E;
+  const int r = Eigenpaare_berechnen(K, M, std::max(nEigen, 1), Vektoriteration, 100, "Eigenfrequenzen", E);
+  if (r == Eigenpaare_abgebrochen) return 0;
+  const int m = static_cast<int>(E.lambda.size()) - 1;
+  EigenWerte_neu(Vektoriteration ? 1 : n);
+  for (int i = 1; i <= EigenWerte_angelegt; ++i) EigenWerte[i] = i <= m ? E.lambda[i] : Eigenwert_ungueltig;
+  int gefunden = r == Eigenpaare_gefunden;
   if (!(EigenWerte[1] > 0) || EigenWerte[1] >= Eigenwert_ungueltig) gefunden = 0;
   Knick_gefunden[0] = gefunden;
-  if (gefunden) {
-    X[0][0] = 0;
-    for (int i = 1; i <= n; ++i) X[0][i] = EigenWerte[i] < Eigenwert_ungueltig ? std::sqrt(EigenWerte[i]) : 0;
+  if (!gefunden) {
+    Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen !");
+    ListeMeldung.push_back("Eigenwertberechnung fehlgeschlagen !");
+    return 0;
+  }
+  if (Vektoriteration) {
+    nEigen = 1;
+  } else {
     // Modes beyond the valid eigenvalues (no mass in them) are not shown.
     int gueltig = 0;
-    while (gueltig < n && EigenWerte[gueltig + 1] < Eigenwert_ungueltig) ++gueltig;
+    while (gueltig < m && EigenWerte[gueltig + 1] < Eigenwert_ungueltig) ++gueltig;
     if (nEigen > gueltig) {
       // A notice: the run goes on with the modes that carry mass.
       ListeHinweis.push_back(Text_formatiert(
@@ -155,46 +176,21 @@ int Eigenfrequenzen_Jacobi(double **Phi) {
           gueltig, nEigen, gueltig));
       nEigen = gueltig;
     }
-    std::vector<double> v(static_cast<std::size_t>(n) + 1);
-    for (int j = 1; j <= nEigen; ++j) {
-      for (int i = 1; i <= n; ++i) v[i] = X[i][j];
-      Eigenform_speichern(j, n, v.data());
-      EigenWerte[j] = std::sqrt(EigenWerte[j]) / 2 / M_PI;
-    }
-    EigenWerte[0] = nEigen;
-  } else {
-    Meldung_zeigen(Meldung_Warnung, "Fehler", "Eigenwertberechnung fehlgeschlagen !");
-    ListeMeldung.push_back("Eigenwertberechnung fehlgeschlagen !");
   }
-  // Without modes the equivalent loads would rest on an undefined mode matrix.
-  if (Spektrum_Ersatzlasten && gefunden && nEigen > 0) Spektrumlasten(n, X, K.m, M.m);
-  return Knick_gefunden[0];
+  for (int j = 1; j <= nEigen; ++j) {
+    Eigenform_speichern(j, n, E.phi[j].data());
+    EigenWerte[j] = std::sqrt(EigenWerte[j]) / 2 / M_PI;
+  }
+  EigenWerte[0] = nEigen;
+  if (Spektrum_Ersatzlasten && !Vektoriteration && nEigen > 0) Spektrumlasten(n, E, M);
+  return 1;
 }
 
-int Eigenfrequenz_Mises() {
-  Knick_gefunden[0] = 0;
-  const int n = Vorbereiten();
-  if (n < 1) return 0;
-  if (!Vollmatrizen_zulaessig(n, 2, "Eigenfrequenzen")) return 0;
-  Arbeitsmatrix K(n), M(n);
-  if (!Arbeitsmatrizen_angelegt({&K, &M})) return 0;
-  std::vector<double> x(static_cast<std::size_t>(n) + 1), y(x);
-  EigenWerte_neu(1);
-  Massenmatrix_bilden(n, K.m, M.m);
-  int gefunden = Eigenwert_Mises(n, Fehlerschranke, 100, K.m, M.m, x.data(), y.data(), EigenWerte, 0,
-                                 fileProt, ListeMeldung);
-  if (!(EigenWerte[1] > 0) || EigenWerte[1] >= Eigenwert_ungueltig) gefunden = 0;
-  Knick_gefunden[0] = gefunden;
-  if (gefunden) {
-    EigenWerte[1] = std::sqrt(EigenWerte[1]) / (2 * M_PI);
-    EigenWerte[0] = 1;
-    nEigen = 1;
-    Eigenform_speichern(1, n, y.data());
-  } else {
-    ListeMeldung.push_back("Eigenwertberechnung fehlgeschlagen !");
-  }
-  return gefunden;
-}
+}  // namespace
+
+int Eigenfrequenzen_Jacobi() { return Eigenfrequenzen_berechnen(false); }
+
+int Eigenfrequenz_Mises() { return Eigenfrequenzen_berechnen(true); }
 
 void Eigenfrequenzen_zuruecksetzen() {
   Eigenfrequenz_Verfahren = 1;

@@ -9,13 +9,14 @@ extern int nEigenfrequenzen;         // modes asked for by the Jacobi method, 0 
 // 3 modes, the Jacobi method.
 void Eigenfrequenz_Vorgaben_ergaenzen();
 
-// All modes of K x = lambda M x over the free degrees of freedom. Phi is the caller's
-// (n+1) x (n+1) mode matrix or null; row 0 receives the circular frequencies. The first
-// nEigen modes go into the result columns (LastVektoren), their frequencies in Hz into
-// EigenWerte; with Spektrum_Ersatzlasten the equivalent forces per mode into Verschiebungen
-// and load cases "e1", "e2" ... into the protocol. Returns 1 when found (Knick_gefunden[0]).
-int Eigenfrequenzen_Jacobi(double **Phi);
-// The smallest eigenfrequency and its mode into column 1. Result in Knick_gefunden[0].
+// The nEigen lowest modes of K x = lambda M x over the free degrees of freedom (from the
+// eigen service: Jacobi on small systems, Lanczos on large ones) into the result columns
+// (LastVektoren), their frequencies in Hz into EigenWerte; with Spektrum_Ersatzlasten the
+// equivalent forces per mode into Verschiebungen and load cases "e1", "e2" ... into the
+// protocol. Returns 1 when found (Knick_gefunden[0]); a failure is shown.
+int Eigenfrequenzen_Jacobi();
+// The smallest eigenfrequency and its mode into column 1. Result in Knick_gefunden[0]; a
+// failure is shown.
 int Eigenfrequenz_Mises();
 
 // Name of the direction of ground motion and spectrum loads: "x (global)", for the

@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "analysis/Auswertestand.h"
+#include "analysis/Eigenpaare.h"
 #include "analysis/Systemrechnung.h"
+#include "dynamics/Eigenfrequenzen.h"
 #include "model/Knotenformen3D.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Stabverlauf.h"
@@ -125,6 +127,31 @@ TEST_F(Rahmen3D, CantileverBendingAndTwist) {
   EXPECT_NEAR(Lager(1, 4, 2), -T, 1e-9);
   EXPECT_NEAR(ErgMxLi[1][2], T, 1e-9);
   Gleichgewicht(2);
+}
+
+TEST_F(Rahmen3D, TorsionalModeOfACantileverOnBothEigenRoads) {
+  // Massless cantilever, at its tip the rotary mass J about x and the mass m in y and z:
+  // torsion omega² = GIt / (L J) comes first, then bending 1 / (m (L³ / 3 EI + L / GA)).
+  const double L = 3, J = 5, m = 1;
+  for (const int Weg : {0, 1}) {
+    Eigenpaare_voll_bis = Weg == 0 ? 1 << 30 : 0;
+    Eigenfrequenz_Verfahren = 1;
+    nEigenfrequenzen = 2;
+    ASSERT_EQ(Rechnen(std::string("KNOT\n1 0 0 0\n2 3 0 0\nSTAB\n1 1 2\nAUFL\nS 1\n") + Stahl +
+                          "MASS\nKRX 5 2\nKY 1 2\nKZ 1 2\nLAFA P\nKZ -10 2\n",
+                      Job_Eigenfrequenzen),
+              1)
+        << Weg;
+    EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg);
+    ASSERT_EQ(nEigen, 2);
+    const double f1 = std::sqrt(GIt / (L * J)) / (2 * M_PI);
+    const double f2 = std::sqrt(1 / (m * (L * L * L / (3 * EI) + L / GA))) / (2 * M_PI);
+    EXPECT_NEAR(EigenWerte[1], f1, 1e-9 * f1) << Weg;
+    EXPECT_NEAR(EigenWerte[2], f2, 1e-9 * f2) << Weg;
+    // Mode 1 twists the tip only.
+    EXPECT_NEAR(U(2, 4, 1), 1.0, 1e-12) << Weg;
+    for (const int r : {1, 2, 3, 5, 6}) EXPECT_NEAR(U(2, r, 1), 0.0, 1e-9) << Weg << " " << r;
+  }
 }
 
 TEST_F(Rahmen3D, CantileverAlongYAndZ) {

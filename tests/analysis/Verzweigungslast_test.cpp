@@ -7,6 +7,7 @@
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Eigenloeser.h"
+#include "analysis/Eigenpaare.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
@@ -71,6 +72,28 @@ TEST_F(Verzweigungslast_test, EulerlastenNachMisesUndJacobi) {
     }
 }
 
+TEST_F(Verzweigungslast_test, EulerlastenAufBeidenWegen) {
+  // Eight members: 24 free degrees of freedom leave room for the Lanczos road with its ten
+  // buckling modes. Both roads meet Euler and each other.
+  for (const Saeule &s : Saeulen)
+    for (const int Verfahren : {0, 1}) {
+      double Wert[2] = {0, 0}, Zweiter[2] = {0, 0};
+      for (const int Weg : {0, 1}) {
+        Aufbauen_mit(s, 8);
+        Knick_Verfahren = Verfahren;
+        Eigenpaare_voll_bis = Weg == 0 ? 1 << 30 : 0;
+        ASSERT_EQ(System_rechnen(), 1) << s.Name << " " << Verfahren << " " << Weg;
+        EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg) << s.Name;
+        ASSERT_EQ(Knick_gefunden[0], 1) << s.Name;
+        Wert[Weg] = EigenWerte[1];
+        if (Verfahren == 1) Zweiter[Weg] = EigenWerte[2];
+        EXPECT_NEAR(EigenWerte[1], Euler(s.beta) / P, 1e-3 * Euler(s.beta) / P) << s.Name << " road " << Weg;
+      }
+      EXPECT_NEAR(Wert[1], Wert[0], 1e-8 * Wert[0]) << s.Name << " " << Verfahren;
+      EXPECT_NEAR(Zweiter[1], Zweiter[0], 1e-8 * Zweiter[0]) << s.Name;
+    }
+}
+
 // Portal frame with fixed feet, beam and columns alike (h = L): the sway mode of the
 // alignment chart with G_A = 0, G_B = 1 has x = pi / K from tan x = -x / 6, and each
 // column carries pi² EI / (K h)².
@@ -82,23 +105,33 @@ TEST_F(Verzweigungslast_test, RahmenSeitlichAusweichend) {
   }
   const double x = (a + b) / 2, h = 4;
   const double Pkrit = x * x * EI / (h * h);
-  for (const int Verfahren : {0, 1}) {
-    Tragwerk T;
-    T.Knoten = {{0, 0, 0}, {0, h, 0}, {h, h, 0}, {h, 0, 0}};
-    T.Staebe = {{1, 2}, {2, 3}, {3, 4}};
-    T.Lager = {{7, 1}, {7, 4}};
-    T.Lasten = {{1, Lasttyp_Knotenlast2, 2, P}, {1, Lasttyp_Knotenlast2, 3, P}};
-    Aufbauen(T);
-    Opt2Text = "1";
-    job_Berechnung = Job_Knicken;
-    Knick_Verfahren = Verfahren;
-    // The chart leaves the axial deformation out.
-    N_Verformung_unterdrueckt = 1;
-    ASSERT_EQ(System_rechnen(), 1) << Verfahren;
-    EXPECT_NEAR(EigenWerte[1], Pkrit / P, 1e-3 * Pkrit / P) << Verfahren;
-    // Sway: both column heads move the same way.
-    EXPECT_GT(LastVektoren[1][KnotFrGr[2]] * LastVektoren[1][KnotFrGr[3]], 0) << Verfahren;
-  }
+  // Each member in k parts: k = 4 gives 33 free degrees of freedom, room for the Lanczos road.
+  for (const int k : {1, 4})
+    for (const int Weg : {0, 1})
+      for (const int Verfahren : {0, 1}) {
+        if (k == 1 && Weg == 1) continue;
+        Tragwerk T;
+        for (int i = 0; i < k; ++i) T.Knoten.push_back({0, h * i / k, 0});
+        for (int i = 0; i < k; ++i) T.Knoten.push_back({h * i / k, h, 0});
+        for (int i = 0; i <= k; ++i) T.Knoten.push_back({h, h - h * i / k, 0});
+        const int n = 3 * k + 1, Kopf_links = k + 1, Kopf_rechts = 2 * k + 1;
+        for (int i = 1; i < n; ++i) T.Staebe.push_back({i, i + 1});
+        T.Lager = {{7, 1}, {7, n}};
+        T.Lasten = {{1, Lasttyp_Knotenlast2, Kopf_links, P}, {1, Lasttyp_Knotenlast2, Kopf_rechts, P}};
+        Aufbauen(T);
+        Opt2Text = "1";
+        job_Berechnung = Job_Knicken;
+        Knick_Verfahren = Verfahren;
+        Eigenpaare_voll_bis = Weg == 0 ? 1 << 30 : 0;
+        // The chart leaves the axial deformation out.
+        N_Verformung_unterdrueckt = 1;
+        ASSERT_EQ(System_rechnen(), 1) << Verfahren;
+        EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg) << k;
+        EXPECT_NEAR(EigenWerte[1], Pkrit / P, 1e-3 * Pkrit / P) << k << " " << Weg << " " << Verfahren;
+        // Sway: both column heads move the same way.
+        EXPECT_GT(LastVektoren[1][KnotFrGr[Kopf_links]] * LastVektoren[1][KnotFrGr[Kopf_rechts]], 0)
+            << k << " " << Weg << " " << Verfahren;
+      }
 }
 
 TEST_F(Verzweigungslast_test, JacobiNichtMehrFaktorenAlsFreiheitsgrade) {

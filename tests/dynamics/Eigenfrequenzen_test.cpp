@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/Eigenpaare.h"
 #include "analysis/Systemrechnung.h"
+#include "jx_Lib/Toolbox.h"
 #include "model/Dateien.h"
 #include "support/Rechnungstest.h"
 
@@ -39,7 +41,102 @@ class Eigenfrequenzen_test : public Rechnungstest {
     Aufbauen(T);
     for (int m = 1; m <= nStab; ++m) MasseStabZ[m] = mu;
   }
+  // The two roads of the eigen service: 0 the full-matrix Jacobi, 1 the Lanczos iteration.
+  static void Weg_setzen(int Weg) { Eigenpaare_voll_bis = Weg == 0 ? 1 << 30 : 0; }
+  static bool gemeldet(const Zeilenliste &L, const std::string &Text) {
+    for (const auto &z : L)
+      if (z.find(Text) != std::string::npos) return true;
+    return false;
+  }
 };
+
+TEST_F(Eigenfrequenzen_test, EinfeldtraegerDreiFrequenzenBeideWege) {
+  // f_k = (k pi)² sqrt(EI / mu) / (2 pi L²). The bound of each mesh: its discretisation error
+  // at 8 members; at 200 members (3 cm) the mass matrix, formed as K(0) - K(omega = 1), keeps
+  // about five digits of the members' stiffness, and the shear stand-in GA = 1e9 kN lowers
+  // the third frequency by 2.6e-5.
+  constexpr double L = 6, mu = 0.1;
+  struct Fall {
+    int Staebe;
+    double Grenze;
+  };
+  for (const Fall &c : {Fall{8, 3e-3}, Fall{32, 5e-5}, Fall{200, 1e-4}})
+    for (const int Weg : {0, 1}) {
+      // The full matrices of 600 degrees of freedom would only slow the test down.
+      if (Weg == 0 && c.Staebe > 32) continue;
+      Balken(L, c.Staebe, mu, 3, 2);
+      Weg_setzen(Weg);
+      ASSERT_EQ(Rechnen(1, 3), 1) << c.Staebe << " " << Weg;
+      EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg) << c.Staebe;
+      ASSERT_EQ(nEigen, 3);
+      for (int k = 1; k <= 3; ++k) {
+        const double f = k * k * M_PI / (2 * L * L) * std::sqrt(EI / mu);
+        EXPECT_NEAR(EigenWerte[k], f, c.Grenze * f) << c.Staebe << " mode " << k << " road " << Weg;
+      }
+      // Mode 1 is the half sine wave: its largest deflection, at midspan, is +1.
+      EXPECT_NEAR(LastVektoren[1][KnotFrGr[c.Staebe / 2 + 1] + 1], 1.0, 1e-9) << c.Staebe;
+    }
+}
+
+TEST_F(Eigenfrequenzen_test, ScherrahmenZweiGeschosseBeideWege) {
+  // Column line of two storeys, floors held vertically and against rotation: each storey is
+  // a fixed-fixed column under the floor mass m, k = 12 EI / h³ / (1 + 12 EI / (GA h²)) with
+  // GA = 1e9 kN, the program's stand-in for a section without shear deformation. K = k [2 -1; -1 1],
+  // M = m I: omega² = (3 -+ sqrt 5) / 2 k / m, modes (0.618, 1) and (1, -0.618). A massless
+  // bracket beside it adds free degrees of freedom without mass (M singular).
+  constexpr double h = 3, m = 20;
+  const double k = 12 * EI / (h * h * h) / (1 + 12 * EI / (1e9 * h * h)), g = (std::sqrt(5.0) - 1) / 2;
+  for (const int Weg : {0, 1}) {
+    Tragwerk T;
+    T.Knoten = {{0, 0, 0}, {0, h, 0}, {0, 2 * h, 0}, {5, 0, 0}, {5, 2, 0}};
+    T.Staebe = {{1, 2}, {2, 3}, {4, 5}};
+    T.Lager = {{7, 1}, {6, 2}, {6, 3}, {7, 4}};
+    Aufbauen(T);
+    MasseKnotX[2] = MasseKnotX[3] = m;
+    Weg_setzen(Weg);
+    ASSERT_EQ(Rechnen(1, 2), 1) << Weg;
+    EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg);
+    ASSERT_EQ(nEigen, 2);
+    for (int j = 1; j <= 2; ++j) {
+      const double w2 = (j == 1 ? 3 - std::sqrt(5.0) : 3 + std::sqrt(5.0)) / 2 * k / m;
+      const double f = std::sqrt(w2) / (2 * M_PI);
+      EXPECT_NEAR(EigenWerte[j], f, 1e-9 * f) << Weg << " mode " << j;
+    }
+    EXPECT_NEAR(LastVektoren[1][KnotFrGr[2]], g, 1e-9);
+    EXPECT_NEAR(LastVektoren[1][KnotFrGr[3]], 1.0, 1e-12);
+    EXPECT_NEAR(LastVektoren[2][KnotFrGr[2]], 1.0, 1e-12);
+    EXPECT_NEAR(LastVektoren[2][KnotFrGr[3]], -g, 1e-9);
+  }
+}
+
+TEST_F(Eigenfrequenzen_test, MechanismusUndMasseloserRahmenBeideWege) {
+  for (const int Weg : {0, 1}) {
+    // Pinned at one end only: the beam turns about its support.
+    Balken(6, 12, 0.1, 3, 0);
+    Weg_setzen(Weg);
+    EXPECT_EQ(Rechnen(1, 3), 0) << Weg;
+    EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg);
+    EXPECT_TRUE(gemeldet(ListeMeldung, "Das System ist verschieblich oder instabil")) << Weg;
+    EXPECT_TRUE(gemeldet(ListeMeldung, "Zu geringe Steifigkeit: Knoten")) << Weg;
+    EXPECT_FALSE(gemeldet(ListeMeldung, "Eigenwertberechnung fehlgeschlagen")) << Weg;
+    // Without any mass no frequency exists.
+    Balken(6, 12, 0, 3, 2);
+    Weg_setzen(Weg);
+    EXPECT_EQ(Rechnen(1, 3), 0) << Weg;
+    EXPECT_TRUE(gemeldet(ListeMeldung, "Eigenwertberechnung fehlgeschlagen !")) << Weg;
+  }
+}
+
+TEST_F(Eigenfrequenzen_test, EscBrichtLanczosAb) {
+  Balken(6, 32, 0.1, 3, 2);
+  Weg_setzen(1);
+  Kopflose_Dienste().Escape = true;
+  const int ok = Rechnen(1, 3);
+  Kopflose_Dienste().Escape = false;
+  EXPECT_EQ(ok, 0);
+  EXPECT_TRUE(gemeldet(ListeMeldung, "Eigenwertberechnung mit Esc abgebrochen"));
+  EXPECT_EQ(Kopflose_Dienste().Status[4], " ");
+}
 
 TEST_F(Eigenfrequenzen_test, FachwerkstabMitKnotenmasse) {
   // One bar along x, fixed at node 1, node 2 held sideways: k = EA/L against the mass m.
@@ -63,18 +160,23 @@ TEST_F(Eigenfrequenzen_test, FachwerkstabMitKnotenmasse) {
 TEST_F(Eigenfrequenzen_test, TraegerrostKragarmMitEinzelmasse) {
   // The grillage's translation is its vertical w: the z mass of the tip swings on 3 EI / L³.
   constexpr double L = 2, m = 0.5;
-  Tragwerk T;
-  T.Art = Typ::Rost;
-  T.Knoten = {{0, 0, 0}, {L, 0, 0}};
-  T.Staebe = {{1, 2}};
-  T.Lager = {{7, 1}};
-  Aufbauen(T);
-  MasseKnotZ[2] = m;
-  ASSERT_EQ(Rechnen(1, 3), 1);
-  const double f = std::sqrt(3 * EI / (L * L * L * m)) / (2 * M_PI);
-  EXPECT_NEAR(EigenWerte[1], f, 1e-4 * f);
-  EXPECT_EQ(nEigen, 1);
-  EXPECT_EQ(LastVektoren[1][KnotFrGr[2] + 1], 1.0);
+  for (const int Weg : {0, 1}) {
+    Tragwerk T;
+    T.Art = Typ::Rost;
+    T.Knoten = {{0, 0, 0}, {L, 0, 0}};
+    T.Staebe = {{1, 2}};
+    T.Lager = {{7, 1}};
+    Aufbauen(T);
+    MasseKnotZ[2] = m;
+    Weg_setzen(Weg);
+    // Three free degrees of freedom: the Lanczos road takes at most one pair of them.
+    ASSERT_EQ(Rechnen(1, Weg == 0 ? 3 : 1), 1);
+    EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg);
+    const double f = std::sqrt(3 * EI / (L * L * L * m)) / (2 * M_PI);
+    EXPECT_NEAR(EigenWerte[1], f, 1e-4 * f) << Weg;
+    EXPECT_EQ(nEigen, 1);
+    EXPECT_NEAR(LastVektoren[1][KnotFrGr[2] + 1], 1.0, 1e-12) << Weg;
+  }
 }
 
 TEST_F(Eigenfrequenzen_test, EinfeldtraegerKonvergiert) {
@@ -116,12 +218,16 @@ TEST_F(Eigenfrequenzen_test, ZuVieleEigenformenWerdenBegrenzt) {
 
 TEST_F(Eigenfrequenzen_test, KragarmErsteZweiFormen) {
   constexpr double L = 4, mu = 0.2;
-  Balken(L, 8, mu, 7, 0);
-  ASSERT_EQ(Rechnen(1, 2), 1);
-  ASSERT_EQ(nEigen, 2);
-  for (const auto &[i, lam] : {std::pair{1, 1.875104}, std::pair{2, 4.694091}}) {
-    const double f = lam * lam / (2 * M_PI * L * L) * std::sqrt(EI / mu);
-    EXPECT_NEAR(EigenWerte[i], f, 1e-4 * f) << i;
+  for (const int Weg : {0, 1}) {
+    Balken(L, 8, mu, 7, 0);
+    Weg_setzen(Weg);
+    ASSERT_EQ(Rechnen(1, 2), 1);
+    EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg);
+    ASSERT_EQ(nEigen, 2);
+    for (const auto &[i, lam] : {std::pair{1, 1.875104}, std::pair{2, 4.694091}}) {
+      const double f = lam * lam / (2 * M_PI * L * L) * std::sqrt(EI / mu);
+      EXPECT_NEAR(EigenWerte[i], f, 1e-4 * f) << i << " road " << Weg;
+    }
   }
 }
 

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -125,6 +127,32 @@ TEST_F(QtSeam, EscapeSeenOncePerPress) {
   QCoreApplication::postEvent(haupt->centralWidget(),
                               new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
   EXPECT_EQ(Escape_gedrueckt(), 0);
+}
+
+TEST_F(QtSeam, PollDropsOtherInputAndPaintsOnlyTheStatusBar) {
+  // A computation polls Esc with the event loop running: a click on the window must not
+  // start a command, nor a repaint draw half-computed results.
+  haupt->show();
+  EXPECT_EQ(Escape_gedrueckt(), 0);
+  int Klicks = 0;
+  auto *k = new QPushButton("x", haupt->centralWidget());
+  QObject::connect(k, &QPushButton::clicked, [&] { ++Klicks; });
+  k->show();
+  QCoreApplication::postEvent(k, new QMouseEvent(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2),
+                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(k, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
+                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  QCoreApplication::postEvent(haupt->centralWidget(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  EXPECT_EQ(Escape_gedrueckt(), 1);
+  EXPECT_EQ(Klicks, 0);
+  // Outside a poll the same click counts.
+  QCoreApplication::postEvent(k, new QMouseEvent(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2),
+                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(k, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
+                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Klicks, 1);
 }
 
 TEST_F(QtSeam, StatusPanesWindowTitleAndWaitCursor) {

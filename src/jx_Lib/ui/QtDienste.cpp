@@ -178,8 +178,59 @@ void QtDienste::Wartecursor(bool ein) {
   }
 }
 
+namespace {
+
+// While a poll runs the event loop inside a computation, the loop is there for the Esc
+// key: other input and the painting of the windows would act on half-computed results
+// (or start a second command), so they are dropped; the status panes repaint themselves.
+class Rechenpause : public QObject {
+ public:
+  Rechenpause(QStatusBar *s, const bool &Ende) : status_(s), Ende_(Ende) { qApp->installEventFilter(this); }
+  ~Rechenpause() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+        return static_cast<QKeyEvent *>(e)->key() != Qt::Key_Escape;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::Drop:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+        return true;
+      case QEvent::Close:
+        // The user's close waits; the program's own end (after a fatal message) goes on.
+        return !Ende_;
+      case QEvent::Paint:
+      case QEvent::UpdateRequest: {
+        auto *w = qobject_cast<QWidget *>(o);
+        return !(w && status_ && (w == status_ || status_->isAncestorOf(w)));
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QPointer<QStatusBar> status_;
+  const bool &Ende_;
+};
+
+}  // namespace
+
 bool QtDienste::Escape_gedrueckt() {
-  QApplication::processEvents();
+  if (qApp) {
+    const Rechenpause pause(status, Ende_verlangt);
+    QApplication::processEvents();
+  }
   const bool gedrueckt = filter->gesehen || Ende_verlangt;
   filter->gesehen = false;
   return gedrueckt;
