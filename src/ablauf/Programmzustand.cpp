@@ -40,6 +40,7 @@
 #include "model/Zerleger.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Lastzeilen.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
 #include "results/Fallspalten.h"
@@ -96,6 +97,7 @@ void Programmzustand_zuruecksetzen() {
   MaxMin_zuruecksetzen();
   MaMi_Meldung_zuruecksetzen();
   Fallspalten_zuruecksetzen();
+  Lastzeilen_zuruecksetzen();
   Bemessungslauf_zuruecksetzen();
   Stabnachweis_zuruecksetzen();
   RQ_Werkzeug_zuruecksetzen();

@@ -39,6 +39,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Ergebnisauswahl.h"
+#include "pictures/Lastzeilen.h"
 #include "pictures/Teilsystem.h"
 
 Ergebnisblatt_Plan Blattplan;
@@ -378,6 +379,8 @@ void Seite_vorbereiten() {
   Woerter_setzen();
   if (nKnotBezug > 0) Rollen_konstruieren(0);
   Stabfarben_vorbereiten();
+  // The load pictures draw from lines prepared here, never evaluating while painting.
+  Lastbild_vorbereiten();
   const Seitenart s = Seite_waehlen();
   if (s == Seitenart::Leerblatt || s == Seitenart::Aussteifung) Bilder_Modus = 1;
   if (s != Seitenart::Leerblatt && s != Seitenart::Aussteifung && Block_vorhanden[Platz_MASS] &&
