@@ -91,8 +91,10 @@ std::vector<std::string> Marken_aufloesen(const std::vector<std::string> &Zeilen
     for (long long v = a; v <= b && r.size() < Lastbild_Zeilen_max; v += s) {
       std::string Zeile;
       for (int i = 1; i <= n; ++i) Zeile += (i == k ? Zahltext(v) + " " : t[i]) + "  ";
-      if (Vorzeile) r.push_back(Rechts), r.push_back(Zeile);
-      else r.push_back(Zeile), r.push_back(Rechts);
+      if (Vorzeile)
+        r.push_back(Rechts), r.push_back(Zeile);
+      else
+        r.push_back(Zeile), r.push_back(Rechts);
     }
   }
   return r;
@@ -131,8 +133,10 @@ std::vector<Lastbildzeile> Zeilen_aufbereiten(const std::vector<std::string> &Ze
       continue;
     }
     if (enthaelt(Puffer, "E-LOOP")) {
-      if (Schleife && --Zaehler > 0) i = Beginn - 1;
-      else Schleife = false;
+      if (Schleife && --Zaehler > 0)
+        i = Beginn - 1;
+      else
+        Schleife = false;
       continue;
     }
     if (!Zeilenfehler.empty() || n < 1) continue;
@@ -155,7 +159,8 @@ std::vector<Lastbildzeile> Zeilen_aufbereiten(const std::vector<std::string> &Ze
     for (int k = 1; k <= z.n; ++k) {
       int a = 0, b = 0, s = 1;
       Bereich_lesen(z.t[k], a, b, s);
-      z.Bereich[k] = Bereichsfehler.empty() && s > 0 ? std::array<int, 3>{a, b, s} : std::array<int, 3>{1, 0, 1};
+      z.Bereich[k] =
+          Bereichsfehler.empty() && s > 0 ? std::array<int, 3>{a, b, s} : std::array<int, 3>{1, 0, 1};
     }
     r.push_back(std::move(z));
   }
@@ -247,9 +252,7 @@ const std::vector<Lastbildzeile> &Lastbild_Fallzeilen(int c) {
   return Gruppen[static_cast<std::size_t>(Gruppe_von[c])];
 }
 
-double Lastbild_fnz(int k) {
-  return k >= 1 && k < static_cast<int>(fnz_Knoten.size()) ? fnz_Knoten[k] : 1.0;
-}
+double Lastbild_fnz(int k) { return k >= 1 && k < static_cast<int>(fnz_Knoten.size()) ? fnz_Knoten[k] : 1.0; }
 
 void Lastzeilen_zuruecksetzen() {
   Gruppen.clear();

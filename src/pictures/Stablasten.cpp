@@ -29,7 +29,8 @@ struct P2 {
 P2 Mitte(P2 a, P2 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 bool Stab_da(int m, int Groesse) {
-  if (m < 1 || m > nStab || m > nStabAngelegt || m >= Groesse || !StabKnotLi || !StabKnotRe || !xKnot || !yKnot)
+  if (m < 1 || m > nStab || m > nStabAngelegt || m >= Groesse || !StabKnotLi || !StabKnotRe || !xKnot ||
+      !yKnot)
     return false;
   const int a = StabKnotLi[m], e = StabKnotRe[m];
   return a >= 1 && e >= 1 && a <= nKnot && e <= nKnot && a <= nKnotAngelegt && e <= nKnotAngelegt;
@@ -82,9 +83,12 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
   double &o = Versatz[static_cast<std::size_t>(m)];
   // Opening a layer.
   if (e >= 0) {
-    if (Art == Blockart::Vertikal) o += PA;
-    else if (Art == Blockart::Horizontal) o += c == 0 ? PA / 4 : PA / 2;
-    else o += c != 0 ? PA : PA / 2;
+    if (Art == Blockart::Vertikal)
+      o += PA;
+    else if (Art == Blockart::Horizontal)
+      o += c == 0 ? PA / 4 : PA / 2;
+    else
+      o += c != 0 ? PA : PA / 2;
   }
   // Base line.
   P2 P0, P3;
@@ -118,9 +122,12 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
   if (e > 0) {
     double h = la > 0 ? la : 0;
     if (lb > la) h = lb;
-    if (Art == Blockart::Vertikal) o += c == 0 ? h / 4 : h / 2;
-    else if (Art == Blockart::Horizontal) o += c == 0 ? h / 2 : h;
-    else o += c != 0 ? h : h / 2;
+    if (Art == Blockart::Vertikal)
+      o += c == 0 ? h / 4 : h / 2;
+    else if (Art == Blockart::Horizontal)
+      o += c == 0 ? h / 2 : h;
+    else
+      o += c != 0 ? h : h / 2;
   }
   // Top corners.
   P2 P1, P2_;
@@ -135,8 +142,10 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
       P1 = {P0.x + la, P0.y}, P2_ = {P3.x + lb, P3.y};
       break;
     case Blockart::Wind:
-      if (t == 1) P1 = {P0.x, P0.y + std::fabs(la)}, P2_ = {P3.x, P3.y + std::fabs(lb)};
-      else P1 = {P0.x - std::fabs(la), P0.y}, P2_ = {P3.x - std::fabs(lb), P3.y};
+      if (t == 1)
+        P1 = {P0.x, P0.y + std::fabs(la)}, P2_ = {P3.x, P3.y + std::fabs(lb)};
+      else
+        P1 = {P0.x - std::fabs(la), P0.y}, P2_ = {P3.x - std::fabs(lb), P3.y};
       break;
   }
   for (P2 *q : {&P0, &P1, &P2_, &P3}) q->x -= Lastbild_xmin, q->y -= Lastbild_ymin;
@@ -247,8 +256,8 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
     if (q1 > 0) {
       Beschriften(dc, F, T, Text(q1), -q1, q1);
       if (t == 3)
-        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, Q.x, Q.y - 2 * la / 3, std::fabs(la), M_PI / 2, M_PI / 4,
-                               -q1);
+        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, Q.x, Q.y - 2 * la / 3, std::fabs(la), M_PI / 2,
+                               M_PI / 4, -q1);
       else
         Pfeil(dc, F, Doppel_t2, p, Q, L, psi);
     } else {
@@ -256,8 +265,8 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
       if (c == 0 && t == 3) v = -q1, T.y -= la;
       Beschriften(dc, F, T, Text(q1), v, v);
       if (t == 3)
-        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P0.x, P0.y + la / 2, std::fabs(la), M_PI / 2, M_PI / 4,
-                               -q1);
+        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P0.x, P0.y + la / 2, std::fabs(la), M_PI / 2,
+                               M_PI / 4, -q1);
       else
         Pfeil(dc, F, Doppel_t2, p, Q, -L, psi);
     }
@@ -270,15 +279,15 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
     if (t == 1 || t == 2) psi = Richtung(q2);
     if (q2 > 0) {
       if (t == 3)
-        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P3.x, P3.y - lb / 2, std::fabs(lb), M_PI / 2, M_PI / 4,
-                               -q2);
+        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P3.x, P3.y - lb / 2, std::fabs(lb), M_PI / 2,
+                               M_PI / 4, -q2);
       else if (t > 0)
         Pfeil(dc, F, Doppel_t2, p, Q, L, psi);
       Beschriften(dc, F, P2_, Text(q2), -q2, -q2);
     } else {
       if (t == 3)
-        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P3.x, P3.y + lb / 2, std::fabs(lb), M_PI / 2, M_PI / 4,
-                               -q2);
+        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P3.x, P3.y + lb / 2, std::fabs(lb), M_PI / 2,
+                               M_PI / 4, -q2);
       else if (t > 0)
         Pfeil(dc, F, Doppel_t2, p, Q, -L, psi);
       Beschriften(dc, F, P2_, Text(q2), q2, -q2);
@@ -293,7 +302,8 @@ bool Knoten_da(int n, int Groesse) {
 
 // Base length of the node arrows.
 double Knotenpfeil_Basis() {
-  return Lastbild_Massstab > 0 ? Pfeil_Abstand / Lastbild_Massstab * std::sqrt(Lastbild_Massstab) : Pfeil_Abstand;
+  return Lastbild_Massstab > 0 ? Pfeil_Abstand / Lastbild_Massstab * std::sqrt(Lastbild_Massstab)
+                               : Pfeil_Abstand;
 }
 
 }  // namespace
@@ -318,7 +328,8 @@ int Windlast_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double 
   return Block(dc, Fenster, Blockart::Wind, m, q1, q2, a, c, e, Versatz, Richtung);
 }
 
-int Knotenlast_zeichnen(Zeichenflaeche &dc, int Fenster, int n, double v, std::vector<double> &Versatz, int k) {
+int Knotenlast_zeichnen(Zeichenflaeche &dc, int Fenster, int n, double v, std::vector<double> &Versatz,
+                        int k) {
   if (!Knoten_da(n, static_cast<int>(Versatz.size())) || std::fabs(v) < 1e-9) return 0;
   const double D = Knotenpfeil_Basis();
   const double w = Schrift_Faktor[2];
