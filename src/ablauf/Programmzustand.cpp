@@ -39,6 +39,7 @@
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 #include "pictures/Anforderungen.h"
+#include "pictures/Bemassung.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Lastzeilen.h"
 #include "pictures/Teilsystem.h"
@@ -98,6 +99,7 @@ void Programmzustand_zuruecksetzen() {
   MaMi_Meldung_zuruecksetzen();
   Fallspalten_zuruecksetzen();
   Lastzeilen_zuruecksetzen();
+  Bemassung_zuruecksetzen();
   Bemessungslauf_zuruecksetzen();
   Stabnachweis_zuruecksetzen();
   RQ_Werkzeug_zuruecksetzen();

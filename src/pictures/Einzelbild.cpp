@@ -33,6 +33,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Auflagerkraefte.h"
+#include "pictures/Bemassung.h"
 #include "pictures/Beschriftung.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildsymbole.h"
@@ -810,7 +811,8 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     if (isFAWE && Art == Art_Lasten && Ergebnisse)
       Fallzeile = Fachwerk_Reaktionssummen(dc, Fenster, Fall, Titel);
   }
-  // The dimension lines of the system picture come with the dimension chains.
+  if (Art == Art_System && !ListeBEMA.empty())
+    Bemassung_zeichnen(dc, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
   if (isFAWE) return Fallzeile_oben(), 1;
 
   if (Knoten_da(1)) {

@@ -33,6 +33,7 @@
 #include "model/Stabtabelle.h"
 #include "model/Staebe.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Bemassung.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildschleife.h"
 #include "pictures/Bildverlaeufe.h"
@@ -381,6 +382,7 @@ void Seite_vorbereiten() {
   Stabfarben_vorbereiten();
   // The load pictures draw from lines prepared here, never evaluating while painting.
   Lastbild_vorbereiten();
+  Bemassung_vorbereiten();
   const Seitenart s = Seite_waehlen();
   if (s == Seitenart::Leerblatt || s == Seitenart::Aussteifung) Bilder_Modus = 1;
   if (s != Seitenart::Leerblatt && s != Seitenart::Aussteifung && Block_vorhanden[Platz_MASS] &&

@@ -11,6 +11,7 @@
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Formel.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Bemassung.h"
 #include "pictures/Lastbilder.h"
 #include "pictures/Stablasten.h"
 
@@ -71,9 +72,8 @@ class Lastzeilen : public Bildtest {
   }
   int Texte_mit(const std::string &t) const {
     const auto T = dc.Texte();
-    return static_cast<int>(std::count_if(T.begin(), T.end(), [&](const std::string &s) {
-      return s.find(t) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        T.begin(), T.end(), [&](const std::string &s) { return s.find(t) != std::string::npos; }));
   }
   // Logical x of a world point of the picture (extents from x = 0): 20 mm per metre
   // in tenths of a millimetre.
@@ -97,8 +97,8 @@ std::vector<double> Werte(int c) {
 
 TEST_F(Lastzeilen, LinesOfACaseWithLoopsAssignmentsAndWithoutCombinationLines) {
   Balken(1);
-  Liste({"LAFA a", "x=1", "B-LOOP 3", "x=x+1", "GV x 1", "E-LOOP", "E-LOOP", "GV 7 1", "LAFA b",
-         "B-LOOP 0", "GV 99 1", "E-LOOP", "GV 5 1", "LAKO k", "1:1.5", "KV 3 1"},
+  Liste({"LAFA a", "x=1", "B-LOOP 3", "x=x+1", "GV x 1", "E-LOOP", "E-LOOP", "GV 7 1", "LAFA b", "B-LOOP 0",
+         "GV 99 1", "E-LOOP", "GV 5 1", "LAKO k", "1:1.5", "KV 3 1"},
         2);
   // The loop draws its line three times, its assignment evaluated each time; a stray
   // E-LOOP is passed over; a loop of count 0 draws nothing.
@@ -181,7 +181,8 @@ TEST_F(Lastzeilen, InclinedForceKeepsItsAngleUnderAFactor) {
   EXPECT_EQ(Texte_mit(Zahl(15)), 1);
   bool schraeg = false;
   for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
-    const double w = std::atan2(a->Punkte[1].y - a->Punkte[0].y, a->Punkte[1].x - a->Punkte[0].x) * 180 / M_PI;
+    const double w =
+        std::atan2(a->Punkte[1].y - a->Punkte[0].y, a->Punkte[1].x - a->Punkte[0].x) * 180 / M_PI;
     schraeg = schraeg || std::fabs(std::fabs(std::fmod(w + 360, 180)) - 30) < 2;
   }
   EXPECT_TRUE(schraeg);
@@ -202,7 +203,8 @@ TEST_F(Lastzeilen, PointLoadAtAHeight) {
   const long Y = std::lround((2.5 + 2) * 200);
   int waagerecht = 0;
   for (const auto *a : dc.der_Art(Aufrufart::Linie))
-    if (a->Punkte[0].y == a->Punkte[1].y && a->Punkte[0].y == Y && a->Zeichenstift.Farbe == Farbe_Rot) ++waagerecht;
+    if (a->Punkte[0].y == a->Punkte[1].y && a->Punkte[0].y == Y && a->Zeichenstift.Farbe == Farbe_Rot)
+      ++waagerecht;
   EXPECT_GE(waagerecht, 2);
 }
 
@@ -305,6 +307,50 @@ TEST_F(Lastzeilen, NodeLoadsAndSupportDisplacements) {
         std::max(a->Punkte[0].y, a->Punkte[1].y) == Spitze)
       ++Kopf_oben;
   EXPECT_GE(Kopf_oben, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class Massketten_Test : public Lastzeilen {};
+
+// Chains of block BEMA: the offset line holds for the chains after it; ranges run
+// either way; a range that cannot end adds nothing.
+TEST_F(Massketten_Test, ChainsReadFromTheBlock) {
+  ListeBEMA = {"A 15", "W 1..4", "A 12 3", "X 1 5 3", "Y 7..4", "W 1..5..-1", "Q 1 2"};
+  Bemassung_vorbereiten();
+  const auto &K = Massketten();
+  ASSERT_EQ(K.size(), 4u);
+  EXPECT_EQ(K[0].Art, 'W');
+  EXPECT_EQ(K[0].Versatz, 15);
+  EXPECT_EQ(K[0].Ueberstand, 5);
+  EXPECT_EQ(K[0].Knoten, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(K[1].Knoten, (std::vector<int>{1, 5, 3}));
+  EXPECT_EQ(K[1].Ueberstand, 3);
+  EXPECT_EQ(K[2].Knoten, (std::vector<int>{7, 6, 5, 4}));
+  EXPECT_TRUE(K[3].Knoten.empty());
+}
+
+// W 1..4 on four nodes: three dimension lines with their lengths; X and Y lines draw
+// nothing on a spatial system.
+TEST_F(Massketten_Test, AlignedLinesAndNoneOfXYInSpace) {
+  Knoten({{{0, 0, 0}}, {{0, 4, 0}}, {{6, 4, 0}}, {{6, 0, 0}}});
+  Zeigen();
+  ListeBEMA = {"A 15", "W 1..4"};
+  Bemassung_vorbereiten();
+  EXPECT_EQ(Bemassung_zeichnen(dc, 3, 0, 6, 0, 4), 1);
+  EXPECT_EQ(Texte_mit("4.00"), 2);
+  EXPECT_EQ(Texte_mit("6.00"), 1);
+  dc.Leeren();
+  isORVO = 0;
+  isRAHM = 1;
+  ListeBEMA = {"X 1..4", "Y 1..4"};
+  Bemassung_vorbereiten();
+  Bemassung_zeichnen(dc, 3, 0, 6, 0, 4);
+  EXPECT_TRUE(dc.Aufrufe.empty());
+  ListeBEMA.clear();
+  EXPECT_EQ(Bemassung_zeichnen(dc, 3, 0, 6, 0, 4), 0);
 }
 
 }  // namespace
