@@ -217,8 +217,9 @@ TEST_F(Lastzeilen, GrillageMomentsReversed) {
   Liste({"LAFA a", "KY 4 2"});
   Zeichnen(1, 1);
   ASSERT_EQ(Texte_mit(Zahl(4)), 1);
-  for (const auto *a : dc.der_Art(Aufrufart::Linie))
+  for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
     if (a->Zeichenstift.Farbe != Farbe_Schwarz) EXPECT_EQ(a->Zeichenstift.Farbe, Farbe_Orange);
+  }
 }
 
 // A paint changes no list, variable or the largest loads; an input with load groups
