@@ -218,7 +218,9 @@ TEST_F(Lastzeilen, GrillageMomentsReversed) {
   Zeichnen(1, 1);
   ASSERT_EQ(Texte_mit(Zahl(4)), 1);
   for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
-    if (a->Zeichenstift.Farbe != Farbe_Schwarz) EXPECT_EQ(a->Zeichenstift.Farbe, Farbe_Orange);
+    if (a->Zeichenstift.Farbe != Farbe_Schwarz) {
+      EXPECT_EQ(a->Zeichenstift.Farbe, Farbe_Orange);
+    }
   }
 }
 
