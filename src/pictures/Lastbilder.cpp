@@ -28,6 +28,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Lastpfeile3D.h"
 #include "pictures/Lastzeilen.h"
+#include "pictures/Lastzuege.h"
 #include "pictures/Stablasten.h"
 #include "pictures/Stablasten3D.h"
 #include "pictures/Vorverformungen.h"
@@ -363,8 +364,19 @@ int LaFa_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double xm
     }()
                                         : 0.0;
     for (const Lastbildzeile &z : Zeilen) {
-      // Load trains come with their own routines; they are not drawn here yet.
-      if (Lastzugzeile(z)) continue;
+      // A train is drawn once, in the first pass.
+      if (Lastzugzeile(z)) {
+        if (i == 1 && !isRAHM) {
+          if (hat(z.t[1], "PH"))
+            Lastzug_horizontal_zeichnen(dc, Fenster, z, V.Stabversatz);
+          else if (hat(z.t[1], "PV") || hat(z.t[1], "PB"))
+            Lastzug_vertikal_zeichnen(dc, Fenster, z, V.Stabversatz);
+          else
+            Lastzug_zeichnen(dc, Fenster, z, V.Stabversatz);
+          o = V.Stabversatz[i];
+        }
+        continue;
+      }
       const std::string &t1 = z.t[1];
       const bool Gewicht = !t1.empty() && t1[0] == 'W' && !z.t[z.n].empty() && z.t[z.n][0] == 'G';
       const bool Hoehe = hat(z.Text, "LFNZ");

@@ -148,6 +148,17 @@ std::vector<Lastbildzeile> Zeilen_aufbereiten(const std::vector<std::string> &Ze
       if (!Zeile_zerlegen(p, " \n", Tok_Wert, Tok_Text, Tok_Art)) continue;
       z.Text = p;
     }
+    // A single wheel P2 becomes a train of one load.
+    const bool Zugcode = enthaelt(Tok_Text[1], "PV") || enthaelt(Tok_Text[1], "PE") ||
+                         enthaelt(Tok_Text[1], "PH") || enthaelt(Tok_Text[1], "PB");
+    if (enthaelt(Tok_Text[1], "P2") && !Zugcode) {
+      const int k = static_cast<int>(Tok_Wert[0]);
+      if (k + 1 > Tok_Anzahl_max) continue;
+      std::string p = Tok_Text[1] + " 1";
+      for (int j = 2; j <= k; ++j) p += " " + Tok_Text[j];
+      if (!Zeile_zerlegen(p, " \n", Tok_Wert, Tok_Text, Tok_Art)) continue;
+      z.Text = p;
+    }
     z.w = Tok_Wert, z.t = Tok_Text, z.n = static_cast<int>(Tok_Wert[0]);
     if (z.n >= 2 && enthaelt(z.t[2], "L/")) {
       std::string e = z.t[2], Text;

@@ -357,3 +357,36 @@ TEST_F(Massketten_Test, AlignedLinesAndNoneOfXYInSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+class Lastzuege_Test : public Lastzeilen {};
+
+// PE without a range runs over all members; PV, PB, PH without one draw nothing; a
+// wheel on the node between two members is drawn once; a PV segment across a node is
+// split there with the interpolated values (10 at x = 0 to 30 at x = 4: 20 at the node).
+TEST_F(Lastzuege_Test, TrainsOnTheMembersUnderThem) {
+  Balken(2);  // members 0..2 and 2..4 m
+  maxEinzellast = 10;
+  maxStreckenlast = 30;
+  Liste({"LAFA a", "PE 1 10 2.0"});
+  Zeichnen(1, 1);
+  EXPECT_EQ(Texte_mit("10.0"), 1);
+  for (const char *z : {"PV 2 10 0 30 4", "PB 2 10 0 30 4", "PH 2 10 0 30 4"}) {
+    dc.Leeren();
+    Liste({"LAFA a", z});
+    Zeichnen(1, 1);
+    EXPECT_TRUE(dc.Aufrufe.empty()) << z;
+  }
+  Liste({"LAFA a", "PV 2 10 0 30 4 1..2"});
+  Zeichnen(1, 1);
+  EXPECT_EQ(Texte_mit("20.0"), 2);  // the end of member 1 and the start of member 2
+  EXPECT_EQ(Texte_mit("30.0"), 1);
+  // A count that claims more pairs than the line holds draws nothing.
+  dc.Leeren();
+  Liste({"LAFA a", "PV 5 10 0 30 4 1..2"});
+  Zeichnen(1, 1);
+  EXPECT_TRUE(dc.Aufrufe.empty());
+}
+
+}  // namespace
