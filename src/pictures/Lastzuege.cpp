@@ -66,6 +66,27 @@ double x2_(int m) { return xKnot[StabKnotRe[m]]; }
 double y1_(int m) { return yKnot[StabKnotLi[m]]; }
 double y2_(int m) { return yKnot[StabKnotRe[m]]; }
 
+// Each piece of a segment of the train over a member of its ranges (along x, or along y
+// with In_y), with the values interpolated at its ends lo and hi; a and b the member's
+// end coordinates along that axis. Stufen: constant values per segment.
+template <class G>
+void Abschnitte_gehen(const Zug &Z, bool In_y, bool Stufen, G zeichnen) {
+  for (std::size_t s = 0; s + 1 < Z.Wert.size(); ++s) {
+    const double xs = Z.x[s], xe = Z.x[s + 1];
+    const double qs = Z.Wert[s], qe = Stufen ? Z.Wert[s] : Z.Wert[s + 1];
+    if (!(xe > xs)) continue;
+    for (int m : Z.Staebe) {
+      const double a = In_y ? y1_(m) : x1_(m), b = In_y ? y2_(m) : x2_(m);
+      if (a == b || !LFGP_erlaubt(m)) continue;
+      const double lo_m = std::min(a, b), hi_m = std::max(a, b);
+      if (!(xs < hi_m && lo_m < xe)) continue;
+      const double lo = std::max(lo_m, xs), hi = std::min(hi_m, xe);
+      zeichnen(m, a, b, lo, hi, qs + (qe - qs) * (lo - xs) / (xe - xs),
+               qs + (qe - qs) * (hi - xs) / (xe - xs));
+    }
+  }
+}
+
 std::string Text(double v) {
   std::string t;
   Zahl_formatieren(0, v, t);
@@ -118,23 +139,13 @@ int Lastzug_vertikal_zeichnen(Zeichenflaeche &dc, int F, const Lastbildzeile &z,
     const bool vorher = V[m] > 0;
     V[m] = y_ref - std::max(y1_(m), y2_(m)) + (vorher ? Pfeil_Abstand / 2 : 0);
   }
-  for (std::size_t s = 0; s + 1 < Z.Wert.size(); ++s) {
-    const double xs = Z.x[s], xe = Z.x[s + 1];
-    const double qs = Z.Wert[s], qe = Stufen ? Z.Wert[s] : Z.Wert[s + 1];
-    if (!(xe > xs)) continue;
-    for (int m : Z.Staebe) {
-      const double a = x1_(m), b = x2_(m);
-      if (a == b || !LFGP_erlaubt(m)) continue;
-      const double lo_m = std::min(a, b), hi_m = std::max(a, b);
-      if (!(xs < hi_m && lo_m < xe)) continue;
-      const double lo = std::max(lo_m, xs), hi = std::min(hi_m, xe);
-      const double q_lo = qs + (qe - qs) * (lo - xs) / (xe - xs), q_hi = qs + (qe - qs) * (hi - xs) / (xe - xs);
-      if (a > b)
-        Vertikallast_zeichnen(dc, F, m, q_hi, q_lo, a - hi, hi - lo, -3, V);
-      else
-        Vertikallast_zeichnen(dc, F, m, q_lo, q_hi, lo - a, hi - lo, -3, V);
-    }
-  }
+  Abschnitte_gehen(Z, false, Stufen,
+                   [&](int m, double a, double b, double lo, double hi, double q_lo, double q_hi) {
+                     if (a > b)
+                       Vertikallast_zeichnen(dc, F, m, q_hi, q_lo, a - hi, hi - lo, -3, V);
+                     else
+                       Vertikallast_zeichnen(dc, F, m, q_lo, q_hi, lo - a, hi - lo, -3, V);
+                   });
   return 1;
 }
 
@@ -144,23 +155,14 @@ int Lastzug_horizontal_zeichnen(Zeichenflaeche &dc, int F, const Lastbildzeile &
   double x_ref = 1e99;
   for (int m : Z.Staebe) x_ref = std::min({x_ref, x1_(m) - V[m], x2_(m) - V[m]});
   x_ref -= Pfeil_Abstand;
-  for (std::size_t s = 0; s + 1 < Z.Wert.size(); ++s) {
-    const double ys = Z.x[s], ye = Z.x[s + 1], qs = Z.Wert[s], qe = Z.Wert[s + 1];
-    if (!(ye > ys)) continue;
-    for (int m : Z.Staebe) {
-      const double a = y1_(m), b = y2_(m);
-      if (a == b || !LFGP_erlaubt(m)) continue;
-      const double lo_m = std::min(a, b), hi_m = std::max(a, b);
-      if (!(ys < hi_m && lo_m < ye)) continue;
-      const double lo = std::max(lo_m, ys), hi = std::min(hi_m, ye);
-      Lastzugpfeil_zeichnen(dc, F, qs + (qe - qs) * (lo - ys) / (ye - ys), qs + (qe - qs) * (hi - ys) / (ye - ys),
-                            x_ref, lo, hi - lo);
-    }
-  }
+  Abschnitte_gehen(Z, true, false, [&](int, double, double, double lo, double hi, double q_lo, double q_hi) {
+    Lastzugpfeil_zeichnen(dc, F, q_lo, q_hi, x_ref, lo, hi - lo);
+  });
   return 1;
 }
 
-int Lastzugpfeil_zeichnen(Zeichenflaeche &dc, int F, double q1, double q2, double x, double y0, double Laenge) {
+int Lastzugpfeil_zeichnen(Zeichenflaeche &dc, int F, double q1, double q2, double x, double y0,
+                          double Laenge) {
   if (std::fabs(q1) + std::fabs(q2) == 0) return 0;
   const double la = Pfeillaenge_bestimmen(Pfeil_Abstand, q1, Lastbild_maxStreckenlast, 0.1);
   const double lb = Pfeillaenge_bestimmen(Pfeil_Abstand, q2, Lastbild_maxStreckenlast, 0.1);
