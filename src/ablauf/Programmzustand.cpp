@@ -41,7 +41,9 @@
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 #include "pictures/Anforderungen.h"
+#include "pictures/Bemassung.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Lastzeilen.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
 #include "results/Fallspalten.h"
@@ -99,6 +101,8 @@ void Programmzustand_zuruecksetzen() {
   MaxMin_zuruecksetzen();
   MaMi_Meldung_zuruecksetzen();
   Fallspalten_zuruecksetzen();
+  Lastzeilen_zuruecksetzen();
+  Bemassung_zuruecksetzen();
   Bemessungslauf_zuruecksetzen();
   MKappa_zuruecksetzen();
   Stabnachweis_zuruecksetzen();

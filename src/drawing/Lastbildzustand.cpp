@@ -12,6 +12,7 @@ double Pfeil_Abstand = 0;
 int Lastbild_Fall = 0;
 double Lastfaktor_aktuell = 0;
 const Zeilenliste *Lastliste_aktuell = nullptr;
+Zeilenliste Perspektive_Liste;
 int Lastzug_Animation = 0;
 double Lastbild_maxEinzellast = 1e-20, Lastbild_maxStreckenlast = 1e-20;
 
@@ -43,6 +44,7 @@ void Lastbildzustand_zuruecksetzen() {
   Lastbild_Fall = 0;
   Lastfaktor_aktuell = 0;
   Lastliste_aktuell = nullptr;
+  Perspektive_Liste.clear();
   Lastzug_Animation = 0;
   Lastbild_maxEinzellast = Lastbild_maxStreckenlast = 1e-20;
 }

@@ -13,6 +13,9 @@ extern double Lastfaktor_aktuell;            // factor of the load case being dr
 // The list the load lines of the picture are read from (the load list, or the lines of the
 // perspective window for influence lines); set by the load-line interpreter, null before.
 extern const Zeilenliste *Lastliste_aktuell;
+// Load lines of the influence-line job: written by the influence-line evaluation and the
+// perspective window, read by the load pictures of that job in place of the load list.
+extern Zeilenliste Perspektive_Liste;
 extern int Lastzug_Animation;  // the perspective window animates a load train
 // References of the arrow lengths: the largest point and distributed load of the input,
 // never 0 (the drawing routines divide by them).

@@ -552,6 +552,18 @@ void Variablentabelle_leeren() {
   for (auto &v : Variablentabelle) v = Variable{};
 }
 
+Variablenstand Variablen_sichern() {
+  Variablenstand s;
+  s.reserve(Variablentabelle.size());
+  for (const auto &v : Variablentabelle) s.emplace_back(v.Name, v.Wert);
+  return s;
+}
+
+void Variablen_zurueckholen(const Variablenstand &Stand) {
+  for (std::size_t i = 0; i < Variablentabelle.size(); ++i)
+    Variablentabelle[i] = i < Stand.size() ? Variable{Stand[i].first, Stand[i].second} : Variable{};
+}
+
 int Umgebungsvariable_lesen(const std::string &Name, double &Wert) {
   if (Name.empty()) return 0;
   const char *s = std::getenv(Name.c_str());

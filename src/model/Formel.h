@@ -2,6 +2,7 @@
 // for input tokens, calculator, equation tool, command line and root finder.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 // Capacities the user sees.
@@ -39,6 +40,10 @@ int Variable_suchen(const std::string &Name, double &Wert, int &Platz);
 int Variable_setzen(const std::string &Name, double Wert);
 int Variable_loeschen(const std::string &Name);
 void Variablentabelle_leeren();
+// The variable table slot by slot, to put back after evaluations that must leave no trace.
+using Variablenstand = std::vector<std::pair<std::string, double>>;
+Variablenstand Variablen_sichern();
+void Variablen_zurueckholen(const Variablenstand &Stand);
 int Umgebungsvariable_lesen(const std::string &Name, double &Wert);
 void Variablen_ausgeben();   // "vars": the variables to stderr
 void Konstanten_ausgeben();  // "cons": the constants to stderr

@@ -33,6 +33,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Auflagerkraefte.h"
+#include "pictures/Bemassung.h"
 #include "pictures/Beschriftung.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildsymbole.h"
@@ -40,6 +41,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Lastbilder.h"
+#include "pictures/Lastzeilen.h"
 #include "pictures/Stabilitaetsdiagramm.h"
 #include "results/Protokollwahl.h"
 
@@ -399,9 +401,10 @@ void Stablinien(const Bild &B) {
 // their nodes, with their labels further, and the cell's clip would cut those of the
 // nodes at the picture's edges. The model is fitted into the window less that room on
 // each side where a support, a spring or (3D) a loaded node lies near the edge.
-void Pfeilraum_lassen(Bild &B) {
+// Member and node loads of a plane picture stand beside every member: room on all sides.
+void Pfeilraum_lassen(Bild &B, bool alle_Seiten) {
   const double dx = B.xMax - B.xMin, dy = B.yMax - B.yMin;
-  bool Rand[4] = {};  // left, right, bottom, top
+  bool Rand[4] = {alle_Seiten, alle_Seiten, alle_Seiten, alle_Seiten};  // left, right, bottom, top
   auto pruefen = [&](int k) {
     double u, v;
     if (!gezeigt(k) || !Bildpunkt(k, u, v)) return;
@@ -777,9 +780,14 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
            : Art == Art_Lasten &&
                  ((job_Berechnung != Job_Eigenfrequenzen && job_Berechnung != Job_Einflusslinien) ||
                   (job_Berechnung == Job_Eigenfrequenzen && Spektrum_Ersatzlasten)));
+  bool Lastlinien = false;
+  if (!raeumlich() && Art == Art_Lasten)
+    for (const Lastbild_Anteil &a : Lastbild_Anteile(Fall))
+      Lastlinien = Lastlinien || !Lastbild_Fallzeilen(a.Fall).empty();
   const double Skala_vorher = VP_Massstab[Fenster + 1];
-  if ((!raeumlich() && Reaktionen) || (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))))
-    Pfeilraum_lassen(B);
+  if ((!raeumlich() && (Reaktionen || Lastlinien)) ||
+      (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))))
+    Pfeilraum_lassen(B, Lastlinien);
   const double Skala =
       Skala_vorher > 0 && VP_Massstab[Fenster + 1] > 0 ? VP_Massstab[Fenster + 1] / Skala_vorher : 1.0;
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
@@ -813,7 +821,8 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     if (isFAWE && Art == Art_Lasten && Ergebnisse)
       Fallzeile = Fachwerk_Reaktionssummen(dc, Fenster, Fall, Titel);
   }
-  // The dimension lines of the system picture come with the dimension chains.
+  if (Art == Art_System && !ListeBEMA.empty())
+    Bemassung_zeichnen(dc, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
   if (isFAWE) return Fallzeile_oben(), 1;
 
   if (Knoten_da(1)) {

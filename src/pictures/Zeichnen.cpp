@@ -33,12 +33,14 @@
 #include "model/Stabtabelle.h"
 #include "model/Staebe.h"
 #include "model/Strukturtyp.h"
+#include "pictures/Bemassung.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildschleife.h"
 #include "pictures/Bildverlaeufe.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Ergebnisauswahl.h"
+#include "pictures/Lastzeilen.h"
 #include "pictures/Teilsystem.h"
 
 Ergebnisblatt_Plan Blattplan;
@@ -378,6 +380,9 @@ void Seite_vorbereiten() {
   Woerter_setzen();
   if (nKnotBezug > 0) Rollen_konstruieren(0);
   Stabfarben_vorbereiten();
+  // The load pictures draw from lines prepared here, never evaluating while painting.
+  Lastbild_vorbereiten();
+  Bemassung_vorbereiten();
   const Seitenart s = Seite_waehlen();
   if (s == Seitenart::Leerblatt || s == Seitenart::Aussteifung) Bilder_Modus = 1;
   if (s != Seitenart::Leerblatt && s != Seitenart::Aussteifung && Block_vorhanden[Platz_MASS] &&

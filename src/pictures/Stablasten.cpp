@@ -1,0 +1,420 @@
+// Member-load blocks and node loads of the plane load pictures.
+#include "pictures/Stablasten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "drawing/Lastbildzustand.h"
+#include "drawing/Linien.h"
+#include "drawing/Symbole.h"
+#include "drawing/Texte.h"
+#include "drawing/Zeichenvorgaben.h"
+#include "jx_Lib/Allg_fnc.h"
+#include "model/Knotentabelle.h"
+#include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Bildzustand.h"
+
+namespace {
+
+constexpr double Grad = M_PI / 180;
+
+enum class Blockart { Stab, Vertikal, Horizontal, Wind };
+
+struct P2 {
+  double x = 0, y = 0;
+};
+P2 Mitte(P2 a, P2 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+bool Stab_da(int m, int Groesse) {
+  if (m < 1 || m > nStab || m > nStabAngelegt || m >= Groesse || !StabKnotLi || !StabKnotRe || !xKnot ||
+      !yKnot)
+    return false;
+  const int a = StabKnotLi[m], e = StabKnotRe[m];
+  return a >= 1 && e >= 1 && a <= nKnot && e <= nKnot && a <= nKnotAngelegt && e <= nKnotAngelegt;
+}
+
+std::string Text(double v) {
+  std::string t;
+  Zahl_formatieren(0, v, t);
+  return t;
+}
+int Seite(double v) { return v < 0 ? -1 : 1; }
+
+void Beschriften(Zeichenflaeche &dc, int F, P2 p, const std::string &t, double a, double b) {
+  Text_mit_Hinweislinie(dc, F, p.x, p.y, t, Schrift_Hoehe, Schriftart, Seite(a), Seite(b));
+}
+
+void Pfeil(Zeichenflaeche &dc, int F, bool Doppel, double w, P2 p, double L, double psi) {
+  if (Doppel)
+    Doppelpfeil_zeichnen(dc, F, 0, w, Farbe_aktuell, p.x, p.y, L, L / 3, psi);
+  else
+    Kraftpfeil_zeichnen(dc, F, 0, w, Farbe_aktuell, p.x, p.y, L, L / 3, psi);
+}
+
+// The frame the four member routines share; t the direction code of Stablast_zeichnen,
+// the wind direction of Windlast_zeichnen.
+int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, double a, double c, int e,
+          std::vector<double> &Versatz, int t) {
+  if (!Stab_da(m, static_cast<int>(Versatz.size()))) return 0;
+  const bool Stab = Art == Blockart::Stab, Wind = Art == Blockart::Wind;
+  const bool VH = Art == Blockart::Vertikal || Art == Blockart::Horizontal;
+  if (VH && std::fabs(q1) + std::fabs(q2) == 0) return 0;
+  if (Wind && (std::fabs(q1) < 1e-6 || (t != 1 && t != 2))) return 1;
+  const P2 A{xKnot[StabKnotLi[m]], yKnot[StabKnotLi[m]]}, E{xKnot[StabKnotRe[m]], yKnot[StabKnotRe[m]]};
+  const double phi = std::atan2(E.y - A.y, E.x - A.x), cs = std::cos(phi), sn = std::sin(phi);
+  if (VH && std::hypot(E.x - A.x, E.y - A.y) < 0.001) return 0;
+  const double PA = Pfeil_Abstand;
+  // Drawing lengths.
+  double la, lb;
+  if (Wind) {
+    la = lb = Pfeillaenge_bestimmen(PA, q1, std::fabs(Lastbild_maxStreckenlast), 0.2);
+  } else if (c != 0) {
+    la = Pfeillaenge_bestimmen(PA, q1, Lastbild_maxStreckenlast, 0.1);
+    lb = Pfeillaenge_bestimmen(PA, q2, Lastbild_maxStreckenlast, 0.1);
+  } else if (Stab && t == 3) {
+    la = lb = Pfeillaenge_bestimmen(PA, q1, std::fabs(q1), 0.4);
+  } else {
+    la = lb = Pfeillaenge_bestimmen(2.5 * PA, q1, Lastbild_maxEinzellast, 0.4);
+  }
+  const double p = VH || c != 0 ? Schrift_Faktor[0] : Schrift_Faktor[2];
+  double &o = Versatz[static_cast<std::size_t>(m)];
+  // Opening a layer.
+  if (e >= 0) {
+    if (Art == Blockart::Vertikal)
+      o += PA;
+    else if (Art == Blockart::Horizontal)
+      o += c == 0 ? PA / 4 : PA / 2;
+    else
+      o += c != 0 ? PA : PA / 2;
+  }
+  // Base line.
+  P2 P0, P3;
+  if (Stab || Wind) {
+    P0 = {A.x + a * cs, A.y + a * sn};
+    P3 = c > 1e98 ? E : P2{P0.x + c * cs, P0.y + c * sn};
+    const double k = Stab && q1 < 0 && q2 < 0 ? 1.2 : 1.0;
+    if (c > 0) {
+      P2 n0, n3;
+      if (Linie_parallel_versetzen(P0.x, P0.y, P3.x, P3.y, -o * k, n0.x, n0.y, n3.x, n3.y)) P0 = n0, P3 = n3;
+    }
+  } else if (Art == Blockart::Vertikal) {
+    const double s = A.x > E.x ? -1 : 1;
+    P0.x = std::fabs(cs) <= 1e-6 ? A.x : A.x + s * a;
+    P3.x = c > 1e98 ? E.x : P0.x + s * c;
+    double y = std::max(A.y, E.y);
+    if (std::fabs(cs) <= 1e-6) y = A.y + a * sn;
+    if (a > 0 && std::fabs(sn) > 0.17) y = (A.y + E.y) / 2;
+    P0.y = P3.y = y + o;
+  } else {
+    const double s = A.y > E.y ? -1 : 1;
+    P0.y = std::fabs(sn) <= 1e-6 ? A.y : A.y + s * a;
+    P3.y = c > 1e98 ? E.y : P0.y + s * c;
+    // The right-hand half of the picture gets its horizontal loads on the right.
+    const bool rechts = (A.x + E.x) / 2 > (Lastbild_xmax - Lastbild_xmin) / 2;
+    double x = rechts ? std::max(A.x, E.x) : std::min(A.x, E.x);
+    if (std::fabs(sn) <= 1e-6) x = A.x + a * cs;
+    P0.x = P3.x = x + (rechts ? 1 : -1) * (0.5 * PA + o);
+  }
+  // Closing the layer.
+  if (e > 0) {
+    double h = la > 0 ? la : 0;
+    if (lb > la) h = lb;
+    if (Art == Blockart::Vertikal)
+      o += c == 0 ? h / 4 : h / 2;
+    else if (Art == Blockart::Horizontal)
+      o += c == 0 ? h / 2 : h;
+    else
+      o += c != 0 ? h : h / 2;
+  }
+  // Top corners.
+  P2 P1, P2_;
+  switch (Art) {
+    case Blockart::Stab:
+      P1 = {P0.x - la * sn, P0.y + la * cs}, P2_ = {P3.x - lb * sn, P3.y + lb * cs};
+      break;
+    case Blockart::Vertikal:
+      P1 = {P0.x, P0.y + la}, P2_ = {P3.x, P3.y + lb};
+      break;
+    case Blockart::Horizontal:
+      P1 = {P0.x + la, P0.y}, P2_ = {P3.x + lb, P3.y};
+      break;
+    case Blockart::Wind:
+      if (t == 1)
+        P1 = {P0.x, P0.y + std::fabs(la)}, P2_ = {P3.x, P3.y + std::fabs(lb)};
+      else
+        P1 = {P0.x - std::fabs(la), P0.y}, P2_ = {P3.x - std::fabs(lb), P3.y};
+      break;
+  }
+  for (P2 *q : {&P0, &P1, &P2_, &P3}) q->x -= Lastbild_xmin, q->y -= Lastbild_ymin;
+  if (c > 0) {
+    const double X[4] = {P0.x, P1.x, P2_.x, P3.x}, Y[4] = {P0.y, P1.y, P2_.y, P3.y}, Null[4] = {0, 0, 0, 0};
+    Linienzug_nach_Vorzeichen(dc, F, Linie_voll, p, Farbe_Rot, 3, X, Y, 0, Null);
+    Linie_zeichnen(dc, F, Linie_voll, p, VH ? Farbe_Rot : Farbe_Schwarz, P0.x, P0.y, P3.x, P3.y);
+  }
+  if (e == 0 || e == -2) return 1;
+  const double S = Lastbild_Skala;
+
+  if (Wind) {
+    Lastfarbe_setzen(q1);
+    const P2 T = Mitte(P1, P2_), B = Mitte(P0, P3), M = Mitte(T, B);
+    Beschriften(dc, F, M, Text(q1), -q1, q1);
+    Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, M.x, M.y, la * S, std::fabs(la * S) / 3,
+                        std::atan2(B.y - T.y, B.x - T.x));
+    return 1;
+  }
+
+  if (Art == Blockart::Vertikal) {
+    if (std::fabs(q1) > 1e-6) {
+      Lastfarbe_setzen(q1);
+      P2 Q{P0.x, (P0.y + P1.y) / 2};
+      if (q1 == q2) Q.x = (P0.x + P3.x) / 2;
+      const double L = la * S;
+      if (q1 > 0)
+        Kraftpfeil_mit_Wert(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, L, L / 3, -90 * Grad, q1, Schrift_Hoehe,
+                            Schriftart);
+      else
+        Kraftpfeil_mit_Wert(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, -L, -L / 3, 90 * Grad, std::fabs(q1),
+                            Schrift_Hoehe, Schriftart);
+    }
+    if (q2 != q1 && std::fabs(q2) > 1e-6) {
+      Lastfarbe_setzen(q2);
+      const P2 Q{P3.x, (P2_.y + P3.y) / 2};
+      const double L = lb * S;
+      if (q2 > 0) {
+        Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, L, L / 3, -90 * Grad);
+        Beschriften(dc, F, P2_, Text(q2), -q2, q2);
+      } else {
+        Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, -L, -L / 3, 90 * Grad);
+        Beschriften(dc, F, P2_, Text(q2), q2, q2);
+      }
+    }
+    return 1;
+  }
+
+  if (Art == Blockart::Horizontal) {
+    if (std::fabs(q1) > 1e-6) {
+      Lastfarbe_setzen(q1);
+      P2 Q = c == 0 ? P0 : P2{(P0.x + P1.x) / 2, P0.y};
+      if (q1 == q2) Q.y = (P0.y + P3.y) / 2;
+      const P2 T = c == 0 ? Q : P2{P1.x, Q.y};
+      const double L = la * S;
+      if (q1 > 0) {
+        Beschriften(dc, F, T, Text(q1), c == 0 ? q1 : -q1, c == 0 ? -q1 : q1);
+        Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, L, L / 3, 0);
+      } else {
+        Beschriften(dc, F, T, Text(q1), c == 0 ? -q1 : q1, c == 0 ? q1 : -q1);
+        Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, -L, -L / 3, M_PI);
+      }
+    }
+    if (q2 != q1 && std::fabs(q2) > 1e-6) {
+      Lastfarbe_setzen(q2);
+      const P2 Q{(P2_.x + P3.x) / 2, P3.y};
+      const double L = lb * S;
+      if (q2 > 0) {
+        Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, L, L / 3, 0);
+        Beschriften(dc, F, P2_, Text(q2), -q2, q2);
+      } else {
+        Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, -L, -L / 3, M_PI);
+        Beschriften(dc, F, P2_, Text(q2), q2, -q2);
+      }
+    }
+    return 1;
+  }
+
+  // Stablast_zeichnen: start value.
+  const bool Doppel_t2 = !isORVO && t == 2;
+  auto Richtung = [&](double q) {
+    switch (t) {
+      case 1:
+        return q > 0 ? phi - M_PI / 2 : phi + M_PI / 2;
+      case 2:
+        return q > 0 ? phi : phi + M_PI;
+      case 4:
+        return q > 0 ? -M_PI / 2 : M_PI / 2;
+      case 5:
+        return q > 0 ? 0.0 : M_PI;
+      default:
+        return 0.0;
+    }
+  };
+  double psi = Richtung(q1);
+  if (std::fabs(q1) > 1e-6) {
+    Lastfarbe_setzen(q1);
+    const double L = la * S;
+    P2 T = P1, Q = Mitte(P0, P1);
+    if (q1 == q2) T = Mitte(P1, P2_), Q = Mitte(Mitte(P0, P1), Mitte(P2_, P3));
+    if (c == 0) T = Q = t == 2 ? P0 : Mitte(P0, P1);
+    if (t < 0) {
+      char b[64];
+      std::snprintf(b, sizeof b, t == -2 ? " ED=%5.2lf/1000" : " EK=%5.2lf/1000", q1 * 1000);
+      Beschriften(dc, F, T, b, -q1, q1);
+      return 1;
+    }
+    if (q1 > 0) {
+      Beschriften(dc, F, T, Text(q1), -q1, q1);
+      if (t == 3)
+        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, Q.x, Q.y - 2 * la / 3, std::fabs(la), M_PI / 2,
+                               M_PI / 4, -q1);
+      else
+        Pfeil(dc, F, Doppel_t2, p, Q, L, psi);
+    } else {
+      double v = q1;
+      if (c == 0 && t == 3) v = -q1, T.y -= la;
+      Beschriften(dc, F, T, Text(q1), v, v);
+      if (t == 3)
+        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P0.x, P0.y + la / 2, std::fabs(la), M_PI / 2,
+                               M_PI / 4, -q1);
+      else
+        Pfeil(dc, F, Doppel_t2, p, Q, -L, psi);
+    }
+  }
+  // End value.
+  if (q2 != q1 && std::fabs(q2) > 1e-6) {
+    Lastfarbe_setzen(q2);
+    const double L = lb * S;
+    const P2 Q = Mitte(P2_, P3);
+    if (t == 1 || t == 2) psi = Richtung(q2);
+    if (q2 > 0) {
+      if (t == 3)
+        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P3.x, P3.y - lb / 2, std::fabs(lb), M_PI / 2,
+                               M_PI / 4, -q2);
+      else if (t > 0)
+        Pfeil(dc, F, Doppel_t2, p, Q, L, psi);
+      Beschriften(dc, F, P2_, Text(q2), -q2, -q2);
+    } else {
+      if (t == 3)
+        Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P3.x, P3.y + lb / 2, std::fabs(lb), M_PI / 2,
+                               M_PI / 4, -q2);
+      else if (t > 0)
+        Pfeil(dc, F, Doppel_t2, p, Q, -L, psi);
+      Beschriften(dc, F, P2_, Text(q2), q2, -q2);
+    }
+  }
+  return 1;
+}
+
+bool Knoten_da(int n, int Groesse) {
+  return n >= 1 && n <= nKnot && n <= nKnotAngelegt && n < Groesse && xKnot && yKnot;
+}
+
+// Base length of the node arrows.
+double Knotenpfeil_Basis() {
+  return Lastbild_Massstab > 0 ? Pfeil_Abstand / Lastbild_Massstab * std::sqrt(Lastbild_Massstab)
+                               : Pfeil_Abstand;
+}
+
+}  // namespace
+
+int Stablast_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double q2, double a, double c, int e,
+                      std::vector<double> &Versatz, int t) {
+  return Block(dc, Fenster, Blockart::Stab, m, q1, q2, a, c, e, Versatz, t);
+}
+
+int Vertikallast_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double q2, double a, double c,
+                          int e, std::vector<double> &Versatz) {
+  return Block(dc, Fenster, Blockart::Vertikal, m, q1, q2, a, c, e, Versatz, 4);
+}
+
+int Horizontallast_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double q2, double a, double c,
+                            int e, std::vector<double> &Versatz) {
+  return Block(dc, Fenster, Blockart::Horizontal, m, q1, q2, a, c, e, Versatz, 5);
+}
+
+int Windlast_zeichnen(Zeichenflaeche &dc, int Fenster, int m, double q1, double q2, double a, double c, int e,
+                      std::vector<double> &Versatz, int Richtung) {
+  return Block(dc, Fenster, Blockart::Wind, m, q1, q2, a, c, e, Versatz, Richtung);
+}
+
+int Knotenlast_zeichnen(Zeichenflaeche &dc, int Fenster, int n, double v, std::vector<double> &Versatz,
+                        int k) {
+  if (!Knoten_da(n, static_cast<int>(Versatz.size())) || std::fabs(v) < 1e-9) return 0;
+  const double D = Knotenpfeil_Basis();
+  const double w = Schrift_Faktor[2];
+  double &o = Versatz[static_cast<std::size_t>(n)];
+  const double x = xKnot[n] - Lastbild_xmin, y = yKnot[n] - Lastbild_ymin;
+  if (!isORVO) {
+    const int K = std::abs(k);
+    const double s = K == 3 ? Pfeillaenge_bestimmen(D, v, std::fabs(v), 0.4)
+                            : Pfeillaenge_bestimmen(2 * D, v, Lastbild_maxEinzellast, 0.4);
+    o += 0.75 * std::fabs(s);
+    Lastfarbe_setzen(v);
+    if (K > 3 || k < 0) Farbe_aktuell = Farbe_Gruen;
+    const double L = s * Lastbild_Skala;
+    P2 P;
+    if (K == 1 || K == 4) {
+      P = {x - o, y};
+      Doppelpfeil_zeichnen(dc, Fenster, 0, w, Farbe_aktuell, P.x, P.y, L, L / 3, 0);
+      Beschriften(dc, Fenster, P, Text(v), -v, -v);
+    } else if (K == 2 || K == 5) {
+      P = {x + 0.65 * o, y - 0.65 * o};
+      Kraftpfeil_zeichnen(dc, Fenster, 0, w, Farbe_aktuell, P.x, P.y, L, L / 3, -M_PI / 4);
+      Beschriften(dc, Fenster, P, Text(v), -v, v);
+    } else {
+      P = {x, y - o};
+      Doppelpfeil_zeichnen(dc, Fenster, 0, w, Farbe_aktuell, P.x, P.y, L, L / 3, -M_PI / 2);
+      Beschriften(dc, Fenster, P, Text(v), -v, -v);
+    }
+    if (K <= 3) o += std::fabs(s) / 2;
+    return 1;
+  }
+  double s;
+  if (k > 3) {
+    s = v < 0 ? -2.5 * D : 2.5 * D;
+    Farbe_aktuell = Farbe_Gruen;
+  } else {
+    s = std::abs(k) == 3 ? Pfeillaenge_bestimmen(D, v, std::fabs(v), 0.4)
+                         : Pfeillaenge_bestimmen(2 * D, v, Lastbild_maxEinzellast, 0.4);
+    o += 0.75 * std::fabs(s);
+    Lastfarbe_setzen(v);
+    if (k < 0) Farbe_aktuell = Farbe_Gruen, k = -k;
+  }
+  P2 P{x, y};
+  double psi = 0;
+  if (k == 1) {
+    P.x = x < (Lastbild_xmax - Lastbild_xmin) / 2 ? x - o : x + o;
+  } else if (k == 2) {
+    P.y = y + o, psi = -M_PI / 2;
+  } else if (k == 3) {
+    P.y = y + o - std::fabs(s) / 2;
+  } else if (k == 5) {
+    psi = -M_PI / 2;
+  }
+  if (k <= 3) o += std::fabs(s) / 2;
+  if (k == 6) s *= 0.6;
+  const double L = s * Lastbild_Skala;
+  const Farbwert f = Farbe_aktuell;
+  if (v > 0) {
+    if (k == 3 || k == 6) {
+      Beschriften(dc, Fenster, {P.x, P.y + s / 2}, Text(v), -v, -v);
+      Momentenbogen_zeichnen(dc, Fenster, w, f, P.x, P.y - s / 2, std::fabs(s), M_PI / 2, M_PI / 4, -v);
+    } else {
+      Beschriften(dc, Fenster, P, Text(v), -v, k == 1 || k == 4 ? -v : v);
+      Kraftpfeil_zeichnen(dc, Fenster, 0, w, f, P.x, P.y, L, L / 3, psi);
+    }
+  } else {
+    if (k == 3 || k == 6) {
+      Beschriften(dc, Fenster, {P.x, P.y - s / 2}, Text(v), -v, -v);
+      Momentenbogen_zeichnen(dc, Fenster, w, f, P.x, P.y + s / 2, std::fabs(s), M_PI / 2, M_PI / 4, -v);
+    } else {
+      Beschriften(dc, Fenster, P, Text(v), v, v);
+      Kraftpfeil_zeichnen(dc, Fenster, 0, w, f, P.x, P.y, -L, -L / 3, psi + M_PI);
+    }
+  }
+  return 1;
+}
+
+int Schraeglast_zeichnen(Zeichenflaeche &dc, int Fenster, int n, double v, double Winkel,
+                         std::vector<double> &Versatz) {
+  if (!Knoten_da(n, static_cast<int>(Versatz.size())) || std::fabs(v) < 1e-9 || !isORVO) return 0;
+  const double s = Pfeillaenge_bestimmen(2 * Knotenpfeil_Basis(), v, Lastbild_maxEinzellast, 0.4);
+  Versatz[static_cast<std::size_t>(n)] += 0.75 * std::fabs(s);
+  Lastfarbe_setzen(v);
+  const double x = xKnot[n] - Lastbild_xmin, y = yKnot[n] - Lastbild_ymin;
+  const double L = s * Lastbild_Skala;
+  Kraftpfeil_zeichnen(dc, Fenster, 0, Schrift_Faktor[2], Farbe_aktuell, x, y, L, L / 3, Winkel * Grad);
+  Beschriften(dc, Fenster, {x, y}, Text(v), -v, v);
+  return 1;
+}
