@@ -21,6 +21,7 @@
 #include "drawing/Zeichenvorgaben.h"
 #include "drawing/Zeitkurve.h"
 #include "dynamics/Eigenfrequenzen.h"
+#include "dynamics/Einmassenschwinger.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Zufall.h"
@@ -78,6 +79,7 @@ void Programmzustand_zuruecksetzen() {
   Analyseeinstellungen_zuruecksetzen();
   Zeitverlauf_zuruecksetzen();
   Eigenfrequenzen_zuruecksetzen();
+  Einmassenschwinger_zuruecksetzen();
 
   Dateibefehle_zuruecksetzen();
   Startaufgabe_zuruecksetzen();

@@ -386,8 +386,10 @@ void Seite_vorbereiten() {
     nLaFa = 1;
     Block_vorhanden[Platz_LAFA] = 1;
   }
-  // The tool pages of the reinforced-concrete, section and stress-strain tools are upright.
-  if (s == Seitenart::MKappa || s == Seitenart::Polygonquerschnitt || s == Seitenart::Varnok) Querformat = 0;
+  // The tool pages of the oscillator, reinforced-concrete, section and stress-strain tools are upright.
+  if (s == Seitenart::Einmassenschwinger || s == Seitenart::MKappa || s == Seitenart::Polygonquerschnitt ||
+      s == Seitenart::Varnok)
+    Querformat = 0;
   if (s == Seitenart::Ergebnisblatt) {
     Ergebnisblatt_vorbereiten();
     return;
