@@ -43,6 +43,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
+#include "pictures/Zeitkurvenbild.h"
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
@@ -109,6 +110,7 @@ void Programmzustand_zuruecksetzen() {
   Ansicht_zuruecksetzen();
   Bildfenster_zuruecksetzen();
   Kurvenpuffer_zuruecksetzen();
+  Zeitkurven_zuruecksetzen();
   Seitenmodus_zuruecksetzen();
   Bildzustand_zuruecksetzen();
   Zeichnen_zuruecksetzen();

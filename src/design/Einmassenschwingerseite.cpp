@@ -155,7 +155,8 @@ void Zeitverlauf_zeichnen(Zeichenflaeche &dc, const Schreiber &T, int &Bild, int
   Marken[n + 1] = Marken[n + 2] = Marken[n + 3] = 0;
   Marken[n] = -1;
   XY_Kasten K{x0, y0 + 2, B, H};
-  if (Art == EMS_harmonisch) K = Seite ? XY_Kasten{x0, y0 - 20, B, 0.8 * H} : XY_Kasten{x0, y0 + 2, B, 0.6 * H};
+  if (Art == EMS_harmonisch)
+    K = Seite ? XY_Kasten{x0, y0 - 20, B, 0.8 * H} : XY_Kasten{x0, y0 + 2, B, 0.6 * H};
   if (Art == EMS_allgemein) K = Seite ? XY_Kasten{x0, y0 - 60, B, H} : XY_Kasten{x0, y0 + 2, B, 0.6 * H};
   XY_Diagramm_zeichnen(dc, 2, Farbe_Gruen, n + 3, t, y, "t[s]", "y[m]", Marken, Formate, 1, K, sx, sy);
 
@@ -195,8 +196,8 @@ void Zeitverlauf_zeichnen(Zeichenflaeche &dc, const Schreiber &T, int &Bild, int
   const double Daempfer = 2 * EMS_D * EMS_M * w;
   double Fabs = 0;
   for (int i = 1; i <= m_alt; ++i)
-    Fabs = std::max({Fabs, std::abs(EMS_k * r.y[i]), std::abs(EMS_M * r.a[i]), std::abs(Schwinger_Kraft(r.t[i])),
-                     std::abs(Daempfer * r.v[i])});
+    Fabs = std::max({Fabs, std::abs(EMS_k * r.y[i]), std::abs(EMS_M * r.a[i]),
+                     std::abs(Schwinger_Kraft(r.t[i])), std::abs(Daempfer * r.v[i])});
   Fabs += 1e-9;
   T(2, xc + 2, yp + 1.8, fmt("t = %-7.3lf", tc));
   const double Fy = -EMS_k * yc, Fv = -Daempfer * vc, Fa = -EMS_M * ac, Ft = Schwinger_Kraft(tc);
@@ -258,11 +259,11 @@ void Einmassenschwinger_zeichnen(int &Bild, Zeichenflaeche &dc, int Seite, doubl
   if (Seite) {
     T(1, x0, 217, "Eigenfrequenzen:");
     T(1, x0, 212,
-      fmt("ohne Dämpfung: f =%6.2lf Hz,  T =%5.2lf [s], %5.1lf Schwingungen in %4.1lf [s]", f, Tp, EMS_te / Tp,
-          EMS_te));
+      fmt("ohne Dämpfung: f =%6.2lf Hz,  T =%5.2lf [s], %5.1lf Schwingungen in %4.1lf [s]", f, Tp,
+          EMS_te / Tp, EMS_te));
     T(1, x0, 207,
-      fmt("mit  Dämpfung: fD=%6.2lf Hz,  TD=%5.2lf [s], %5.1lf Schwingungen in %4.1lf [s]", fD, TD, EMS_te / TD,
-          EMS_te));
+      fmt("mit  Dämpfung: fD=%6.2lf Hz,  TD=%5.2lf [s], %5.1lf Schwingungen in %4.1lf [s]", fD, TD,
+          EMS_te / TD, EMS_te));
   }
   if (EMS_Erregung == EMS_harmonisch && EMS_Darstellung == 0)
     Vergroesserung_zeichnen(dc, T, Seite, w, f, XY_Kasten{x0, y0, B, H});
@@ -294,7 +295,8 @@ void Einmassenschwinger_Vorschau_zeichnen(Zeichenflaeche &dc, int &Bild) {
   Einmassenschwinger_zeichnen(Bild, dc, 0, 14, 14, 95, 95);
   if (!Schwingerdaten_pruefen(EMS_M, EMS_D).empty() || !(EMS_k > 0)) return;
   const double w = std::sqrt(EMS_k / EMS_M), f = w / 2 / M_PI;
-  Text_gedreht_schreiben(dc, 1, 13, 116,
-                         fmt("ohne Dämpfung:  om =%5.2lf [rad/s];   f =%6.2lf [Hz],   T =%5.2lf [s]", w, f, 1 / f),
-                         320, 0, "Arial");
+  Text_gedreht_schreiben(
+      dc, 1, 13, 116,
+      fmt("ohne Dämpfung:  om =%5.2lf [rad/s];   f =%6.2lf [Hz],   T =%5.2lf [s]", w, f, 1 / f), 320, 0,
+      "Arial");
 }

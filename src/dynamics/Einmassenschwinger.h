@@ -6,21 +6,21 @@
 #include <vector>
 
 // Settings the dialog writes and the page reads (live for the whole run).
-extern std::string EMS_Titel;  // position text, at most 30 characters
-extern int EMS_Erregung;       // 0 free, 1 harmonic, 2 periodic (not offered), 3 force table
-extern double EMS_M;           // mass [t]
-extern double EMS_k;           // spring constant [kN/m]
-extern double EMS_D;           // Lehr's damping ratio [-]
-extern double EMS_ya;          // initial displacement [m]
-extern double EMS_va;          // initial velocity [m/s]
-extern double EMS_t0;          // start of the time window [s]
-extern double EMS_te;          // end of the time window [s]
-extern double EMS_F;           // force amplitude F^ [kN]
-extern double EMS_fe;          // excitation frequency [1/s]
-extern int EMS_Darstellung;    // 0 magnification curve, 1 vibration; negative: steady state only
-extern double EMS_yMax;        // largest displacement met so far [m]
-extern double EMS_yMin;        // smallest displacement met so far [m]
-extern int EMS_Animation;      // the preview animation runs
+extern std::string EMS_Titel;               // position text, at most 30 characters
+extern int EMS_Erregung;                    // 0 free, 1 harmonic, 2 periodic (not offered), 3 force table
+extern double EMS_M;                        // mass [t]
+extern double EMS_k;                        // spring constant [kN/m]
+extern double EMS_D;                        // Lehr's damping ratio [-]
+extern double EMS_ya;                       // initial displacement [m]
+extern double EMS_va;                       // initial velocity [m/s]
+extern double EMS_t0;                       // start of the time window [s]
+extern double EMS_te;                       // end of the time window [s]
+extern double EMS_F;                        // force amplitude F^ [kN]
+extern double EMS_fe;                       // excitation frequency [1/s]
+extern int EMS_Darstellung;                 // 0 magnification curve, 1 vibration; negative: steady state only
+extern double EMS_yMax;                     // largest displacement met so far [m]
+extern double EMS_yMin;                     // smallest displacement met so far [m]
+extern int EMS_Animation;                   // the preview animation runs
 extern std::vector<std::string> ListeHilf;  // lines of the force table
 
 constexpr int EMS_frei = 0;        // excitation kind 0

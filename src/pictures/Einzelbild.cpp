@@ -41,6 +41,7 @@
 #include "pictures/Blattraster.h"
 #include "pictures/Lastbilder.h"
 #include "pictures/Stabilitaetsdiagramm.h"
+#include "pictures/Zeitkurvenbild.h"
 #include "results/Protokollwahl.h"
 
 namespace {
@@ -735,7 +736,15 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
                    Schrift_Hoehe, Schriftart);
     return 1;
   }
-  // The time-curve picture and the time line of dynamic results come with the dynamics.
+  if (Dyn_Lasten) {
+    if (Art == Art_Biegelinie && iZeitModus == 0 && Zeitkurvenbild_zeichnen(dc, Fenster, Fall)) return 1;
+    if (Art != Art_System && Art != Art_Lasten) {
+      char t[40];
+      std::snprintf(t, sizeof t, "t [s] = %-7.3lf", Zeit);
+      Text_schreiben(dc, Fenster, 9, Hoehe - 2.5, t, 320, Schriftart);
+      Anteilkreis_zeichnen(dc, Fenster, 1, ZeitEnde != 0 ? Zeit / ZeitEnde : 0, -35, 4, Hoehe - 5);
+    }
+  }
   dc.Hintergrund_setzen(Hintergrundmodus::Deckend);
   if (!(Art == Art_Lasten && Ergebnisse)) {
     Text_schreiben(dc, Fenster, 2, yT, Titel, 320, Schriftart);

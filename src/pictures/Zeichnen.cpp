@@ -40,6 +40,7 @@
 #include "pictures/Blattraster.h"
 #include "pictures/Ergebnisauswahl.h"
 #include "pictures/Teilsystem.h"
+#include "pictures/Zeitkurvenbild.h"
 
 Ergebnisblatt_Plan Blattplan;
 
@@ -248,6 +249,7 @@ void Modus2_planen(int T, int B) {
 void Ergebnisblatt_vorbereiten() {
   Blattplan = Ergebnisblatt_Plan();
   Bildverlaeufe_loeschen();
+  Zeitkurven_vorbereiten();
   Blattplan.vorbereitet = 1;
   MasseKnot_Max = Knotenmasse_max();
   if (fileProt) {

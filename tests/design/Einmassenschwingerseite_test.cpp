@@ -41,8 +41,8 @@ TEST_F(Schwingerseite, StartSettingsGiveTheHandValuesOfTheHarmonicHistory) {
   for (const char *s : {"Federsteifigkeit       k =   2737.300 [kN/m]", "Masse                  M =      2.6",
                         "ohne Dämpfung: f =  5.15 Hz,  T = 0.19 [s],  15.4 Schwingungen in  3.0 [s]",
                         "mit  Dämpfung: fD=  5.14 Hz", "Frequenzverhältnis fe/f =  11.14/ 5.15 =  2.17",
-                        "Vergrößerungsfaktor  V1 =   0.27", "für F^: yo =    0.37 [cm]",
-                        "y^ =   0.099 [cm]", "K^ =    2.71 [kN]", "statisch:  0.004"})
+                        "Vergrößerungsfaktor  V1 =   0.27", "für F^: yo =    0.37 [cm]", "y^ =   0.099 [cm]",
+                        "K^ =    2.71 [kN]", "statisch:  0.004"})
     EXPECT_TRUE(enthaelt(t, s)) << s;
   EXPECT_FALSE(enthaelt(t, "nan"));
 }

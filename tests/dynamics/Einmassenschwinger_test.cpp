@@ -33,15 +33,16 @@ TEST_F(Einmassenschwinger, DefaultForceTableRisesHoldsAndFallsPiecewiseLinearly)
   // a time on a border belongs to the interval before it.
   const struct {
     double t, F;
-  } Faelle[] = {{0.005, 27.5}, {0.01, 55},  {0.03, 110}, {0.04, 165},
-                {0.045, 110},  {0.06, 55},  {0.07, 0},   {0.08, 0}};
+  } Faelle[] = {{0.005, 27.5}, {0.01, 55}, {0.03, 110}, {0.04, 165},
+                {0.045, 110},  {0.06, 55}, {0.07, 0},   {0.08, 0}};
   for (const auto &f : Faelle) EXPECT_NEAR(Schwinger_Kraft(f.t), f.F, 1e-9) << "t = " << f.t;
 }
 
 TEST_F(Einmassenschwinger, HarmonicIntervalTwoNumbersTabsAndSkippedLines) {
   Tabelle("0.02 10 5 H\n0.01\t20\n");
   ASSERT_EQ(EMS_Krafttabelle.size(), 2u);
-  for (double t : {0.003, 0.01, 0.017}) EXPECT_NEAR(Schwinger_Kraft(t), 10 * std::sin(2 * M_PI * 5 * t), 1e-12);
+  for (double t : {0.003, 0.01, 0.017})
+    EXPECT_NEAR(Schwinger_Kraft(t), 10 * std::sin(2 * M_PI * 5 * t), 1e-12);
   EXPECT_NEAR(Schwinger_Kraft(0.025), 20, 1e-12) << "two numbers: the second for both ends";
   EXPECT_EQ(Schwinger_Kraft(0.031), 0);
   // A line without two numbers is left out: the next interval follows the first directly.
@@ -69,7 +70,8 @@ TEST_F(Einmassenschwinger, MassMustBePositiveAndDampingBelowOne) {
   EXPECT_EQ(Schwingerdaten_pruefen(2, 0.99), "");
   EXPECT_EQ(Schwingerdaten_pruefen(0, 0.02), "Die Masse M muss größer als 0 sein.");
   for (double D : {1.0, 1.5, -0.1})
-    EXPECT_EQ(Schwingerdaten_pruefen(2, D), "Das Dämpfungsmaß D muss mindestens 0 und kleiner als 1 sein.") << D;
+    EXPECT_EQ(Schwingerdaten_pruefen(2, D), "Das Dämpfungsmaß D muss mindestens 0 und kleiner als 1 sein.")
+        << D;
   EMS_M = 0;
   EXPECT_EQ(Schwinger_integrieren(0, 1, 0.01, 0.01, 0).n, 0) << "no infinite omega";
   EMS_M = 2, EMS_D = 1;

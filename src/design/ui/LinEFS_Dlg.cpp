@@ -25,7 +25,8 @@ const char *const Hinweis_Absturz =
     "Für eine Absturzlast G1=M1*g  gilt:\nya = - G1/k\nva = Wurzel(2*g*h) * M1/M\nh   = Höhe\ng   = 9.81 m/s "
     "²\nM   muss M1 enthalten!\nStoßfaktor für D=0:\nV = 1 + Wurzel(1+2*h*k/(M*g))";
 const char *const Hinweis_Basis =
-    "Für eine Basis-Erregung gilt:\n\nF^   =  - M * OM ² * y^\nOM =  fe * 2*pi\ny^   =  Amplitude der\n          "
+    "Für eine Basis-Erregung gilt:\n\nF^   =  - M * OM ² * y^\nOM =  fe * 2*pi\ny^   =  Amplitude der\n      "
+    "    "
     "Basisverschiebung ";
 const char *const Text_F = "Kraft-Amplitude         [kN] = F^";
 const char *const Text_fe = "Erreger-Frequenz     [1/s] = fe";
@@ -100,7 +101,8 @@ LinEFS_Dlg::LinEFS_Dlg(QWidget *Eltern) : QDialog(Eltern) {
   e->addWidget(Radio_anlegen(Erregungsrahmen_, Erregung_, 3, 1030, "allgemeine     Kraft-Erregung"), 3, 0);
   Darstellung_ = new QButtonGroup(this);
   e->addWidget(Radio_anlegen(Erregungsrahmen_, Darstellung_, 0, 1034, "Vergrößerungsfaktor V1"), 0, 1, 1, 2);
-  e->addWidget(Radio_anlegen(Erregungsrahmen_, Darstellung_, 1, 1035, "Darstellung der Schwingg."), 1, 1, 1, 2);
+  e->addWidget(Radio_anlegen(Erregungsrahmen_, Darstellung_, 1, 1035, "Darstellung der Schwingg."), 1, 1, 1,
+               2);
   const struct {
     int Text, Feld;
     const char *Inhalt;
@@ -118,9 +120,9 @@ LinEFS_Dlg::LinEFS_Dlg(QWidget *Eltern) : QDialog(Eltern) {
   check->hide();
   check->setEnabled(false);
   e->addWidget(check, r++, 0, 1, 3);
-  e->addWidget(
-      Text_anlegen(Erregungsrahmen_, 1121, "dt_i [s]      Fa  [kN]     Fe [kN]                ( linear im Intervall ) "),
-      r++, 0, 1, 3);
+  e->addWidget(Text_anlegen(Erregungsrahmen_, 1121,
+                            "dt_i [s]      Fa  [kN]     Fe [kN]                ( linear im Intervall ) "),
+               r++, 0, 1, 3);
   e->addWidget(Text_anlegen(Erregungsrahmen_, 1129,
                             "dt_i [s]      F^ [kN]      fe [1/s]     \"H\"    ( harmonisch im Intervall )"),
                r++, 0, 1, 3);
@@ -184,7 +186,8 @@ LinEFS_Dlg::LinEFS_Dlg(QWidget *Eltern) : QDialog(Eltern) {
   laedt_ = true;
   m_Titel = EMS_Titel;
   m_Erregung = EMS_Erregung;
-  m_M = EMS_M, m_k = EMS_k, m_D = EMS_D, m_ya = EMS_ya, m_va = EMS_va, m_te = EMS_te, m_F = EMS_F, m_fe = EMS_fe;
+  m_M = EMS_M, m_k = EMS_k, m_D = EMS_D, m_ya = EMS_ya, m_va = EMS_va, m_te = EMS_te, m_F = EMS_F,
+  m_fe = EMS_fe;
   m_Darstellung = std::abs(EMS_Darstellung);
   m_eingeschwungen = EMS_Darstellung < 0;
   Daten_zeigen();
@@ -260,7 +263,8 @@ void LinEFS_Dlg::Schwingerdaten_uebernehmen() {
   EMS_Modus = 1;
   Daten_lesen(false);  // the members read up to a refused field are taken over
   EMS_Erregung = m_Erregung;
-  EMS_M = m_M, EMS_k = m_k, EMS_D = m_D, EMS_ya = m_ya, EMS_va = m_va, EMS_te = m_te, EMS_F = m_F, EMS_fe = m_fe;
+  EMS_M = m_M, EMS_k = m_k, EMS_D = m_D, EMS_ya = m_ya, EMS_va = m_va, EMS_te = m_te, EMS_F = m_F,
+  EMS_fe = m_fe;
   EMS_Darstellung = m_eingeschwungen ? -m_Darstellung : m_Darstellung;
   EMS_yMax = -1e20, EMS_yMin = 1e20;
   EMS_t0 = 0;
@@ -314,7 +318,8 @@ void LinEFS_Dlg::Erregung_waehlen() {
       F->clear(), fe->clear();
       break;
   }
-  if (m_Erregung != EMS_allgemein) Steuerelement<QLabel>(this, 1067)->setText("gesamte Zeitdauer    [s] = te");
+  if (m_Erregung != EMS_allgemein)
+    Steuerelement<QLabel>(this, 1067)->setText("gesamte Zeitdauer    [s] = te");
   Schwingerdaten_uebernehmen();
 }
 
