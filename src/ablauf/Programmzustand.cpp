@@ -41,6 +41,7 @@
 #include "model/Zerleger.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Lastzugauswertung.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
 #include "pictures/Zeitkurvenbild.h"
@@ -111,6 +112,7 @@ void Programmzustand_zuruecksetzen() {
   Bildfenster_zuruecksetzen();
   Kurvenpuffer_zuruecksetzen();
   Zeitkurven_zuruecksetzen();
+  Lastzugauswertung_zuruecksetzen();
   Seitenmodus_zuruecksetzen();
   Bildzustand_zuruecksetzen();
   Zeichnen_zuruecksetzen();

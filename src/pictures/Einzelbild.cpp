@@ -40,6 +40,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Lastbilder.h"
+#include "pictures/Lastzugauswertung.h"
 #include "pictures/Stabilitaetsdiagramm.h"
 #include "pictures/Zeitkurvenbild.h"
 #include "results/Protokollwahl.h"
@@ -844,6 +845,8 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
           Auflagerkraefte_zeichnen(dc, Fenster, Fall, Art, B.xMin, B.yMin, B.xMax, B.yMax, B.s, Titel);
   }
   Fallzeile_oben();
+  // The load-train result of the influence line, searched in the page preparation.
+  if (job_Berechnung == Job_Einflusslinien && Art == Art_Biegelinie) Lastzugauswertung_zeichnen(dc);
   if (Art == Art_Lasten)
     Teilsystem_Schnittkraefte_zeichnen(dc, Fall, Fenster + 1, B.xMin, B.yMin, B.xMax, B.yMax, B.s);
   if (nLast < 1 || Art == Art_System || Art == Art_Lasten) return 1;

@@ -39,6 +39,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Blattraster.h"
 #include "pictures/Ergebnisauswahl.h"
+#include "pictures/Lastzugauswertung.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeitkurvenbild.h"
 
@@ -250,6 +251,7 @@ void Ergebnisblatt_vorbereiten() {
   Blattplan = Ergebnisblatt_Plan();
   Bildverlaeufe_loeschen();
   Zeitkurven_vorbereiten();
+  Lastzugauswertung_vorbereiten();
   Blattplan.vorbereitet = 1;
   MasseKnot_Max = Knotenmasse_max();
   if (fileProt) {

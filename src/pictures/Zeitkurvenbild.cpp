@@ -144,10 +144,11 @@ int Zeitkurvenbild_zeichnen(Zeichenflaeche &dc, int Fenster, int Fall) {
     const auto i = e - K.y.begin();
     if (K.Marken[i] != -1) K.Marken[i] = 3, Wertmarken[i] = 61;
   }
-  const XY_Kasten Kasten{VP_x[Fenster] - VP_x[1], VP_y[Fenster] - VP_y[1], VP_Breite[Fenster], VP_Hoehe[Fenster]};
+  const XY_Kasten Kasten{VP_x[Fenster] - VP_x[1], VP_y[Fenster] - VP_y[1], VP_Breite[Fenster],
+                         VP_Hoehe[Fenster]};
   double sx, sy;
   K.t[0] = K.t[1], K.y[0] = K.y[1];
-  XY_Diagramm_zeichnen(dc, Fenster + 1, Farbe_Gruen, K.n, K.t, K.y, "t[s]", Zeitkurve_Beschriftung(iZeitKnoten),
-                       K.Marken, Wertmarken, 1, Kasten, sx, sy);
+  XY_Diagramm_zeichnen(dc, Fenster + 1, Farbe_Gruen, K.n, K.t, K.y, "t[s]",
+                       Zeitkurve_Beschriftung(iZeitKnoten), K.Marken, Wertmarken, 1, Kasten, sx, sy);
   return 1;
 }
