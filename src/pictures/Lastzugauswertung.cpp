@@ -124,7 +124,8 @@ bool Lastzug_suchen(int Spalte, const Lastzug &Z) {
   if (!(Fahr_da > 0)) return EL_Hinweis = "Fahrschritt muss größer als 0 sein", false;
   const bool zwei = Z.zweiter > 0;
   zwei_Zuege = zwei;
-  if (Fahr_aMin >= Fahr_aMax || (zwei && Fahr_bMin >= Fahr_bMax)) return EL_Hinweis = "Fahrbereich leer", false;
+  if (Fahr_aMin >= Fahr_aMax || (zwei && Fahr_bMin >= Fahr_bMax))
+    return EL_Hinweis = "Fahrbereich leer", false;
   double Max = -1e99, Min = 1e99;
   // Positions are counted, not summed, so a step that does not divide the range adds no drift.
   for (long long i = 0;; ++i) {
