@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ablauf/Blockbearbeitung.h"
+#include "design/Einmassenschwingerseite.h"
 #include "drawing/Seitenmodus.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Kodierung.h"
@@ -122,4 +123,5 @@ void Polygonquerschnitt_eingeben() {
 void Listenwerkzeugseiten_eintragen() {
   Werkzeugseite_eintragen(Seitenart::Aussteifung, Aussteifung_zeichnen, Aussteifungsseite_vorbereiten);
   Werkzeugseite_eintragen(Seitenart::Polygonquerschnitt, Polygonseite_zeichnen);
+  Werkzeugseite_eintragen(Seitenart::Einmassenschwinger, Einmassenschwingerseite_zeichnen);
 }

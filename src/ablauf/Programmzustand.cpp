@@ -23,6 +23,7 @@
 #include "drawing/Zeichenvorgaben.h"
 #include "drawing/Zeitkurve.h"
 #include "dynamics/Eigenfrequenzen.h"
+#include "dynamics/Einmassenschwinger.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/Zufall.h"
@@ -44,8 +45,10 @@
 #include "pictures/Bemassung.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Lastzeilen.h"
+#include "pictures/Lastzugauswertung.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
+#include "pictures/Zeitkurvenbild.h"
 #include "results/Fallspalten.h"
 #include "results/MaxMin.h"
 #include "results/Protokollwahl.h"
@@ -83,6 +86,7 @@ void Programmzustand_zuruecksetzen() {
   Analyseeinstellungen_zuruecksetzen();
   Zeitverlauf_zuruecksetzen();
   Eigenfrequenzen_zuruecksetzen();
+  Einmassenschwinger_zuruecksetzen();
 
   Dateibefehle_zuruecksetzen();
   Startaufgabe_zuruecksetzen();
@@ -115,6 +119,8 @@ void Programmzustand_zuruecksetzen() {
   Ansicht_zuruecksetzen();
   Bildfenster_zuruecksetzen();
   Kurvenpuffer_zuruecksetzen();
+  Zeitkurven_zuruecksetzen();
+  Lastzugauswertung_zuruecksetzen();
   Seitenmodus_zuruecksetzen();
   Bildzustand_zuruecksetzen();
   Zeichnen_zuruecksetzen();

@@ -42,7 +42,9 @@
 #include "pictures/Blattraster.h"
 #include "pictures/Lastbilder.h"
 #include "pictures/Lastzeilen.h"
+#include "pictures/Lastzugauswertung.h"
 #include "pictures/Stabilitaetsdiagramm.h"
+#include "pictures/Zeitkurvenbild.h"
 #include "results/Protokollwahl.h"
 
 namespace {
@@ -738,7 +740,15 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
                    Schrift_Hoehe, Schriftart);
     return 1;
   }
-  // The time-curve picture and the time line of dynamic results come with the dynamics.
+  if (Dyn_Lasten) {
+    if (Art == Art_Biegelinie && iZeitModus == 0 && Zeitkurvenbild_zeichnen(dc, Fenster, Fall)) return 1;
+    if (Art != Art_System && Art != Art_Lasten) {
+      char t[40];
+      std::snprintf(t, sizeof t, "t [s] = %-7.3lf", Zeit);
+      Text_schreiben(dc, Fenster, 9, Hoehe - 2.5, t, 320, Schriftart);
+      Anteilkreis_zeichnen(dc, Fenster, 1, ZeitEnde != 0 ? Zeit / ZeitEnde : 0, -35, 4, Hoehe - 5);
+    }
+  }
   dc.Hintergrund_setzen(Hintergrundmodus::Deckend);
   if (!(Art == Art_Lasten && Ergebnisse)) {
     Text_schreiben(dc, Fenster, 2, yT, Titel, 320, Schriftart);
@@ -848,6 +858,8 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
           Auflagerkraefte_zeichnen(dc, Fenster, Fall, Art, B.xMin, B.yMin, B.xMax, B.yMax, B.s, Titel);
   }
   Fallzeile_oben();
+  // The load-train result of the influence line, searched in the page preparation.
+  if (job_Berechnung == Job_Einflusslinien && Art == Art_Biegelinie) Lastzugauswertung_zeichnen(dc);
   if (Art == Art_Lasten)
     Teilsystem_Schnittkraefte_zeichnen(dc, Fall, Fenster + 1, B.xMin, B.yMin, B.xMax, B.yMax, B.s);
   if (nLast < 1 || Art == Art_System || Art == Art_Lasten) return 1;

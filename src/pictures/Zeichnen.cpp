@@ -41,7 +41,9 @@
 #include "pictures/Blattraster.h"
 #include "pictures/Ergebnisauswahl.h"
 #include "pictures/Lastzeilen.h"
+#include "pictures/Lastzugauswertung.h"
 #include "pictures/Teilsystem.h"
+#include "pictures/Zeitkurvenbild.h"
 
 Ergebnisblatt_Plan Blattplan;
 
@@ -250,6 +252,8 @@ void Modus2_planen(int T, int B) {
 void Ergebnisblatt_vorbereiten() {
   Blattplan = Ergebnisblatt_Plan();
   Bildverlaeufe_loeschen();
+  Zeitkurven_vorbereiten();
+  Lastzugauswertung_vorbereiten();
   Blattplan.vorbereitet = 1;
   MasseKnot_Max = Knotenmasse_max();
   if (fileProt) {
@@ -391,8 +395,10 @@ void Seite_vorbereiten() {
     nLaFa = 1;
     Block_vorhanden[Platz_LAFA] = 1;
   }
-  // The tool pages of the reinforced-concrete, section and stress-strain tools are upright.
-  if (s == Seitenart::MKappa || s == Seitenart::Polygonquerschnitt || s == Seitenart::Varnok) Querformat = 0;
+  // The tool pages of the oscillator, reinforced-concrete, section and stress-strain tools are upright.
+  if (s == Seitenart::Einmassenschwinger || s == Seitenart::MKappa || s == Seitenart::Polygonquerschnitt ||
+      s == Seitenart::Varnok)
+    Querformat = 0;
   if (s == Seitenart::Ergebnisblatt) {
     Ergebnisblatt_vorbereiten();
     return;

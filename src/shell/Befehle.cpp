@@ -22,6 +22,7 @@
 #include "analysis/Auswertestand.h"
 #include "analysis/ui/Optionen.h"
 #include "design/MKappa.h"
+#include "design/ui/LinEFS_Dlg.h"
 #include "drawing/Seitenmodus.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
@@ -303,7 +304,13 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
         Spektrum_Ersatzlasten = 0;
       },
       [] { return Liste_vorhanden(Platz_KNOT) && Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS); });
-  B(Bef_Einmassenschwinger, fehlt);  // single-mass oscillator
+  B(Bef_Einmassenschwinger, [] {
+    // The oscillator page is upright; the printer's own setting stays as the user chose it.
+    Seiten_Modus = Aussteifung_Modus = EMS_Modus = RQ_Modus = 0;
+    Querformat = 0;
+    Ergebnisse_verwerfen();
+    Einmassenschwinger_Dialog_zeigen(pHauptrahmen);
+  });
 
   // ---- Protokolle --------------------------------------------------------------------
   // Evaluation points: the half support widths and print values are read anew.

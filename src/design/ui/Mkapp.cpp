@@ -123,18 +123,11 @@ void Beschriften(const QWidget *d, int id, const QString &Text) {
 
 }  // namespace
 
-Bemessungsbildrahmen::Bemessungsbildrahmen(QWidget *Eltern) : QFrame(Eltern) {
+Bemessungsbildrahmen::Bemessungsbildrahmen(QWidget *Eltern) : Bildrahmen(Eltern) {
   setObjectName("1182");
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setMinimumHeight(320);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void Bemessungsbildrahmen::paintEvent(QPaintEvent *e) {
-  QFrame::paintEvent(e);
-  QPainter p(this);
-  p.fillRect(contentsRect(), Qt::white);
-  if (!Bild.isNull()) p.drawImage(contentsRect().topLeft(), Bild);
 }
 
 CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {

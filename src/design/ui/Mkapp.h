@@ -2,11 +2,10 @@
 // are named by their ids; "Rechnen" runs the design and shows the lines and the picture.
 #pragma once
 #include <QDialog>
-#include <QFrame>
-#include <QImage>
 #include <functional>
 
 #include "design/RQ_Werkzeug.h"
+#include "jx_Lib/ui/Bildrahmen.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -14,14 +13,10 @@ class QListWidget;
 class QPushButton;
 
 // Frame 1182: paints the kept design picture.
-class Bemessungsbildrahmen : public QFrame {
+class Bemessungsbildrahmen : public Bildrahmen {
   Q_OBJECT
  public:
   explicit Bemessungsbildrahmen(QWidget *Eltern);
-  QImage Bild;
-
- protected:
-  void paintEvent(QPaintEvent *e) override;
 };
 
 class CMkapp : public QDialog {

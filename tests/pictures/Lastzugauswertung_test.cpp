@@ -1,0 +1,105 @@
+// Load trains on the influence line of the midspan moment of a simply supported beam,
+// L = 10 m: the ordinate is a triangle with its peak L/4 = 2.5 m at midspan. Two loads of
+// 100 kN at 2 m give at most P·(L/4) + P·(L/4 - 2/2) = P·(L - d)/2 = 400 kNm, with the
+// loads at 4 m and 6 m; never a negative value.
+#include "pictures/Lastzugauswertung.h"
+
+#include "Bildlauf.h"
+#include "analysis/Auswertestand.h"
+#include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
+#include "model/Para.h"
+
+namespace {
+
+class Lastzugtest : public Bildlauf {
+ protected:
+  void SetUp() override {
+    Bildlauf::SetUp();
+    Lastzugauswertung_zuruecksetzen();
+    Eingabedatei_Name = Testdaten("einfluss_einfeld_10m.txt");
+    ASSERT_EQ(Eingabedatei_lesen(), 1) << (ListeMeldung.empty() ? "" : ListeMeldung.front());
+    job_Berechnung = Job_Einflusslinien;
+    fileErg = std::tmpfile();
+    ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
+    std::string Fehler;
+    ASSERT_TRUE(Lastzuege_lesen(ListeLAFA, Zug, Fehler)) << Fehler;
+  }
+  void TearDown() override {
+    Lastzugauswertung_zuruecksetzen();
+    EL_Schritt = 0;
+    Bildlauf::TearDown();
+  }
+  Lastzug Zug;
+};
+
+}  // namespace
+
+TEST_F(Lastzugtest, OneTrainLineTheCommentedOneIgnored) {
+  EXPECT_EQ(Zug.P, (std::vector<double>{100, 100}));
+  EXPECT_EQ(Zug.d, (std::vector<double>{0, 2}));
+  EXPECT_EQ(Zug.zweiter, 0);
+  EXPECT_EQ(Zug.Staebe, std::vector<int>{1}) << "no ranges: all members";
+}
+
+TEST_F(Lastzugtest, ValueIsTheSumOfLoadsTimesOrdinates) {
+  // Loads at 4 m and 6 m: ordinates 4/2 = 2 and (10 - 6)/2 = 2.
+  EXPECT_NEAR(Lastzugwert_berechnen(1, Zug, 4, 0), 400, 1e-6);
+  // At 1 m and 3 m: 0.5 + 1.5 = 2 -> 200 kNm.
+  EXPECT_NEAR(Lastzugwert_berechnen(1, Zug, 1, 0), 200, 1e-6);
+  // At 9 m the second load stands at 11 m, beyond the beam: 100 * 0.5 only.
+  EXPECT_NEAR(Lastzugwert_berechnen(1, Zug, 9, 0), 50, 1e-6);
+}
+
+TEST_F(Lastzugtest, SearchFindsTheHandExtremesAndRefusesBadRanges) {
+  Fahr_aMin = 0, Fahr_aMax = 10, Fahr_bMin = 0, Fahr_bMax = 0, Fahr_da = 0.5;
+  ASSERT_TRUE(Lastzug_suchen(1, Zug));
+  // For a in 3..5 both loads stand on either side of midspan: a/2 + (10 - a - 2)/2 = 4,
+  // 400 kNm (equal up to rounding, so any of them may win).
+  EXPECT_NEAR(EL_Maximum, 400, 1e-6);
+  EXPECT_GE(EL_a_Max, 3.0);
+  EXPECT_LE(EL_a_Max, 5.0);
+  EXPECT_EQ(EL_b_Max, -0.5) << "one train: b = b-max - step";
+  // a runs to 9.5, never 10: the smallest is 100 * (10 - 9.5)/2 = 25 with the second load
+  // beyond the beam.
+  EXPECT_NEAR(EL_Minimum, 25, 1e-6);
+  EXPECT_EQ(EL_a_Min, 9.5);
+  // From a = -4 on the train comes onto the beam: exactly 0 at a = -4 .. -2; the first of
+  // these equal values stays.
+  Fahr_aMin = -4;
+  ASSERT_TRUE(Lastzug_suchen(1, Zug));
+  EXPECT_NEAR(EL_Minimum, 0, 1e-9) << "ordinates never negative";
+  EXPECT_EQ(EL_a_Min, -4.0);
+  Fahr_da = 0;
+  EXPECT_FALSE(Lastzug_suchen(1, Zug));
+  EXPECT_EQ(EL_Hinweis, "Fahrschritt muss größer als 0 sein");
+  Fahr_da = 0.5, Fahr_aMin = 10;
+  EXPECT_FALSE(Lastzug_suchen(1, Zug));
+  EXPECT_EQ(EL_Hinweis, "Fahrbereich leer");
+  EXPECT_FALSE(Lastzug_suchen(1, Lastzug()));
+  EXPECT_EQ(EL_Hinweis, "keine FAHRT definiert");
+}
+
+TEST_F(Lastzugtest, TrainLineWithTooFewTokensIsRefused) {
+  Lastzug Z;
+  std::string Fehler;
+  EXPECT_FALSE(Lastzuege_lesen({"PE  3  100  0  100  2"}, Z, Fehler));
+  EXPECT_NE(Fehler.find("zu wenige Werte für 3 Lasten"), std::string::npos) << Fehler;
+}
+
+TEST_F(Lastzugtest, PreparationSearchesOnceAndThePictureShowsTheResult) {
+  Fahr_aMin = 0, Fahr_aMax = 10, Fahr_da = 0.5;
+  EL_Schritt = 1;
+  Lastzugauswertung_vorbereiten();
+  EXPECT_EQ(EL_Schritt, 2);
+  EXPECT_NEAR(EL_Maximum, 400, 1e-6);
+  EL_Maximum = 7;  // a later preparation keeps the stored result
+  Lastzugauswertung_vorbereiten();
+  EXPECT_EQ(EL_Maximum, 7);
+  EL_Zeichen = 'M';
+  EL_Maximum = 400, EL_Minimum = 0, EL_a_Max = 4, EL_a_Min = 0;
+  Lastzugauswertung_zeichnen(dc);
+  const auto t = dc.Texte();
+  EXPECT_NE(std::find(t.begin(), t.end(), "      max M =  400.00    min M =    0.00"), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "      bei a =    4.00        a =    0.00"), t.end());
+}
