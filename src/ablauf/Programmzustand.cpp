@@ -40,6 +40,7 @@
 #include "model/Zerleger.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Perspektive.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
 #include "results/Fallspalten.h"
@@ -114,6 +115,7 @@ void Programmzustand_zuruecksetzen() {
   Werkzeugseiten_zuruecksetzen();
   Anforderungen_zuruecksetzen();
   Teilsystem_zuruecksetzen();
+  Perspektive_zuruecksetzen();
 
   Varnok_Zustand_zuruecksetzen();
   Varnok_Querschnitt_zuruecksetzen();
