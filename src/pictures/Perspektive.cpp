@@ -120,7 +120,9 @@ bool raeumlich() { return isRAHM || isFAWE; }
 
 bool Knoten_da(int k) { return k >= 1 && k <= nKnot && (!KnotBenutzt || KnotBenutzt[k]); }
 
-double **Ergebnisvektoren() { return job_Berechnung == Job_ThII && !Dyn_Lasten ? Verschiebungen : LastVektoren; }
+double **Ergebnisvektoren() {
+  return job_Berechnung == Job_ThII && !Dyn_Lasten ? Verschiebungen : LastVektoren;
+}
 
 // Displacement of degree of freedom KnotFrGr[k] + i in case Fall; 0 without it.
 double Verschiebung_am(int k, int i, int Fall) {
@@ -201,8 +203,10 @@ void Ueberschriften(const Bild &B, const Perspektivwahl &w, int Rand, double Hoe
         const double s = LastWert1[i] > 0 ? 1 : LastWert1[i] < 0 ? -1 : 0;
         double u, v;
         if (!B.abbilden(xKnot[k], yKnot[k], zKn(k), u, v)) continue;
-        if (LastTyp[i] == 1) u += d * s;
-        else v -= d * s;
+        if (LastTyp[i] == 1)
+          u += d * s;
+        else
+          v -= d * s;
         Kreisscheibe_zeichnen(dc, 6, Farbe_Rot, u, v, -7.5 * (Schriftgroesse + 1));
         Pause += 10 * w.Tempo;
       }
@@ -225,7 +229,8 @@ Farbwert Stabfarbe(int m, int Bildart, int KoSy, double &Breite) {
   Farbwert f = Art == 1 ? Farbe_Blau : Art == 2 ? Farbe_Rot : Art == 3 ? Farbe_Violett : Farbe_Schwarz;
   if (Bildart == 2) return KoSy || job_Berechnung == Job_Einflusslinien ? Farbe_Grau[0] : Farbe_Hintergrund;
   if (Stabfarben != 0 && (Art < 1 || Art > 3)) {
-    if (Ergebnisse_vorhanden && Stabfarben == -9999) return StabBemessen && StabBemessen[m] ? Farbe_Rot : Farbe_Grau[1];
+    if (Ergebnisse_vorhanden && Stabfarben == -9999)
+      return StabBemessen && StabBemessen[m] ? Farbe_Rot : Farbe_Grau[1];
     if (Stabfarben < 0 && StabQuer && -Stabfarben != StabQuer[m]) return Farbe_Schwarz;
     Breite = Schrift_Faktor[3];
     return Farbe_aus_Farbkreis(StabFarbe ? StabFarbe[m] : 0, nQuer);
@@ -235,8 +240,8 @@ Farbwert Stabfarbe(int m, int Bildart, int KoSy, double &Breite) {
 
 void Staebe_zeichnen(const Bild &B, const Perspektivwahl &w, int Bildart, double s) {
   Zeichenflaeche &dc = B.dc;
-  static const int Code[8] = {0, Verlauf_N, Verlauf_Q, Verlauf_M, Verlauf_phi, Verlauf_w, Verlauf_u,
-                              Verlauf_Biegelinie};
+  static const int Code[8] = {0,           Verlauf_N, Verlauf_Q, Verlauf_M,
+                              Verlauf_phi, Verlauf_w, Verlauf_u, Verlauf_Biegelinie};
   Stabverlauf V;
   for (int m = 1; m <= nStab; ++m) {
     if (!StabGeaendert || !StabGeaendert[m] || (StabInfo && StabInfo[m])) continue;
@@ -248,9 +253,11 @@ void Staebe_zeichnen(const Bild &B, const Perspektivwahl &w, int Bildart, double
     if (f != Farbe_Hintergrund) B.Strecke(Linie_voll, Breite, f, p, q);
     if (Bildart == 2 && isFAWE) {
       const double S = 1000 * s;
-      const double pa[3] = {p[0] + S * Verschiebung_am(a, 0, w.Fall), p[1] + S * Verschiebung_am(a, 1, w.Fall),
+      const double pa[3] = {p[0] + S * Verschiebung_am(a, 0, w.Fall),
+                            p[1] + S * Verschiebung_am(a, 1, w.Fall),
                             p[2] + S * Verschiebung_am(a, 2, w.Fall)};
-      const double pe[3] = {q[0] + S * Verschiebung_am(e, 0, w.Fall), q[1] + S * Verschiebung_am(e, 1, w.Fall),
+      const double pe[3] = {q[0] + S * Verschiebung_am(e, 0, w.Fall),
+                            q[1] + S * Verschiebung_am(e, 1, w.Fall),
                             q[2] + S * Verschiebung_am(e, 2, w.Fall)};
       B.Strecke(Linie_voll, Schrift_Faktor[1], Farbe_Gruen, pa, pe);
       continue;
@@ -297,7 +304,8 @@ void Knotenachsen_zeichnen(const Bild &B, const Perspektivwahl &w, double s) {
       double T[16];
       double u[3], r[3];
       if (isRAHM) {
-        for (int j = 0; j < 3; ++j) u[j] = S * Verschiebung_am(k, j, w.Fall), r[j] = S * Verschiebung_am(k, 3 + j, w.Fall);
+        for (int j = 0; j < 3; ++j)
+          u[j] = S * Verschiebung_am(k, j, w.Fall), r[j] = S * Verschiebung_am(k, 3 + j, w.Fall);
       } else {
         u[0] = S * Verschiebung_am(k, 0, w.Fall), u[1] = -S * Verschiebung_am(k, 1, w.Fall), u[2] = 0;
         r[0] = r[1] = 0, r[2] = -S * Verschiebung_am(k, 2, w.Fall);
@@ -307,7 +315,8 @@ void Knotenachsen_zeichnen(const Bild &B, const Perspektivwahl &w, double s) {
       const double h[3] = {i == 0 ? d : 0, i == 1 ? d : 0, i == 2 ? d : 0};
       Punkt_transformieren(-h[0], -h[1], -h[2], T, 0, 0, 0, a[0], a[1], a[2]);
       Punkt_transformieren(h[0], h[1], h[2], T, 0, 0, 0, b[0], b[1], b[2]);
-      for (int j = 0; j < 3; ++j) a[j] += (j == 0 ? x : j == 1 ? y : z) + u[j], b[j] += (j == 0 ? x : j == 1 ? y : z) + u[j];
+      for (int j = 0; j < 3; ++j)
+        a[j] += (j == 0 ? x : j == 1 ? y : z) + u[j], b[j] += (j == 0 ? x : j == 1 ? y : z) + u[j];
       B.Strecke(Linie_voll, Schrift_Faktor[3], isRAHM ? Farbe[i] : Farbe_Gruen, a, b);
     }
   }
@@ -331,8 +340,8 @@ int Perspektive_zeichnen(Zeichenflaeche &dc, const Perspektivwahl &w, int &Pause
   Pixel_pro_mm = 1.0;
   // The drawing's own axis length: the shared value decides whether the sheet shows its axes.
   const double L = Achsenlaenge > 0 ? Achsenlaenge : 1.0;
-  Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1], Verschiebung[0],
-                              Projektion);
+  Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
+                              Verschiebung[0], Projektion);
   double lo[3] = {1e20, 1e20, 1e20}, hi[3] = {-1e20, -1e20, -1e20};
   auto aufnehmen = [&](double x, double y, double z) {
     const double p[3] = {x, y, z};
@@ -340,7 +349,8 @@ int Perspektive_zeichnen(Zeichenflaeche &dc, const Perspektivwahl &w, int &Pause
   };
   for (int k = 1; k <= nKnot; ++k)
     if (Knoten_da(k)) aufnehmen(xKnot[k], yKnot[k], zKn(k));
-  if (w.KoSy) aufnehmen(0, 0, 0), aufnehmen(L, 0, 0), aufnehmen(0, L, 0), aufnehmen(0, 0, raeumlich() ? L : 0);
+  if (w.KoSy)
+    aufnehmen(0, 0, 0), aufnehmen(L, 0, 0), aufnehmen(0, L, 0), aufnehmen(0, 0, raeumlich() ? L : 0);
   if (lo[0] > hi[0]) {
     Pixel_pro_mm = Pixel_vorher;
     return 0;
@@ -353,7 +363,8 @@ int Perspektive_zeichnen(Zeichenflaeche &dc, const Perspektivwahl &w, int &Pause
     px0 = std::min(px0, u), px1 = std::max(px1, u), py0 = std::min(py0, v), py1 = std::max(py1, v);
   };
   if (w.KoSy) {
-    for (int i = 0; i < 8; ++i) Bildpunkt_aufnehmen(i & 1 ? hi[0] : lo[0], i & 2 ? hi[1] : lo[1], i & 4 ? hi[2] : lo[2]);
+    for (int i = 0; i < 8; ++i)
+      Bildpunkt_aufnehmen(i & 1 ? hi[0] : lo[0], i & 2 ? hi[1] : lo[1], i & 4 ? hi[2] : lo[2]);
   } else {
     for (int k = 1; k <= nKnot; ++k)
       if (Knoten_da(k)) Bildpunkt_aufnehmen(xKnot[k], yKnot[k], zKn(k));
@@ -402,13 +413,17 @@ int Perspektive_zeichnen(Zeichenflaeche &dc, const Perspektivwahl &w, int &Pause
     const Einspannwinkel_Durchgang Winkel;
     for (int i = 1; i <= nLager && LagerTab; ++i) {
       if (!Knoten_da(static_cast<int>(LagerTab[i][2]))) continue;
-      if (raeumlich()) Lager_zeichnen_3D(dc, 6, i, Tabelle_Lager, px1, py1, px0, py0);
-      else Lager_zeichnen(dc, Symbol_zehnfach, i, 6, px0, py0);
+      if (raeumlich())
+        Lager_zeichnen_3D(dc, 6, i, Tabelle_Lager, px1, py1, px0, py0);
+      else
+        Lager_zeichnen(dc, Symbol_zehnfach, i, 6, px0, py0);
     }
     for (int i = 1; i <= nFeder && FederTab; ++i) {
       if (!Knoten_da(static_cast<int>(FederTab[i][2]))) continue;
-      if (raeumlich()) Lager_zeichnen_3D(dc, 6, i, Tabelle_Federn, px1, py1, px0, py0);
-      else Federn_zeichnen(dc, Symbol_zehnfach, i, 6, px0, py0);
+      if (raeumlich())
+        Lager_zeichnen_3D(dc, 6, i, Tabelle_Federn, px1, py1, px0, py0);
+      else
+        Federn_zeichnen(dc, Symbol_zehnfach, i, 6, px0, py0);
     }
   }
   if (w.Knotenachsen && job_Berechnung != Job_Einflusslinien) Knotenachsen_zeichnen(B, w, s);

@@ -29,8 +29,8 @@
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "jx_Lib/ui/Zahlfeld.h"
-#include "model/Lastfalltabelle.h"
 #include "model/Dynamikzeilen.h"
+#include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Bildzustand.h"
@@ -134,8 +134,12 @@ CPerspektive::CPerspektive(QWidget *Eltern) : QDialog(Eltern) {
   setzen(Text_anlegen(this, 1135, "Bereich      x              y                z"), 38, 144);
   setzen(Text_anlegen(this, 1122, "von"), 38, 157);
   setzen(Text_anlegen(this, 1123, "bis"), 38, 171);
-  for (auto [id, x, y] : {std::tuple{1020, 54, 155}, {1038, 83, 155}, {1025, 112, 155}, {1028, 54, 169},
-                          {1040, 83, 169}, {1023, 112, 169}})
+  for (auto [id, x, y] : {std::tuple{1020, 54, 155},
+                          {1038, 83, 155},
+                          {1025, 112, 155},
+                          {1028, 54, 169},
+                          {1040, 83, 169},
+                          {1023, 112, 169}})
     setzen(Feld_anlegen(this, id), x, y, 28, 12);
   Stabauswahl_ = new QButtonGroup(this);
   setzen(Radio_anlegen(this, Stabauswahl_, 0, 1049, "Im Bereich alle Stäbe zeichnen oder:"), 12, 186);
@@ -180,7 +184,8 @@ CPerspektive::CPerspektive(QWidget *Eltern) : QDialog(Eltern) {
   for (int id : {1003, 1013, 1014, 1015, 1019, 1020, 1023, 1025, 1028, 1038, 1040})
     connect(Feld(id), &QLineEdit::textEdited, this, &CPerspektive::Eingabe_geaendert);
   for (int id : {1004, 1005, 1006, 1008})
-    connect(Steuerelement<QCheckBox>(this, id), &QCheckBox::clicked, this, &CPerspektive::Darstellung_geaendert);
+    connect(Steuerelement<QCheckBox>(this, id), &QCheckBox::clicked, this,
+            &CPerspektive::Darstellung_geaendert);
   connect(Stabachsen_, &QButtonGroup::idClicked, this, &CPerspektive::Darstellung_geaendert);
   connect(Feld(1017), &QLineEdit::textEdited, this, &CPerspektive::Fall_geaendert);
   connect(Feld(1018), &QLineEdit::textEdited, this, &CPerspektive::Fall_geaendert);
@@ -235,15 +240,16 @@ CPerspektive::CPerspektive(QWidget *Eltern) : QDialog(Eltern) {
     if (!raeumlich()) Frei(this, {1000}, false);
   }
   if (isORVO || isROST)
-    Sichtbar(this, {1083, 1084, 1085, 1105, 1104, 1091, 1021, 1037, 1047, 1048, 1003, 1013, 1014, 1025, 1023,
-                    1097, 1100, 1099, 1029, 1030, 1034, 1035, 1036, 1136},
+    Sichtbar(this, {1083, 1084, 1085, 1105, 1104, 1091, 1021, 1037, 1047, 1048, 1003, 1013,
+                    1014, 1025, 1023, 1097, 1100, 1099, 1029, 1030, 1034, 1035, 1036, 1136},
              false);
   if (isFAWE) Sichtbar(this, {1037, 1047, 1048, 1006, 1136}, false);
   if (isROST) Sichtbar(this, {1006}, false);
   if (Fahrt()) {
     Perspektive_Liste.clear();
     Sichtbar(this, {1083, 1084, 1085, 1003, 1013, 1014}, true);
-    Sichtbar(this, {1006, 1019, 1106, 1136, 1097, 1100, 1099, 1105, 1022, 1029, 1030, 1034, 1035, 1036}, false);
+    Sichtbar(this, {1006, 1019, 1106, 1136, 1097, 1100, 1099, 1105, 1022, 1029, 1030, 1034, 1035, 1036},
+             false);
     Frei(this, {1003, 1013, 1014, 1015}, false);
     g1->setTitle("Fahrbereich der Lastenzüge");
     Steuerelement<QLabel>(this, 1083)->setText("a-min ");
@@ -294,9 +300,7 @@ void CPerspektive::Meldung(const std::string &Text) {
   m_Liste->addItem(Q(Text));
 }
 
-void CPerspektive::Gelenke_pruefen() {
-  Sichtbar(this, {1005}, m_KoSy || (isRAHM && !Ergebnisse_vorhanden));
-}
+void CPerspektive::Gelenke_pruefen() { Sichtbar(this, {1005}, m_KoSy || (isRAHM && !Ergebnisse_vorhanden)); }
 
 // ---- data exchange ------------------------------------------------------------------
 
@@ -607,8 +611,10 @@ void CPerspektive::Animation_umschalten() {
   m_Lauf = !m_Lauf;
   Fahrrichtung = 1;
   Knoepfe_freigeben(!m_Lauf);
-  if (m_Lauf) Takt_.start(0);
-  else Takt_.stop();
+  if (m_Lauf)
+    Takt_.start(0);
+  else
+    Takt_.stop();
 }
 
 void CPerspektive::Lauf_Schritt() {

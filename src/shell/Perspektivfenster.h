@@ -99,7 +99,7 @@ class CPerspektive : public QDialog {
   double m_PosA = 0, m_PosB = 0;
   Fahrextreme m_Extreme;
   std::string m_Lastzugzeile;
-  int Pause_ = 0;         // wait the last frame asked for [ms]
+  int Pause_ = 0;       // wait the last frame asked for [ms]
   bool zeigt_ = false;  // the controls are being filled: their change handlers keep still
   bool Fenster_gross = true;
   QRect Fenster_Rechteck;
