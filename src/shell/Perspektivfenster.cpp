@@ -283,6 +283,7 @@ CPerspektive::CPerspektive(QWidget *Eltern) : QDialog(Eltern) {
   }
   if (Dyn_Lasten) Zeit = Stossart(m_LaFa) ? -0.5 : ZeitBeginn;
   zeigen();
+  Anordnen();
   qApp->installEventFilter(this);
 }
 
@@ -643,15 +644,19 @@ bool CPerspektive::eventFilter(QObject *o, QEvent *e) {
 
 // ---- size, minimise, ending -----------------------------------------------------------------
 
-void CPerspektive::resizeEvent(QResizeEvent *e) {
-  QDialog::resizeEvent(e);
+void CPerspektive::Anordnen() {
   const int cx = width(), cy = height();
-  char t[48];
-  std::snprintf(t, sizeof t, "%i  %i", cx, cy);
-  Statustext_setzen(3, t);
   m_pBild->setGeometry(290, 7, std::max(1, cx - 297), std::max(1, cy - 45));
   m_Liste->setGeometry(290, cy - 35, std::max(1, cx - 297), 30);
   Perspektive_aktualisieren();
+}
+
+void CPerspektive::resizeEvent(QResizeEvent *e) {
+  QDialog::resizeEvent(e);
+  char t[48];
+  std::snprintf(t, sizeof t, "%i  %i", width(), height());
+  Statustext_setzen(3, t);
+  Anordnen();
 }
 
 void CPerspektive::Minimieren() {

@@ -61,6 +61,7 @@ class CPerspektive : public QDialog {
 
  private:
   void nehmen();
+  void Anordnen();  // picture and list box to the window size, and a fresh picture
   void zeigen();
   int Perspektive_aktualisieren();
   void Drehschritt_ausfuehren(int Code);

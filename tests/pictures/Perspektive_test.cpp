@@ -43,8 +43,10 @@ class Perspektive : public Bildtest {
   }
   // An L of two members: 4 m along x, then 3 m along y (plane) or along z (space).
   static void Winkel(bool Raum) {
-    if (Raum) Knoten({{{0, 0, 0}}, {{4, 0, 0}}, {{4, 0, 3}}});
-    else Knoten({{{0, 0, 0}}, {{4, 0, 0}}, {{4, 3, 0}}});
+    if (Raum)
+      Knoten({{{0, 0, 0}}, {{4, 0, 0}}, {{4, 0, 3}}});
+    else
+      Knoten({{{0, 0, 0}}, {{4, 0, 0}}, {{4, 3, 0}}});
     Staebe({{1, 2}, {2, 3}});
     Systemgrenzen_bestimmen();
   }
