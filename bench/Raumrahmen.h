@@ -7,9 +7,10 @@
 
 // Input of a frame of nx x ny bays and nz storeys; two load cases: 30 kN/m down on every
 // beam, 10 kN along x at the first node of every floor.
-inline std::filesystem::path Raumrahmen_schreiben(const std::filesystem::path &Ordner, int nx, int ny, int nz) {
-  const std::filesystem::path Pfad = Ordner / ("raum_" + std::to_string(nx) + "x" + std::to_string(ny) + "x" +
-                                         std::to_string(nz) + ".txt");
+inline std::filesystem::path Raumrahmen_schreiben(const std::filesystem::path &Ordner, int nx, int ny,
+                                                  int nz) {
+  const std::filesystem::path Pfad =
+      Ordner / ("raum_" + std::to_string(nx) + "x" + std::to_string(ny) + "x" + std::to_string(nz) + ".txt");
   std::ofstream f(Pfad);
   const int Ebene = (nx + 1) * (ny + 1);
   auto Knoten = [&](int i, int j, int k) { return k * Ebene + j * (nx + 1) + i + 1; };
@@ -38,4 +39,3 @@ inline std::filesystem::path Raumrahmen_schreiben(const std::filesystem::path &O
   f << "PARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
   return Pfad;
 }
-
