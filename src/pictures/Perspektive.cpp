@@ -9,6 +9,7 @@
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
+#include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Bildfenster.h"
@@ -30,6 +31,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Stabverlauf.h"
 #include "pictures/Teilsystem.h"
+#include "results/Aufpunkte.h"
 
 double Fahr_aMin = 0, Fahr_aMax = 0, Fahr_da = 0, Fahr_bMin = 0, Fahr_bMax = 0;
 int Fahrrichtung = 1;
@@ -238,6 +240,70 @@ Farbwert Stabfarbe(int m, int Bildart, int KoSy, double &Breite) {
   return f;
 }
 
+// Axis crosses of a 3D-frame member at points along it (Stabachsen 1: one point with twice
+// the length, 2: five points), moved and turned with the member when the deflection is shown.
+// n is the point count of the member's run; its point values are in the point matrices.
+void Stabachsen_zeichnen(const Bild &B, const Perspektivwahl &w, int Bildart, int m, int n, double s) {
+  if (!StabLaenge || StabLaenge[m] <= 0) return;
+  const int a0 = StabKnotLi[m];
+  const double S = 1000 * s;
+  const double a = (Pfeillaenge > 0 ? Pfeillaenge : 0.25) * (w.Stabachsen == 1 ? 2 : 1);
+  std::vector<int> Punkte =
+      w.Stabachsen == 2 ? std::vector<int>{2, n / 4, n / 2, 3 * n / 4, n - 1} : std::vector<int>{n / 4};
+  const bool Werte = Bildart == 2 && Ergebnisse_vorhanden && bPunkteAngelegt && PunktU;
+  const double Winkel = StabWinkel ? StabWinkel[m] : 0;
+  for (int j : Punkte) {
+    if (j < 1 || n < 2) continue;
+    const double x = (j - 1) * StabLaenge[m] / (n - 1);
+    double u = 0, v = 0, ww = 0, uu = 0, vv = 0, wr = 0;
+    if (Werte && w.Fall >= 1 && w.Fall <= nPunktSpalten) {
+      u = PunktU[j][w.Fall], v = PunktV[j][w.Fall], ww = PunktW[j][w.Fall];
+      uu = PunktUU[j][w.Fall], vv = PunktVV[j][w.Fall], wr = PunktWW[j][w.Fall];
+    }
+    for (int Achse = 1; Achse <= 2; ++Achse) {
+      for (int Durchgang = 1; Durchgang <= 2; ++Durchgang) {
+        if (Durchgang == 1 && (w.Stabachsen == 2 || Bildart == 2)) continue;
+        // The unturned pass shows the member's axes before its angle: the angle is set aside
+        // for the transform and put back at once.
+        if (Durchgang == 1 && StabWinkel) StabWinkel[m] = 0;
+        double T[16];
+        Drehmatrix_aufstellen(wr, vv, uu, T);
+        double t[3];
+        Punkt_transformieren(0, Achse == 1 ? a : 0, Achse == 2 ? a : 0, T, u, v, ww, t[0], t[1], t[2]);
+        const double Fuss_l[3] = {x + u * S, v * S, ww * S};
+        const double Spitze_l[3] = {x + t[0] * S, Achse == 1 ? a + (t[1] - a) * S : t[1] * S,
+                                    Achse == 2 ? a + (t[2] - a) * S : t[2] * S};
+        double Fuss[3], Spitze[3];
+        const int ok =
+            Vektor_transformieren(m, 0, 0, Fuss_l, Fuss) && Vektor_transformieren(0, 0, 0, Spitze_l, Spitze);
+        if (StabWinkel) StabWinkel[m] = Winkel;
+        if (!ok) continue;
+        const double o[3] = {xKnot[a0], yKnot[a0], zKn(a0)};
+        for (int i = 0; i < 3; ++i) Fuss[i] += o[i], Spitze[i] += o[i];
+        Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
+                                    Verschiebung[0], Projektion);
+        double Breite = Schrift_Faktor[3];
+        const bool steifer =
+            StabEIy && StabEIz && (Achse == 1 ? StabEIy[m] > StabEIz[m] : StabEIz[m] > StabEIy[m]);
+        if (Durchgang == 2 && steifer) Breite *= 7;
+        const Farbwert f = Durchgang == 1 ? Farbe_Grau[1] : Achse == 1 ? Farbe_Gruen : Farbe_Blau;
+        double u1, v1, u2, v2;
+        if (!B.abbilden(Fuss[0], Fuss[1], Fuss[2], u1, v1) ||
+            !B.abbilden(Spitze[0], Spitze[1], Spitze[2], u2, v2))
+          continue;
+        if (std::hypot(u2 - u1, v2 - v1) > 0.001)
+          Linie_zeichnen(B.dc, 6, Linie_voll, Breite, f, u1, v1, u2, v2);
+      }
+    }
+  }
+}
+
+// Member axes only where the member is not released about both axes at both ends.
+bool Stabachsen_gezeigt(int m) {
+  auto frei = [](int c) { return c == 1 || c == 8; };
+  return !(GelenkLi && GelenkRe && frei(GelenkLi[m]) && frei(GelenkRe[m]));
+}
+
 void Staebe_zeichnen(const Bild &B, const Perspektivwahl &w, int Bildart, double s) {
   Zeichenflaeche &dc = B.dc;
   static const int Code[8] = {0,           Verlauf_N, Verlauf_Q, Verlauf_M,
@@ -274,9 +340,14 @@ void Staebe_zeichnen(const Bild &B, const Perspektivwahl &w, int Bildart, double
       Art = Code[w.Groesse];
       if (w.Groesse == 7) Linie = Farbe_Gruen;
     }
-    if (!Art || !Ergebnisse_vorhanden) continue;
+    const bool Achsen = isRAHM && w.Stabachsen && Stabachsen_gezeigt(m);
+    if (!Art || !Ergebnisse_vorhanden) {
+      if (Achsen) Stabachsen_zeichnen(B, w, Bildart, m, 31, s);
+      continue;
+    }
     const int n = isRAHM ? Stabverlauf3D_berechnen(m, Art, 0, w.Fall, s, B.x0, B.y0, V)
                          : Stabverlauf2D_berechnen(m, Art, 0, w.Fall, s, B.x0, B.y0, V);
+    if (Achsen) Stabachsen_zeichnen(B, w, Bildart, m, Bildart == 2 && n ? V.Anzahl : 31, s);
     if (!n || V.Anzahl < 1) continue;
     const int k = std::min<int>(V.Anzahl, static_cast<int>(V.xs.size()) - 1);
     if (k < 1 || V.Werte.size() < V.xs.size()) continue;

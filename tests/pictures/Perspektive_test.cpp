@@ -228,3 +228,36 @@ TEST_F(Perspektive, Ohne_Knoten_nichts_und_Fahrt_ohne_Zug_mit_Hinweis) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Perspektive, Stabachsen_an_einer_Stelle_doppelt_lang_oder_an_fuenf) {
+  // Member 0 .. 4 m along x, seen along z (angles 0, parallel): scale 2160 / 4 = 540 units per m.
+  // Stabachsen 1: point n / 4 = 7 of n = 31, (7 - 1) / 30 of the member = 0.8 m, at x 120 + 432;
+  // the local y axis of length 2 x 0.25 m = 270 units; the z axis is seen end-on.
+  isORVO = 0, isRAHM = 1;
+  Knoten({{{0, 0, 0}}, {{4, 0, 0}}});
+  Staebe({{1, 2}});
+  Stablaengen_berechnen();
+  Systemgrenzen_bestimmen();
+  Drehung_x = Drehung_y = Drehung_z = 0;
+  Augabstand = 1e20;
+  Pfeillaenge = 0;
+  Perspektivwahl w;
+  w.Breite = 2400, w.Hoehe = 1800, w.Lager = 0, w.Stabachsen = 1;
+  ASSERT_EQ(zeichnen(w), 1);
+  const auto G = Linien_in(Farbe_Gruen);
+  ASSERT_EQ(G.size(), 1u);
+  EXPECT_NEAR(G[0][0], 552, 1);
+  EXPECT_NEAR(G[0][2], 552, 1);
+  EXPECT_NEAR(Laenge(G[0]), 270, 2);
+  EXPECT_FALSE(Linien_in(Farbe_Grau[1]).empty()) << "the unturned axes in light grey";
+  dc.Leeren();
+  w.Stabachsen = 2;
+  ASSERT_EQ(zeichnen(w), 1);
+  EXPECT_EQ(Linien_in(Farbe_Gruen).size(), 5u);
+  EXPECT_TRUE(Linien_in(Farbe_Grau[1]).empty()) << "five crosses without the unturned pass";
+  for (const auto &l : Linien_in(Farbe_Gruen)) EXPECT_NEAR(Laenge(l), 135, 2);
+}
+
+}  // namespace
