@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +27,7 @@
 #include "drawing/qt/QtZeichenflaeche.h"
 #include "jx_Lib/Toolbox.h"
 #include "jx_Lib/ui/Dialogfelder.h"
+#include "jx_Lib/ui/QtDienste.h"
 #include "jx_Lib/ui/Zahlfeld.h"
 #include "model/Dynamikzeilen.h"
 #include "model/Lastfalltabelle.h"
@@ -533,7 +533,9 @@ void CPerspektive::Bereich_alles() {
 
 void CPerspektive::Bild_kopieren() {
   Perspektive_aktualisieren();
-  if (QClipboard *c = QApplication::clipboard()) c->setImage(m_pBild->grab().toImage());
+  // The picture control as a whole window, border included.
+  if (auto *d = dynamic_cast<QtDienste *>(&Fensterdienste_aktuell()))
+    Fenster_in_Zwischenablage(d->Fenster_anmelden(m_pBild), 1);
 }
 
 void CPerspektive::Schieber_bewegt(int Achse, int Wert) {
@@ -635,10 +637,13 @@ void CPerspektive::Lauf_beenden() {
 }
 
 bool CPerspektive::eventFilter(QObject *o, QEvent *e) {
-  // A key stops the animation; the key itself is then handled as usual.
+  // A key only stops the animation: were it passed on, a space on the focused button 1000
+  // would start it again at once.
   if (m_Lauf && e->type() == QEvent::KeyPress && o->isWidgetType() &&
-      (static_cast<QWidget *>(o) == this || isAncestorOf(static_cast<QWidget *>(o))))
+      (static_cast<QWidget *>(o) == this || isAncestorOf(static_cast<QWidget *>(o)))) {
     Lauf_beenden();
+    return true;
+  }
   return QDialog::eventFilter(o, e);
 }
 

@@ -168,8 +168,9 @@ TEST_F(Perspektivfenster, AnimationHaeltAufKlickUndTaste) {
   EXPECT_TRUE(frei(&d, 1097));
   Knopf->click();
   ASSERT_TRUE(d.laeuft());
-  QTest::keyClick(&d, Qt::Key_Space);
-  EXPECT_FALSE(d.laeuft()) << "a key stops it";
+  Knopf->setFocus();
+  QTest::keyClick(Knopf, Qt::Key_Space);
+  EXPECT_FALSE(d.laeuft()) << "a key stops it, and the space does not click the button again";
   EXPECT_FALSE(d.Takt().isActive());
   Knopf->click();
   d.reject();
