@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
@@ -252,9 +253,12 @@ CPerspektive::CPerspektive(QWidget *Eltern) : QDialog(Eltern) {
              false);
     Frei(this, {1003, 1013, 1014, 1015}, false);
     g1->setTitle("Fahrbereich der Lastenzüge");
-    Steuerelement<QLabel>(this, 1083)->setText("a-min ");
-    Steuerelement<QLabel>(this, 1084)->setText("a-max ");
-    Steuerelement<QLabel>(this, 1085)->setText("   da ");
+    for (auto [id, t] : {std::pair{1083, "a-min "}, {1084, "a-max "}, {1085, "   da "}}) {
+      auto *l = Steuerelement<QLabel>(this, id);
+      l->setText(t);
+      l->adjustSize();
+    }
+    g1->show();  // its title names the travel range
     Frei(this, {1107, 1106}, true);
     m_Liste->addItem(
         "Mit der Eingabezeile 'FAHRT ...' im Lastenmenü können 1 oder 2 Lastenzüge definiert werden.");
