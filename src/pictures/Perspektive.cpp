@@ -29,6 +29,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Bildsymbole.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Lastbilder.h"
 #include "pictures/Stabverlauf.h"
 #include "pictures/Teilsystem.h"
 #include "results/Aufpunkte.h"
@@ -213,6 +214,8 @@ void Ueberschriften(const Bild &B, const Perspektivwahl &w, int Rand, double Hoe
         Pause += 10 * w.Tempo;
       }
     }
+    // On arrival the loads stand at their nodes for the first tenth of a second.
+    if (Stossart(w.Fall) && Zeit >= 0 && Zeit < 0.1) Lastbild_zeichnen(dc, 6, w.Fall, B.x0, B.x1, B.y0, B.y1);
   }
   if (raeumlich() && (w.KoSy || w.Stabachsen)) {
     const char *Achse[3] = {"X", "Y", "Z"};

@@ -261,3 +261,58 @@ TEST_F(Perspektive, Stabachsen_an_einer_Stelle_doppelt_lang_oder_an_fuenf) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Perspektive, Zeitbild_Ueberschrift_und_einfliegende_Stosslast) {
+  // Beam 0 .. 4 m, shock load 10 kN along x at node 2; scale 540 units per m from x 120, the
+  // beam's line at y 900. During the lead-in at t = -0.25 s the disc stands d = R t = -1.5 m
+  // off its node (R = 1.5 x the 4 m extent): at x = 120 + 2.5 x 540 = 1470.
+  isORVO = 1;
+  Knoten({{{0, 0, 0}}, {{4, 0, 0}}});
+  Staebe({{1, 2}});
+  Systemgrenzen_bestimmen();
+  Lastfaelle(1);
+  nLast = 1;
+  Lastelemente_anlegen();
+  LastFall[1] = 1, LastTyp[1] = 1, LastOrt[1] = 2, LastWert1[1] = 10;
+  LaFaDyn[1][1] = 2;
+  Dyn_Lasten = 1;
+  Ergebnisse_vorhanden = 2;
+  job_Berechnung = Job_ThI;
+  ZeitBeginn = 0, ZeitEnde = 1, ZeitSchritt = 0.1;
+  Perspektivwahl w;
+  w.Breite = 2400, w.Hoehe = 1800, w.Lager = 0, w.Tempo = 4;
+  const struct {
+    double Zeit;
+    const char *Text;
+    Farbwert Farbe;
+  } Faelle[] = {{0.0, "Beginn:  t = 0.000 [s]", Farbe_Blau},
+                {0.5, "Zeitpunkt:  t = 0.500 [s]", Farbe_Schwarz},
+                {0.95, "Ende:  t = 1.000 [s]", Farbe_Rot}};
+  for (const auto &f : Faelle) {
+    dc.Leeren();
+    Zeit = f.Zeit;
+    ASSERT_EQ(zeichnen(w), 1);
+    bool da = false;
+    for (const auto *a : dc.der_Art(Aufrufart::Text))
+      if (a->Text == f.Text) da = a->Textfarbe == f.Farbe;
+    EXPECT_TRUE(da) << f.Text;
+  }
+  dc.Leeren();
+  Zeit = -0.25;
+  int Pause = 0;
+  ASSERT_EQ(Perspektive_zeichnen(dc, w, Pause), 1);
+  int Scheiben = 0;
+  for (const auto *a : dc.der_Art(Aufrufart::Torte))
+    if (a->Fuellpinsel.Farbe == Farbe_Rot) {
+      ++Scheiben;
+      EXPECT_NEAR((a->Rahmen.links + a->Rahmen.rechts) / 2.0, 1470, 2);
+      EXPECT_NEAR((a->Rahmen.oben + a->Rahmen.unten) / 2.0, 900, 2);
+    }
+  EXPECT_EQ(Scheiben, 1);
+  EXPECT_EQ(Pause, 10 * 4 + 5 * 4) << "a disc's wait and the frame's";
+  Dyn_Lasten = 0;
+}
+
+}  // namespace
