@@ -402,6 +402,8 @@ int Perspektive_zeichnen(Zeichenflaeche &dc, const Perspektivwahl &w, int &Pause
   Pause = 0;
   if ((nStab + nLink) * nKnot == 0 || !xKnot || !yKnot) return 0;
   const int Rand = Perspektivrand(w.Rand);
+  // The member runs look up each member's loads: by the index, not by a pass over all loads.
+  const Stablasten_Index Index;
   if (nStab > 0) Teilsystem_auswaehlen();
   const int Bildart = Ergebnisse_vorhanden ? w.Bildart : 1;
   if (isORVO || isROST) {
