@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Benchhilfen.h"
+#include "Raumrahmen.h"
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Programmzustand.h"
 #include "ablauf/Rechenlauf.h"
@@ -26,39 +27,7 @@ namespace fs = std::filesystem;
 // Set in main before the benchmarks run.
 fs::path Arbeitsordner;
 
-// Input of a frame of nx x ny bays and nz storeys; two load cases: 30 kN/m down on every
-// beam, 10 kN along x at the first node of every floor.
-fs::path Eingabe_schreiben(int nx, int ny, int nz) {
-  const fs::path Pfad = Arbeitsordner / ("raum_" + std::to_string(nx) + "x" + std::to_string(ny) + "x" +
-                                         std::to_string(nz) + ".txt");
-  std::ofstream f(Pfad);
-  const int Ebene = (nx + 1) * (ny + 1);
-  auto Knoten = [&](int i, int j, int k) { return k * Ebene + j * (nx + 1) + i + 1; };
-  f << "RAHM\nRaumrahmen " << nx << " x " << ny << " x " << nz << "\nerzeugt\n\nKNOT\n";
-  for (int k = 0; k <= nz; ++k)
-    for (int j = 0; j <= ny; ++j)
-      for (int i = 0; i <= nx; ++i)
-        f << Knoten(i, j, k) << " " << 6.0 * i << " " << 6.0 * j << " " << 3.5 * k << "\n";
-  f << "\nSTAB\n";
-  int m = 0;
-  for (int k = 0; k < nz; ++k)
-    for (int j = 0; j <= ny; ++j)
-      for (int i = 0; i <= nx; ++i) f << ++m << " " << Knoten(i, j, k) << " " << Knoten(i, j, k + 1) << "\n";
-  const int Stuetzen = m;
-  for (int k = 1; k <= nz; ++k) {
-    for (int j = 0; j <= ny; ++j)
-      for (int i = 0; i < nx; ++i) f << ++m << " " << Knoten(i, j, k) << " " << Knoten(i + 1, j, k) << "\n";
-    for (int j = 0; j < ny; ++j)
-      for (int i = 0; i <= nx; ++i) f << ++m << " " << Knoten(i, j, k) << " " << Knoten(i, j + 1, k) << "\n";
-  }
-  f << "\nAUFL\nS 1.." << Ebene << "\n\nSTAM\nS-235\n\nQULI\n[M]\n"
-    << "HEB IN 149e-4 25170e-8 8560e-8 185e-8\nIPE IN 84.5e-4 23130e-8 1320e-8 51.1e-8\n"
-    << "STAQ\nHEB 1.." << Stuetzen << "\nIPE " << Stuetzen + 1 << ".." << m << "\n\n";
-  f << "LAFA g\nGZ 30 " << Stuetzen + 1 << ".." << m << "\nLAFA w\n";
-  for (int k = 1; k <= nz; ++k) f << "KX 10 " << Knoten(0, 0, k) << "\n";
-  f << "PARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
-  return Pfad;
-}
+fs::path Eingabe_schreiben(int nx, int ny, int nz) { return Raumrahmen_schreiben(Arbeitsordner, nx, ny, nz); }
 
 void Argumente(benchmark::internal::Benchmark *b) {
   b->Args({10, 10, 10})->Args({6, 6, 400})->ArgNames({"nx", "ny", "nz"});

@@ -46,6 +46,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Lastzeilen.h"
 #include "pictures/Lastzugauswertung.h"
+#include "pictures/Perspektive.h"
 #include "pictures/Teilsystem.h"
 #include "pictures/Zeichnen.h"
 #include "pictures/Zeitkurvenbild.h"
@@ -128,6 +129,7 @@ void Programmzustand_zuruecksetzen() {
   Werkzeugseiten_zuruecksetzen();
   Anforderungen_zuruecksetzen();
   Teilsystem_zuruecksetzen();
+  Perspektive_zuruecksetzen();
 
   Varnok_Zustand_zuruecksetzen();
   Varnok_Querschnitt_zuruecksetzen();

@@ -27,6 +27,7 @@
 #include "shell/Befehlsnummern.h"
 #include "shell/DlgFileRW.h"
 #include "shell/MainFrm.h"
+#include "shell/Perspektivfenster.h"
 
 namespace {
 
@@ -177,7 +178,12 @@ void Berechnungsbefehle_eintragen(std::vector<Befehlseintrag> &t) {
     [] { return Stabwerk_vorhanden() && Liste_vorhanden(Platz_MASS) && Dynamische_Lastfaelle_vorhanden(); });
   B(Bef_Einflusslinie_aufstellen, Befehl_Einflusslinie,
     [] { return Liste_vorhanden(Platz_STAB) && !isFAWE && !isRAHM; });
-  B(Bef_Einflusslinie_auswerten, fehlt,
-    [] { return Ergebnisse_vorhanden != 0 && job_Berechnung == Job_Einflusslinien; });
+  B(
+      Bef_Einflusslinie_auswerten,
+      [] {
+        EMS_Modus = 0;
+        Perspektive_zeigen(pHauptrahmen);
+      },
+      [] { return Ergebnisse_vorhanden != 0 && job_Berechnung == Job_Einflusslinien; });
   B(Bef_Optionen, Befehl_Optionen);
 }

@@ -33,6 +33,7 @@
 #include "shell/Bilderdialoge.h"
 #include "shell/Blattdialog.h"
 #include "shell/MainFrm.h"
+#include "shell/Perspektivfenster.h"
 #include "shell/Statusleiste.h"
 #include "shell/cOrvoView.h"
 
@@ -343,7 +344,9 @@ void Bildbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   B(
       Bef_Knotenschnittbild, [] { Knotenkraefte_zeigen = 1; },
       [] { return Werkzeug_vorhanden(Werkzeugart::Knotenkraefte); });
-  B(Bef_Animation, fehlt, [] { return Ergebnisse() || (!isORVO && !isROST); });
+  B(
+      Bef_Animation, [] { Perspektive_zeigen(pHauptrahmen); },
+      [] { return Ergebnisse() || (!isORVO && !isROST); });
   const Regel Modus1_mit_Ergebnissen = [] { return Ergebnisse() && Bilder_Modus != 2; };
   B(
       Bef_Bilder_loeschen,
