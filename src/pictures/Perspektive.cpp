@@ -34,12 +34,11 @@
 #include "pictures/Teilsystem.h"
 #include "results/Aufpunkte.h"
 
-double Fahr_aMin = 0, Fahr_aMax = 0, Fahr_da = 0, Fahr_bMin = 0, Fahr_bMax = 0;
+// The travel range and step belong to the train evaluation, the load lines to the load-picture state.
 int Fahrrichtung = 1;
 double Animationsfaktor = 1.0;
 int Animationsrichtung = 1;
 int Lastzug1_Anzahl = 0;
-std::vector<std::string> Perspektive_Liste;
 
 int Perspektivrand(int Rand) { return (std::abs(Rand) + 20) * Rand + 120; }
 
