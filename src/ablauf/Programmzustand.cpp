@@ -5,6 +5,7 @@
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
 #include "ablauf/Startaufgabe.h"
+#include "ablauf/Studienschritt.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Potenzreihenstab.h"
@@ -114,6 +115,7 @@ void Programmzustand_zuruecksetzen() {
   Werkzeugseiten_zuruecksetzen();
   Anforderungen_zuruecksetzen();
   Teilsystem_zuruecksetzen();
+  Studienschritt_zuruecksetzen();
 
   Varnok_Zustand_zuruecksetzen();
   Varnok_Querschnitt_zuruecksetzen();

@@ -41,6 +41,7 @@
 #include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
 #include "shell/Bildbefehle.h"
+#include "shell/Bildeinfuegen.h"
 #include "shell/Dateimenue.h"
 #include "shell/DlgFileRW.h"
 #include "shell/DlgFileRW_Regeln.h"
@@ -173,8 +174,8 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   // ---- Bearbeiten: undo and cut do nothing and stay disabled ------------------
   B(Bef_Rueckgaengig, fehlt);
   B(Bef_Ausschneiden, fehlt);
-  B(Bef_Kopieren, fehlt);   // copy a marked rectangle: with the view's rubber band
-  B(Bef_Einfuegen, fehlt);  // insert the clipboard picture: with the inserted picture of the sheet
+  B(Bef_Kopieren, fehlt);  // copy a marked rectangle: with the view's rubber band
+  B(Bef_Einfuegen, Zwischenablage_einfuegen_umschalten);
 
   // ---- ? -------------------------------------------------------------------------
   B(Bef_Eingabehinweise, Eingabehinweise);
