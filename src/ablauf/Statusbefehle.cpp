@@ -113,15 +113,32 @@ void Faktor_aendern(const std::string &w1, double z2) {
   if (w1.empty()) return;
   int k = 0;
   switch (w1[0]) {
-    case 'L': k = 2; break;
-    case 'N': k = 3; break;
-    case 'Q': k = hat(w1, "QY") ? 8 : 4; break;
-    case 'M': k = hat(w1, "MZ") ? 9 : hat(w1, "MT") ? (isROST ? 3 : 7) : 5; break;
-    case 'B': k = 6; break;
-    case 'P': k = 7; break;
-    case 'W': k = 8; break;
-    case 'U': k = 9; break;
-    default: return;
+    case 'L':
+      k = 2;
+      break;
+    case 'N':
+      k = 3;
+      break;
+    case 'Q':
+      k = hat(w1, "QY") ? 8 : 4;
+      break;
+    case 'M':
+      k = hat(w1, "MZ") ? 9 : hat(w1, "MT") ? (isROST ? 3 : 7) : 5;
+      break;
+    case 'B':
+      k = 6;
+      break;
+    case 'P':
+      k = 7;
+      break;
+    case 'W':
+      k = 8;
+      break;
+    case 'U':
+      k = 9;
+      break;
+    default:
+      return;
   }
   const double f = std::fabs(z2);
   if (f == 1.0)

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-constexpr int Stabauswahl_Laenge_max = 255;  // characters of a member selection
+constexpr int Stabauswahl_Laenge_max = 255;   // characters of a member selection
 constexpr int Befehlszeile_Laenge_max = 131;  // characters of one command line
 constexpr double Zoomfaktor_min = 0.1, Zoomfaktor_max = 10.0;
 

@@ -1,4 +1,6 @@
 // The command language of the status line and the stepping of studies and load trains.
+#include "ablauf/Statusbefehle.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -9,10 +11,10 @@
 
 #include "Fenstertest.h"
 #include "ablauf/Dateibefehle.h"
-#include "ablauf/Statusbefehle.h"
 #include "ablauf/Studienschritt.h"
 #include "analysis/Dynamikstand.h"
 #include "drawing/Bildfenster.h"
+#include "drawing/Projektion.h"
 #include "drawing/Seitenzustand.h"
 #include "model/Blocklisten.h"
 #include "model/Dynamikzeilen.h"
@@ -21,7 +23,6 @@
 #include "model/Para.h"
 #include "model/Staebe.h"
 #include "model/Strukturtyp.h"
-#include "drawing/Projektion.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Teilsystem.h"
@@ -64,14 +65,18 @@ TEST_F(Statuszeile, CommandTable) {
          EXPECT_EQ(Stabauswahl_aktiv, 0);
          EXPECT_EQ(Stabauswahl_Modus, 0);
        }},
-      {"all but 5..9", {}, "-ST 5..9",
+      {"all but 5..9",
+       {},
+       "-ST 5..9",
        [](const std::string &) {
          EXPECT_EQ(Stabauswahl, "5..9");
          EXPECT_EQ(Stabauswahl_Modus, 2);
          EXPECT_EQ(Stabauswahl_aktiv, 1);
          EXPECT_EQ(Bereich_neu, 0);
        }},
-      {"node list", {}, "KN 1 4",
+      {"node list",
+       {},
+       "KN 1 4",
        [](const std::string &) {
          EXPECT_EQ(Stabauswahl, "1 4  KNOT");
          EXPECT_EQ(Stabauswahl_Modus, 1);
@@ -81,7 +86,8 @@ TEST_F(Statuszeile, CommandTable) {
          EXPECT_EQ(Stabauswahl, "1..2  3..4");
          EXPECT_EQ(Stabauswahl_Modus, 1);
        }},
-      {"Qy factor", [] { isRAHM = 1; }, "QY 2", [](const std::string &) { EXPECT_EQ(Zeichenfaktor[8], 2.0); }},
+      {"Qy factor", [] { isRAHM = 1; }, "QY 2",
+       [](const std::string &) { EXPECT_EQ(Zeichenfaktor[8], 2.0); }},
       {"moment factor reset", [] { Zeichenfaktor[5] = 3.5; }, "M 1",
        [](const std::string &) { EXPECT_EQ(Zeichenfaktor[5], 1.0); }},
       {"Mt on a grillage", [] { isROST = 1; }, "MT 2",
@@ -89,7 +95,9 @@ TEST_F(Statuszeile, CommandTable) {
          EXPECT_EQ(Zeichenfaktor[3], 2.0);
          EXPECT_EQ(Zeichenfaktor[7], 1.0);
        }},
-      {"shear threshold", {}, "MIN Q 0.5",
+      {"shear threshold",
+       {},
+       "MIN Q 0.5",
        [](const std::string &) {
          EXPECT_EQ(Nullgrenze[3], 0.5);
          EXPECT_EQ(Nullgrenze[1], 1e-6);
@@ -99,7 +107,7 @@ TEST_F(Statuszeile, CommandTable) {
          for (double g : Nullgrenze) EXPECT_EQ(g, 0.000001);
        }},
       {"time off", [] { iZeitModus = 1; }, "ZEIT AUS", [](const std::string &) { EXPECT_EQ(iZeitModus, 0); }},
-      {"rotation of a plane frame is a factor of nothing", 
+      {"rotation of a plane frame is a factor of nothing",
        [] {
          isORVO = 1;
          Drehung_x = 0.25;
@@ -110,12 +118,16 @@ TEST_F(Statuszeile, CommandTable) {
          EXPECT_EQ(Drehung_x, 0.25);
          for (double f : Zeichenfaktor) EXPECT_EQ(f, 1.5);
        }},
-      {"formula", {}, "12/4+2",
+      {"formula",
+       {},
+       "12/4+2",
        [](const std::string &f) {
          EXPECT_EQ(f, " = 5");
          EXPECT_EQ(Kopflose_Dienste().Zwischenablage, "12/4+2");
        }},
-      {"assignment", {}, "A = 5",
+      {"assignment",
+       {},
+       "A = 5",
        [](const std::string &f) {
          EXPECT_EQ(f, " = 5");
          EXPECT_EQ(Variable("a"), 5.0);
@@ -146,7 +158,9 @@ TEST_F(Statuszeile, CommandTable) {
          EXPECT_EQ(iZeitModus, 0);
          EXPECT_NE(f.find("Fehler"), std::string::npos);
        }},
-      {"view window", {}, "VONX 2 5",
+      {"view window",
+       {},
+       "VONX 2 5",
        [](const std::string &) {
          EXPECT_EQ(Ausschnitt[0], 2.0);
          EXPECT_EQ(Ausschnitt[1], 5.0);
@@ -154,7 +168,9 @@ TEST_F(Statuszeile, CommandTable) {
        }},
       {"train mode", {}, "FAHRT 7", [](const std::string &) { EXPECT_EQ(iLastzugModus, 3); }},
       {"wait", {}, "WARTEN -250", [](const std::string &) { EXPECT_EQ(WartezeitMs, 250); }},
-      {"axes", {}, "KOSY 2 0.5",
+      {"axes",
+       {},
+       "KOSY 2 0.5",
        [](const std::string &) {
          EXPECT_EQ(Achsenlaenge, 2.0);
          EXPECT_EQ(Pfeillaenge, 0.5);
@@ -194,7 +210,8 @@ TEST_F(Statuszeile, AxesToggle) {
 
 // The selection keeps at most 255 characters: a line that would pass it changes nothing.
 TEST_F(Statuszeile, SelectionLimit) {
-  const std::string Stuecke = "+ST 1..2 3..4 5..6 7..8 9..10 11..12 13..14 15..16 17..18 19..20";  // 60 after "+ST "
+  const std::string Stuecke =
+      "+ST 1..2 3..4 5..6 7..8 9..10 11..12 13..14 15..16 17..18 19..20";  // 60 after "+ST "
   for (int i = 0; i < 4; ++i) Statusbefehl_ausfuehren(Stuecke);
   const std::string vorher = Stabauswahl;
   EXPECT_LE(vorher.size(), 255u);
