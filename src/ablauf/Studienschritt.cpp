@@ -82,6 +82,8 @@ int Lastzuege_zaehlen() {
 }
 
 void Lastzuege_setzen_und_rechnen(double a, double b) {
+  // Placed trains step on from where they stand, not from the start of the range.
+  Lastzug_Start_gesetzt = 1;
   Zeit_akt = a;
   Zeit_Schritt = b;
   std::string Text;

@@ -17,7 +17,8 @@ int Studienschritt_ausfuehren(int Richtung);
 // from the first one. -1 when the first one names more loads than it has distances.
 int Lastzuege_zaehlen();
 
-// Defines the input variables ABSTAND1 = a and ABSTAND2 = b, then recalculates job 1.
+// Defines the input variables ABSTAND1 = a and ABSTAND2 = b, then recalculates job 1;
+// the next step goes on from there.
 void Lastzuege_setzen_und_rechnen(double a, double b);
 
 // Start values (new run, tests).

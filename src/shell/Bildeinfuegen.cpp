@@ -21,7 +21,7 @@ std::string Bild_Pfad;
 std::function<std::string(const std::string &)> &Bilddatei_waehlen() {
   static std::function<std::string(const std::string &)> f = [](const std::string &Start) {
     return QFileDialog::getOpenFileName(pHauptrahmen, QString(), QString::fromStdString(Start),
-                                        "Images (*.bmp *.gif *.jpeg *.jpg *.emf)")
+                                        "Images (*.bmp *.gif *.jpeg *.jpg *.png *.emf)")
         .toStdString();
   };
   return f;

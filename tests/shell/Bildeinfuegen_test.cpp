@@ -90,7 +90,8 @@ TEST_F(Bildeinfuegen, RefusedFilesLeaveNoPicture) {
     EXPECT_EQ(Bild_eingefuegt, 0);
     EXPECT_TRUE(Bild_Bitmap.isNull());
     EXPECT_TRUE(Meldung_enthaelt("Bild kann nicht gelesen werden"));
-    EXPECT_TRUE(Meldung_enthaelt(c.Grund)) << (dienste().Meldungen.empty() ? "" : dienste().Meldungen.back().Text);
+    EXPECT_TRUE(Meldung_enthaelt(c.Grund))
+        << (dienste().Meldungen.empty() ? "" : dienste().Meldungen.back().Text);
   }
   // A missing file says so too.
   dienste().Meldungen.clear();

@@ -249,6 +249,12 @@ TEST_F(Statuszeile, TrainPosition) {
   EXPECT_EQ(Variable("abstand2"), 19.0);
   Statusbefehl_ausfuehren("LZSTAND 2 8");  // a gap above the least one counts
   EXPECT_EQ(Zeit_Schritt, 2.0 + 4.0 + 8.0);
+  // The next step goes on from there.
+  LastzugWert4 = 1;
+  ListeLAFA.push_back("PE 1 10 ABSTAND2 1..2");
+  iLastzugModus = 1;
+  Studienschritt_ausfuehren(1);
+  EXPECT_EQ(Zeit_akt, 3.0);
 }
 
 // The zoom of the command line scales the drawing, and a request pass keeps it.
