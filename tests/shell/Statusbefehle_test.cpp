@@ -253,6 +253,7 @@ TEST_F(Statuszeile, TrainPosition) {
   LastzugWert4 = 1;
   ListeLAFA.push_back("PE 1 10 ABSTAND2 1..2");
   iLastzugModus = 1;
+  Parameter_Schritt = 0;  // as "Zeit plus" sets it for the trains
   Studienschritt_ausfuehren(1);
   EXPECT_EQ(Zeit_akt, 3.0);
 }
