@@ -12,6 +12,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "analysis/Verzweigungslast.h"
+#include "design/MKappa.h"
 #include "design/RQ_Werkzeug.h"
 #include "design/Stabnachweis.h"
 #include "drawing/Bildfenster.h"
@@ -98,6 +99,7 @@ void Programmzustand_zuruecksetzen() {
   MaMi_Meldung_zuruecksetzen();
   Fallspalten_zuruecksetzen();
   Bemessungslauf_zuruecksetzen();
+  MKappa_zuruecksetzen();
   Stabnachweis_zuruecksetzen();
   RQ_Werkzeug_zuruecksetzen();
   englisch = 0;

@@ -94,7 +94,8 @@ int Vollmatrizen_zulaessig(int n, int Anzahl, const char *Was) {
   return 0;
 }
 
-int Eigenwerte_Jacobi(int n, double, int maxSweeps, double **A, double **B, double *lambda, double **X) {
+int Eigenwerte_Jacobi(int n, double, int maxSweeps, double **A, double **B, double *lambda, double **X,
+                      bool negative_behalten) {
   const bool Fesselmodus = n < 0;
   n = std::abs(n);
   Eigenloesung_konvergiert = 1;
@@ -178,7 +179,8 @@ int Eigenwerte_Jacobi(int n, double, int maxSweeps, double **A, double **B, doub
     for (int r = 1; r <= n; ++r) X[r][i] /= groesste;
   }
   for (int i = 1; i <= n; ++i)
-    if (!(lambda[i] > 0) || !std::isfinite(lambda[i])) lambda[i] = Eigenwert_ungueltig;
+    if (!std::isfinite(lambda[i]) || (!negative_behalten && !(lambda[i] > 0)))
+      lambda[i] = Eigenwert_ungueltig;
 
   // Ascending order, the columns with their eigenvalues.
   std::vector<int> Folge(static_cast<std::size_t>(n));
@@ -192,6 +194,7 @@ int Eigenwerte_Jacobi(int n, double, int maxSweeps, double **A, double **B, doub
   }
   for (int i = 1; i <= n; ++i) lambda[i] = l[i];
   Statustext_setzen(4, " ");
+  if (negative_behalten) return konvergiert ? 1 : 0;
   return lambda[1] != Eigenwert_ungueltig ? 1 : 0;
 }
 

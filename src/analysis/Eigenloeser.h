@@ -20,9 +20,11 @@ extern int Eigenloesung_konvergiert;
 // X[1..n][1..n] the eigenvectors in columns, each scaled to a largest component of 1.
 // A negative order -n zeroes the rows of the restrained degrees of freedom (FesselListe)
 // in X. Returns 1 when lambda[1] is valid, else 0. Invalid eigenvalues are
-// Eigenwert_ungueltig and sort last.
+// Eigenwert_ungueltig and sort last. With negative_behalten, eigenvalues of an
+// indefinite A stay as they are (only those of a B not positive on its diagonal are
+// invalid), and the result is 1 when the solution converged.
 int Eigenwerte_Jacobi(int n, double Toleranz, int maxSweeps, double **A, double **B, double *lambda,
-                      double **X);
+                      double **X, bool negative_behalten = false);
 
 // Vector iteration on A^-1 B for the smallest eigenvalue: A is overwritten by its Cholesky
 // factor, B by A^-1 B; x is a work vector, y receives the eigenvector (largest component 1),

@@ -21,6 +21,7 @@
 #include "ablauf/Listenwerkzeuge.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/ui/Optionen.h"
+#include "design/MKappa.h"
 #include "drawing/Seitenmodus.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
@@ -38,6 +39,7 @@
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Ergebnisauswahl.h"
+#include "pictures/Zeichnen.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
 #include "shell/Bildbefehle.h"
@@ -47,6 +49,7 @@
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/HauptDlg.h"
 #include "shell/MainFrm.h"
+#include "shell/Werkzeugbefehle.h"
 #include "shell/cOrvoView.h"
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/Varnok_Querschnitt.h"
@@ -330,11 +333,9 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     Stahlbeton_zeigen = 1;
     Querformat = 0;
   });
-  for (int id :
-       {Bef_Bi_drill_St, Bef_Varnok_Zustand2, Bef_Seil, Bef_Eigenwerte, Bef_lineares_System, Bef_Gleichungen})
-    B(id, fehlt);
   B(Bef_Aussteifung, Aussteifung_bearbeiten);
   B(Bef_Varnok_Zustand1, Polygonquerschnitt_eingeben);
+  Werkzeugbefehle_eintragen(t);
   B(Bef_Modul_zurueck, [] {
     // Back from the tool pages to the result sheet; the module keeps no results.
     Varnok_Ergebnisse[0] = 0;
@@ -342,7 +343,10 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
     Materialkatalog_anlegen(1, 0, 1.0, 1.0);
     Varnok_Felder_anlegen(1);
   });
-  B(Bef_Modul_Eingaben, fehlt);
+  // The stress-strain list in the block editor; its OK asks for the module's run.
+  const auto Varnok_bearbeiten = [] { Eingabeliste_bearbeiten(Block_Werkzeug); };
+  B(Bef_Varnok_Zustand2, Varnok_bearbeiten);
+  B(Bef_Modul_Eingaben, Varnok_bearbeiten);
   B(Bef_Modul_Ergebnisse, Liste(1),
     [=] { return Listenfenster() && Seiten_Modus == 2 && Varnok_Ergebnisse[0] != 0; });
 
@@ -401,6 +405,7 @@ void Befehle_einrichten(CMainFrame &Rahmen) {
   for (const auto &e : Befehlstabelle()) Rahmen.Befehl_setzen(e.id, e.Aktion, e.aktiv, e.markiert);
   Blockeditor_einrichten();
   Listenwerkzeugseiten_eintragen();
+  Werkzeugseite_eintragen(Seitenart::MKappa, MKappa_Seite_zeichnen, MKappa_Seite_vorbereiten);
   Dateibefehle_eintragen(Rahmen);
   Ergebnisauswahl_verbinden();
   auto *n = new Nachzeichnen(Rahmen);

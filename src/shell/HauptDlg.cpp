@@ -49,6 +49,7 @@
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
 #include "shell/cOrvoView.h"
+#include "stressstrain/Varnok_Lauf.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 int Editor_nochmal = 0;
@@ -252,6 +253,10 @@ CHauptDlg::CHauptDlg(const Blockeditor_Auftrag &a, QWidget *Eltern) : QDialog(El
     OnMaterialgruppe();
     // The check box and the take-over belong to the member materials.
     m_AlleGleich->setVisible(m_Blockcode == Block_STAM);
+  } else if (m_Blockcode == Block_Werkzeug) {
+    // The box carries the stress-strain list's "Daten holen" alone.
+    m_Materialwahl->setTitle(QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_AlleGleich, m_Gruppe, m_Material}) w->hide();
   } else {
     m_Materialwahl->hide();
   }
@@ -510,7 +515,7 @@ void Varnok_Datei_merken() {
 }  // namespace
 
 void CHauptDlg::Varnok_Daten_holen() {
-  fs::path Pfad = Letzte_Varnok_Datei();
+  fs::path Pfad = m_Varnok_Datei.empty() ? Letzte_Varnok_Datei() : m_Varnok_Datei;
   Fensterdienste_aktuell().Datei_dialog(false, "Daten holen", Pfad);
   const std::string Name = Pfad.string();
   if (Name.size() <= 2) return;
@@ -520,7 +525,7 @@ void CHauptDlg::Varnok_Daten_holen() {
     Meldung_zeigen(Meldung_Warnung, "Achtung", "Datei konnte nicht gelesen werden:\n" + Name + "\n" + Grund);
     return;
   }
-  Varnok_Dateien_setzen(Name);
+  m_Varnok_Datei = Name;
   std::string Text;
   for (std::string z : f.Zeilen) {
     z.erase(0, z.find_first_not_of(" \t\r"));
@@ -531,7 +536,7 @@ void CHauptDlg::Varnok_Daten_holen() {
 }
 
 void CHauptDlg::Varnok_Daten_sichern() {
-  fs::path Pfad = Varnok_Datei;
+  fs::path Pfad = m_Varnok_Datei.empty() ? Varnok_Datei : m_Varnok_Datei;
   if (!Fensterdienste_aktuell().Datei_dialog(true, "sichern", Pfad)) return;
   const std::string Name = Pfad.string();
   if (Name.size() <= 2) return;
@@ -543,8 +548,7 @@ void CHauptDlg::Varnok_Daten_sichern() {
                    "Datei konnte nicht geschrieben werden:\n" + Name + "\n" + Grund);
     return;
   }
-  Varnok_Dateien_setzen(Name);
-  Varnok_Datei_merken();
+  m_Varnok_Datei = Name;
 }
 
 void CHauptDlg::OnUebernehmen() {
@@ -593,7 +597,10 @@ void CHauptDlg::Zeilen_uebernehmen() {
   if (m_Blockcode == Block_LINK) Block_vorhanden[Platz_LINK] = m_Zeilen.empty() ? 0 : 1;
   if (m_Blockcode == Block_Werkzeug) {
     ListeWerkzeug = m_Zeilen;
+    if (!m_Varnok_Datei.empty()) Varnok_Dateien_setzen(m_Varnok_Datei);
     if (!Varnok_Datei.empty()) Varnok_Datei_merken();
+    // The run follows at the view's next pass, once ("zeigen": without computing).
+    Varnok_starten = 1;
   }
 }
 
@@ -647,6 +654,8 @@ void CHauptDlg::accept() {
 
 void CHauptDlg::reject() {
   Editor_nochmal = 0;
+  // The module's page stays as the last run left it.
+  if (m_Blockcode == Block_Werkzeug) Seiten_Modus = -2;
   Platz_merken();
   QDialog::reject();
 }

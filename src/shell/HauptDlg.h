@@ -118,6 +118,8 @@ class CHauptDlg : public QDialog {
   // Data files of the stress-strain list: whole lines in, a failed write reported.
   void Varnok_Daten_holen();
   void Varnok_Daten_sichern();
+  // The data file loaded or saved in this session: the module takes it on OK only.
+  std::string m_Varnok_Datei;
 
   QWidget *m_Oben = nullptr;    // heading and help pane
   QWidget *m_Rechts = nullptr;  // lists and material picker

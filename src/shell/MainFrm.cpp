@@ -506,7 +506,7 @@ void CMainFrame::Menue_anlegen() {
   Eintrag(u, Bef_Profiltabellen, "Profiltabellen");
   Eintrag(u, Bef_Bi_drill_St, "Bi_drill_St");
   Eintrag(m, Bef_Stahlbeton, "Stahlbeton-Nachweise");
-  u = m->addMenu("Varnok");
+  u = m->addMenu("Var_nok");
   Eintrag(u, Bef_Varnok_Zustand1, "Zustand  I");
   Eintrag(u, Bef_Varnok_Zustand2, "Zustand  II");
   Eintrag(m, Bef_Aussteifung, "Aussteifung");

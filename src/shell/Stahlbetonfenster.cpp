@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "design/ui/Mkapp.h"
+#include "pictures/Anforderungen.h"
 #include "shell/cOrvoView.h"
 
 namespace {
@@ -19,6 +20,7 @@ class Stahlbetonfenster : public Werkzeugfenster {
     // The view destroys the window on the queued close, never inside the tool's handler.
     QPointer<QWidget> v = Ansicht;
     fenster_->beendet = [v] { Werkzeugfenster_geschlossen(v, 2); };
+    fenster_->Seite_anfordern = [] { Ansicht_erneuern(); };
     fenster_->show();
     return 1;
   }

@@ -23,8 +23,11 @@
 #include "shell/MainFrm.h"
 #include "shell/Stahlbetonfenster.h"
 #include "shell/Symbole.h"
+#include "shell/Werkzeugbefehle.h"
 #include "shell/cOrvoView.h"
 #include "shell/stabwerk.h"
+#include "tools/ui/DurchlaufDlg.h"
+#include "tools/ui/EinfeldDlg.h"
 
 QWidget *pHauptfenster = nullptr;
 int Bildschirm_Breite = 0;
@@ -78,6 +81,9 @@ void Startaufgabe_einrichten(CMainFrame &Rahmen, const std::function<void(CStabw
       d.DoModal();
     }
   };
+  w.Balken_erzeugen = [f](int Aufgabe) {
+    return Aufgabe == 6 ? Einfeld_ausfuehren(f) : Durchlauftraeger_ausfuehren(f);
+  };
   w.Titel_setzen = [f](const std::string &t) {
     if (!f) return;
     f->setWindowTitle(QString::fromStdString(t));
@@ -103,6 +109,7 @@ CCOrvoApp::~CCOrvoApp() {
 
 int CCOrvoApp::InitInstance(const QStringList &Argumente) {
   Stahlbetonfenster_anmelden();
+  Rechner_einrichten();  // before the frame makes its view
   rahmen_ = std::make_unique<CMainFrame>();
   dienste_ = std::make_unique<QtDienste>();
   dienste_->Hauptfenster_setzen(rahmen_.get(), rahmen_->statusBar());

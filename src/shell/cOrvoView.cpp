@@ -37,6 +37,8 @@
 #include "shell/Bildeinfuegen.h"
 #include "shell/DlgFileRW_Regeln.h"
 #include "shell/cOrvoDoc.h"
+#include "stressstrain/Varnok_Lauf.h"
+#include "stressstrain/Varnok_Seite.h"
 
 namespace {
 
@@ -195,6 +197,8 @@ CCOrvoView::CCOrvoView(QWidget *parent) : QAbstractScrollArea(parent) {
   }
   Ansichten().push_back(this);
   Ansicht_erneuern_setzen(&Anforderung_einreihen);
+  Werkzeugseite_eintragen(
+      Seitenart::Varnok, [](Zeichenflaeche &dc) { Varnok_zeichnen(dc); }, Varnok_vorbereiten);
   SetScrollSizesForSheet();
   Zoom_vor_Druck = Zoom;
 }

@@ -129,13 +129,8 @@ CStabwerk::CStabwerk(QWidget *Eigner) : QDialog(Eigner), Eigner_(Eigner) {
   (new QGroupBox(this))->setGeometry(R(7, 152, 132, 47));
   (new QLabel("Voreinstellungen\n                für \nStandardsysteme", this))
       ->setGeometry(R(12, 158, 62, 36));
-  // The beam generators come with the tools; until then their buttons are disabled.
-  k = Knopf("1141", "Einfeldträger", 78, 161);
-  connect(k, &QPushButton::clicked, this, [this] { waehlen(6); });
-  k->setEnabled(false);
-  k = Knopf("1142", "Durchlaufträger", 78, 180);
-  connect(k, &QPushButton::clicked, this, [this] { waehlen(7); });
-  k->setEnabled(false);
+  connect(Knopf("1141", "Einfeldträger", 78, 161), &QPushButton::clicked, this, [this] { waehlen(6); });
+  connect(Knopf("1142", "Durchlaufträger", 78, 180), &QPushButton::clicked, this, [this] { waehlen(7); });
 
   auto *g = new QGroupBox("ein vorhandenes öffnen", this);
   g->setObjectName("1066");

@@ -72,9 +72,18 @@ bool Zahl_ganz_lesen(const std::string &Text, double &Wert) {
   return Ende && *Ende == 0 && std::isfinite(Wert);
 }
 
+std::vector<std::string> Gesammelte_Materialfehler;
+int Materialfehler_gesammelt = 0;
+
 void Materialfehler(const std::string &Name) {
-  Meldung_zeigen(Meldung_Warnung, "Achtung", "falsches Material " + Name);
   ++nMaterialFehler;
+  if (!Materialfehler_gesammelt) {
+    Meldung_zeigen(Meldung_Warnung, "Achtung", "falsches Material " + Name);
+    return;
+  }
+  for (const auto &n : Gesammelte_Materialfehler)
+    if (n == Name) return;
+  Gesammelte_Materialfehler.push_back(Name);
 }
 
 void Eingabefehler(const std::string &Text) {
@@ -115,6 +124,8 @@ void Materialbibliothek_zuruecksetzen() {
   nVarnok_Material = 0;
   Materialkatalog_angelegt = 0;
   nMaterialFehler = 0;
+  Materialfehler_gesammelt = 0;
+  Gesammelte_Materialfehler.clear();
 }
 
 int Materialkatalog_anlegen(int nur_freigeben, int Gesetz, double Beton_Teiler, double Stahl_Faktor) {
@@ -438,6 +449,20 @@ int Material_suchen(const std::string &Name) {
   }
   Materialfehler(Name);
   return 0;
+}
+
+void Materialfehler_sammeln(int ein) {
+  Materialfehler_gesammelt = ein;
+  if (ein) Gesammelte_Materialfehler.clear();
+}
+
+void Materialfehler_zeigen() {
+  if (Gesammelte_Materialfehler.empty()) return;
+  std::string Text = "falsches Material ";
+  for (std::size_t i = 0; i < Gesammelte_Materialfehler.size(); ++i)
+    Text += (i ? ", " : "") + Gesammelte_Materialfehler[i];
+  Gesammelte_Materialfehler.clear();
+  Meldung_zeigen(Meldung_Warnung, "Achtung", Text);
 }
 
 int Materiallinie_lesen() {

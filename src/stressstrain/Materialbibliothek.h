@@ -69,6 +69,10 @@ int Abschnitte_anpassen(int m);
 // Number of the material of that name, appending "E-", "D-", "Z-" and "/" names;
 // 0 after the warning "falsches Material %s".
 int Material_suchen(const std::string &Name);
+// While collecting, a failed look-up keeps its name (once) instead of showing a box;
+// Materialfehler_zeigen shows the names kept in one box "falsches Material A, B".
+void Materialfehler_sammeln(int ein);
+void Materialfehler_zeigen();
 // Number of the entry of exactly that name, 0 when there is none; no warning, no append.
 int Material_vorhanden(const std::string &Name);
 

@@ -10,6 +10,10 @@ extern std::string Varnok_Ergebnis;  // its result list: ".txt" of the data name
 void Varnok_Dateien_setzen(
     const std::string &Datei);  // [0] 1 after the module produced its pages (results to print)
 
+// The file the list window shows as "Ergebnisliste": the module's result list while
+// its page is up (Seiten_Modus 2), else the result list of the structural input.
+std::string Ergebnisliste_Datei();
+
 // No results, and the engine emptied: material table, section model, strain plane,
 // so a design in a list and a tool run never see each other's left-overs.
 void Varnok_Zustand_zuruecksetzen();

@@ -14,6 +14,7 @@
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
 #include "dynamics/Zeitverlauf.h"
+#include "jx_Lib/Arbeitsordner.h"
 #include "model/Blocklisten.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
@@ -21,10 +22,15 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Ergebnisauswahl.h"
 #include "shell/Befehlsnummern.h"
+#include "shell/HauptDlg.h"
 #include "shell/MainFrm.h"
+#include "shell/Seiten_PDF.h"
 #include "shell/Statusleiste.h"
 #include "shell/cOrvo.h"
 #include "shell/cOrvoDoc.h"
+#include "stressstrain/Varnok_Lauf.h"
+#include "stressstrain/Varnok_Querschnitt.h"
+#include "stressstrain/Varnok_Zustand.h"
 
 namespace {
 
@@ -416,4 +422,43 @@ TEST_F(Ansicht, SelectorFollowsTheSheetAndIsRefilledWhenItDropsDown) {
   EXPECT_EQ(Status_Combo->count(), 3);
   EXPECT_EQ(Status_Combo->itemText(2).toStdString(), "LF 2: Wind");
   EXPECT_EQ(Status_Combo->currentIndex(), 2);
+}
+
+// The stress-strain module from its menu command through the block editor's OK to its
+// page and PDF; repaints, passes and the print write no file; "zurück" leaves it.
+TEST_F(Ansicht, StressStrainModuleRunsOncePerOkAndLeavesWithBack) {
+  Probefenster_bauen();
+  CMainFrame f;
+  f.show();
+  CCOrvoView *v = Sicht(f);
+  ASSERT_NE(v, nullptr);
+  Anforderungen_bearbeiten();
+  ListeWerkzeug = {"VARNOK", "Rechteck 30/50", "RECT E-30000", "30 50", "LAFA", "1 1 -500 100"};
+  // OK in the editor; the headless save dialog answers "cancelled": the work folder's file.
+  QTimer::singleShot(0, [] {
+    if (auto *d = qobject_cast<CHauptDlg *>(QApplication::activeModalWidget())) d->accept();
+  });
+  f.Befehl(Bef_Varnok_Zustand2)->trigger();
+  Ereignisse();
+  EXPECT_EQ(Seiten_Modus, 2);
+  const std::filesystem::path Daten = Arbeitsdatei("Tramino_Varnok.txt");
+  ASSERT_TRUE(std::filesystem::exists(Daten));
+  EXPECT_EQ(Varnok_Ergebnisse[0], 1);
+  EXPECT_EQ(Varnok_starten, 0);
+  EXPECT_TRUE(hat_Zeichnung(v->Seitenbild()));
+
+  std::filesystem::remove(Daten);
+  Anforderung_einreihen();
+  Ereignisse();
+  v->viewport()->repaint();
+  const std::string Pdf = (Ordner / "seite.pdf").string();
+  EXPECT_EQ(Seiten_als_PDF(Pdf), 1);
+  EXPECT_GT(std::filesystem::file_size(Pdf), 1000u);
+  EXPECT_FALSE(std::filesystem::exists(Daten));
+
+  f.Befehl(Bef_Modul_zurueck)->trigger();
+  Ereignisse();
+  EXPECT_EQ(Seiten_Modus, 0);
+  EXPECT_EQ(Varnok_Ergebnisse[0], 0);
+  EXPECT_EQ(Varnok_Felder_angelegt, 0);
 }

@@ -29,6 +29,7 @@
 #include "pictures/Bildzustand.h"
 #include "shell/Blockhilfe.h"
 #include "shell/Blocktext.h"
+#include "stressstrain/Varnok_Lauf.h"
 #include "stressstrain/Varnok_Zustand.h"
 
 namespace {
@@ -400,7 +401,9 @@ TEST_F(Blockeditor, StressStrainDataFilesReadWholeLinesAndReportAFailedWrite) {
   d.Antwort = Ordner_txt / "daten.txt";
   e.m_Uebernehmen->click();
   EXPECT_EQ(Text(e), "VARNOK Test\n" + lang + "\nENDE\n");
-  EXPECT_EQ(Varnok_Ergebnis, (Ordner_txt / "daten_erg.txt").string());
+  // The module takes a loaded name on OK only.
+  EXPECT_TRUE(Varnok_Datei.empty());
+  EXPECT_TRUE(Varnok_Ergebnis.empty());
   // Saved elsewhere: the name is remembered for the next "Daten holen".
   d.Antwort = Ordner / "neu.txt";
   e.m_Sichern->click();
@@ -415,7 +418,28 @@ TEST_F(Blockeditor, StressStrainDataFilesReadWholeLinesAndReportAFailedWrite) {
   for (const auto &m : d.Meldungen)
     gemeldet |= m.Text.find("Datei konnte nicht geschrieben werden") != std::string::npos;
   EXPECT_TRUE(gemeldet);
-  EXPECT_EQ(Varnok_Datei, (Ordner / "neu.txt").string());
+  // Cancel: the page stays as it was, the module's files untouched, no run; the next
+  // run writes the module's list to its own file, never into the file loaded.
+  const std::string B = Bytes_von(Ordner_txt / "daten.txt");
+  e.reject();
+  EXPECT_TRUE(Varnok_Datei.empty());
+  EXPECT_EQ(Seiten_Modus, -2);
+  EXPECT_EQ(Varnok_starten, 0);
+  ListeWerkzeug = {"VARNOK", "Vorher", "RECT E-30000", "30 50", "LAFA", "1 1 -100"};
+  EXPECT_EQ(Varnok_rechnen(), 1);
+  EXPECT_EQ(Bytes_von(Ordner_txt / "daten.txt"), B);
+  // OK after loading: the loaded file is the module's, its result list beside it, and
+  // one run is asked for.
+  Seiten_Modus = 2;
+  CHauptDlg f(Auftrag(Block_Werkzeug, {"VARNOK"}));
+  d.Antwort = Ordner_txt / "daten.txt";
+  f.m_Uebernehmen->click();
+  f.accept();
+  EXPECT_EQ(Varnok_Datei, (Ordner_txt / "daten.txt").string());
+  EXPECT_EQ(Varnok_Ergebnis, (Ordner_txt / "daten_erg.txt").string());
+  EXPECT_EQ(Varnok_starten, 1);
+  EXPECT_EQ(ListeWerkzeug.front(), "VARNOK Test");
+  Varnok_starten = 0;
   Seiten_Modus = 0;
 }
 

@@ -69,7 +69,7 @@ TEST_F(Stabwerk, EnglishFromCheckBoxExceptForTheGrillage) {
   EXPECT_EQ(isROST, 1);
 }
 
-TEST_F(Stabwerk, LastInputOnlyWithRecentListGeneratorsLater) {
+TEST_F(Stabwerk, LastInputOnlyWithRecentList) {
   namespace fs = std::filesystem;
   const fs::path o = fs::path(::testing::TempDir()) / "stabwerk_zuletzt";
   fs::create_directories(o);
@@ -79,8 +79,8 @@ TEST_F(Stabwerk, LastInputOnlyWithRecentListGeneratorsLater) {
     CStabwerk d;
     EXPECT_FALSE(d.findChild<QPushButton *>("1131")->isEnabled());
     EXPECT_TRUE(d.findChild<QPushButton *>("1132")->isEnabled());
-    EXPECT_FALSE(d.findChild<QPushButton *>("1141")->isEnabled());
-    EXPECT_FALSE(d.findChild<QPushButton *>("1142")->isEnabled());
+    EXPECT_TRUE(d.findChild<QPushButton *>("1141")->isEnabled());
+    EXPECT_TRUE(d.findChild<QPushButton *>("1142")->isEnabled());
   }
   LetztesBsp_eintragen(0, "/daten/rahmen.txt");
   CStabwerk d;

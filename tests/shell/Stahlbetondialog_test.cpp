@@ -6,9 +6,11 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "Fenstertest.h"
+#include "design/MKappa.h"
 #include "design/RQ_Werkzeug.h"
 #include "design/ui/Mkapp.h"
 #include "jx_Lib/Arbeitsordner.h"
@@ -102,15 +104,32 @@ TEST_F(Stahlbetondialog, PlateResetsTheSubChoiceAndHidesObliqueBending) {
   EXPECT_EQ(d.windowTitle(), "Stb.-Rechteck-Querschnitt (Platte)");
 }
 
-TEST_F(Stahlbetondialog, CurvatureTaskAndZoomWaitWithATooltip) {
+TEST_F(Stahlbetondialog, CurvatureTaskRequestsThePageAndZoomOpensTheViewer) {
   CMkapp d;
+  d.show();
   auto *m = qobject_cast<QStandardItemModel *>(Combo(d, 1170)->model());
   ASSERT_NE(m, nullptr);
-  EXPECT_FALSE(m->item(4)->isEnabled());
-  EXPECT_FALSE(m->item(4)->toolTip().isEmpty());
+  EXPECT_TRUE(m->item(4)->isEnabled());
+  // "Rechnen" of the curvature task switches the sheet to the page and asks for it once.
+  Waehlen(Combo(d, 1170), 4);
+  Klicken(d, 1);
+  EXPECT_EQ(RQ_Modus, 1);
+  MKappa_Seite_vorbereiten();
+  EXPECT_EQ(MKappa_Ergebnis().gueltig, 1);
+  EXPECT_EQ(RQ_Ergebniszeilen, MKappa_Ergebnis().Zeilen);
+
+  // "Zoom" opens the viewer on the tool's record, modally.
   auto *z = Steuerelement<QPushButton>(&d, 1007);
-  EXPECT_FALSE(z->isEnabled());
-  EXPECT_FALSE(z->toolTip().isEmpty());
+  EXPECT_TRUE(z->isEnabled());
+  QString Titel;
+  QTimer::singleShot(0, [&Titel] {
+    if (QWidget *w = QApplication::activeModalWidget()) {
+      Titel = w->windowTitle();
+      QTest::keyClick(w, Qt::Key_Escape);
+    }
+  });
+  Klicken(d, 1007);
+  EXPECT_EQ(Titel, "Dehnungsebene");
 }
 
 TEST_F(Stahlbetondialog, MomentSteppingByATenthOrOneKilonewtonMetre) {

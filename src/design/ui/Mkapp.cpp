@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "design/Bemessungsbild.h"
+#include "design/MKappa.h"
+#include "design/ui/RQBild.h"
 #include "drawing/Seitenmodus.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Zeichenvorgaben.h"
@@ -20,8 +22,6 @@
 #include "jx_Lib/ui/Dialogfelder.h"
 
 namespace {
-
-const char *const Spaeter = "Kommt mit der Momenten-Krümmungs-Seite und dem Dehnungsebenen-Betrachter.";
 
 // Edit ids and the value each one holds.
 struct Feldwert {
@@ -153,10 +153,6 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   Aufgabe_ = Auswahl_anlegen(this, 1170,
                              {"Querschnitts-Bemessung", "Stützen-Bemessung", "Tragfähigkeitsnachweis",
                               "Dehnungsnachw. / Rissbr.", "Momenten-Krümmungs-Linie"});
-  if (auto *m = qobject_cast<QStandardItemModel *>(Aufgabe_->model())) {
-    m->item(4)->setEnabled(false);
-    m->item(4)->setToolTip(Spaeter);
-  }
   Form_ = Auswahl_anlegen(this, 1184,
                           {"Rechteck-Querschnitt", "Platten-Querschnitt", "Plattenbalken, Platte oben",
                            "Plattenbalken, Platte unten", "Kreis-Querschnitt", "Trapez-Querschnitt"});
@@ -298,8 +294,6 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
     unten->addWidget(Knopf_anlegen(this, id, Text));
   haupt->addLayout(unten, 2, 0);
   Steuerelement<QPushButton>(this, 1)->setDefault(true);
-  Steuerelement<QPushButton>(this, 1007)->setEnabled(false);
-  Steuerelement<QPushButton>(this, 1007)->setToolTip(Spaeter);
 
   connect(Steuerelement<QPushButton>(this, 1), &QPushButton::clicked, this, &CMkapp::accept);
   connect(Steuerelement<QPushButton>(this, 2), &QPushButton::clicked, this, &CMkapp::reject);
@@ -324,6 +318,7 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
     });
   connect(Steuerelement<QPushButton>(this, 1000), &QPushButton::clicked, this, &CMkapp::Kriechhinweis_zeigen);
   connect(Steuerelement<QPushButton>(this, 1010), &QPushButton::clicked, this, &CMkapp::Ergebnisse_sichern);
+  connect(Steuerelement<QPushButton>(this, 1007), &QPushButton::clicked, this, &CMkapp::Zoom);
   connect(Steuerelement<QPushButton>(this, 1006), &QPushButton::clicked, this,
           [this] { Moment_schrittweise_aendern(1.0); });
   connect(Steuerelement<QPushButton>(this, 1005), &QPushButton::clicked, this,
@@ -333,7 +328,6 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   Leerseite = Aussteifung_Modus = RQ_Modus = 0;
   RQ_Zustand_lesen(RQ_Zustandsdatei(), Werte);
   RQ_Auswahl_begrenzen(Werte);
-  if (Werte.Aufgabenwahl == 4) Werte.Aufgabenwahl = 0;  // the curvature page is not in the program yet
   Code_vorher_ = RQ_Bemessungscode(Werte), Vorgabe_vorher_ = Werte.Teilaufgabe;
   initialisiert_ = false;
   Maske_anpassen();
@@ -601,6 +595,13 @@ void CMkapp::Rechnen() {
   const int Code = RQ_Bemessungscode(Werte);
   RQ_Zustand_schreiben(RQ_Zustandsdatei(), Werte);  // a state file that cannot be written is skipped
   RQ_Modus = Code == -3 ? 4 : Code + 1;
+  if (RQ_Modus == 1) {
+    // The sheet shows the moment-curvature page; the next request pass computes it once.
+    RQ_Eingaben_uebernehmen(Werte);
+    MKappa_anfordern(RQ_Satz, MKappa_MEd);
+    if (Seite_anfordern) Seite_anfordern();
+    return;
+  }
   if (RQ_Modus <= 1) return;
   const int r = RQ_Bemessung_rechnen(Werte);
   if (r < 0) return;
@@ -620,6 +621,23 @@ void CMkapp::Moment_schrittweise_aendern(double Richtung) {
 }
 
 void CMkapp::Ergebnisse_sichern() { RQ_Ergebnisse_sichern(); }
+
+void CMkapp::Zoom() {
+  // Without a run of its own the record takes the dialog's values first.
+  if (Rechnung_ok != 1) {
+    if (!Werte_lesen()) return;
+    RQ_Auswahl_begrenzen(Werte);
+    RQ_Eingaben_uebernehmen(Werte);
+  }
+  RQBild d(
+      RQ_Satz,
+      [](Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, int H) {
+        Bemessungsbild_zeichnen(dc, Q, W, H, 100);
+      },
+      this);
+  d.exec();
+  Bild_zeichnen();
+}
 
 void CMkapp::Kriechhinweis_zeigen() {
   if (Werte.Normwahl == 1)

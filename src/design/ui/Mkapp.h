@@ -31,6 +31,8 @@ class CMkapp : public QDialog {
   explicit CMkapp(QWidget *Eltern = nullptr);
   // Called once the tool ends ("Beenden", Escape): the owner destroys the window.
   std::function<void()> beendet;
+  // Asks the view for a request pass (the moment-curvature page is computed there).
+  std::function<void()> Seite_anfordern;
 
   RQ_Eingaben Werte;  // the values of the controls
   int Rechnung_ok = 0;
@@ -46,6 +48,7 @@ class CMkapp : public QDialog {
   void Schubbemessung_waehlen();
   void Bewehrungsfelder_freigeben();
   void Rechnen();
+  void Zoom();
   void Moment_schrittweise_aendern(double Richtung);
   void Ergebnisse_sichern();
   void Kriechhinweis_zeigen();
