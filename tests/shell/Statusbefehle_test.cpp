@@ -6,13 +6,17 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "Fenstertest.h"
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Studienschritt.h"
+#include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
+#include "analysis/Rechenstand.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenzustand.h"
@@ -390,6 +394,30 @@ TEST_F(Studie, ZeitMinusStepsBack) {
   EXPECT_EQ(Variable("par2"), 0.5);
   EXPECT_EQ(Parameter_Schritt, Schritte + 1);
   EXPECT_EQ(dienste().Status.at(1), "PAR2 = 0.5");
+}
+
+}  // namespace
+
+namespace {
+
+// The stepped train really loads the structure: on a beam of 6 m the right reaction of
+// a single load P at a is P a / 6 (lever rule).
+TEST_F(Statuszeile, SteppedTrainIsCalculated) {
+  const std::filesystem::path Pfad = Ordner / "zug.txt";
+  std::ofstream(Pfad) << "ORVO\nZug\nEinfeldtraeger\n  \nKNOT\n1  0.  0.\n2  3.  0.\n3  6.  0.\n  \n"
+                         "STAB\n1  1 2\n2  2 3\n  \nAUFL\nHV  1\nV   3\n  \nSTAM\nS-235\n  \n"
+                         "QULI\n[cm]\nRQ1  RQ  20 20\nSTAQ\nRQ1\n  \n"
+                         "LAFA  zug\nFAHRT 0 6 1.5\nPE 1 10 ABSTAND1 1..2\n";
+  Eingabedatei_Name = Pfad.string();
+  ASSERT_EQ(Dateibefehl_ausfuehren(Datei_wieder_laden), 1);
+  Parameter_Schritt = 0;
+  ASSERT_EQ(Studienschritt_ausfuehren(1), 1);
+  EXPECT_EQ(Zeit_akt, 1.5);
+  ASSERT_NE(Ergebnisse_vorhanden, 0);
+  ASSERT_TRUE(LagerKraft2);
+  EXPECT_NEAR(std::fabs(LagerKraft2[2]), 10 * 1.5 / 6, 1e-6);
+  Studienschritt_ausfuehren(1);
+  EXPECT_NEAR(std::fabs(LagerKraft2[2]), 10 * 3.0 / 6, 1e-6);
 }
 
 }  // namespace
