@@ -5,6 +5,7 @@
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
 #include "ablauf/Startaufgabe.h"
+#include "ablauf/Studienschritt.h"
 #include "analysis/Analyseeinstellungen.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Eigenpaare.h"
@@ -130,6 +131,7 @@ void Programmzustand_zuruecksetzen() {
   Anforderungen_zuruecksetzen();
   Teilsystem_zuruecksetzen();
   Perspektive_zuruecksetzen();
+  Studienschritt_zuruecksetzen();
 
   Varnok_Zustand_zuruecksetzen();
   Varnok_Querschnitt_zuruecksetzen();

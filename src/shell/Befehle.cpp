@@ -46,6 +46,7 @@
 #include "shell/Befehlsnummern.h"
 #include "shell/Berechnen.h"
 #include "shell/Bildbefehle.h"
+#include "shell/Bildeinfuegen.h"
 #include "shell/Dateimenue.h"
 #include "shell/DlgFileRW.h"
 #include "shell/DlgFileRW_Regeln.h"
@@ -191,7 +192,7 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
   // Copy: the next rubber band in the view marks the rectangle for the clipboard.
   B(
       Bef_Kopieren, [] { Gummiband_Modus = 2; }, [] { return nKnot > 0 || Leerseite != 0; });
-  B(Bef_Einfuegen, fehlt);  // insert the clipboard picture: with the inserted picture of the sheet
+  B(Bef_Einfuegen, Zwischenablage_einfuegen_umschalten);
 
   // ---- ? -------------------------------------------------------------------------
   B(Bef_Eingabehinweise, Eingabehinweise);

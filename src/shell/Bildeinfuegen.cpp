@@ -1,12 +1,17 @@
 // The inserted picture of the result sheet.
 #include "shell/Bildeinfuegen.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "drawing/Bildfenster.h"
+#include "jx_Lib/Toolbox.h"
 #include "pictures/Bildzustand.h"
 #include "shell/MainFrm.h"
 
@@ -16,10 +21,62 @@ std::string Bild_Pfad;
 std::function<std::string(const std::string &)> &Bilddatei_waehlen() {
   static std::function<std::string(const std::string &)> f = [](const std::string &Start) {
     return QFileDialog::getOpenFileName(pHauptrahmen, QString(), QString::fromStdString(Start),
-                                        "Images (*.bmp *.gif *.jpeg *.jpg *.emf)")
+                                        "Images (*.bmp *.gif *.jpeg *.jpg *.png *.emf)")
         .toStdString();
   };
   return f;
+}
+
+namespace {
+
+bool Bildgroesse_gut(QSize g, std::string &Grund) {
+  if (g.width() <= 0 || g.height() <= 0) {
+    Grund = "keine Bildgröße";
+    return false;
+  }
+  if (g.width() > Bild_Kante_max || g.height() > Bild_Kante_max ||
+      static_cast<long long>(g.width()) * g.height() > Bild_Pixel_max) {
+    Grund = "Bild zu groß (" + std::to_string(g.width()) + " x " + std::to_string(g.height()) + " Pixel)";
+    return false;
+  }
+  return true;
+}
+
+void Bild_nicht_lesbar(const std::string &Pfad, const std::string &Grund) {
+  Meldung_zeigen(Meldung_Warnung, "Fehler", "Bild kann nicht gelesen werden: " + Pfad + "\n" + Grund);
+}
+
+}  // namespace
+
+bool Bild_laden(const std::string &Pfad, QImage &Bild, std::string &Grund) {
+  const QString Datei = QString::fromStdString(Pfad);
+  const QFileInfo Info(Datei);
+  if (!Info.isFile() || !Info.isReadable()) {
+    Grund = "Datei nicht lesbar";
+    return false;
+  }
+  if (Info.size() > Bilddatei_Bytes_max) {
+    Grund = "Datei größer als 50 MB";
+    return false;
+  }
+  QImageReader Leser(Datei);
+  Leser.setDecideFormatFromContent(true);
+  const QByteArray Format = Leser.format().toLower();
+  if (!Leser.canRead() ||
+      !(Format == "bmp" || Format == "gif" || Format == "jpeg" || Format == "jpg" || Format == "png")) {
+    Grund = "kein lesbares Bild (bmp, gif, jpeg, jpg, png)";
+    return false;
+  }
+  // The decoder sizes its buffer from the file: the size is checked before it decodes.
+  if (!Bildgroesse_gut(Leser.size(), Grund)) return false;
+  QImage b;
+  if (!Leser.read(&b) || b.isNull()) {
+    Grund = Leser.errorString().toStdString();
+    return false;
+  }
+  if (!Bildgroesse_gut(b.size(), Grund)) return false;
+  Bild = b;
+  return true;
 }
 
 void Bild_einfuegen() {
@@ -31,10 +88,31 @@ void Bild_einfuegen() {
   const std::string Pfad = Bilddatei_waehlen()(Bild_Pfad);
   if (Pfad.empty()) return;
   QImage b;
-  if (!b.load(QString::fromStdString(Pfad)) || b.isNull()) return;
+  std::string Grund;
+  if (!Bild_laden(Pfad, b, Grund)) return Bild_nicht_lesbar(Pfad, Grund);
   Bild_Bitmap = b;
   Bild_eingefuegt = 1;
   Bild_Pfad = Pfad;
+}
+
+void Zwischenablage_einfuegen_umschalten() {
+  if (Bild_eingefuegt) {
+    Bild_eingefuegt = 0;
+    Bild_Bitmap = QImage();
+    return;
+  }
+  const QImage b = QApplication::clipboard()->image();
+  if (b.isNull()) {
+    Statustext_setzen(1, "Kein Bild in der Zwischenablage");
+    return;
+  }
+  std::string Grund;
+  if (!Bildgroesse_gut(b.size(), Grund)) {
+    Meldung_zeigen(Meldung_Warnung, "Fehler", "Bild der Zwischenablage nicht eingefügt: " + Grund);
+    return;
+  }
+  Bild_Bitmap = b;
+  Bild_eingefuegt = 1;
 }
 
 Rechteck Einfuegerechteck(const Rechteck &R, double p, int w, int h) {

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ablauf/Statusbefehle.h"
+#include "ablauf/Studienschritt.h"
 #include "analysis/Verzweigungslast.h"
 #include "drawing/Seitenmodus.h"
 #include "model/Dateien.h"
@@ -151,6 +153,8 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent) {
     setGeometry(Anfangsrechteck(s->geometry().height()));
 
   Menue_anlegen();
+  // "Zeit plus", "Zeit minus", the stepping animation and the command line step through it.
+  if (!Ansicht_Dienste().Studienschritt) Ansicht_Dienste().Studienschritt = Studienschritt_ausfuehren;
 
   m_wndToolBar = Leiste("Hauptleiste", "Hauptleiste", 32,
                         {Bef_Neu,
@@ -579,6 +583,11 @@ void CMainFrame::Statusleiste_anlegen() {
   };
   Status_Edit->setFixedWidth(
       fm.horizontalAdvance("a1111111111111111111111111111111111111111111111   Status_Indicator_Edit"));
+  Status_Edit->Befehl_ausfuehren = [this](const std::string &Zeile) {
+    if (!Statusbefehl_ausfuehren(Zeile)) return;  // the command ended on its own
+    Ansicht_erneuern();
+    if (auto *v = findChild<CCOrvoView *>()) v->setFocus();
+  };
   l->addWidget(Felder[0]);
   l->addWidget(Status_Edit);
 

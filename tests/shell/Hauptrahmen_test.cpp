@@ -247,10 +247,10 @@ TEST_F(Hauptrahmen, StatusPanesAndCommandLine) {
   Statustext_setzen(0, "unter der Befehlszeile");
   EXPECT_TRUE(edit->text().isEmpty());
 
-  QTest::keyClicks(edit, "ZOOM 2");
+  QTest::keyClicks(edit, "12/4+2");
   QTest::keyClick(edit, Qt::Key_Return);
-  EXPECT_EQ(f.Feld(1)->text().toStdString(), "Befehlszeile: noch nicht verfügbar");
-  EXPECT_EQ(edit->text().toStdString(), "ZOOM 2");  // the line stays
+  EXPECT_EQ(f.Feld(1)->text().toStdString(), " = 5");
+  EXPECT_EQ(edit->text().toStdString(), "12/4+2");  // the line stays
   QTest::keyClick(edit, Qt::Key_Backspace);
   EXPECT_TRUE(f.Feld(1)->text().isEmpty());
   edit->clear();
