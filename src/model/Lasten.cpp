@@ -244,6 +244,8 @@ void Abstaende_definieren() {
 }
 
 int Lastzeile_lesen() {
+  // Before the line's values are read: a train line names ABSTAND1 and ABSTAND2.
+  Abstaende_definieren();
   int n = Tok_n();
   const std::string t1 = Tok_S(1);
   if (hat(t1, {"PV", "PE", "PH", "PB"}) && n == 2 + 2 * Tok_I(2)) Token_anhaengen(Alle_Staebe(), 0.0);
@@ -288,7 +290,6 @@ int Lastzeile_lesen() {
     return 0;
   }
   if (!gut) return 0;
-  Abstaende_definieren();
   return 1;
 }
 

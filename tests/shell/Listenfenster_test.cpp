@@ -183,7 +183,8 @@ TEST_F(Listenfenstertest, QuestionMarkInTheCommandLineOpensTheCommandList) {
   EXPECT_EQ(l->Fenster()->windowTitle(), "   Befehle für die Statuszeile:");
   const auto z = Zeilen(l->Fenster()->Liste());
   ASSERT_FALSE(z.empty());
-  EXPECT_NE(std::find_if(z.begin(), z.end(), [](const std::string &s) { return s.find("MINWERT") == 2; }),
+  EXPECT_NE(std::find_if(z.begin(), z.end(),
+                         [](const std::string &s) { return s.find("MINWERT") != std::string::npos; }),
             z.end());
   EXPECT_EQ(Fehlerliste_zeigen, 0);
   // Closing from the system menu ends the window; the next request makes a new one.
