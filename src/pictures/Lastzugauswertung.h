@@ -7,8 +7,9 @@
 
 class Zeichenflaeche;
 
-// Travel range of the first train's first load (a) and of the gap b between the first
-// train's last and the second train's first load, with the step of both [m].
+// Travel range of the first train's first load a (ab1) and of train 2, given as the gap b
+// (ab2) between the first train's last and the second train's first load, with the step of
+// both [m]. Set from the FAHRT data by the perspective window.
 extern double Fahr_aMin, Fahr_aMax, Fahr_bMin, Fahr_bMax, Fahr_da;
 // Positions at the extremes (EL_Maximum, EL_Minimum of the picture state).
 extern double EL_a_Max, EL_b_Max, EL_a_Min, EL_b_Min;

@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Lastbildzustand.h"
 #include "drawing/Zeichenflaeche.h"
+#include "pictures/Lastzugauswertung.h"
 
-extern double Fahr_aMin, Fahr_aMax;  // travel range of train 1 [m]
-extern double Fahr_da;               // travel step of both trains [m]
-extern double Fahr_bMin, Fahr_bMax;  // travel range of train 2 [m]
-extern int Fahrrichtung;             // +1 or -1, direction of train 1
-extern double Animationsfaktor;      // phase factor multiplied into the deflection scale
-extern int Animationsrichtung;       // sign of the next phase step
-extern int Lastzug1_Anzahl;          // loads of the first train line while the window is open
-// Input lines of the travelling load case ("LAFA 1", "ab1=..", "ab2=..", the train line).
-extern std::vector<std::string> Perspektive_Liste;
+// The travel range Fahr_aMin .. Fahr_da is the train evaluation's, Perspektive_Liste the
+// load-picture state's.
+extern int Fahrrichtung;         // +1 or -1, direction of train 1
+extern double Animationsfaktor;  // phase factor multiplied into the deflection scale
+extern int Animationsrichtung;   // sign of the next phase step
+extern int Lastzug1_Anzahl;      // loads of the first train line while the window is open
 
 // Margin of the picture in logical units for the margin counter of the context menu.
 int Perspektivrand(int Rand);
