@@ -71,9 +71,10 @@ bool Zug_lesen(const std::string &Zeile, bool Strecken, Lastzug &Z, std::string 
 
 }  // namespace
 
-bool Lastzuege_lesen(const std::vector<std::string> &Zeilen, Lastzug &Z, std::string &Fehler) {
-  Z = Lastzug();
-  Fehler.clear();
+namespace {
+
+// The first two lines holding "PE" and no "//".
+std::vector<const std::string *> Zuglinien(const std::vector<std::string> &Zeilen) {
   std::vector<const std::string *> Zuege;
   for (const std::string &z : Zeilen) {
     std::string g = z;
@@ -81,6 +82,15 @@ bool Lastzuege_lesen(const std::vector<std::string> &Zeilen, Lastzug &Z, std::st
     if (g.find("//") != std::string::npos || g.find("PE") == std::string::npos) continue;
     if (Zuege.size() < 2) Zuege.push_back(&z);
   }
+  return Zuege;
+}
+
+}  // namespace
+
+bool Lastzuege_lesen(const std::vector<std::string> &Zeilen, Lastzug &Z, std::string &Fehler) {
+  Z = Lastzug();
+  Fehler.clear();
+  const auto Zuege = Zuglinien(Zeilen);
   if (Zuege.empty()) return true;
   // The member ranges of the last train hold for both.
   if (!Zug_lesen(*Zuege[0], Zuege.size() == 1, Z, Fehler)) return false;
@@ -88,6 +98,34 @@ bool Lastzuege_lesen(const std::vector<std::string> &Zeilen, Lastzug &Z, std::st
     Z.zweiter = static_cast<int>(Z.P.size());
     if (!Zug_lesen(*Zuege[1], true, Z, Fehler)) return false;
   }
+  return true;
+}
+
+bool Lastzugzeile_zusammensetzen(const std::vector<std::string> &Zeilen, std::string &Zeile, int &Anzahl1,
+                                 std::string &Fehler) {
+  Zeile.clear();
+  Anzahl1 = 0;
+  Lastzug Z;
+  if (!Lastzuege_lesen(Zeilen, Z, Fehler)) return false;
+  if (Z.P.empty()) return true;
+  const auto Zuege = Zuglinien(Zeilen);
+  const auto w1 = Woerter(*Zuege[0]);
+  const bool zwei = Zuege.size() == 2;
+  const std::size_t n1 = zwei ? static_cast<std::size_t>(Z.zweiter) : Z.P.size();
+  std::string r = "PE  " + std::to_string(Z.P.size()) + "  " + w1[2] + "  ab1";
+  // Train 1 gives its loads and distances only: the member ranges of the last train hold.
+  const std::size_t Ende1 = zwei ? 2 * n1 + 2 : w1.size();
+  for (std::size_t i = 4; i < Ende1; ++i) r += "  " + w1[i];
+  if (zwei) {
+    const auto w2 = Woerter(*Zuege[1]);
+    r += "  " + w2[2] + "  ab2";
+    for (std::size_t i = 4; i < w2.size(); ++i) r += "  " + w2[i];
+  }
+  if (r.size() > 131)
+    return Fehler = "Lastzug fehlerhaft: die zusammengesetzte Zeile der Lastenzüge hat mehr als 131 Zeichen",
+           false;
+  Zeile = r;
+  Anzahl1 = static_cast<int>(n1);
   return true;
 }
 

@@ -28,6 +28,13 @@ struct Lastzug {
 // The first two lines of the load block holding "PE" and no "//". Empty trains when there
 // is none; false with Fehler for a line whose count does not match its tokens.
 bool Lastzuege_lesen(const std::vector<std::string> &Zeilen, Lastzug &Z, std::string &Fehler);
+// The combined train line of the first one or two train lines, with the formula variables
+// ab1 (first load of train 1) and ab2 (gap to train 2) in place of the positions:
+// "PE  n+m  P1  ab1  ..train 1..  P1'  ab2  ..train 2 with its member ranges". The lines are
+// read through Lastzuege_lesen first. Empty line and Anzahl1 0 without a train; false with
+// Fehler for a faulty train or a line beyond the 131 characters of an input line.
+bool Lastzugzeile_zusammensetzen(const std::vector<std::string> &Zeilen, std::string &Zeile, int &Anzahl1,
+                                 std::string &Fehler);
 // Sum of each load times the influence ordinate under it, for the first load at a and
 // the second train at gap b. A load on no member of its ranges (or on a vertical member
 // only) adds nothing.

@@ -397,6 +397,32 @@ void Knotenachsen_zeichnen(const Bild &B, const Perspektivwahl &w, double s) {
 
 }  // namespace
 
+namespace {
+
+// The trains where the load lines of the travel put them, then the value of this position
+// and the running extremes.
+void Fahrt_zeichnen(Zeichenflaeche &dc, const Perspektivwahl &w, const Bild &B) {
+  Lastbild_zeichnen(dc, 6, 1, B.x0, B.x1, B.y0, B.y1);
+  if (!w.Zug || !w.Extreme) return;
+  const double Wert = Lastzugwert_berechnen(w.Fall, *w.Zug, w.PosA, w.PosB);
+  Fahrextreme &E = *w.Extreme;
+  E.aufnehmen(Wert, w.PosA, w.PosB);
+  char t[160];
+  const std::string Schrift = "Courier New";
+  std::snprintf(t, sizeof t, "  Wert %c =%7.2lf    max %c = %7.2lf    min %c = %7.2lf", EL_Zeichen, Wert,
+                EL_Zeichen, E.WertMax, EL_Zeichen, E.WertMin);
+  Text_schreiben(dc, 0, 2.0, 120, t, 4000, Schrift);
+  std::snprintf(t, sizeof t, "  bei  a =%7.2lf        a = %7.2lf        a = %7.2lf", w.PosA, E.aBeiMax,
+                E.aBeiMin);
+  Text_schreiben(dc, 0, 2.0, 80, t, 4000, Schrift);
+  if (w.Zug->zweiter == 0) return;
+  std::snprintf(t, sizeof t, "  und  b =%7.2lf        b = %7.2lf        b = %7.2lf", w.PosB, E.bBeiMax,
+                E.bBeiMin);
+  Text_schreiben(dc, 0, 2.0, 40, t, 4000, Schrift);
+}
+
+}  // namespace
+
 int Perspektive_zeichnen(Zeichenflaeche &dc, const Perspektivwahl &w, int &Pause) {
   Pause = 0;
   if ((nStab + nLink) * nKnot == 0 || !xKnot || !yKnot) return 0;
@@ -479,8 +505,12 @@ int Perspektive_zeichnen(Zeichenflaeche &dc, const Perspektivwahl &w, int &Pause
   double s = VP_Massstab[6] * w.Faktor * 0.1 / 1000;
   if (bEigenformen || job_Berechnung == Job_Einflusslinien) s /= 100;
 
-  if (job_Berechnung == Job_Einflusslinien && Bildart == 2 && Perspektive_Liste.empty())
-    Text_schreiben(dc, 0, 2.0, 1420, "  Animation eines Lastenzuges", 4000, "Arial");
+  if (job_Berechnung == Job_Einflusslinien && Bildart == 2) {
+    if (Perspektive_Liste.empty())
+      Text_schreiben(dc, 0, 2.0, 1420, "  Animation eines Lastenzuges", 4000, "Arial");
+    else
+      Fahrt_zeichnen(dc, w, B);
+  }
 
   Staebe_zeichnen(B, w, Bildart, s);
 

@@ -52,6 +52,11 @@ struct Perspektivwahl {
   int KoSy = 0, Stabachsen = 0, Breite = 0, Hoehe = 0, Gelenke = 0, Lager = 1, Knotenachsen = 0;
   int Bildart = 0, Fall = 1, Groesse = 0, Rand = 0, Tempo = 0;
   double Faktor = 10.0;
+  // Travel of load trains (influence lines): the trains as read, the positions ab1 and ab2
+  // and the running extremes the frame adds its value to; no value without them.
+  const Lastzug *Zug = nullptr;
+  double PosA = 0, PosB = 0;
+  Fahrextreme *Extreme = nullptr;
 };
 // Draws one frame on dc (0.1 mm units, y up, origin lower left). 0 when there is nothing to
 // draw. Pause receives the wait the frame asks for before the next one [ms].

@@ -34,6 +34,7 @@
 #include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
+#include "model/Zerleger.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Teilsystem.h"
 #include "shell/MainFrm.h"
@@ -391,6 +392,8 @@ int CPerspektive::Perspektive_aktualisieren() {
     w.KoSy = m_KoSy, w.Stabachsen = m_Stabachsen, w.Breite = Breite, w.Hoehe = Hoehe, w.Gelenke = m_Gelenke;
     w.Lager = m_Lager, w.Knotenachsen = m_Knotenachsen, w.Bildart = Art, w.Fall = m_LaFa;
     w.Faktor = m_Faktor * Animationsfaktor, w.Groesse = m_Groesse, w.Rand = m_Rand, w.Tempo = m_Tempo;
+    if (Fahrt() && !m_Lastzugzeile.empty())
+      w.Zug = &m_Zug, w.PosA = m_PosA, w.PosB = m_PosB, w.Extreme = &m_Extreme;
     int Warten = 0;
     Perspektive_zeichnen(dc, w, Warten);
     Pause += Warten;
@@ -445,10 +448,20 @@ void CPerspektive::Lastzugzeile_bilden() {
   m_Extreme = {};
   m_PosB = Fahr_bMin - Fahr_da;
   m_PosA = Fahr_aMin - Fahr_da;
-  Lastzug1_Anzahl = 0;
-  // The combined train line needs the checked reading of the train lines, which the
-  // program does not have yet: without it no train travels.
-  m_Lastzugzeile.clear();
+  // A faulty train travels not at all rather than with loads read wrongly.
+  std::string Fehler;
+  if (!Lastzuege_lesen(ListeLAFA, m_Zug, Fehler) ||
+      !Lastzugzeile_zusammensetzen(ListeLAFA, m_Lastzugzeile, Lastzug1_Anzahl, Fehler)) {
+    m_Zug = Lastzug();
+    Meldung(Fehler);
+  }
+  if (!m_Lastzugzeile.empty() && m_Zug.zweiter == 0) Frei(this, {1015, 1019}, false);
+  for (std::string z : {"ab1=0.", "ab2=0.1"}) {
+    Tok_Werte w;
+    Tok_Texte t;
+    Tok_Arten a;
+    Zeile_zerlegen(z, " \n", w, t, a);
+  }
 }
 
 void CPerspektive::Fahrschritt_machen() {

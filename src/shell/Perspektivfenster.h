@@ -100,6 +100,7 @@ class CPerspektive : public QDialog {
   double m_PosA = 0, m_PosB = 0;
   Fahrextreme m_Extreme;
   std::string m_Lastzugzeile;
+  Lastzug m_Zug;        // the train lines as read, for the value of each position
   int Pause_ = 0;       // wait the last frame asked for [ms]
   bool zeigt_ = false;  // the controls are being filled: their change handlers keep still
   bool Fenster_gross = true;

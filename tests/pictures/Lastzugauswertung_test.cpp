@@ -87,6 +87,33 @@ TEST_F(Lastzugtest, TrainLineWithTooFewTokensIsRefused) {
   EXPECT_NE(Fehler.find("zu wenige Werte für 3 Lasten"), std::string::npos) << Fehler;
 }
 
+TEST_F(Lastzugtest, CombinedTrainLineTakesAb1AndAb2InPlaceOfThePositions) {
+  std::string Zeile, Fehler;
+  int n1 = -1;
+  // One train: its member ranges stay, no ab2.
+  ASSERT_TRUE(Lastzugzeile_zusammensetzen({"LAFA 1", "PE 2 100 0 100 2 1..3"}, Zeile, n1, Fehler)) << Fehler;
+  EXPECT_EQ(Zeile, "PE  2  100  ab1  100  2  1..3");
+  EXPECT_EQ(n1, 2);
+  // Two trains: train 1 without its ranges, train 2 after the gap ab2 with its loads and ranges;
+  // a commented line is no train.
+  ASSERT_TRUE(
+      Lastzugzeile_zusammensetzen({"// PE 9", "PE 2 100 0 100 2 7", "PE 1 50 0 1..2"}, Zeile, n1, Fehler));
+  EXPECT_EQ(Zeile, "PE  3  100  ab1  100  2  50  ab2  1..2");
+  EXPECT_EQ(n1, 2);
+  ASSERT_TRUE(Lastzugzeile_zusammensetzen({"LAFA 1", "P 1 10"}, Zeile, n1, Fehler));
+  EXPECT_TRUE(Zeile.empty());
+  EXPECT_EQ(n1, 0);
+  // A count beyond the tokens and a line beyond the input-line width are refused.
+  EXPECT_FALSE(Lastzugzeile_zusammensetzen({"PE 3 100 0 100 2"}, Zeile, n1, Fehler));
+  EXPECT_NE(Fehler.find("zu wenige Werte"), std::string::npos) << Fehler;
+  std::string lang = "PE 20 100 0";
+  for (int i = 2; i <= 20; ++i) lang += " 100.000 2.000";
+  EXPECT_FALSE(Lastzugzeile_zusammensetzen({lang}, Zeile, n1, Fehler));
+  EXPECT_EQ(Fehler.rfind("Lastzug fehlerhaft", 0), 0u) << Fehler;
+  EXPECT_TRUE(Zeile.empty());
+  EXPECT_EQ(n1, 0);
+}
+
 TEST_F(Lastzugtest, PreparationSearchesOnceAndThePictureShowsTheResult) {
   Fahr_aMin = 0, Fahr_aMax = 10, Fahr_da = 0.5;
   EL_Schritt = 1;
