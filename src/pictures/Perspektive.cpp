@@ -30,6 +30,7 @@
 #include "pictures/Bildsymbole.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Lastbilder.h"
+#include "pictures/Lastzeilen.h"
 #include "pictures/Stabverlauf.h"
 #include "pictures/Teilsystem.h"
 #include "results/Aufpunkte.h"
@@ -104,6 +105,18 @@ void Fahrschritt(double &a, double &b) {
     Fahrrichtung = 1;
   }
   a += Fahr_da * (Fahrrichtung == -1 ? -1 : 1);
+}
+
+void Fahrt_Lastliste_fuellen(double a, double b, const std::string &Zugzeile) {
+  Perspektive_Liste.clear();
+  if (Zugzeile.empty()) return;
+  char t[64];
+  Perspektive_Liste.push_back("LAFA 1");
+  std::snprintf(t, sizeof t, "ab1=%lf", a);
+  Perspektive_Liste.push_back(t);
+  std::snprintf(t, sizeof t, "ab2=%lf", b);
+  Perspektive_Liste.push_back(t);
+  Perspektive_Liste.push_back(Zugzeile);
 }
 
 void Fahrextreme::aufnehmen(double Wert, double a, double b) {
@@ -402,6 +415,8 @@ namespace {
 // The trains where the load lines of the travel put them, then the value of this position
 // and the running extremes.
 void Fahrt_zeichnen(Zeichenflaeche &dc, const Perspektivwahl &w, const Bild &B) {
+  // The lines move with every step: they are read again for each frame.
+  Lastbild_vorbereiten();
   Lastbild_zeichnen(dc, 6, 1, B.x0, B.x1, B.y0, B.y1);
   if (!w.Zug || !w.Extreme) return;
   const double Wert = Lastzugwert_berechnen(w.Fall, *w.Zug, w.PosA, w.PosB);

@@ -470,15 +470,7 @@ void CPerspektive::Fahrschritt_machen() {
     return;
   }
   Fahrschritt(m_PosA, m_PosB);
-  Perspektive_Liste.clear();
-  if (m_Lastzugzeile.empty()) return;
-  char t[64];
-  Perspektive_Liste.push_back("LAFA 1");
-  std::snprintf(t, sizeof t, "ab1=%lf", m_PosA);
-  Perspektive_Liste.push_back(t);
-  std::snprintf(t, sizeof t, "ab2=%lf", m_PosB);
-  Perspektive_Liste.push_back(t);
-  Perspektive_Liste.push_back(m_Lastzugzeile);
+  Fahrt_Lastliste_fuellen(m_PosA, m_PosB, m_Lastzugzeile);
 }
 
 // ---- handlers ----------------------------------------------------------------------------

@@ -6,9 +6,12 @@
 
 #include "Bildlauf.h"
 #include "analysis/Auswertestand.h"
+#include "drawing/Zeichenvorgaben.h"
 #include "model/Blocklisten.h"
+#include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
 #include "model/Para.h"
+#include "pictures/Perspektive.h"
 
 namespace {
 
@@ -129,4 +132,55 @@ TEST_F(Lastzugtest, PreparationSearchesOnceAndThePictureShowsTheResult) {
   const auto t = dc.Texte();
   EXPECT_NE(std::find(t.begin(), t.end(), "      max M =  400.00    min M =    0.00"), t.end());
   EXPECT_NE(std::find(t.begin(), t.end(), "      bei a =    4.00        a =    0.00"), t.end());
+}
+
+TEST_F(Lastzugtest, TravelAsThePerspectiveWindowDrivesItReachesTheHandMaximumWithTheTrainsDrawnThere) {
+  // FAHRT a = 0 .. 8 in steps of 1 m: the running maximum reaches P (L - d) / 2 = 400 kNm
+  // at a = 3 (loads at 3 m and 5 m: 100 (1.5 + 2.5)) and a = 4 alike, equal up to rounding.
+  Abstand1 = 0, Abstand2 = 8, LastzugWert4 = 1, LastzugWert3 = 0, LastzugVersatz = 2;
+  std::string Zeile, Fehler;
+  int n1 = 0;
+  ASSERT_TRUE(Lastzugzeile_zusammensetzen(ListeLAFA, Zeile, n1, Fehler)) << Fehler;
+  Fahrbereich_uebernehmen();
+  Fahrrichtung = 1;
+  double a = Fahr_aMin - Fahr_da, b = Fahr_bMin - Fahr_da;
+  Fahrextreme E;
+  Perspektivwahl w;
+  w.Bildart = 2, w.Fall = 1, w.Breite = 2000, w.Hoehe = 1500, w.Zug = &Zug, w.Extreme = &E;
+  EL_Zeichen = 'M';
+  auto Bild = [&] {
+    Fahrt_Lastliste_fuellen(a, b, Zeile);
+    w.PosA = a, w.PosB = b;
+    dc.Leeren();
+    int Pause = 0;
+    return Perspektive_zeichnen(dc, w, Pause);
+  };
+  for (int i = 0; i < 9; ++i) {
+    Fahrschritt(a, b);
+    ASSERT_EQ(Bild(), 1);
+  }
+  EXPECT_EQ(a, 8.0);
+  EXPECT_NEAR(E.WertMax, 400, 1e-6);
+  EXPECT_TRUE(E.aBeiMax == 3.0 || E.aBeiMax == 4.0) << E.aBeiMax;
+  // Smallest at a = 0 (100 (0 + 1)) and a = 8 (100 (1 + 0)) alike.
+  EXPECT_NEAR(E.WertMin, 100, 1e-6);
+  EXPECT_TRUE(E.aBeiMin == 0.0 || E.aBeiMin == 8.0) << E.aBeiMin;
+
+  // The picture at the governing position: the trains stand where ab1 puts them, the wheel
+  // circle of the first load at a/10 of the beam's drawn length, and the running values.
+  a = E.aBeiMax;
+  ASSERT_EQ(Bild(), 1);
+  int xl = 1 << 30, xr = -(1 << 30);
+  for (const auto *l : dc.der_Art(Aufrufart::Linie))
+    if (l->Zeichenstift.Farbe == Farbe_Grau[0])
+      for (const auto &p : l->Punkte) xl = std::min(xl, p.x), xr = std::max(xr, p.x);
+  ASSERT_LT(xl, xr) << "the undeformed beam in grey";
+  const auto Kreise = dc.der_Art(Aufrufart::Ellipse);
+  ASSERT_FALSE(Kreise.empty()) << "the wheel circles of the train";
+  const auto &R = Kreise.front()->Rahmen;
+  const double xm = (R.links + R.rechts) / 2.0;
+  EXPECT_NEAR(xm, xl + a / 10 * (xr - xl), 0.01 * (xr - xl));
+  bool Wert = false;
+  for (const auto &t : dc.Texte()) Wert = Wert || t.find("max M =  400.00") != std::string::npos;
+  EXPECT_TRUE(Wert) << "the running maximum among the value texts";
 }
