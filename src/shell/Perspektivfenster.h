@@ -50,6 +50,7 @@ class CPerspektive : public QDialog {
   int Rand() const { return m_Rand; }
   const QImage &Bild() const;
   bool Fahrt() const;
+  const Fahrextreme &Extreme() const { return m_Extreme; }
 
   void accept() override;
   void reject() override;

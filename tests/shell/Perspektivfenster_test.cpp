@@ -10,10 +10,13 @@
 #include <QTest>
 
 #include "Befehlstest.h"
+#include "ablauf/Jobablauf.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Projektion.h"
 #include "jx_Lib/ui/Dialogfelder.h"
+#include "model/Dateien.h"
 #include "model/Dynamikzeilen.h"
+#include "model/Eingabedatei.h"
 #include "model/Knotentabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Modellfelder.h"
@@ -21,6 +24,7 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Lastzugauswertung.h"
 #include "pictures/Perspektive.h"
 #include "pictures/Teilsystem.h"
 
@@ -105,6 +109,42 @@ TEST_F(Perspektivfenster, FahrschrittNullWirdAbgelehnt) {
   CPerspektive d;
   d.Schritt_zeichnen();
   EXPECT_TRUE(Steuerelement<QListWidget>(&d, 1001)->item(0)->text().contains("größer als 0"));
+}
+
+TEST_F(Perspektivfenster, LastzugFaehrtUeberDieEinflussliniePerTakt) {
+  // Simply supported beam L = 10 m, midspan moment, two loads P = 100 kN 2 m apart travelling
+  // a = 0 .. 8: the running maximum is P (L - d) / 2 = 400 kNm (loads at 3 and 5 m or 4 and 6 m).
+  Eingabedatei_Name = Testdaten("einfluss_einfeld_10m.txt");
+  ASSERT_EQ(Eingabedatei_lesen(), 1);
+  job_Berechnung = Job_Einflusslinien;
+  fileErg = std::tmpfile();
+  ASSERT_EQ(System_berechnen_und_anzeigen(), 1);
+  Abstand1 = 0, Abstand2 = 8, LastzugWert4 = 1, LastzugWert3 = 0, LastzugVersatz = 2;
+  Lastzug_Animation = 1;
+  {
+    CPerspektive d;
+    ASSERT_TRUE(d.Fahrt());
+    d.Animation_umschalten();
+    ASSERT_TRUE(d.laeuft());
+    EXPECT_EQ(Lastzug1_Anzahl, 2);
+    for (int i = 0; i < 9; ++i) d.Lauf_Schritt();
+    EXPECT_NEAR(d.Extreme().WertMax, 400, 1e-6);
+    EXPECT_NEAR(d.Extreme().WertMin, 100, 1e-6) << "one load at the quarter point";
+    d.Animation_umschalten();  // the second click stops it and starts the extremes over
+    EXPECT_FALSE(d.laeuft());
+    ASSERT_EQ(Perspektive_Liste.size(), 4u);
+    EXPECT_EQ(Perspektive_Liste[3], "PE  2  100  ab1  100  2");
+    d.accept();
+  }
+  Lastzug_Animation = 0;
+  // "Beenden" hands the range to the sheet, whose evaluation finds the same maximum.
+  ASSERT_EQ(EL_Schritt, 1);
+  Lastzugauswertung_vorbereiten();
+  EXPECT_NEAR(EL_Maximum, 400, 1e-6);
+  Lastzugauswertung_zuruecksetzen();
+  EL_Schritt = 0;
+  std::fclose(fileErg);
+  fileErg = nullptr;
 }
 
 TEST_F(Perspektivfenster, FallWirdBegrenzt) {
