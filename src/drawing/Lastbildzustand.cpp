@@ -13,6 +13,7 @@ int Lastbild_Fall = 0;
 double Lastfaktor_aktuell = 0;
 const Zeilenliste *Lastliste_aktuell = nullptr;
 Zeilenliste Perspektive_Liste;
+int Lastzug2_zeichnen = 0;
 int Lastzug_Animation = 0;
 double Lastbild_maxEinzellast = 1e-20, Lastbild_maxStreckenlast = 1e-20;
 
@@ -46,5 +47,6 @@ void Lastbildzustand_zuruecksetzen() {
   Lastliste_aktuell = nullptr;
   Perspektive_Liste.clear();
   Lastzug_Animation = 0;
+  Lastzug2_zeichnen = 0;
   Lastbild_maxEinzellast = Lastbild_maxStreckenlast = 1e-20;
 }

@@ -17,6 +17,7 @@ extern const Zeilenliste *Lastliste_aktuell;
 // perspective window, read by the load pictures of that job in place of the load list.
 extern Zeilenliste Perspektive_Liste;
 extern int Lastzug_Animation;  // the perspective window animates a load train
+extern int Lastzug2_zeichnen;  // the trains at the largest influence value: drawn in blue
 // References of the arrow lengths: the largest point and distributed load of the input,
 // never 0 (the drawing routines divide by them).
 extern double Lastbild_maxEinzellast, Lastbild_maxStreckenlast;

@@ -859,7 +859,10 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   }
   Fallzeile_oben();
   // The load-train result of the influence line, searched in the page preparation.
-  if (job_Berechnung == Job_Einflusslinien && Art == Art_Biegelinie) Lastzugauswertung_zeichnen(dc);
+  if (job_Berechnung == Job_Einflusslinien && Art == Art_Biegelinie) {
+    Lastzugauswertung_zeichnen(dc);
+    Lastzugauswertung_Zuege_zeichnen(dc, Fenster + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  }
   if (Art == Art_Lasten)
     Teilsystem_Schnittkraefte_zeichnen(dc, Fall, Fenster + 1, B.xMin, B.yMin, B.xMax, B.yMax, B.s);
   if (nLast < 1 || Art == Art_System || Art == Art_Lasten) return 1;

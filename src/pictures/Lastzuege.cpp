@@ -107,7 +107,7 @@ int Lastzug_zeichnen(Zeichenflaeche &dc, int F, const Lastbildzeile &z, std::vec
     const bool vorher = V[m] > 0;
     V[m] = y_ref - std::max(y1_(m), y2_(m)) + (vorher ? Pfeil_Abstand / 2 : 0);
   }
-  Farbe_aktuell = Farbe_Rot;
+  Farbe_aktuell = Lastzug2_zeichnen ? Farbe_Blau : Farbe_Rot;
   for (std::size_t i = 0; i < Z.Wert.size(); ++i) {
     double P = Z.Wert[i];
     const double xi = Z.x[i];
@@ -119,8 +119,10 @@ int Lastzug_zeichnen(Zeichenflaeche &dc, int F, const Lastbildzeile &z, std::vec
       P = 0;  // each wheel once
       if ((Job6 || Abstand) && i + 1 < Z.Wert.size()) {
         const double r = (Lastzug_Animation ? 15.0 : 1.5) / (Lastbild_Skala > 0 ? Lastbild_Skala : 1.0);
-        Kreis_offen_zeichnen(dc, F, 0.3, Farbe_aktuell, xi - Lastbild_xmin, -Lastbild_ymin, r);
-        Linie_zeichnen(dc, F, Linie_voll, Schrift_Faktor[1], Farbe_aktuell, Z.x.front() - Lastbild_xmin,
+        // The trains at the largest influence value stand out in blue.
+        const Farbwert f = Lastzug2_zeichnen ? Farbe_Blau : Farbe_aktuell;
+        Kreis_offen_zeichnen(dc, F, 0.3, f, xi - Lastbild_xmin, -Lastbild_ymin, r);
+        Linie_zeichnen(dc, F, Linie_voll, Schrift_Faktor[1], f, Z.x.front() - Lastbild_xmin,
                        0.2 - Lastbild_ymin, Z.x[i + 1] - Lastbild_xmin, 0.2 - Lastbild_ymin);
       }
     }

@@ -7,6 +7,7 @@
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
+#include "drawing/Lastbildzustand.h"
 #include "drawing/Texte.h"
 #include "jx_Lib/Feldpruefung.h"
 #include "model/Auswahl.h"
@@ -15,6 +16,8 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Lastbilder.h"
+#include "pictures/Lastzeilen.h"
 #include "pictures/Stabverlauf.h"
 
 double Fahr_aMin = 0, Fahr_aMax = 0, Fahr_bMin = 0, Fahr_bMax = 0, Fahr_da = 0;
@@ -22,7 +25,8 @@ double EL_a_Max = 0, EL_b_Max = 0, EL_a_Min = 0, EL_b_Min = 0;
 std::string EL_Hinweis;
 
 namespace {
-int zwei_Zuege = 0;  // the kept result is of two trains
+int zwei_Zuege = 0;    // the kept result is of two trains
+std::string Zugzeile;  // combined train line of the kept result
 }  // namespace
 
 void Lastzugauswertung_zuruecksetzen() {
@@ -30,6 +34,7 @@ void Lastzugauswertung_zuruecksetzen() {
   EL_a_Max = EL_b_Max = EL_a_Min = EL_b_Min = 0;
   EL_Hinweis.clear();
   zwei_Zuege = 0;
+  Zugzeile.clear();
 }
 
 namespace {
@@ -129,6 +134,18 @@ bool Lastzugzeile_zusammensetzen(const std::vector<std::string> &Zeilen, std::st
   return true;
 }
 
+void Fahrt_Lastliste_fuellen(double a, double b, const std::string &Zugzeile) {
+  Perspektive_Liste.clear();
+  if (Zugzeile.empty()) return;
+  char t[64];
+  Perspektive_Liste.push_back("LAFA 1");
+  std::snprintf(t, sizeof t, "ab1=%lf", a);
+  Perspektive_Liste.push_back(t);
+  std::snprintf(t, sizeof t, "ab2=%lf", b);
+  Perspektive_Liste.push_back(t);
+  Perspektive_Liste.push_back(Zugzeile);
+}
+
 double Lastzugwert_berechnen(int Spalte, const Lastzug &Z, double a, double b) {
   double Summe = 0, x = a;
   Stabverlauf V;
@@ -186,7 +203,9 @@ void Lastzugauswertung_vorbereiten() {
   if (job_Berechnung != Job_Einflusslinien || EL_Schritt != 1 || !Ergebnisse_vorhanden) return;
   Lastzug Z;
   std::string Fehler;
-  if (!Lastzuege_lesen(ListeLAFA, Z, Fehler))
+  int n1 = 0;
+  Zugzeile.clear();
+  if (!Lastzuege_lesen(ListeLAFA, Z, Fehler) || !Lastzugzeile_zusammensetzen(ListeLAFA, Zugzeile, n1, Fehler))
     EL_Hinweis = Fehler;
   else
     Lastzug_suchen(1, Z);
@@ -208,4 +227,18 @@ void Lastzugauswertung_zeichnen(Zeichenflaeche &dc) {
   if (!zwei_Zuege) return;
   std::snprintf(s, sizeof s, "      und b = %7.2lf        b = %7.2lf", EL_b_Max, EL_b_Min);
   Text_schreiben(dc, 0, x, y - 8, s, 400, Schrift);
+}
+
+void Lastzugauswertung_Zuege_zeichnen(Zeichenflaeche &dc, int Fenster, double xmin, double xmax, double ymin,
+                                      double ymax) {
+  if (job_Berechnung != Job_Einflusslinien || EL_Schritt < 2 || !EL_Hinweis.empty() || Zugzeile.empty())
+    return;
+  const double Lage[2][2] = {{EL_a_Max, EL_b_Max}, {EL_a_Min, EL_b_Min}};
+  for (int i = 0; i < 2; ++i) {
+    Lastzug2_zeichnen = i == 0;
+    Fahrt_Lastliste_fuellen(Lage[i][0], Lage[i][1], Zugzeile);
+    Lastbild_vorbereiten();
+    Lastbild_zeichnen(dc, Fenster, 1, xmin, xmax, ymin, ymax);
+  }
+  Lastzug2_zeichnen = 0;
 }

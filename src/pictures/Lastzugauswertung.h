@@ -35,6 +35,9 @@ bool Lastzuege_lesen(const std::vector<std::string> &Zeilen, Lastzug &Z, std::st
 // Fehler for a faulty train or a line beyond the 131 characters of an input line.
 bool Lastzugzeile_zusammensetzen(const std::vector<std::string> &Zeilen, std::string &Zeile, int &Anzahl1,
                                  std::string &Fehler);
+// Perspektive_Liste for the trains at (a, b): "LAFA 1", "ab1=a", "ab2=b" and the combined
+// train line; empty without a line.
+void Fahrt_Lastliste_fuellen(double a, double b, const std::string &Zugzeile);
 // Sum of each load times the influence ordinate under it, for the first load at a and
 // the second train at gap b. A load on no member of its ranges (or on a vertical member
 // only) adds nothing.
@@ -49,3 +52,7 @@ void Lastzugauswertung_vorbereiten();
 void Lastzugauswertung_zuruecksetzen();
 // The labels of the kept result above picture slot 5 (drawing only).
 void Lastzugauswertung_zeichnen(Zeichenflaeche &dc);
+// The trains of the kept result in the load picture of window Fenster: at the largest value
+// in blue, at the smallest in red; Perspektive_Liste keeps the lines of the smallest.
+void Lastzugauswertung_Zuege_zeichnen(Zeichenflaeche &dc, int Fenster, double xmin, double xmax, double ymin,
+                                      double ymax);

@@ -107,18 +107,6 @@ void Fahrschritt(double &a, double &b) {
   a += Fahr_da * (Fahrrichtung == -1 ? -1 : 1);
 }
 
-void Fahrt_Lastliste_fuellen(double a, double b, const std::string &Zugzeile) {
-  Perspektive_Liste.clear();
-  if (Zugzeile.empty()) return;
-  char t[64];
-  Perspektive_Liste.push_back("LAFA 1");
-  std::snprintf(t, sizeof t, "ab1=%lf", a);
-  Perspektive_Liste.push_back(t);
-  std::snprintf(t, sizeof t, "ab2=%lf", b);
-  Perspektive_Liste.push_back(t);
-  Perspektive_Liste.push_back(Zugzeile);
-}
-
 void Fahrextreme::aufnehmen(double Wert, double a, double b) {
   if (Wert > WertMax) aBeiMax = a, bBeiMax = b, WertMax = Wert;
   if (Wert < WertMin) aBeiMin = a, bBeiMin = b, WertMin = Wert;

@@ -35,9 +35,6 @@ void Fahrbereich_uebernehmen();
 // One travel step of the trains at (a, b): train 1 runs to and fro, train 2 moves on at each
 // turn of train 1 and starts again at its first position after its last.
 void Fahrschritt(double &a, double &b);
-// Perspektive_Liste for the trains at (a, b): "LAFA 1", "ab1=a", "ab2=b" and the combined
-// train line; empty without a line.
-void Fahrt_Lastliste_fuellen(double a, double b, const std::string &Zugzeile);
 // Running extremes of a travel: only a strictly larger value replaces the maximum, only a
 // strictly smaller one the minimum (start -1e99 and 1e99).
 struct Fahrextreme {

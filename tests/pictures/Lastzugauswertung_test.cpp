@@ -6,12 +6,15 @@
 
 #include "Bildlauf.h"
 #include "analysis/Auswertestand.h"
+#include "drawing/Bildfenster.h"
+#include "drawing/Lastbildzustand.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "model/Blocklisten.h"
 #include "model/Dynamikzeilen.h"
 #include "model/Eingabedatei.h"
 #include "model/Para.h"
 #include "pictures/Perspektive.h"
+#include "pictures/Teilsystem.h"
 
 namespace {
 
@@ -183,4 +186,31 @@ TEST_F(Lastzugtest, TravelAsThePerspectiveWindowDrivesItReachesTheHandMaximumWit
   bool Wert = false;
   for (const auto &t : dc.Texte()) Wert = Wert || t.find("max M =  400.00") != std::string::npos;
   EXPECT_TRUE(Wert) << "the running maximum among the value texts";
+}
+
+TEST_F(Lastzugtest, TheSheetDrawsTheTrainsAtTheLargestInBlueAndAtTheSmallestInRed) {
+  Fahr_aMin = 0, Fahr_aMax = 10, Fahr_da = 0.5;
+  EL_Schritt = 1;
+  Lastzugauswertung_vorbereiten();
+  ASSERT_TRUE(EL_Hinweis.empty()) << EL_Hinweis;
+  Bildfenster_setzen(3, 0, 0, 0, 1000, 1000, 20);
+  Lastbild_Massstab = 1;
+  Teilsystem_auswaehlen();  // the members shown, as the sheet marks them
+  // The wheel circle of the first load, by colour, at ab1 = a.
+  auto Rad = [&](double a_max, Farbwert f) {
+    EL_a_Max = a_max, EL_a_Min = 0;
+    dc.Leeren();
+    Lastzugauswertung_Zuege_zeichnen(dc, 3, -1, 11, -1, 1);
+    for (const auto *k : dc.der_Art(Aufrufart::Ellipse))
+      if (k->Zeichenstift.Farbe == f) return (k->Rahmen.links + k->Rahmen.rechts) / 2.0;
+    ADD_FAILURE() << "no wheel in the colour " << dc.der_Art(Aufrufart::Ellipse).size() << " "
+                  << dc.der_Art(Aufrufart::Linie).size() << " " << Perspektive_Liste.size();
+    return 0.0;
+  };
+  const double rot = Rad(4, Farbe_Rot), blau4 = Rad(4, Farbe_Blau), blau8 = Rad(8, Farbe_Blau);
+  EXPECT_GT(blau4, rot + 1);
+  EXPECT_NEAR(blau8 - rot, 2 * (blau4 - rot), 1.5) << "the train stands where ab1 puts it";
+  EXPECT_EQ(Lastzug2_zeichnen, 0);
+  ASSERT_EQ(Perspektive_Liste.size(), 4u);
+  EXPECT_EQ(Perspektive_Liste[1], "ab1=0.000000") << "the lines of the smallest stay";
 }
