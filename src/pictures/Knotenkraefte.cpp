@@ -123,8 +123,8 @@ std::string Stabsumme_Zeile1(const std::string &Staebe, const Stabsumme &S, doub
   if (z.det != 0 && (R > 1e-4 || std::fabs(S.M) > 0.001))
     return Format("Resultierende der Kräfte aus den Stäben %s :  R = %6.2lf  al=%6.2lf°;    Mr=%6.2lf ",
                   Staebe.c_str(), R, al / Grad, std::fabs(S.M));
-  return Format("Stäbe %s:  H =%6.2lf,  V =%6.2lf;    R =%6.2lf  al=%6.2lf;   ", Staebe.c_str(), S.H, S.V,
-                R, al);
+  return Format("Stäbe %s:  H =%6.2lf,  V =%6.2lf;    R =%6.2lf  al=%6.2lf;   ", Staebe.c_str(), S.H, S.V, R,
+                al);
 }
 
 std::string Stabsumme_Zeile2(const Stabsumme &S, double w1, double w2, double c1, double c2) {
@@ -217,15 +217,15 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
           const double rm = 0.7 * ca;
           Bogen_zeichnen(dc, 5, p, grau, 0, 0, rm * s, al, t);
           const double w = S.M < 0 ? -1 : 1;
-          Kraftpfeil_zeichnen(dc, 5, 0, p, grau, rm * std::cos(al + w * t), rm * std::sin(al + w * t), 0, h_len,
-                              al + w * (Pi / 2 + t));
+          Kraftpfeil_zeichnen(dc, 5, 0, p, grau, rm * std::cos(al + w * t), rm * std::sin(al + w * t), 0,
+                              h_len, al + w * (Pi / 2 + t));
         }
         Textfarbe(Farbe_Schwarz);
         Text_schreiben(dc, 5, x0, yb + dy, Stabsumme_Zeile1(Staebe, S, w1, w2), G, Sch);
         Text_schreiben(dc, 5, x0, yb - dy / 3, Stabsumme_Zeile2(S, w1, w2, c1, c2), G, Sch);
         const double W1 = w1 * Grad, W2 = w2 * Grad;
-        const double Rs = std::hypot(z.F1 * std::cos(W1) + z.F2 * std::cos(W2),
-                                     z.F1 * std::sin(W1) + z.F2 * std::sin(W2));
+        const double Rs =
+            std::hypot(z.F1 * std::cos(W1) + z.F2 * std::cos(W2), z.F1 * std::sin(W1) + z.F2 * std::sin(W2));
         if (Rs > 1e-5) {
           const double F[2] = {z.F1, z.F2};
           for (int i = 0; i < 2; ++i) {
@@ -233,8 +233,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
             const double li = std::fabs(F[i]) * ca / Rs;
             if (F[i] < 0) wi += Pi;
             if (std::fabs(F[i]) <= 1e-6) continue;
-            Kraftpfeil_mit_Wert(dc, 5, 0, p, grau, li * std::cos(wi), li * std::sin(wi), 2 * li * s, h_len, wi,
-                                F[i], G, Sch);
+            Kraftpfeil_mit_Wert(dc, 5, 0, p, grau, li * std::cos(wi), li * std::sin(wi), 2 * li * s, h_len,
+                                wi, F[i], G, Sch);
             Linie_zeichnen(dc, 5, Linie_voll, p / 2, grau, 2 * Tx, 2 * Ty, 2 * li * std::cos(wi),
                            2 * li * std::sin(wi));
           }
@@ -293,13 +293,16 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
     Linie_zeichnen(dc, 5, Linie_voll, 0.5, Farbe_Schwarz, 0, 0, L * c, L * sn);
     const double hx = 3 * kk * c, hy = 3 * kk * sn;
     if (g & (amA ? 8 : 1)) Kreis_offen_zeichnen(dc, 5, 0.2, Farbe_Schwarz, hx, hy, -1);
-    if (g & (amA ? 16 : 2)) Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_Schwarz, hx, hy, a / Grad + 90);
+    if (g & (amA ? 16 : 2))
+      Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_Schwarz, hx, hy, a / Grad + 90);
     if (g & (amA ? 32 : 4)) Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_Schwarz, hx, hy, a / Grad);
     const double ox = amA ? kk * sn : -kk * sn, oy = amA ? -kk * c : kk * c;
     Textfarbe(Farbe_Schwarz);
-    Nummer_gedreht_schreiben(dc, 5, L * c / 2 + ox, L * sn / 2 + oy, i,
-                             G, int(-std::atan2(yE - yA, xE - xA) / Grad) * 10, Sch);
-    if (!Fawe) Linie_zeichnen(dc, 5, Linie_gestrichelt_25, Linienbreite_fein, Farbe_Blau, ox, oy, ox + L * c, oy + L * sn);
+    Nummer_gedreht_schreiben(dc, 5, L * c / 2 + ox, L * sn / 2 + oy, i, G,
+                             int(-std::atan2(yE - yA, xE - xA) / Grad) * 10, Sch);
+    if (!Fawe)
+      Linie_zeichnen(dc, 5, Linie_gestrichelt_25, Linienbreite_fein, Farbe_Blau, ox, oy, ox + L * c,
+                     oy + L * sn);
     double extra = 0.5;
     auto Endwert = [&](double **Li, double **Re) {
       if (!Erg) return 0.0;
@@ -322,7 +325,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
         Kraftpfeil_mit_Wert(dc, 5, 0, p, col, x, y, a_len, h_len, w, v, G, Sch);
       merken(x, y);
     };
-    if (const double v = Endwert(ErgNLi, ErgNRe); v != 0) Pfeil(v, Fawe ? 1.4 * L : (1.6 + extra) * L, a, Rost);
+    if (const double v = Endwert(ErgNLi, ErgNRe); v != 0)
+      Pfeil(v, Fawe ? 1.4 * L : (1.6 + extra) * L, a, Rost);
     if (Fawe) continue;
     if (const double v = Endwert(ErgQLi, ErgQRe); v != 0) Pfeil(v, (1.1 + extra) * L, a - Pi / 2, false);
     if (double v = Endwert(ErgMLi, ErgMRe); v != 0) {
@@ -376,8 +380,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
         if (R < 1e-6) continue;
         if (Rahmen) {
           const double phi = FederWerte[fr][2] + Pi;
-          Kraftpfeil_mit_Wert(dc, 5, 0, p, Farbe_Gruen, 0.8 * L * std::cos(phi), 0.8 * L * std::sin(phi), a_len,
-                              h_len, std::atan2(F2, -Wert(ErgFeder1, fr, k)), R, G, Sch);
+          Kraftpfeil_mit_Wert(dc, 5, 0, p, Farbe_Gruen, 0.8 * L * std::cos(phi), 0.8 * L * std::sin(phi),
+                              a_len, h_len, std::atan2(F2, -Wert(ErgFeder1, fr, k)), R, G, Sch);
         } else {
           Doppelpfeil_mit_Wert(dc, 5, 0, p, Farbe_Gruen, a_len, a_len, a_len, h_len,
                                std::atan2(F2, Wert(ErgFeder1, fr, k)), R, G, Sch);
@@ -402,9 +406,18 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
       D1 = -Wert(ErgLager1, l, k);
       D2 = -Wert(ErgLager2, l, k);
       D3 = -Wert(ErgLager3, l, k);
-      if (code & 1) D1 = 0; else H = 0;
-      if (code & 2) D2 = 0; else V = 0;
-      if (code & 4) D3 = 0; else M = 0;
+      if (code & 1)
+        D1 = 0;
+      else
+        H = 0;
+      if (code & 2)
+        D2 = 0;
+      else
+        V = 0;
+      if (code & 4)
+        D3 = 0;
+      else
+        M = 0;
       break;
     }
     if (std::fabs(D1) < B || !MasseKnotX || MasseKnotX[n] == 0) D1 = 0;
@@ -419,8 +432,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   if (std::fabs(M) < B) M = 0;
   Textfarbe(Farbe_Gruen);
   const double ox = std::fabs(V) > B && (std::fabs(M) > B || std::fabs(D3) > B) ? 0.35 * L
-                    : std::fabs(D2) > B && std::fabs(M) > B                      ? 0.35 * L
-                                                                                 : 0.0;
+                    : std::fabs(D2) > B && std::fabs(M) > B                     ? 0.35 * L
+                                                                                : 0.0;
   const double ytop = int(Y / 20) / s - a_len;
   Pfeil_Abstand = -30;
   if (Erg && Fawe) {
@@ -434,15 +447,19 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
         Doppelpfeil_mit_Wert(dc, 5, 0, p, gr, -ox, -ytop, a_len, h_len, M > 0 ? Pi / 2 : -Pi / 2, M, G, Sch);
       } else {
         double I = 225 * Grad;
-        if (std::fabs(V) <= B) I = 270 * Grad;
-        else if (std::fabs(H) <= B) I = std::fabs(xmax) > std::fabs(xmin) ? Pi : 0;
+        if (std::fabs(V) <= B)
+          I = 270 * Grad;
+        else if (std::fabs(H) <= B)
+          I = std::fabs(xmax) > std::fabs(xmin) ? Pi : 0;
         Bogen_zeichnen(dc, 5, p, gr, 0, 0, Qs * s, I, t);
         const double w = M > 0 ? -1 : 1;
         Kraftpfeil_zeichnen(dc, 5, 0, p, gr, Qs * std::cos(I + w * t), Qs * std::sin(I + w * t), 0, h_len,
                             (t + Pi / 2) * w + I);
         double lx = -Qs / std::sqrt(2.0), ly = -Qs / std::sqrt(2.0);
-        if (std::fabs(V) <= B) lx = 0, ly = -Qs;
-        else if (std::fabs(H) <= B) lx = Qs * std::cos(I), ly = 0;
+        if (std::fabs(V) <= B)
+          lx = 0, ly = -Qs;
+        else if (std::fabs(H) <= B)
+          lx = Qs * std::cos(I), ly = 0;
         Text_mit_Hinweislinie_transparent(dc, 5, lx, ly, Werttext(std::fabs(M), 1e9), G, Sch, 1, -1);
       }
     }

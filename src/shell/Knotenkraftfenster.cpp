@@ -167,10 +167,10 @@ CKnotenkraefte::CKnotenkraefte(QWidget *Eltern) : QDialog(Eltern) {
     w->setVisible(isRAHM != 0);
   for (auto *c : Kompo_) c->setVisible(isRAHM != 0);
   const bool Summe = Rahmen_eben && Ergebnisse_vorhanden;
-  for (QWidget *w : {static_cast<QWidget *>(Staebe_), static_cast<QWidget *>(Winkel1_),
-                     static_cast<QWidget *>(Winkel2_), static_cast<QWidget *>(Faktor1_),
-                     static_cast<QWidget *>(Faktor2_), static_cast<QWidget *>(l1101),
-                     static_cast<QWidget *>(l1102), static_cast<QWidget *>(l1103)})
+  for (QWidget *w :
+       {static_cast<QWidget *>(Staebe_), static_cast<QWidget *>(Winkel1_), static_cast<QWidget *>(Winkel2_),
+        static_cast<QWidget *>(Faktor1_), static_cast<QWidget *>(Faktor2_), static_cast<QWidget *>(l1101),
+        static_cast<QWidget *>(l1102), static_cast<QWidget *>(l1103)})
     w->setVisible(Summe);
   if (Summe) {
     // The two radios choose real or positive N, Q, M directions.
@@ -258,7 +258,7 @@ void CKnotenkraefte::Knotenkraefte_Bild_zeichnen(int Zahlen_setzen) {
       gezeichnet = Knotenkraefte_zeichnen_3D(dc, m_Knoten, m_Lastfall, m_Stabwahl, m_Komponenten, m_StabKoSy);
     else
       gezeichnet = Knotenkraefte_zeichnen_2D(dc, m_Knoten, m_Lastfall, m_Staebe, m_Winkel1, m_Winkel2,
-                                              m_Faktor1, m_Faktor2, Bildschirm_Hoehe);
+                                             m_Faktor1, m_Faktor2, Bildschirm_Hoehe);
   }
   // A node without degrees of freedom keeps the old picture.
   if (gezeichnet || nKnot <= 0) m_pBild->Bild = b;

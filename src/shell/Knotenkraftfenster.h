@@ -15,8 +15,8 @@ class QLineEdit;
 class QSlider;
 class Perspektivbild;
 
-extern int Knotenfenster_normal;         // 0 while the window is parked small
-extern QRect Knotenfenster_Rechteck;     // the normal rectangle while parked
+extern int Knotenfenster_normal;      // 0 while the window is parked small
+extern QRect Knotenfenster_Rechteck;  // the normal rectangle while parked
 
 // A number box whose arrows wrap at Obergrenze while typing accepts 1..32000.
 class Wickelspin : public QSpinBox {

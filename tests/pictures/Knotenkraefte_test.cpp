@@ -89,10 +89,12 @@ TEST_F(Knotenkraefte, MemberSumSplitsIntoTwoDirections) {
   S.H = 3, S.V = 4, S.gefunden = true;
   // Both factors 0 are taken as 1.
   EXPECT_EQ(Stabsumme_Zeile2(S, 0, 90, 0, 0), "F1*1.00=  3.00  al1=  0.00°;    F2*1.00=  4.00  al2= 90.00°");
-  EXPECT_EQ(Stabsumme_Zeile1("1 2", S, 0, 90).rfind("Resultierende der Kräfte aus den Stäben 1 2 :  R =   5.00", 0),
-            0u);
+  EXPECT_EQ(
+      Stabsumme_Zeile1("1 2", S, 0, 90).rfind("Resultierende der Kräfte aus den Stäben 1 2 :  R =   5.00", 0),
+      0u);
   // Parallel directions: one line, the angle in radians (atan2(4, 3) = 0.93).
-  EXPECT_EQ(Stabsumme_Zeile1("1 2", S, 45, 45), "Stäbe 1 2:  H =  3.00,  V =  4.00;    R =  5.00  al=  0.93;   ");
+  EXPECT_EQ(Stabsumme_Zeile1("1 2", S, 45, 45),
+            "Stäbe 1 2:  H =  3.00,  V =  4.00;    R =  5.00  al=  0.93;   ");
 }
 
 // In the picture the member sum of corner 2 writes its two lines, and the summed
@@ -104,8 +106,9 @@ TEST_F(Knotenkraefte, MemberSumIsWrittenAndItsMembersAreDashed) {
       << ::testing::PrintToString(dc.Texte());
   ASSERT_EQ(zeichnen(2, 1, "1 2", 45, 45), 1);
   const auto T = dc.Texte();
-  EXPECT_EQ(std::count_if(T.begin(), T.end(), [](const std::string &t) { return t.rfind("Stäbe 1 2:", 0) == 0; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(T.begin(), T.end(), [](const std::string &t) { return t.rfind("Stäbe 1 2:", 0) == 0; }),
+      1);
 }
 
 // The beam is pushed by KH: compression at its start (node 2). Real directions: orange,
