@@ -2,12 +2,15 @@
 #include "pictures/Knotenkraefte.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
+#include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Lastbildzustand.h"
@@ -564,9 +567,196 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   return 1;
 }
 
-int Knotenkraefte_zeichnen_3D(Zeichenflaeche &, int &n, int &, const std::string &, int, int) {
+int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::string &Stabwahl,
+                              int Komponenten, int StabKoSy) {
   if (nKnot <= 0) return 0;
   if (n > nKnot) n = 1;
   if (n < 1) n = nKnot;
-  return 0;
+  if (Bild_LaFa_Anzahl > 0) {
+    if (k > Bild_LaFa_Anzahl) k = 1;
+    if (k < 1) k = Bild_LaFa_Anzahl;
+  }
+  const bool Erg = Ergebnisse_vorhanden != 0 && ErgNLi && k >= 1;
+  if (Erg && KnotFrGr && KnotFrGr[n] == 0) return 0;
+
+  const int Bx = dc.Geraet_Breite(), By = dc.Geraet_Hoehe();
+  const double s = std::max(1, std::min(Bx, By)) / 700.0, f = std::sqrt(s);
+  const double L = 25, kk = 1.25, e = 8, a_len = 12.5 * f, h_len = 25 * f / 8, p = Schrift_Faktor[2];
+  const int G = 600;
+  const double Pfeil_vorher = Pfeil_Abstand, Pixel_vorher = Pixel_pro_mm;
+  Pfeil_Abstand = -7.5;
+  Pixel_pro_mm = 10;
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, 0);
+  double X = 0, Y = 0;
+  dc.Geraet_nach_logisch(Bx, By, X, Y);
+  X = std::fabs(X);
+  Y = std::fabs(Y);
+  dc.Fensterursprung_setzen(int(-X / 2), int(Y / 2));
+  dc.Rechteck_fuellen({int(-X / 2), int(Y / 2), int(X / 2), int(-Y / 2)}, Farbe_Hintergrund);
+  Bildfenster_setzen(5, 0, 0, 0, Bx, By, s);
+  Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
+                              Verschiebung[0], Projektion);
+  const std::string Sch = "Arial";
+  const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s;
+  auto Textfarbe = [&](Farbwert c) {
+    dc.Textfarbe_setzen(c);
+    Farbe_aktuell = c;
+  };
+  Textfarbe(Farbe_Schwarz);
+  const std::string Name = k >= 1 && k < int(LaFaName.size()) ? LaFaName[k] : "";
+  Text_schreiben(dc, 5, x0, y0, Format("Kraftgrößen im Knoten %i, Lastfall %i, %s", n, k, Name.c_str()), G,
+                 Sch);
+
+  // Node mark and the global axes.
+  Kreis_zeichnen(dc, 5, 0.6, Farbe_Schwarz, 0, 0, -0.6);
+  auto bild = [&](double x, double y, double z, double &u, double &v) {
+    return Punkt_projizieren(x, y, z, Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2], Augabstand,
+                             1, 1, u, v);
+  };
+  const Farbwert Achsfarbe[3] = {Farbe_Rot, Farbe_Gruen, Farbe_Blau};
+  for (int a = 0; a < 3; ++a) {
+    double d[3] = {0, 0, 0}, pu = 0, pv = 0, qu = 0, qv = 0;
+    d[a] = L / 2;
+    if (Projektionslaenge_berechnen(0, 0, 0, d[0], d[1], d[2], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                                    Bezugspunkt[2], Augabstand, 1, 1, pu, pv, qu, qv) <= 0)
+      continue;
+    const double v = -400 / Pixel_pro_mm;
+    Linie_zeichnen(dc, 5, Linie_voll, 0.3, Achsfarbe[a], pu + v, pv + v, qu + v, qv + v);
+  }
+
+  // Member choice: "alle" or one member number.
+  std::string Wahl = Stabwahl;
+  std::transform(Wahl.begin(), Wahl.end(), Wahl.begin(), [](unsigned char c) { return std::toupper(c); });
+  const bool alle = Wahl.find("ALLE") != std::string::npos;
+  const int Gewaehlt = alle ? 0 : std::atoi(Wahl.c_str());
+
+  double xn = 0, yn = 0;
+  for (int i = 1; i <= nStab; ++i) {
+    const int A = StabKnotLi[i], E = StabKnotRe[i];
+    if (!(StabLaenge && StabLaenge[i] > 0) || (A != n && E != n) || (!alle && i != Gewaehlt)) continue;
+    const bool amA = A == n;
+    // Images of the local axes from the member origin.
+    double Achsbild[3][4] = {}, Winkel[3] = {};
+    for (int a = 0; a < 3; ++a) {
+      double u[3] = {0, 0, 0}, g[3] = {0, 0, 0};
+      u[a] = L / 2;
+      Vektor_transformieren(i, 0, 0, u, g);
+      double pu = 0, pv = 0, qu = 0, qv = 0;
+      Projektionslaenge_berechnen(0, 0, 0, g[0], g[1], g[2], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                                  Bezugspunkt[2], Augabstand, 1, 1, pu, pv, qu, qv);
+      Achsbild[a][0] = pu, Achsbild[a][1] = pv, Achsbild[a][2] = qu, Achsbild[a][3] = qv;
+      Winkel[a] = std::hypot(qu - pu, qv - pv) > 1e-9 ? std::atan2(qv - pv, qu - pu) : 0;
+    }
+    double xA = 0, yA = 0, xE = 0, yE = 0;
+    if (!bild(xKnot[A], yKnot[A], zKnot[A], xA, yA) || !bild(xKnot[E], yKnot[E], zKnot[E], xE, yE)) continue;
+    xn = amA ? xA : xE;
+    yn = amA ? yA : yE;
+    const double dd = std::hypot(xE - xA, yE - yA);
+    const double l = dd < 1e-6 ? 0 : L;
+    double beta = std::atan2(yE - yA, xE - xA);
+    if (!amA) beta += Pi;
+    const double c = std::cos(beta), sn = std::sin(beta);
+    double Rx = l * c, Ry = l * sn, R2x = Rx + 1.6 * e * c, R2y = Ry + 1.6 * e * sn;
+    if (dd > 1e-6) Linie_zeichnen(dc, 5, Linie_voll, 0.5, Farbe_Schwarz, 0, 0, 1.2 * Rx, 1.2 * Ry);
+    if (StabKoSy) {
+      const Farbwert af[3] = {0, Farbe_Gruen, Farbe_Blau};
+      for (int a = 1; a < 3; ++a) {
+        const double dx = Rx / 3 - Achsbild[a][0], dy = Ry / 3 - Achsbild[a][1];
+        Linie_zeichnen(dc, 5, Linie_voll, 0.35, af[a], Achsbild[a][0] + dx, Achsbild[a][1] + dy,
+                       Achsbild[a][2] + dx, Achsbild[a][3] + dy);
+      }
+    }
+    // Hinge marks: each colour part from one release bit; all three give black.
+    const int gl = GelenkLi ? GelenkLi[i] : 0, gr = GelenkRe ? GelenkRe[i] : 0;
+    auto Farbe_aus = [](bool r, bool g, bool b) {
+      return r && g && b ? Farbe_Schwarz : Farbe_RGB(r ? 240 : 0, g ? 240 : 0, b ? 240 : 0);
+    };
+    const bool kr = amA ? gr & 32 : gr & 4, kg = amA ? gl & 8 : gl & 1, kb = amA ? gr & 8 : gr & 1;
+    const bool sr = amA ? gl & 32 : gl & 4, sg = amA ? gr & 16 : gr & 2, sb = amA ? gl & 16 : gl & 2;
+    if (kr || kg || kb) Kreis_offen_zeichnen(dc, 5, 0.5, Farbe_aus(kr, kg, kb), Rx / 6, Ry / 6, -1);
+    if (sr || sg || sb)
+      Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_aus(sr, sg, sb), Rx / 6, Ry / 6, Winkel[0] / Grad);
+    const double ox = amA ? kk * sn : -kk * sn, oy = amA ? -kk * c : kk * c;
+    Textfarbe(Farbe_Schwarz);
+    Nummer_gedreht_schreiben(dc, 5, Rx / 2 + ox, Ry / 2 + oy, i, G,
+                             int(-std::atan2(yE - yA, xE - xA) / Grad) * 10, Sch);
+    Rx *= 1.3, Ry *= 1.3, R2x *= 1.3, R2y *= 1.3;
+    if (!Erg) continue;
+    double **Kraft[3][2] = {{ErgNLi, ErgNRe}, {ErgQLi, ErgQRe}, {ErgMyLi, ErgMyRe}};
+    double **Moment[3][2] = {{ErgMxLi, ErgMxRe}, {ErgMzLi, ErgMzRe}, {ErgMLi, ErgMRe}};
+    const int Bits[3][2] = {{1, 8}, {2, 16}, {4, 32}};
+    const int Achse[3] = {0, 2, 1};
+    for (int kp = 0; kp < 3; ++kp) {
+      const bool mitF = Komponenten & Bits[kp][0], mitM = Komponenten & Bits[kp][1];
+      if (!mitF && !mitM) continue;
+      const double Px = kp == 0 ? R2x : Rx, Py = kp == 0 ? R2y : Ry;
+      const double F = Wert(Kraft[kp][amA ? 0 : 1], i, k), Mo = Wert(Moment[kp][amA ? 0 : 1], i, k);
+      const int q = (std::fabs(F) > B && mitF ? 1 : 0) + (std::fabs(Mo) > B && mitM ? 2 : 0);
+      if (q == 0) continue;
+      double u[3] = {0, 0, 0}, g[3] = {0, 0, 0};
+      u[Achse[kp]] = amA ? 1 : -1;
+      Vektor_transformieren(i, 0, 0, u, g);
+      double pu = 0, pv = 0, qu = 0, qv = 0;
+      Projektionslaenge_berechnen(xKnot[A], yKnot[A], zKnot[A], xKnot[A] + g[0], yKnot[A] + g[1],
+                                  zKnot[A] + g[2], Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2],
+                                  Augabstand, 1, 1, pu, pv, qu, qv);
+      if (std::hypot(qu - pu, qv - pv) < 0.001) continue;
+      const double gamma = std::atan2(qv - pv, qu - pu);
+      for (int Lauf = 0; Lauf < (q == 3 ? 2 : 1); ++Lauf) {
+        const bool Mom = q == 2 || Lauf == 1;
+        double v = Mom ? Mo : F;
+        if (std::fabs(v) < B) continue;
+        double w = gamma;
+        Farbwert col = Farbe_Blau2;
+        if (v < 0) {
+          w += Pi;
+          col = Farbe_Orange;
+        }
+        double x = Px, y = Py;
+        if (q == 3) {
+          const double r = Mom ? e : -e;
+          x += r * std::cos(gamma);
+          y += r * std::sin(gamma);
+        }
+        Textfarbe(col);
+        if (Mom)
+          Doppelpfeil_mit_Wert(dc, 5, 0, p, col, x, y, a_len, h_len, w, std::fabs(v), G, Sch);
+        else
+          Kraftpfeil_mit_Wert(dc, 5, 0, p, col, x, y, a_len, h_len, w, std::fabs(v), G, Sch);
+      }
+    }
+  }
+
+  for (int l = 1; l <= nLager; ++l)
+    if (LagerTab[l][2] == n) Lager_zeichnen_3D(dc, 5, l, 10, 250, 250, xn, yn);
+  for (int fr = 1; fr <= nFeder; ++fr)
+    if (FederTab[fr][2] == n) Lager_zeichnen_3D(dc, 5, fr, 21, 250, 250, xn, yn);
+
+  // Node loads from the load elements prepared before the paint; support and spring sums.
+  Pfeil_Abstand = -25;
+  if (Erg && (Komponenten & 64)) {
+    auto Pfeil = [&](Farbwert col, double v, char c) {
+      if (std::fabs(v) > 0.001)
+        Kraftpfeil3D_ausgeben(dc, 5, col, v, c, xKnot[n], yKnot[n], zKnot[n], xn, yn, Projektion, 1.5 * f);
+    };
+    double W[7] = {};
+    Knotenlasten_summieren_3D(k, n, W);
+    const char Kz[6] = {'x', 'y', 'z', 'a', 'b', 'c'};
+    for (int j = 0; j < 6; ++j) Pfeil(Farbe_Gelb, W[j + 1], Kz[j]);
+    double S[6] = {};
+    double **Lt[6] = {ErgLager1, ErgLager2, ErgLager3, ErgLager4, ErgLager5, ErgLager6};
+    double **Ft[6] = {ErgFeder1, ErgFeder2, ErgFeder3, ErgFeder4, ErgFeder5, ErgFeder6};
+    for (int fr = 1; fr <= nFeder; ++fr)
+      if (FederTab[fr][2] == n)
+        for (int j = 0; j < 6; ++j) S[j] += Wert(Ft[j], fr, k);
+    for (int l = 1; l <= nLager; ++l)
+      if (LagerTab[l][2] == n)
+        for (int j = 0; j < 6; ++j) S[j] += Wert(Lt[j], l, k);
+    for (int j : {0, 3, 1, 4, 2, 5}) Pfeil(Farbe_Gruen, S[j], Kz[j]);
+  }
+  Pixel_pro_mm = Pixel_vorher;
+  Pfeil_Abstand = Pfeil_vorher;
+  Textfarbe(Farbe_Schwarz);
+  return 1;
 }

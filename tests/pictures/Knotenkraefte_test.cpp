@@ -6,11 +6,14 @@
 #include <cmath>
 
 #include "Bildlauf.h"
+#include "drawing/Projektion.h"
 #include "drawing/Symbole.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "model/Lastfalltabelle.h"
 
 namespace {
+
+constexpr double B_Test = 0.001;
 
 class Knotenkraefte : public Bildlauf {
  protected:
@@ -156,6 +159,60 @@ TEST_F(Knotenkraefte, RangeEmptyModelAndNoResults) {
   n = k = 1;
   EXPECT_EQ(Knotenkraefte_zeichnen_2D(dc, n, k, "", 0, 90, 1, 1, 1024), 0);
   EXPECT_TRUE(dc.Aufrufe.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// 3D frame: column 1-2 (3 m along z), cantilever 2-3 (4 m along x), KZ = -10 kN at 3.
+class Knotenkraefte3D : public Knotenkraefte {
+ protected:
+  void SetUp() override {
+    Knotenkraefte::SetUp();
+    Rechnen("rechnen_rahmen3d.txt", {Bildart_N});
+    Augabstand = 1000000;
+    Drehung_x = -60 / 57.2957795, Drehung_y = -29 / 57.2957795, Drehung_z = -15 / 57.2957795;
+  }
+  int zeichnen3D(int n, const std::string &Wahl, int Maske) {
+    dc.Leeren();
+    int k = 1;
+    return Knotenkraefte_zeichnen_3D(dc, n, k, Wahl, Maske, 1);
+  }
+};
+
+TEST_F(Knotenkraefte3D, MemberChoiceDrawsAllOrOneMember) {
+  ASSERT_EQ(zeichnen3D(2, "alle", 127), 1);
+  EXPECT_TRUE(Text_da("1") && Text_da("2")) << ::testing::PrintToString(dc.Texte());
+  EXPECT_TRUE(Text_da("Kraftgrößen im Knoten 2, Lastfall 1, P"));
+  ASSERT_EQ(zeichnen3D(2, "  2", 127), 1);
+  EXPECT_TRUE(Text_da("2"));
+  EXPECT_FALSE(Text_da("1"));
+}
+
+// At the cantilever's root the end moment is 10 kN x 4 m = 40 kNm; a negative value
+// is orange, the label its magnitude.
+TEST_F(Knotenkraefte3D, EndMomentsByComponentAndSign) {
+  ASSERT_EQ(zeichnen3D(2, "2", 8 | 16 | 32), 1);
+  EXPECT_TRUE(Text_da("40.0")) << ::testing::PrintToString(dc.Texte());
+  const bool negativ = ErgMxLi[2][1] < -B_Test || ErgMzLi[2][1] < -B_Test || ErgMLi[2][1] < -B_Test;
+  EXPECT_EQ(Linien_in(Farbe_Orange) > 0, negativ);
+  for (const auto &t : dc.Texte()) EXPECT_EQ(t.find('-'), std::string::npos) << t;
+  // Forces only: the 10 kN shear, no moment label.
+  ASSERT_EQ(zeichnen3D(2, "2", 1 | 2 | 4), 1);
+  EXPECT_TRUE(Text_da("10.0")) << ::testing::PrintToString(dc.Texte());
+  EXPECT_FALSE(Text_da("40.0"));
+}
+
+TEST_F(Knotenkraefte3D, NodeForcesSwitchShowsLoadsAndSupportSums) {
+  ASSERT_EQ(zeichnen3D(3, "alle", 127), 1);
+  EXPECT_GT(Linien_in(Farbe_Gelb), 0);  // KZ at node 3
+  ASSERT_EQ(zeichnen3D(3, "alle", 63), 1);
+  EXPECT_EQ(Linien_in(Farbe_Gelb), 0);
+  const int n = nKnot;
+  nKnot = 0;
+  EXPECT_EQ(zeichnen3D(1, "alle", 127), 0);
+  nKnot = n;
 }
 
 }  // namespace

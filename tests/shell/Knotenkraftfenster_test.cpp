@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
+#include <cmath>
 
 #include "Befehlstest.h"
 #include "analysis/Auswertestand.h"
+#include "drawing/Projektion.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Knotentabelle.h"
 #include "model/Stabtabelle.h"
@@ -116,6 +119,30 @@ TEST_F(Knotenkraftfenster, MinimiseParksAndRestores) {
   d.Minimieren();
   EXPECT_EQ(Knotenfenster_normal, 1);
   EXPECT_EQ(d.geometry(), vorher);
+}
+
+// 3D frame: "xy" puts the view straight, "xyz" to -60°, -29°, -15° in parallel
+// projection; releasing a slider keeps the turned view and clears the radios.
+TEST_F(Knotenkraftfenster, ViewPresetsAndSliderRelease) {
+  Modell();
+  isRAHM = 1;
+  CKnotenkraefte d;
+  Steuerelement<QRadioButton>(&d, 1021)->click();
+  EXPECT_EQ(Drehung_x, 0.0);
+  Steuerelement<QRadioButton>(&d, 1030)->click();
+  EXPECT_NEAR(Drehung_x * 180 / M_PI, -60, 1e-4);
+  EXPECT_NEAR(Drehung_y * 180 / M_PI, -29, 1e-4);
+  EXPECT_NEAR(Drehung_z * 180 / M_PI, -15, 1e-4);
+  EXPECT_EQ(Augabstand, 1000000);
+  Steuerelement<QSlider>(&d, 1097)->setValue(30);
+  EXPECT_NEAR(Verschiebung[0], 30 * M_PI / 180, 1e-6);
+  d.Schieber_losgelassen();
+  EXPECT_EQ(Verschiebung[0], 0.0);
+  EXPECT_NE(Drehung_x * 180 / M_PI, -60);
+  for (int id : {1021, 1022, 1029, 1030})
+    EXPECT_FALSE(Steuerelement<QRadioButton>(&d, id)->isChecked()) << id;
+  EXPECT_EQ(Steuerelement<QSlider>(&d, 1097)->value(), 0);
+  isRAHM = 0;
 }
 
 }  // namespace
