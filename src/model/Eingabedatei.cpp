@@ -2,6 +2,7 @@
 #include "model/Eingabedatei.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -172,7 +173,23 @@ int Eingabedatei_einlesen() {
   int Zustand = 2;
   Zeilenliste *aktuell = nullptr;
   Zeilenliste Hinweise;
+  // A large input shows how far it is and stops at Esc, five times a second at most.
+  auto Takt = std::chrono::steady_clock::now() - std::chrono::seconds(1);
   for (size_t i = 1; i < Zeilen.size(); ++i) {
+    if (i % 4096 == 0 && std::chrono::steady_clock::now() - Takt > std::chrono::milliseconds(200)) {
+      Takt = std::chrono::steady_clock::now();
+      Statustext_setzen(4, "Lesen: Zeile " + std::to_string(i) + " von " + std::to_string(Zeilen.size()) +
+                               "  (Esc bricht ab)");
+      if (Escape_gedrueckt()) {
+        Statustext_setzen(4, " ");
+        Blocklisten_loeschen(0);  // no half model stays behind
+        Modell_zuruecksetzen();
+        Meldung_zeigen(Meldung_Warnung, "Abbruch",
+                       "Das Lesen von " + Eingabedatei_Name + " wurde in Zeile " + std::to_string(i) +
+                           " abgebrochen (Esc).\nEs ist kein System geladen.");
+        return 0;
+      }
+    }
     const std::string &roh = Zeilen[i];
     const std::string z = Trimmen(roh);
     const int Nr = static_cast<int>(i) + 1;
@@ -222,6 +239,7 @@ int Eingabedatei_einlesen() {
     }
   }
 
+  if (Zeilen.size() > 4096) Statustext_setzen(4, " ");
   if (!Hinweise.empty()) {
     std::string Text = "Zu lange Zeilen in " + Eingabedatei_Name + ":\n";
     for (size_t k = 0; k < Hinweise.size() && k < 10; ++k) Text += Hinweise[k] + "\n";

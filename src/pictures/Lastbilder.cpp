@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -350,6 +351,38 @@ int LaFa_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double xm
   }
   const double f = Lastfaktor_aktuell;
   const bool Muster = c > 1 && bLFGP && Ergebnisse_vorhanden && c < nStab + 2;
+  // Each member would otherwise classify every line of the case (quadratic for large
+  // frames): a line whose ranges miss the member only passes its second value on.
+  struct Zeilenfilter {
+    bool immer = true;  // weight, self weight, trains and odd lines: every member looks
+    bool Knoten = false;
+    int von = 1, bis = 0;
+    bool setzt_p2 = false;  // else passes the one before on
+    double p2 = 0;
+  };
+  std::vector<Zeilenfilter> Filter(Zeilen.size());
+  for (std::size_t j = 0; j < Zeilen.size(); ++j) {
+    const Lastbildzeile &z = Zeilen[j];
+    Zeilenfilter &F = Filter[j];
+    if (Lastzugzeile(z)) continue;
+    const std::string &t1 = z.t[1];
+    if (!t1.empty() && t1[0] == 'W' && !z.t[z.n].empty() && z.t[z.n][0] == 'G') continue;
+    const std::vector<double> W(z.w.begin(), z.w.begin() + z.n + 1);
+    Lastsatz A, B;
+    A.p2 = 0, B.p2 = 1;
+    Lastcode_einordnen(z.Text, W, A);
+    Lastcode_einordnen(z.Text, W, B);
+    if (A.Art == Lastart_Eigengewicht) continue;
+    if (A.p2 == B.p2)
+      F.setzt_p2 = true, F.p2 = A.p2;
+    else if (A.p2 != 0 || B.p2 != 1)
+      continue;
+    F.Knoten = A.Art >= Lastart_Knoten_erste;
+    F.von = std::numeric_limits<int>::max(), F.bis = std::numeric_limits<int>::min();
+    for (int r = A.letzter_Wert + 1; r <= z.n; ++r)
+      F.von = std::min(F.von, z.Bereich[r][0]), F.bis = std::max(F.bis, z.Bereich[r][1]);
+    F.immer = false;
+  }
   double p2 = 0;  // the second value of a line that sets none is the one before
   for (int i = 1; i <= nS; ++i) {
     const bool Stab_i = Stab_mit_Knoten(i);
@@ -363,7 +396,12 @@ int LaFa_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double xm
       return Eigengewicht_je_Laenge(i, g) ? g : 0.0;
     }()
                                         : 0.0;
-    for (const Lastbildzeile &z : Zeilen) {
+    for (std::size_t j = 0; j < Zeilen.size(); ++j) {
+      const Lastbildzeile &z = Zeilen[j];
+      if (const Zeilenfilter &F = Filter[j]; !F.immer && (F.Knoten ? i != 1 : i < F.von || i > F.bis)) {
+        if (F.setzt_p2) p2 = F.p2;
+        continue;
+      }
       // A train is drawn once, in the first pass.
       if (Lastzugzeile(z)) {
         if (i == 1 && !isRAHM) {
@@ -397,6 +435,11 @@ int LaFa_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double xm
       for (int r = S.letzter_Wert + 1; r <= S.letzter_Wert + Anzahl; ++r) {
         std::array<int, 3> B = r <= z.n ? z.Bereich[r] : std::array<int, 3>{1, 0, 1};
         if (GG) B = {1, nS, 1};
+        // A member load draws only on member i: test the range instead of walking it.
+        if (!Knotenlast) {
+          if (B[2] <= 0 || i < B[0] || i > B[1] || (i - B[0]) % B[2] != 0) continue;
+          B = {i, i, 1};
+        }
         for (long long m_ = B[0]; m_ <= B[1]; m_ += B[2]) {
           const int m = static_cast<int>(m_);
           if (m < 1 || (Knotenlast ? m > nK : m > nS)) continue;

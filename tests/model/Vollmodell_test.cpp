@@ -2,6 +2,8 @@
 // every block is read, nothing waits for a later reader, and the tables hold what the
 // lines say.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "Modelltest.h"
 #include "model/Lagertabelle.h"
@@ -111,3 +113,41 @@ TEST_F(Vollmodell, SpatialTruss) {
 }
 
 }  // namespace
+
+// Esc while a large input is read: the read stops with a message and leaves no half
+// model; the same file then reads in full.
+TEST_F(Vollmodell, EscStopsTheReadingOfALargeInput) {
+  const std::filesystem::path Ordner = Testordner_anlegen("esc_lesen");
+  ASSERT_FALSE(Ordner.empty());
+  const int Felder = 5000;  // a one-storey frame: 2 * 5001 nodes, over 15000 lines
+  {
+    std::ofstream f(Ordner / "gross.txt");
+    f << "ORVO\nRahmen\nEinstoeckig\n  \nKNOT\n";
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= Felder; ++i)
+        f << j * (Felder + 1) + i + 1 << "  " << 6 * i << "  " << 3.5 * j << "\n";
+    f << "  \nSTAB\n";
+    int m = 0;
+    for (int i = 0; i <= Felder; ++i) f << ++m << "  " << i + 1 << "  " << Felder + 2 + i << "\n";
+    for (int i = 0; i < Felder; ++i) f << ++m << "  " << Felder + 2 + i << "  " << Felder + 3 + i << "\n";
+    f << "  \nAUFL\nS  1.." << Felder + 1
+      << "\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  40 60\nSTAQ\nRQ1\n  \n"
+      << "LAFA  g\nGZ  25.0  " << Felder + 2 << ".." << 2 * Felder + 1
+      << "\nPARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
+    ASSERT_TRUE(f.good());
+  }
+  Eingabedatei_Name = (Ordner / "gross.txt").string();
+  dienste().Escape = true;
+  EXPECT_EQ(Eingabedatei_lesen(), 0);
+  EXPECT_TRUE(Meldung_enthaelt("abgebrochen (Esc)"));
+  EXPECT_EQ(nKnot, 0);
+  EXPECT_EQ(nStab, 0);
+  EXPECT_TRUE(ListeAlle.empty());
+  EXPECT_TRUE(Blockliste(Block_KNOT)->empty());
+
+  dienste().Escape = false;
+  ASSERT_EQ(Eingabedatei_lesen(), 1);
+  EXPECT_EQ(nKnot, 2 * (Felder + 1));
+  EXPECT_EQ(nStab, 2 * Felder + 1);
+  std::filesystem::remove_all(Ordner);
+}
