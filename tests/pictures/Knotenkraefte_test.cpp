@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Bildlauf.h"
+#include "analysis/Dynamikstand.h"
 #include "drawing/Projektion.h"
 #include "drawing/Symbole.h"
 #include "drawing/Zeichenvorgaben.h"
@@ -19,6 +20,7 @@ class Knotenkraefte : public Bildlauf {
  protected:
   void TearDown() override {
     Knotenkraft_Modus = 0;
+    Dyn_Lasten = 0;
     Bildlauf::TearDown();
   }
   // Portal: columns 4 m, beam 6 m, both feet fixed; KH = 10 kN to the right at the
@@ -159,6 +161,24 @@ TEST_F(Knotenkraefte, RangeEmptyModelAndNoResults) {
   n = k = 1;
   EXPECT_EQ(Knotenkraefte_zeichnen_2D(dc, n, k, "", 0, 90, 1, 1, 1024), 0);
   EXPECT_TRUE(dc.Aufrufe.empty());
+}
+
+// Dynamic loads: at the fixed foot every direction is held, so the support forces show
+// and no D'Alembert force; at the free corner with a mass the inertia force -KnotKraft
+// shows in brown.
+TEST_F(Knotenkraefte, DAlembertForceOnlyInFreeDirections) {
+  Portal();
+  ASSERT_TRUE(KnotKraft1 && MasseKnotX);
+  Dyn_Lasten = 1;
+  MasseKnotX[1] = MasseKnotX[2] = 1.0;
+  KnotKraft1[1][1] = KnotKraft1[2][1] = 7.0;
+  ASSERT_EQ(zeichnen(2, 1), 1);
+  EXPECT_GT(Linien_in(Farbe_Braun), 0);
+  EXPECT_TRUE(Text_da("7.00")) << ::testing::PrintToString(dc.Texte());
+  ASSERT_EQ(zeichnen(1, 1), 1);
+  EXPECT_EQ(Linien_in(Farbe_Braun), 0);
+  EXPECT_GT(Linien_in(Farbe_Gruen), 0);
+  Dyn_Lasten = 0;
 }
 
 }  // namespace
