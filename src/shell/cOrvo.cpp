@@ -21,6 +21,7 @@
 #include "model/Eingabedatei.h"
 #include "model/Strukturtyp.h"
 #include "shell/Ansichtsdienste.h"
+#include "shell/Knotenkraftfenster.h"
 #include "shell/MainFrm.h"
 #include "shell/Stahlbetonfenster.h"
 #include "shell/Symbole.h"
@@ -111,6 +112,7 @@ CCOrvoApp::~CCOrvoApp() {
 int CCOrvoApp::InitInstance(const QStringList &Argumente) {
   Ansichtsdienste_einrichten();
   Stahlbetonfenster_anmelden();
+  Knotenkraftfenster_anmelden();
   Rechner_einrichten();  // before the frame makes its view
   rahmen_ = std::make_unique<CMainFrame>();
   dienste_ = std::make_unique<QtDienste>();

@@ -1,0 +1,762 @@
+// The node-force picture of plane frames, grillages and 3D trusses.
+#include "pictures/Knotenkraefte.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "analysis/Auswertestand.h"
+#include "analysis/Dynamikstand.h"
+#include "analysis/Rahmen3D.h"
+#include "analysis/Rechenstand.h"
+#include "drawing/Bildfenster.h"
+#include "drawing/Lastbildzustand.h"
+#include "drawing/Linien.h"
+#include "drawing/Projektion.h"
+#include "drawing/Seitenzustand.h"
+#include "drawing/Symbole.h"
+#include "drawing/Texte.h"
+#include "drawing/Zeichenvorgaben.h"
+#include "model/Auswahl.h"
+#include "model/Knotentabelle.h"
+#include "model/Lagertabelle.h"
+#include "model/Lastfalltabelle.h"
+#include "model/Stabtabelle.h"
+#include "model/Strukturtyp.h"
+#include "pictures/Bildsymbole.h"
+#include "pictures/Bildzustand.h"
+#include "pictures/Lastbilder.h"
+#include "pictures/Lastpfeile3D.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Grad = Pi / 180.0;
+constexpr double B = 0.001;
+
+std::string Format(const char *f, auto... a) {
+  char z[512];
+  std::snprintf(z, sizeof z, f, a...);
+  return z;
+}
+
+bool Ebener_Rahmen() { return !isRAHM && !isFAWE && !isROST; }
+
+double Wert(double **t, int i, int k) { return t ? t[i][k] : 0.0; }
+
+}  // namespace
+
+Stabsumme Stabsumme_bilden(int n, int k, const std::string &Staebe) {
+  Stabsumme S;
+  std::istringstream ein(Staebe);
+  std::string tok;
+  std::vector<int> genommen;
+  bool mit_Null = false;
+  while (ein >> tok) {
+    Auswahl_gehen(tok, [&](int m) {
+      if (std::find(genommen.begin(), genommen.end(), m) != genommen.end()) return true;
+      genommen.push_back(m);
+      if (m == 0) {
+        // Reactions count with their force on the node (H and M are stored positive
+        // to the left and clockwise), so the node's own sum is zero.
+        mit_Null = true;
+        for (int l = 1; l <= nLager; ++l)
+          if (LagerTab[l][2] == n) {
+            S.H -= Wert(ErgLager1, l, k);
+            S.V += Wert(ErgLager2, l, k);
+            S.M -= Wert(ErgLager3, l, k);
+          }
+        for (int f = 1; f <= nFeder; ++f)
+          if (FederTab[f][2] == n) {
+            S.H -= Wert(ErgFeder1, f, k);
+            S.V += Wert(ErgFeder2, f, k);
+            S.M -= Wert(ErgFeder3, f, k);
+          }
+        return true;
+      }
+      if (m < 1 || m > nStab) return true;
+      const int A = StabKnotLi[m], E = StabKnotRe[m];
+      if (A != n && E != n) return true;
+      S.gefunden = true;
+      double a_ = std::atan2(yKnot[E] - yKnot[A], xKnot[E] - xKnot[A]);
+      double N = Wert(ErgNLi, m, k), Q = Wert(ErgQLi, m, k), Mm = Wert(ErgMLi, m, k);
+      if (A != n) {
+        N = Wert(ErgNRe, m, k);
+        Q = Wert(ErgQRe, m, k);
+        Mm = -Wert(ErgMRe, m, k);
+        a_ += Pi;
+      }
+      S.H += N * std::cos(a_) + Q * std::sin(a_);
+      S.V += N * std::sin(a_) - Q * std::cos(a_);
+      S.M += Mm;
+      return true;
+    });
+  }
+  // A combination has no load elements of its own number: it adds none here.
+  if (mit_Null)
+    for (int j = 1; j <= nLast; ++j) {
+      if (LastFall[j] != k || LastTyp[j] > 3 || LastOrt[j] != n) continue;
+      if (LastTyp[j] == 1) S.H += LastWert1[j];
+      if (LastTyp[j] == 2) S.V -= LastWert1[j];
+      if (LastTyp[j] == 3) S.M += LastWert1[j];
+    }
+  return S;
+}
+
+Zerlegung Stabsumme_zerlegen(double H, double V, double w1, double w2) {
+  w1 *= Grad;
+  w2 *= Grad;
+  Zerlegung z;
+  z.det = std::cos(w1) * std::sin(w2) - std::cos(w2) * std::sin(w1);
+  if (std::fabs(z.det) <= 1e-6) {
+    z.det = 0;
+    return z;
+  }
+  z.F1 = (H * std::sin(w2) - V * std::cos(w2)) / z.det;
+  z.F2 = (V * std::cos(w1) - H * std::sin(w1)) / z.det;
+  return z;
+}
+
+std::string Stabsumme_Zeile1(const std::string &Staebe, const Stabsumme &S, double w1, double w2) {
+  const double R = std::hypot(S.H, S.V), al = std::atan2(S.V, S.H);
+  const Zerlegung z = Stabsumme_zerlegen(S.H, S.V, w1, w2);
+  if (z.det != 0 && (R > 1e-4 || std::fabs(S.M) > 0.001))
+    return Format("Resultierende der Kräfte aus den Stäben %s :  R = %6.2lf  al=%6.2lf°;    Mr=%6.2lf ",
+                  Staebe.c_str(), R, al / Grad, std::fabs(S.M));
+  return Format("Stäbe %s:  H =%6.2lf,  V =%6.2lf;    R =%6.2lf  al=%6.2lf;   ", Staebe.c_str(), S.H, S.V, R,
+                al);
+}
+
+std::string Stabsumme_Zeile2(const Stabsumme &S, double w1, double w2, double c1, double c2) {
+  const Zerlegung z = Stabsumme_zerlegen(S.H, S.V, w1, w2);
+  if (z.det == 0) return {};
+  if (c1 == 0 && c2 == 0) c1 = c2 = 1;
+  return Format("F1*%4.2lf=%6.2lf  al1=%6.2lf°;    F2*%4.2lf=%6.2lf  al2=%6.2lf°", c1, c1 * z.F1, w1, c2,
+                c2 * z.F2, w2);
+}
+
+int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::string &Staebe, double w1,
+                              double w2, double c1, double c2, int Schirmhoehe) {
+  if (nKnot <= 0) return 0;
+  if (n > nKnot) n = 1;
+  if (n < 1) n = nKnot;
+  if (Bild_LaFa_Anzahl > 0) {
+    if (k > Bild_LaFa_Anzahl) k = 1;
+    if (k < 1) k = Bild_LaFa_Anzahl;
+  }
+  const bool Erg = Ergebnisse_vorhanden != 0 && ErgNLi && k >= 1;
+  if (Erg && KnotFrGr && KnotFrGr[n] == 0) return 0;
+  const bool Rahmen = Ebener_Rahmen(), Rost = isROST != 0, Fawe = isFAWE != 0;
+  if (!Rahmen) Knotenkraft_Modus = 0;
+  const bool Real = Knotenkraft_Modus == 0;
+
+  // Frame in pixels; the window's origin sits at its centre.
+  const int Bx = dc.Geraet_Breite(), By = dc.Geraet_Hoehe();
+  const double s = std::max(1, std::min(Bx, By)) / 450.0, f = std::sqrt(s);
+  const double L = 25, kk = 1.25, t = 15 * Grad, a_len = 12.5 * f, h_len = 25 * f / 8;
+  const double p = Schrift_Faktor[2];
+  const int G = std::clamp(int(s * 480 * 1024 / std::max(1, Schirmhoehe)), 240, 500);
+  const double Pixel_vorher = Pixel_pro_mm, Pfeil_vorher = Pfeil_Abstand;
+  Pixel_pro_mm = Zoom > 0 ? Zoom : 10;
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, 0);
+  double X = 0, Y = 0;
+  dc.Geraet_nach_logisch(Bx, By, X, Y);
+  X = std::fabs(X);
+  Y = std::fabs(Y);
+  dc.Fensterursprung_setzen(int(-X / 2), int(Y / 2));
+  dc.Rechteck_fuellen({int(-X / 2), int(Y / 2), int(X / 2), int(-Y / 2)}, Farbe_Hintergrund);
+  Bildfenster_setzen(5, 0, 0, 0, Bx, By, s);
+  Pfeil_Abstand = -Pixel_pro_mm / 1.2;
+  const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s, dy = 4.5 / s;
+  const std::string Sch = "Arial";
+  auto Textfarbe = [&](Farbwert c) {
+    dc.Textfarbe_setzen(c);
+    Farbe_aktuell = c;
+  };
+
+  // Title and legend.
+  Textfarbe(Farbe_Schwarz);
+  const std::string Name = k >= 1 && k < int(LaFaName.size()) ? LaFaName[k] : "";
+  if (Erg) {
+    Text_schreiben(dc, 5, x0, y0, Format("Kraftgrößen im Knoten %i, Lastfall %i: %s", n, k, Name.c_str()), G,
+                   Sch);
+    Textfarbe(Farbe_Blau);
+    Text_schreiben(dc, 5, x0, y0 - dy, "positive, ", G, Sch);
+    Textfarbe(Farbe_Rot);
+    Text_schreiben(dc, 5, x0 + 4 * dy, y0 - dy, "negative ", G, Sch);
+    Textfarbe(Farbe_Schwarz);
+    Text_schreiben(dc, 5, x0 + 8 * dy, y0 - dy, "Stab-Schn.Gr.", G, Sch);
+    Textfarbe(Farbe_Gelb);
+    Text_schreiben(dc, 5, x0, y0 - 2 * dy, "Knoten-Lasten/Momente", G, Sch);
+    Textfarbe(Farbe_Gruen);
+    Text_schreiben(dc, 5, x0, y0 - 3 * dy, "Lager+Feder-Kräfte/Momente", G, Sch);
+    if (Dyn_Lasten) {
+      Textfarbe(Farbe_Braun);
+      Text_schreiben(dc, 5, x0, y0 - 4 * dy, "D'ALEMBERT-      ...", G, Sch);
+    }
+  } else {
+    Text_schreiben(dc, 5, x0, y0, "Das System wurde noch nicht berechnet!", G, Sch);
+  }
+  Textfarbe(Farbe_Schwarz);
+
+  // Member sum.
+  const bool Summe = Rahmen && Erg && !Staebe.empty();
+  if (Summe) {
+    const Stabsumme S = Stabsumme_bilden(n, k, Staebe);
+    if (S.gefunden) {
+      const double yb = -y0 + 2 * dy;
+      const Zerlegung z = Stabsumme_zerlegen(S.H, S.V, w1, w2);
+      const double R = std::hypot(S.H, S.V), al = std::atan2(S.V, S.H);
+      const Farbwert grau = Farbe_Grau[0];
+      if (z.det != 0 && (R > 1e-4 || std::fabs(S.M) > 0.001)) {
+        const double ca = 1.8 * a_len, Tx = ca * std::cos(al), Ty = ca * std::sin(al);
+        if (R > 1e-6)
+          Kraftpfeil_mit_Wert(dc, 5, w1 == w2 ? 0 : 10, p, grau, Tx, Ty, 2 * ca * s, h_len, al, R, G, Sch);
+        if (std::fabs(S.M) > 0.001) {
+          const double rm = 0.7 * ca;
+          Bogen_zeichnen(dc, 5, p, grau, 0, 0, rm * s, al, t);
+          const double w = S.M < 0 ? -1 : 1;
+          Kraftpfeil_zeichnen(dc, 5, 0, p, grau, rm * std::cos(al + w * t), rm * std::sin(al + w * t), 0,
+                              h_len, al + w * (Pi / 2 + t));
+        }
+        Textfarbe(Farbe_Schwarz);
+        Text_schreiben(dc, 5, x0, yb + dy, Stabsumme_Zeile1(Staebe, S, w1, w2), G, Sch);
+        Text_schreiben(dc, 5, x0, yb - dy / 3, Stabsumme_Zeile2(S, w1, w2, c1, c2), G, Sch);
+        const double W1 = w1 * Grad, W2 = w2 * Grad;
+        const double Rs =
+            std::hypot(z.F1 * std::cos(W1) + z.F2 * std::cos(W2), z.F1 * std::sin(W1) + z.F2 * std::sin(W2));
+        if (Rs > 1e-5) {
+          const double F[2] = {z.F1, z.F2};
+          for (int i = 0; i < 2; ++i) {
+            double wi = i == 0 ? W1 : W2;
+            const double li = std::fabs(F[i]) * ca / Rs;
+            if (F[i] < 0) wi += Pi;
+            if (std::fabs(F[i]) <= 1e-6) continue;
+            Kraftpfeil_mit_Wert(dc, 5, 0, p, grau, li * std::cos(wi), li * std::sin(wi), 2 * li * s, h_len,
+                                wi, F[i], G, Sch);
+            Linie_zeichnen(dc, 5, Linie_voll, p / 2, grau, 2 * Tx, 2 * Ty, 2 * li * std::cos(wi),
+                           2 * li * std::sin(wi));
+          }
+        }
+      } else {
+        Text_schreiben(dc, 5, x0, yb + dy, Stabsumme_Zeile1(Staebe, S, w1, w2), G, Sch);
+      }
+    }
+  }
+
+  // Node mark.
+  if (Fawe) {
+    Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
+                                Verschiebung[0], Projektion);
+    Kreis_offen_zeichnen(dc, 5, 0.8, Farbe_Schwarz, 0, 0, -0.8);
+  } else {
+    Kreis_zeichnen(dc, 5, 0.6, Farbe_Schwarz, 0, 0, -0.6);
+  }
+
+  // Members at the node.
+  double xmax = 1.1 * L, xmin = -1.1 * L, ymax = 1.1 * L, ymin = -1.1 * L;
+  auto merken = [&](double x, double y) {
+    xmax = std::max(xmax, x);
+    xmin = std::min(xmin, x);
+    ymax = std::max(ymax, y);
+    ymin = std::min(ymin, y);
+  };
+  double xn = 0, yn = 0;  // image of n for the 3D-truss supports
+  auto Pfeil3D = [&](Farbwert col, double v, char c) {
+    Kraftpfeil3D_zeichnen(dc, 5, col, v, c, xKnot[n], yKnot[n], zKnot[n], xn, yn, Projektion);
+  };
+  for (int i = 1; i <= nStab; ++i) {
+    const int A = StabKnotLi[i], E = StabKnotRe[i];
+    if (!(StabLaenge && StabLaenge[i] > 0) || (A != n && E != n)) continue;
+    const bool inSel = Rahmen && !Staebe.empty() && Nr_in_Auswahl(Staebe, i);
+    const int g = Fawe ? 0 : GelenkLi[i];
+    double xA = xKnot[A], yA = yKnot[A], xE = xKnot[E], yE = yKnot[E];
+    if (Fawe) {
+      if (!Punkt_projizieren(xKnot[A], yKnot[A], zKnot[A], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                             Bezugspunkt[2], Augabstand, 1, 1, xA, yA) ||
+          !Punkt_projizieren(xKnot[E], yKnot[E], zKnot[E], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                             Bezugspunkt[2], Augabstand, 1, 1, xE, yE))
+        continue;
+      xn = A == n ? xA : xE;
+      yn = A == n ? yA : yE;
+      if (std::hypot(xE - xA, yE - yA) < 1e-6) continue;
+    }
+    const bool amA = A == n;
+    double a = std::atan2(yE - yA, xE - xA);
+    if (!amA) a += Pi;
+    const double c = std::cos(a), sn = std::sin(a);
+    if (inSel) {
+      Linie_zeichnen(dc, 5, Linie_gestrichelt, 0.5, Farbe_Schwarz, 0, 0, L * c, L * sn);
+      continue;
+    }
+    Linie_zeichnen(dc, 5, Linie_voll, 0.5, Farbe_Schwarz, 0, 0, L * c, L * sn);
+    const double hx = 3 * kk * c, hy = 3 * kk * sn;
+    if (g & (amA ? 8 : 1)) Kreis_offen_zeichnen(dc, 5, 0.2, Farbe_Schwarz, hx, hy, -1);
+    if (g & (amA ? 16 : 2))
+      Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_Schwarz, hx, hy, a / Grad + 90);
+    if (g & (amA ? 32 : 4)) Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_Schwarz, hx, hy, a / Grad);
+    const double ox = amA ? kk * sn : -kk * sn, oy = amA ? -kk * c : kk * c;
+    Textfarbe(Farbe_Schwarz);
+    Nummer_gedreht_schreiben(dc, 5, L * c / 2 + ox, L * sn / 2 + oy, i, G,
+                             int(-std::atan2(yE - yA, xE - xA) / Grad) * 10, Sch);
+    if (!Fawe)
+      Linie_zeichnen(dc, 5, Linie_gestrichelt_25, Linienbreite_fein, Farbe_Blau, ox, oy, ox + L * c,
+                     oy + L * sn);
+    double extra = 0.5;
+    auto Endwert = [&](double **Li, double **Re) {
+      if (!Erg) return 0.0;
+      const double v = amA ? Wert(Li, i, k) : Wert(Re, i, k);
+      return std::fabs(v) < B ? 0.0 : v;
+    };
+    if (Rahmen && Erg && Endwert(ErgMLi, ErgMRe) == 0) extra = 0;
+    auto Pfeil = [&](double v, double d, double w, bool Doppel) {
+      Farbwert col = Farbe_Blau2;
+      if (v < 0 && (Real || Fawe)) {
+        w += Pi;
+        col = Farbe_Orange;
+        v = -v;
+      }
+      const double x = d * std::cos(a), y = d * std::sin(a);
+      Textfarbe(col);
+      if (Doppel)
+        Doppelpfeil_mit_Wert(dc, 5, 0, p, col, x, y, a_len, h_len, w, v, G, Sch);
+      else
+        Kraftpfeil_mit_Wert(dc, 5, 0, p, col, x, y, a_len, h_len, w, v, G, Sch);
+      merken(x, y);
+    };
+    if (const double v = Endwert(ErgNLi, ErgNRe); v != 0)
+      Pfeil(v, Fawe ? 1.4 * L : (1.6 + extra) * L, a, Rost);
+    if (Fawe) continue;
+    if (const double v = Endwert(ErgQLi, ErgQRe); v != 0) Pfeil(v, (1.1 + extra) * L, a - Pi / 2, false);
+    if (double v = Endwert(ErgMLi, ErgMRe); v != 0) {
+      const double r = 1.1 * L;
+      const Farbwert col = v < 0 && Real ? Farbe_Orange : Farbe_Blau2;
+      Bogen_zeichnen(dc, 5, p, col, 0, 0, r * s, a, t);
+      const bool vorn = (v > 0 || !Real) == amA;
+      if (vorn)
+        Kraftpfeil_zeichnen(dc, 5, 0, p, col, r * std::cos(a + t), r * std::sin(a + t), 0, h_len,
+                            a + Pi / 2 + t);
+      else
+        Kraftpfeil_zeichnen(dc, 5, 0, p, col, r * std::cos(a - t), r * std::sin(a - t), 0, h_len,
+                            a - Pi / 2 - t);
+      std::string txt = Werttext(std::fabs(v), 9.9999);
+      if (v < 0 && !Real) txt = "-" + txt;
+      Textfarbe(col);
+      Text_mit_Hinweislinie_transparent(dc, 5, r * c, r * sn, txt, G, Sch, 1, 1);
+    }
+  }
+
+  // Supports and springs with their force sums.
+  const double Pp = std::max(std::fabs(xmax), std::fabs(ymin)) + 0.5 * L;
+  ymin = std::min(ymin, -1.5 * L);
+  const double Qs = Pp / std::sqrt(2.0);
+  double H = 0, V = 0, M = 0, S1 = 0, S2 = 0, S3 = 0, D1 = 0, D2 = 0, D3 = 0;
+  const bool Summe_nimmt_Lager = Rahmen && !Staebe.empty() && Nr_in_Auswahl(Staebe, 0);
+  if (!Summe_nimmt_Lager) {
+    for (int l = 1; l <= nLager; ++l) {
+      if (LagerTab[l][2] != n) continue;
+      if (Fawe)
+        Lager_zeichnen_3D(dc, 5, l, 10, 250, 250, xn, yn);
+      else
+        Lager_zeichnen(dc, 1, l, 5, 0, 0);
+      if (Erg) {
+        H += Wert(ErgLager1, l, k);
+        V += Wert(ErgLager2, l, k);
+        M += Wert(ErgLager3, l, k);
+      }
+    }
+    Textfarbe(Farbe_Gruen);
+    for (int fr = 1; fr <= nFeder; ++fr) {
+      if (FederTab[fr][2] != n) continue;
+      if (Fawe)
+        Lager_zeichnen_3D(dc, 5, fr, 21, 250, 250, xn, yn);
+      else
+        Federn_zeichnen(dc, 1, fr, 5, 0, 0);
+      if (!Erg) continue;
+      if (FederTab[fr][1] == 'W') {
+        const double F2 = Rahmen ? Wert(ErgFeder2, fr, k) : Wert(ErgFeder3, fr, k);
+        const double R = std::hypot(Wert(ErgFeder1, fr, k), F2);
+        if (R < 1e-6) continue;
+        if (Rahmen) {
+          const double phi = FederWerte[fr][2] + Pi;
+          Kraftpfeil_mit_Wert(dc, 5, 0, p, Farbe_Gruen, 0.8 * L * std::cos(phi), 0.8 * L * std::sin(phi),
+                              a_len, h_len, std::atan2(F2, -Wert(ErgFeder1, fr, k)), R, G, Sch);
+        } else {
+          Doppelpfeil_mit_Wert(dc, 5, 0, p, Farbe_Gruen, a_len, a_len, a_len, h_len,
+                               std::atan2(F2, Wert(ErgFeder1, fr, k)), R, G, Sch);
+        }
+      } else {
+        S1 += Wert(ErgFeder1, fr, k);
+        S2 += Wert(ErgFeder2, fr, k);
+        S3 += Wert(ErgFeder3, fr, k);
+      }
+    }
+  }
+
+  // D'Alembert forces: a supported direction shows its support force, a free one the
+  // inertia force.
+  if (Dyn_Lasten && Erg) {
+    D1 = -Wert(KnotKraft1, n, k);
+    D2 = -Wert(KnotKraft2, n, k);
+    D3 = -Wert(KnotKraft3, n, k);
+    for (int l = 1; l <= nLager; ++l) {
+      if (LagerTab[l][2] != n) continue;
+      const int code = LagerTab[l][1];
+      D1 = -Wert(ErgLager1, l, k);
+      D2 = -Wert(ErgLager2, l, k);
+      D3 = -Wert(ErgLager3, l, k);
+      if (code & 1)
+        D1 = 0;
+      else
+        H = 0;
+      if (code & 2)
+        D2 = 0;
+      else
+        V = 0;
+      if (code & 4)
+        D3 = 0;
+      else
+        M = 0;
+      break;
+    }
+    if (std::fabs(D1) < B || !MasseKnotX || MasseKnotX[n] == 0) D1 = 0;
+    if (std::fabs(D2) < B || !MasseKnotY || MasseKnotY[n] == 0) D2 = 0;
+    if (std::fabs(D3) < B || !MasseKnotZ || MasseKnotZ[n] == 0) D3 = 0;
+  }
+  H += S1;
+  V += S2;
+  M += S3;
+  if (std::fabs(H) < B) H = 0;
+  if (std::fabs(V) < B) V = 0;
+  if (std::fabs(M) < B) M = 0;
+  Textfarbe(Farbe_Gruen);
+  const double ox = std::fabs(V) > B && (std::fabs(M) > B || std::fabs(D3) > B) ? 0.35 * L
+                    : std::fabs(D2) > B && std::fabs(M) > B                     ? 0.35 * L
+                                                                                : 0.0;
+  const double ytop = int(Y / 20) / s - a_len;
+  Pfeil_Abstand = -30;
+  if (Erg && Fawe) {
+    Pfeil3D(Farbe_aktuell, H, 'x');
+    Pfeil3D(Farbe_aktuell, V, 'y');
+    Pfeil3D(Farbe_aktuell, M, 'z');
+  } else if (Erg) {
+    const Farbwert gr = Farbe_Gruen;
+    if (M != 0) {
+      if (Rost) {
+        Doppelpfeil_mit_Wert(dc, 5, 0, p, gr, -ox, -ytop, a_len, h_len, M > 0 ? Pi / 2 : -Pi / 2, M, G, Sch);
+      } else {
+        double I = 225 * Grad;
+        if (std::fabs(V) <= B)
+          I = 270 * Grad;
+        else if (std::fabs(H) <= B)
+          I = std::fabs(xmax) > std::fabs(xmin) ? Pi : 0;
+        Bogen_zeichnen(dc, 5, p, gr, 0, 0, Qs * s, I, t);
+        const double w = M > 0 ? -1 : 1;
+        Kraftpfeil_zeichnen(dc, 5, 0, p, gr, Qs * std::cos(I + w * t), Qs * std::sin(I + w * t), 0, h_len,
+                            (t + Pi / 2) * w + I);
+        double lx = -Qs / std::sqrt(2.0), ly = -Qs / std::sqrt(2.0);
+        if (std::fabs(V) <= B)
+          lx = 0, ly = -Qs;
+        else if (std::fabs(H) <= B)
+          lx = Qs * std::cos(I), ly = 0;
+        Text_mit_Hinweislinie_transparent(dc, 5, lx, ly, Werttext(std::fabs(M), 1e9), G, Sch, 1, -1);
+      }
+    }
+    if (H != 0) {
+      const double w = (Rahmen && H > B) || (Rost && H < 0) ? Pi : 0;
+      if (Rost)
+        Doppelpfeil_mit_Wert(dc, 5, 0, p, gr, -ytop, 0, a_len, h_len, w, std::fabs(H), G, Sch);
+      else
+        Kraftpfeil_mit_Wert(dc, 5, 0, p, gr, xmin, 0, a_len, h_len, w, std::fabs(H), G, Sch);
+    }
+    if (V != 0) {
+      const double w = V > 0 ? Pi / 2 : -Pi / 2;
+      if (Rost)
+        Kraftpfeil_mit_Wert(dc, 5, 0, p, gr, ox, -ytop, a_len, h_len, w, std::fabs(V), G, Sch);
+      else
+        Kraftpfeil_mit_Wert(dc, 5, 0, p, gr, 0, ymin, a_len, h_len, w, std::fabs(V), G, Sch);
+    }
+  }
+
+  // Node loads: from the load elements prepared before the paint; drawing never
+  // re-reads the input.
+  Pfeil_Abstand = 23;
+  const double P2 = std::max(std::fabs(xmin), std::fabs(ymax)) + 0.6 * L;
+  double Qn = std::max(P2, 1.1 * L);
+  xmax = std::max(xmax, Qn);
+  ymax = std::max(ymax, Qn);
+  double LH = 0, LV = 0, LM = 0;
+  if (k >= 1 && LastFall) Knotenlasten_summieren(k, n, LH, LV, LM);
+  const double ym = std::min(ytop, ymax), xm = std::min(ytop, xmax);
+  const Farbwert ge = Farbe_Gelb, br = Farbe_Braun;
+  Textfarbe(ge);
+  double px = std::min(P2 + 0.6 * L, xm);
+  auto Groesse = [&](bool Kraft, Farbwert col, double x, double y, double w, double v) {
+    Textfarbe(col);
+    Kraftgroesse_zeichnen(dc, Kraft ? 1 : 0, 5, 0, p, col, x, y, a_len, h_len, w, v, B, G, Sch);
+  };
+  if (LH != 0 || D1 != 0) {
+    px = std::min(px, xmax);
+    if (Fawe) {
+      Pfeil_Abstand = -25;
+      if (LH != 0) Pfeil3D(ge, LH, 'x');
+      Pfeil_Abstand = -30;
+      if (D1 != 0) Pfeil3D(br, -D1, 'x');
+    } else {
+      if (LH != 0) Groesse(!Rost, ge, px, D1 != 0 ? 0.2 * L : 0, LH < 0 ? Pi : 0, std::fabs(LH));
+      if (D1 != 0) Groesse(!Rost, br, px, LH != 0 ? -0.2 * L : 0.2 * L, D1 < 0 ? Pi : 0, std::fabs(D1));
+    }
+  }
+  int cnt = (LV != 0) + (D2 != 0);
+  if (Rost) cnt += (LM != 0) + (D3 != 0);
+  double xo = -0.35 * L * (cnt - 1);
+  if (LV != 0 || D2 != 0) {
+    if (Fawe) {
+      Pfeil_Abstand = -25;
+      if (LV != 0) Pfeil3D(ge, LV, 'y');
+      Pfeil_Abstand = -30;
+      if (D2 != 0) Pfeil3D(br, -D2, 'y');
+    } else {
+      if (LV != 0) {
+        Groesse(true, ge, xo, ym, LV < 0 ? Pi / 2 : -Pi / 2, std::fabs(LV));
+        xo += 0.7 * L;
+      }
+      if (D2 != 0) {
+        Groesse(true, br, xo, ym, D2 < 0 ? Pi / 2 : -Pi / 2, std::fabs(D2));
+        xo += 0.7 * L;
+      }
+    }
+  }
+  if (LM != 0 || D3 != 0) {
+    if (Fawe) {
+      Pfeil_Abstand = -25;
+      if (LM != 0) Pfeil3D(ge, LM, 'z');
+      Pfeil_Abstand = -30;
+      if (D3 != 0) Pfeil3D(br, -D3, 'z');
+    } else if (Rahmen) {
+      auto Bogen = [&](Farbwert col, double v, double r) {
+        const double w = v < 0 ? -1 : 1, I = Pi / 2;
+        Bogen_zeichnen(dc, 5, p, col, 0, 0, r * s, I, t);
+        Kraftpfeil_zeichnen(dc, 5, 0, p, col, r * std::cos(I + w * t), r * std::sin(I + w * t), 0, h_len,
+                            (t + Pi / 2) * w + I);
+        Textfarbe(col);
+        Text_mit_Hinweislinie_transparent(dc, 5, 0, r, Werttext(std::fabs(v), 1e9), G, Sch, 1, 1);
+      };
+      if (LM != 0) Bogen(ge, LM, Qn);
+      if (D3 != 0) {
+        if (LM != 0) Qn *= 1.2;
+        Bogen(br, D3, Qn);
+      }
+    } else {
+      if (LM != 0) {
+        Groesse(false, ge, xo, ym, LM > 0 ? Pi / 2 : -Pi / 2, std::fabs(LM));
+        xo += 0.7 * L;
+      }
+      if (D3 != 0) Groesse(false, br, xo, ym, D3 > 0 ? Pi / 2 : -Pi / 2, std::fabs(D3));
+    }
+  }
+
+  Textfarbe(Farbe_Schwarz);
+  if (Fawe) Kreis_offen_zeichnen(dc, 5, 0.5, Farbe_Schwarz, 0, 0, -1.2);
+  Pixel_pro_mm = Pixel_vorher;
+  Pfeil_Abstand = Pfeil_vorher;
+  return 1;
+}
+
+int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::string &Stabwahl,
+                              int Komponenten, int StabKoSy) {
+  if (nKnot <= 0) return 0;
+  if (n > nKnot) n = 1;
+  if (n < 1) n = nKnot;
+  if (Bild_LaFa_Anzahl > 0) {
+    if (k > Bild_LaFa_Anzahl) k = 1;
+    if (k < 1) k = Bild_LaFa_Anzahl;
+  }
+  const bool Erg = Ergebnisse_vorhanden != 0 && ErgNLi && k >= 1;
+  if (Erg && KnotFrGr && KnotFrGr[n] == 0) return 0;
+
+  const int Bx = dc.Geraet_Breite(), By = dc.Geraet_Hoehe();
+  const double s = std::max(1, std::min(Bx, By)) / 700.0, f = std::sqrt(s);
+  const double L = 25, kk = 1.25, e = 8, a_len = 12.5 * f, h_len = 25 * f / 8, p = Schrift_Faktor[2];
+  const int G = 600;
+  const double Pfeil_vorher = Pfeil_Abstand, Pixel_vorher = Pixel_pro_mm;
+  Pfeil_Abstand = -7.5;
+  Pixel_pro_mm = 10;
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, 0);
+  double X = 0, Y = 0;
+  dc.Geraet_nach_logisch(Bx, By, X, Y);
+  X = std::fabs(X);
+  Y = std::fabs(Y);
+  dc.Fensterursprung_setzen(int(-X / 2), int(Y / 2));
+  dc.Rechteck_fuellen({int(-X / 2), int(Y / 2), int(X / 2), int(-Y / 2)}, Farbe_Hintergrund);
+  Bildfenster_setzen(5, 0, 0, 0, Bx, By, s);
+  Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
+                              Verschiebung[0], Projektion);
+  const std::string Sch = "Arial";
+  const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s;
+  auto Textfarbe = [&](Farbwert c) {
+    dc.Textfarbe_setzen(c);
+    Farbe_aktuell = c;
+  };
+  Textfarbe(Farbe_Schwarz);
+  const std::string Name = k >= 1 && k < int(LaFaName.size()) ? LaFaName[k] : "";
+  Text_schreiben(dc, 5, x0, y0, Format("Kraftgrößen im Knoten %i, Lastfall %i, %s", n, k, Name.c_str()), G,
+                 Sch);
+
+  // Node mark and the global axes.
+  Kreis_zeichnen(dc, 5, 0.6, Farbe_Schwarz, 0, 0, -0.6);
+  auto bild = [&](double x, double y, double z, double &u, double &v) {
+    return Punkt_projizieren(x, y, z, Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2], Augabstand,
+                             1, 1, u, v);
+  };
+  const Farbwert Achsfarbe[3] = {Farbe_Rot, Farbe_Gruen, Farbe_Blau};
+  for (int a = 0; a < 3; ++a) {
+    double d[3] = {0, 0, 0}, pu = 0, pv = 0, qu = 0, qv = 0;
+    d[a] = L / 2;
+    if (Projektionslaenge_berechnen(0, 0, 0, d[0], d[1], d[2], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                                    Bezugspunkt[2], Augabstand, 1, 1, pu, pv, qu, qv) <= 0)
+      continue;
+    const double v = -400 / Pixel_pro_mm;
+    Linie_zeichnen(dc, 5, Linie_voll, 0.3, Achsfarbe[a], pu + v, pv + v, qu + v, qv + v);
+  }
+
+  // Member choice: "alle" or one member number.
+  std::string Wahl = Stabwahl;
+  std::transform(Wahl.begin(), Wahl.end(), Wahl.begin(), [](unsigned char c) { return std::toupper(c); });
+  const bool alle = Wahl.find("ALLE") != std::string::npos;
+  const int Gewaehlt = alle ? 0 : std::atoi(Wahl.c_str());
+
+  double xn = 0, yn = 0;
+  for (int i = 1; i <= nStab; ++i) {
+    const int A = StabKnotLi[i], E = StabKnotRe[i];
+    if (!(StabLaenge && StabLaenge[i] > 0) || (A != n && E != n) || (!alle && i != Gewaehlt)) continue;
+    const bool amA = A == n;
+    // Images of the local axes from the member origin.
+    double Achsbild[3][4] = {}, Winkel[3] = {};
+    for (int a = 0; a < 3; ++a) {
+      double u[3] = {0, 0, 0}, g[3] = {0, 0, 0};
+      u[a] = L / 2;
+      Vektor_transformieren(i, 0, 0, u, g);
+      double pu = 0, pv = 0, qu = 0, qv = 0;
+      Projektionslaenge_berechnen(0, 0, 0, g[0], g[1], g[2], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                                  Bezugspunkt[2], Augabstand, 1, 1, pu, pv, qu, qv);
+      Achsbild[a][0] = pu, Achsbild[a][1] = pv, Achsbild[a][2] = qu, Achsbild[a][3] = qv;
+      Winkel[a] = std::hypot(qu - pu, qv - pv) > 1e-9 ? std::atan2(qv - pv, qu - pu) : 0;
+    }
+    double xA = 0, yA = 0, xE = 0, yE = 0;
+    if (!bild(xKnot[A], yKnot[A], zKnot[A], xA, yA) || !bild(xKnot[E], yKnot[E], zKnot[E], xE, yE)) continue;
+    xn = amA ? xA : xE;
+    yn = amA ? yA : yE;
+    const double dd = std::hypot(xE - xA, yE - yA);
+    const double l = dd < 1e-6 ? 0 : L;
+    double beta = std::atan2(yE - yA, xE - xA);
+    if (!amA) beta += Pi;
+    const double c = std::cos(beta), sn = std::sin(beta);
+    double Rx = l * c, Ry = l * sn, R2x = Rx + 1.6 * e * c, R2y = Ry + 1.6 * e * sn;
+    if (dd > 1e-6) Linie_zeichnen(dc, 5, Linie_voll, 0.5, Farbe_Schwarz, 0, 0, 1.2 * Rx, 1.2 * Ry);
+    if (StabKoSy) {
+      const Farbwert af[3] = {0, Farbe_Gruen, Farbe_Blau};
+      for (int a = 1; a < 3; ++a) {
+        const double dx = Rx / 3 - Achsbild[a][0], dy = Ry / 3 - Achsbild[a][1];
+        Linie_zeichnen(dc, 5, Linie_voll, 0.35, af[a], Achsbild[a][0] + dx, Achsbild[a][1] + dy,
+                       Achsbild[a][2] + dx, Achsbild[a][3] + dy);
+      }
+    }
+    // Hinge marks: each colour part from one release bit; all three give black.
+    const int gl = GelenkLi ? GelenkLi[i] : 0, gr = GelenkRe ? GelenkRe[i] : 0;
+    auto Farbe_aus = [](bool r, bool g, bool b) {
+      return r && g && b ? Farbe_Schwarz : Farbe_RGB(r ? 240 : 0, g ? 240 : 0, b ? 240 : 0);
+    };
+    const bool kr = amA ? gr & 32 : gr & 4, kg = amA ? gl & 8 : gl & 1, kb = amA ? gr & 8 : gr & 1;
+    const bool sr = amA ? gl & 32 : gl & 4, sg = amA ? gr & 16 : gr & 2, sb = amA ? gl & 16 : gl & 2;
+    if (kr || kg || kb) Kreis_offen_zeichnen(dc, 5, 0.5, Farbe_aus(kr, kg, kb), Rx / 6, Ry / 6, -1);
+    if (sr || sg || sb)
+      Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_aus(sr, sg, sb), Rx / 6, Ry / 6, Winkel[0] / Grad);
+    const double ox = amA ? kk * sn : -kk * sn, oy = amA ? -kk * c : kk * c;
+    Textfarbe(Farbe_Schwarz);
+    Nummer_gedreht_schreiben(dc, 5, Rx / 2 + ox, Ry / 2 + oy, i, G,
+                             int(-std::atan2(yE - yA, xE - xA) / Grad) * 10, Sch);
+    Rx *= 1.3, Ry *= 1.3, R2x *= 1.3, R2y *= 1.3;
+    if (!Erg) continue;
+    double **Kraft[3][2] = {{ErgNLi, ErgNRe}, {ErgQLi, ErgQRe}, {ErgMyLi, ErgMyRe}};
+    double **Moment[3][2] = {{ErgMxLi, ErgMxRe}, {ErgMzLi, ErgMzRe}, {ErgMLi, ErgMRe}};
+    const int Bits[3][2] = {{1, 8}, {2, 16}, {4, 32}};
+    const int Achse[3] = {0, 2, 1};
+    for (int kp = 0; kp < 3; ++kp) {
+      const bool mitF = Komponenten & Bits[kp][0], mitM = Komponenten & Bits[kp][1];
+      if (!mitF && !mitM) continue;
+      const double Px = kp == 0 ? R2x : Rx, Py = kp == 0 ? R2y : Ry;
+      const double F = Wert(Kraft[kp][amA ? 0 : 1], i, k), Mo = Wert(Moment[kp][amA ? 0 : 1], i, k);
+      const int q = (std::fabs(F) > B && mitF ? 1 : 0) + (std::fabs(Mo) > B && mitM ? 2 : 0);
+      if (q == 0) continue;
+      double u[3] = {0, 0, 0}, g[3] = {0, 0, 0};
+      u[Achse[kp]] = amA ? 1 : -1;
+      Vektor_transformieren(i, 0, 0, u, g);
+      double pu = 0, pv = 0, qu = 0, qv = 0;
+      Projektionslaenge_berechnen(xKnot[A], yKnot[A], zKnot[A], xKnot[A] + g[0], yKnot[A] + g[1],
+                                  zKnot[A] + g[2], Projektion, Bezugspunkt[0], Bezugspunkt[1], Bezugspunkt[2],
+                                  Augabstand, 1, 1, pu, pv, qu, qv);
+      if (std::hypot(qu - pu, qv - pv) < 0.001) continue;
+      const double gamma = std::atan2(qv - pv, qu - pu);
+      for (int Lauf = 0; Lauf < (q == 3 ? 2 : 1); ++Lauf) {
+        const bool Mom = q == 2 || Lauf == 1;
+        double v = Mom ? Mo : F;
+        if (std::fabs(v) < B) continue;
+        double w = gamma;
+        Farbwert col = Farbe_Blau2;
+        if (v < 0) {
+          w += Pi;
+          col = Farbe_Orange;
+        }
+        double x = Px, y = Py;
+        if (q == 3) {
+          const double r = Mom ? e : -e;
+          x += r * std::cos(gamma);
+          y += r * std::sin(gamma);
+        }
+        Textfarbe(col);
+        if (Mom)
+          Doppelpfeil_mit_Wert(dc, 5, 0, p, col, x, y, a_len, h_len, w, std::fabs(v), G, Sch);
+        else
+          Kraftpfeil_mit_Wert(dc, 5, 0, p, col, x, y, a_len, h_len, w, std::fabs(v), G, Sch);
+      }
+    }
+  }
+
+  for (int l = 1; l <= nLager; ++l)
+    if (LagerTab[l][2] == n) Lager_zeichnen_3D(dc, 5, l, 10, 250, 250, xn, yn);
+  for (int fr = 1; fr <= nFeder; ++fr)
+    if (FederTab[fr][2] == n) Lager_zeichnen_3D(dc, 5, fr, 21, 250, 250, xn, yn);
+
+  // Node loads from the load elements prepared before the paint; support and spring sums.
+  Pfeil_Abstand = -25;
+  if (Erg && (Komponenten & 64)) {
+    auto Pfeil = [&](Farbwert col, double v, char c) {
+      if (std::fabs(v) > 0.001)
+        Kraftpfeil3D_ausgeben(dc, 5, col, v, c, xKnot[n], yKnot[n], zKnot[n], xn, yn, Projektion, 1.5 * f);
+    };
+    double W[7] = {};
+    Knotenlasten_summieren_3D(k, n, W);
+    const char Kz[6] = {'x', 'y', 'z', 'a', 'b', 'c'};
+    for (int j = 0; j < 6; ++j) Pfeil(Farbe_Gelb, W[j + 1], Kz[j]);
+    double S[6] = {};
+    double **Lt[6] = {ErgLager1, ErgLager2, ErgLager3, ErgLager4, ErgLager5, ErgLager6};
+    double **Ft[6] = {ErgFeder1, ErgFeder2, ErgFeder3, ErgFeder4, ErgFeder5, ErgFeder6};
+    for (int fr = 1; fr <= nFeder; ++fr)
+      if (FederTab[fr][2] == n)
+        for (int j = 0; j < 6; ++j) S[j] += Wert(Ft[j], fr, k);
+    for (int l = 1; l <= nLager; ++l)
+      if (LagerTab[l][2] == n)
+        for (int j = 0; j < 6; ++j) S[j] += Wert(Lt[j], l, k);
+    for (int j : {0, 3, 1, 4, 2, 5}) Pfeil(Farbe_Gruen, S[j], Kz[j]);
+  }
+  Pixel_pro_mm = Pixel_vorher;
+  Pfeil_Abstand = Pfeil_vorher;
+  Textfarbe(Farbe_Schwarz);
+  return 1;
+}
