@@ -22,10 +22,10 @@ bool ganzzahlig(double v, long long &n) {
   return true;
 }
 
-bool ablehnen(const std::string &Text, int &Erster, int &Letzter, int &Schritt) {
+bool ablehnen(const std::string &Grund, int &Erster, int &Letzter, int &Schritt) {
   Erster = Letzter = 0;
   Schritt = 1;
-  Bereichsfehler = "Bereich nicht zulässig: " + Text;
+  Bereichsfehler = Grund;
   return false;
 }
 
@@ -40,31 +40,44 @@ bool Bereich_lesen(const std::string &Text, int &Erster, int &Letzter, int &Schr
     Schritt = 1;
     return false;
   }
+  auto unzulaessig = [&] { return ablehnen("Bereich nicht zulässig: " + Text, Erster, Letzter, Schritt); };
+  // A part that gives no number (2+, XYZ) is a typing slip, not the number before it.
+  std::string Wertfehler;
+  auto Wert = [&](const std::string &Teil) {
+    if (Teil.empty()) return 0.0;  // as the interpreter gives it, no slip
+    const double v = Token_auswerten(Teil);
+    if (Wertfehler.empty()) Wertfehler = Wertfehler_zuletzt();
+    return v;
+  };
   double a = 0, b = 0, s = 0;
   std::string Vorn, Hinten;
-  if (String_teilen(Text, "..", Vorn, Hinten)) {
-    a = Token_auswerten(Vorn);
-    b = Token_auswerten(Hinten);
+  const bool Punkte = String_teilen(Text, "..", Vorn, Hinten);
+  if (Punkte) {
+    a = Wert(Vorn);
     std::string Ende, Schrittext;
     if (!Hinten.empty() && String_teilen(Hinten, "..", Ende, Schrittext)) {
-      if (!Ende.empty()) b = Token_auswerten(Ende);
-      if (!Schrittext.empty()) s = Token_auswerten(Schrittext);
+      b = Wert(Ende.empty() ? Hinten : Ende);
+      if (!Schrittext.empty()) s = Wert(Schrittext);
+    } else {
+      b = Wert(Hinten);
     }
   }
   long long e = 0, l = 0, st = 0;
-  if (!ganzzahlig(a, e) || !ganzzahlig(b, l) || !ganzzahlig(s, st))
-    return ablehnen(Text, Erster, Letzter, Schritt);
+  if (!Wertfehler.empty()) return ablehnen(Wertfehler, Erster, Letzter, Schritt);
+  if (!ganzzahlig(a, e) || !ganzzahlig(b, l) || !ganzzahlig(s, st)) return unzulaessig();
   if (st == 0) st = e > l ? -1 : 1;
   bool Bereich = e != 0 || l != 0;
   if (!Bereich) {
-    if (!ganzzahlig(Token_auswerten(Text), e)) return ablehnen(Text, Erster, Letzter, Schritt);
+    const double v = Punkte ? Token_auswerten(Text) : Wert(Text);
+    if (!Wertfehler.empty()) return ablehnen(Wertfehler, Erster, Letzter, Schritt);
+    if (!ganzzahlig(v, e)) return unzulaessig();
     l = e;
     st = 1;
   }
   // A walk that can never reach its end, or an absurd one, would hang every caller.
-  if ((e < l && st < 0) || (e > l && st > 0)) return ablehnen(Text, Erster, Letzter, Schritt);
+  if ((e < l && st < 0) || (e > l && st > 0)) return unzulaessig();
   long long Anzahl = (l > e ? l - e : e - l) / (st > 0 ? st : -st) + 1;
-  if (Anzahl > Bereich_Anzahl_max) return ablehnen(Text, Erster, Letzter, Schritt);
+  if (Anzahl > Bereich_Anzahl_max) return unzulaessig();
   Erster = static_cast<int>(e);
   Letzter = static_cast<int>(l);
   Schritt = static_cast<int>(st);

@@ -10,10 +10,12 @@
 // refused: Bereich_lesen then gives first = last = 0, step = 1 (like "-": nothing),
 // returns false and sets Bereichsfehler; membership tests treat it as not matching.
 // Memory bounds the tables, so "1..2000000" of a large generated model is a range.
+// A part that gives no number (2+, 1..XYZ) is refused the same way, with the value's
+// reason ("Rechenzeichen ohne folgenden Wert: 2+") in Bereichsfehler.
 constexpr long long Bereich_Anzahl_max = Modell_Eintraege_max;
 
-// "Bereich nicht zulässig: " + the text when the last Bereich_lesen refused its
-// range, empty otherwise.
+// "Bereich nicht zulässig: " + the text, or the reason of the part that gave no number,
+// when the last Bereich_lesen refused its range; empty otherwise.
 extern std::string Bereichsfehler;
 
 // Reads a (first = last, step 1, false), a..b or a..b..c (true when a or b is not 0).

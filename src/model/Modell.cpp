@@ -259,16 +259,14 @@ std::string ohne_Stabtext(const std::string &t) {
   return t;
 }
 
-// Entries one generator line may make: a count beyond is a typing slip (a formula or a
-// digit too many), refused before any table is sized for it.
-constexpr double Generator_Eintraege_max = 2000000;
-bool Generatorzeile = false;  // the last line Nummer_der_Zeile read is a generator form
+// Entries one line may make, by a generator or a plain range: a count beyond is a typing
+// slip (a formula or a digit too many), refused before any table is sized for it.
+constexpr double Zeile_Eintraege_max = 2000000;
 
 // Largest entry number a KNOT (-1) or STAB (1) line names; Anzahl gets how many entries
 // the line can make: the count of its number or range, or for the generator forms
 // (cone, roll, copies, profiles) their largest number.
 double Nummer_der_Zeile(int Code, double &Anzahl) {
-  Generatorzeile = true;
   const int n = Tok_n();
   const std::string &t1 = Tok_S(1);
   double m = 0.0;
@@ -319,7 +317,6 @@ double Nummer_der_Zeile(int Code, double &Anzahl) {
     nimm(Bereich_Ende(ohne_Stabtext(t1)));
     Anzahl = static_cast<double>(std::max<long long>(1, Anzahl_im_Bereich(ohne_Stabtext(t1))));
   }
-  Generatorzeile = Anzahl < 0;
   if (Anzahl < 0) Anzahl = m;
   return m;
 }
@@ -343,9 +340,9 @@ bool Nummer_zu_gross(int Block) {
   const Nummernrahmen &r = Block == 1 ? Nummern_Knoten : Nummern_Staebe;
   double Anzahl = 0;
   const double m = Nummer_der_Zeile(Block == 1 ? -1 : 1, Anzahl);
-  if (Generatorzeile && !(Anzahl <= Generator_Eintraege_max)) {
+  if (!(Anzahl <= Zeile_Eintraege_max)) {
     Zeilenfehler = Text_formatiert("Die Zeile erzeugt %.0f %s, eine Zeile darf höchstens %.0f erzeugen",
-                                   Anzahl, Block == 1 ? "Knoten" : "Stäbe", Generator_Eintraege_max);
+                                   Anzahl, Block == 1 ? "Knoten" : "Stäbe", Zeile_Eintraege_max);
     return true;
   }
   const int Tabelle =
@@ -569,6 +566,7 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
   int Faelle = 0, LaKo = 0;
   bool MAMI_da = false;
   std::vector<double> Nummern;  // largest number of each KNOT or STAB line
+  bool abgewiesen = false;      // a KNOT or STAB line refused for its count
   double Eintraege = 0;
   std::string Name1, Name2;
   auto Zeile_zaehlen = [&]() -> int {
@@ -579,7 +577,10 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
       case 1: {
         double Anzahl = 0;
         const double m = Nummer_der_Zeile(Code, Anzahl);
-        if (Generatorzeile && !(Anzahl <= Generator_Eintraege_max)) break;  // refused with its line
+        if (!(Anzahl <= Zeile_Eintraege_max)) {  // refused with its line
+          abgewiesen = true;
+          break;
+        }
         if (m <= Modell_Eintraege_max) Nummern.push_back(m);  // beyond: the parser refuses the line
         Eintraege += Anzahl;
         break;
@@ -654,7 +655,7 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
     r.Eintraege = Eintraege;
     r.Grenze =
         std::min<double>(Modell_Eintraege_max, std::max(Nummern_Grundgrenze, Nummern_Faktor * Eintraege));
-    bool zu_gross = false;
+    bool zu_gross = abgewiesen;
     for (double m : Nummern) {
       if (m <= r.Grenze)
         Groesste = std::max(Groesste, m);

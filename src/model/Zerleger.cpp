@@ -181,6 +181,8 @@ double Zahlwert_lesen(const std::string &Text, size_t *Laenge) {
   return negativ ? -w : w;
 }
 
+const std::string &Wertfehler_zuletzt() { return letzter_Wertfehler; }
+
 int ist_Zuweisung(const std::string &Text) {
   if (enthaelt(Text, "<<") || enthaelt(Text, ">>")) return 0;
   for (const char *op : {"=", "++", "--", "+=", "-=", "*=", "/="})

@@ -58,6 +58,8 @@ int Zeile_zerlegen_einfach(const std::string &Text, const char *Trenner, Tok_Wer
 // Rechenausdruck: " + token); any other token that does not evaluate (a word such as
 // KNOT) gives what the interpreter reached, as a rule 0, silently.
 double Token_auswerten(const std::string &Text);
+// Why the last Token_auswerten gave no number (as Tok_Wertfehler); empty when it did.
+const std::string &Wertfehler_zuletzt();
 int ist_Zuweisung(const std::string &Text);
 // Plain numeric reading: the longest leading part that forms a decimal number
 // (sign, digits, point, exponent as in 1.5E-3), 0 when there is none.

@@ -77,9 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         // not fit in memory (block STAM once wrote into the table that was
         // not made). The line is faulty and named.
         Fehlerfall{"fehler_stabnummer_gross.txt", Rechenlauf_abgewiesen, "Stabnummer 130000000 zu groß"},
-        // Members 1..130000000 are asked for: the table does not fit in
-        // memory and the build stops naming the count.
-        Fehlerfall{"fehler_stabzahl_gross.txt", Rechenlauf_abgewiesen, "Zu viele Stäbe: 130000000"},
+        // Members 1..130000000 are asked for by one range: the line is refused
+        // before any table is sized for it.
+        Fehlerfall{"fehler_stabzahl_gross.txt", Rechenlauf_abgewiesen,
+                   "Die Zeile erzeugt 130000000 Stäbe, eine Zeile darf höchstens 2000000 erzeugen"},
         // A node mass code whose letters also name a member mass ("KSRY"
         // holds "SRY"): node 3 was written into the member masses. The
         // faulty mass line is named and nothing is calculated without it.

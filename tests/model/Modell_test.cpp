@@ -143,10 +143,9 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
       {Lager, "QQ 1",
        "Lager   ??: QQ 1  ->  Die Zeile passt zu keiner Form des Blocks Lager: Stichwort, Zahl der Werte und "
        "Nummern prüfen"},
-      // A generator count is judged before any table is sized for it, formula or not.
-      {Stab, "13000000#E1 2",
-       "Stäbe   ??: 13000000#E1 2  ->  Die Zeile erzeugt 13000000 Stäbe, eine Zeile darf höchstens 2000000 "
-       "erzeugen"},
+      // A generator count is judged before any table is sized for it, formula or not;
+      // a number position that is no number makes no count at all.
+      {Stab, "13000000#E1 2", "Stäbe   ??: 13000000#E1 2  ->  Kein gültiger Zahlenwert: 13000000#E1"},
       {Stab, "KEGEL 3000*1000 3000 1 1",
        "Stäbe   ??: KEGEL 3000*1000 3000 1 1  ->  Die Zeile erzeugt 18000000000 Stäbe, eine Zeile darf "
        "höchstens 2000000 erzeugen"},
@@ -156,6 +155,24 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
       {Knoten, "KEGEL 1 2. 3000*1000 3000 1",
        "Knoten  ??: KEGEL 1 2. 3000*1000 3000 1  ->  Die Zeile erzeugt 9000000001 Knoten, eine Zeile darf "
        "höchstens 2000000 erzeugen"},
+      // A plain range makes as many entries as a generator and is judged alike.
+      {Stab, "1..13000000 1 2",
+       "Stäbe   ??: 1..13000000 1 2  ->  Die Zeile erzeugt 13000000 Stäbe, eine Zeile darf höchstens 2000000 "
+       "erzeugen"},
+      {Knoten, "3..3000002 0 0 1 0",
+       "Knoten  ??: 3..3000002 0 0 1 0  ->  Die Zeile erzeugt 3000000 Knoten, eine Zeile darf höchstens "
+       "2000000 erzeugen"},
+      // Typing slips in a number or range position.
+      {Last, "GV 10 1+", "Lasten ??: GV 10 1+  ->  Rechenzeichen ohne folgenden Wert: 1+"},
+      {Last, "KV 10 1..2+", "Lasten ??: KV 10 1..2+  ->  Rechenzeichen ohne folgenden Wert: 2+"},
+      {Last, "KV 10 XYZ..2", "Lasten ??: KV 10 XYZ..2  ->  Unbekannter Name: XYZ"},
+      {Stab, "1..1+ 1 2", "Stäbe   ??: 1..1+ 1 2  ->  Rechenzeichen ohne folgenden Wert: 1+"},
+      {Stab, "1+ 1 2", "Stäbe   ??: 1+ 1 2  ->  Rechenzeichen ohne folgenden Wert: 1+"},
+      {Stab, "1 1 2+", "Stäbe   ??: 1 1 2+  ->  Rechenzeichen ohne folgenden Wert: 2+"},
+      {Knoten, "1..2..XYZ 0 0 5 0", "Knoten  ??: 1..2..XYZ 0 0 5 0  ->  Unbekannter Name: XYZ"},
+      {Material, "S-235 1+", "Stab-Materialien ??: S-235 1+  ->  Rechenzeichen ohne folgenden Wert: 1+"},
+      {Gelenk, "MR 1..XYZ", "Gelenke ??: MR 1..XYZ  ->  Unbekannter Name: XYZ"},
+      {Lager, "S 1*", "Lager   ??: S 1*  ->  Rechenzeichen ohne folgenden Wert: 1*"},
       {Knoten, "X=FOO+1", "Knoten  ??: X=FOO+1  ->  Fehler im Rechenausdruck: X=FOO+1 (unbekannter Name)"},
       {Knoten, "Y=FOO(2)",
        "Knoten  ??: Y=FOO(2)  ->  Fehler im Rechenausdruck: Y=FOO(2) (unbekannte Funktion)"},

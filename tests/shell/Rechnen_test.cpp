@@ -493,16 +493,17 @@ TEST_F(Grosse_Modelle, BeyondTheFormerLimitCalculated) {
   }
 }
 
+// One range line of 130 million members is a slip on any machine: refused before the
+// table is sized, with the line named.
 TEST_F(Grosse_Modelle, CountBeyondMemoryRefusedWithItsMessage) {
-  const double Stab_Bytes = 1600, Anzahl = 130000000;
-  if (static_cast<double>(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGE_SIZE) > Anzahl * Stab_Bytes)
-    GTEST_SKIP() << "this machine would hold the table";
   const fs::path e = Ordner / "riesig.txt";
   std::ofstream(e) << "ORVO\nzu groß\n  \n  \nKNOT\n1  0.  0.\n2  1.  0.\n  \nSTAB\n1..130000000  1 2\n"
                       "  \nAUFL\nS  1\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  30 50\nSTAQ\nRQ1\n  \n"
                       "LAFA  g\nKV  10.0  2\nPARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
   EXPECT_EQ(Starten(e), 1) << Fehlerausgabe;
-  EXPECT_NE(Fehlerausgabe.find("Zu viele Stäbe: 130000000"), std::string::npos) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("??: 1..130000000  1 2  ->  Die Zeile erzeugt 130000000 Stäbe"),
+            std::string::npos)
+      << Fehlerausgabe;
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
 }
 
