@@ -6,7 +6,9 @@
 int Eingabedatei_lesen() {
   if (!Eingabedatei_einlesen()) return 0;
   Status_ok = 1;
-  if (Modell_aufbauen() != 0) return -1;
+  const int Fehler = Modell_aufbauen(true);
+  if (Fehler == Aufbau_abgebrochen) return 0;
+  if (Fehler != 0) return -1;
   Darstellungslaengen_berechnen(nKnot, xKnot, yKnot, zKnot, nStab, StabKnotLi, StabKnotRe, isFAWE || isRAHM,
                                 StabLaenge, Pfeillaenge, Achsenlaenge);
   return 1;

@@ -3,6 +3,7 @@
 #include "model/Modell.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -113,6 +114,36 @@ std::string ohne_Marke(const std::string &s) {
   return t;
 }
 
+// A build that may stop at Esc (Modell_aufbauen(true)): the walks show their line in the
+// status bar five times a second at most and poll Esc; after Esc every walk returns at once.
+struct Aufbaufortschritt {
+  bool Esc_erlaubt = false;
+  bool gezeigt = false;
+  bool abgebrochen = false;
+  std::string Schritt;  // where Esc came, for the message
+  std::chrono::steady_clock::time_point Takt;
+};
+Aufbaufortschritt Fortschritt;
+
+// false when the build is to stop.
+bool Aufbau_weiter(const char *Name, bool Zaehlen, size_t i, size_t n) {
+  if (Fortschritt.abgebrochen) return false;
+  if (!Fortschritt.Esc_erlaubt || i % 4096 != 0 || i == 0) return true;
+  const auto jetzt = std::chrono::steady_clock::now();
+  if (jetzt - Fortschritt.Takt < std::chrono::milliseconds(200)) return true;
+  Fortschritt.Takt = jetzt;
+  std::string Block = Name;
+  Block.erase(Block.find_last_not_of(' ') + 1);
+  const std::string Stelle =
+      Block + (Zaehlen ? " zählen" : "") + ", Zeile " + std::to_string(i) + " von " + std::to_string(n);
+  Statustext_setzen(4, "Aufbau: " + Stelle + "  (Esc bricht ab)");
+  Fortschritt.gezeigt = true;
+  if (!Escape_gedrueckt()) return true;
+  Fortschritt.abgebrochen = true;
+  Fortschritt.Schritt = Stelle;
+  return false;
+}
+
 // Walks a block list like the interpreter: skips comment and assignment lines (the
 // pre-check tokenizes every line into the shared buffers and Zeile), expands B-LOOP
 // groups, hands every other line to Verarbeiten (1 good, 0 faulty). With Aus set the
@@ -153,6 +184,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
     offen = false;
   };
   for (size_t i = 0; i < Liste.size(); ++i) {
+    if (!Aufbau_weiter(Name, !Aus, i, Liste.size())) return Fehler;
     if (!Aus) Verworfen.clear();
     const std::string Text = ohne_Marke(Liste[i]);
     Zeilenfehler.clear();
@@ -640,7 +672,15 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
   };
   // A line the tokenizer refuses (too many values) still counts: the block is read
   // and the line named, never dropped with its block.
-  const int Fehlerzeilen = Liste_gehen(Liste, Zeile_zaehlen, nullptr, "");
+  const char *Name = Code == -1   ? Blockname(1)
+                     : Code == 1  ? Blockname(2)
+                     : Code == 2  ? Blockname(3)
+                     : Code == 3  ? Blockname(4)
+                     : Code == 12 ? Blockname(12)
+                     : Code == 77 ? Blockname(7)
+                                  : "Liste";
+  const int Fehlerzeilen = Liste_gehen(Liste, Zeile_zaehlen, nullptr, Name);
+  if (Fortschritt.abgebrochen) return 0;
   if (Code != 12 && Code != -1 && Code != 1) Summe = saettigen(Summe + Fehlerzeilen);
   if (Code == 12) {
     nLaKo += LaKo;
@@ -680,6 +720,7 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   const char *Name = Blockname(Block);
   const int Fehler = Liste_gehen(
       Liste, [&] { return Nummer_zu_gross(Block) ? 0 : Zeile_verteilen(Block, Modus); }, &Aus, Name);
+  if (Fortschritt.abgebrochen) return 0;  // the lists stay as they are, the caller empties them
   Blockfehler_Zeilen = Fehler;
   if (Fehler > 0)
     Meldung_zeigen(Meldung_Warnung, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
@@ -749,7 +790,9 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
 void (*Nach_Modellaufbau)() = nullptr;
 void (*Beim_Modellruecksetzen)() = nullptr;
 
-int Modell_aufbauen() {
+namespace {
+
+int Modell_bauen() {
   std::string Bericht = "Listenfehler:\n";
   int j = 0;
   ListeMeldung.clear();  // once per build, so faults of every block stay listed
@@ -767,6 +810,7 @@ int Modell_aufbauen() {
     return true;
   };
   Knoten_Staebe_aufbauen(Bericht, j);
+  if (Fortschritt.abgebrochen) return j;
   if (abgewiesen()) return j + 1;
 
   nLager = Blockeintraege_zaehlen(ListeAUFL, 2);
@@ -793,6 +837,7 @@ int Modell_aufbauen() {
     iKoppel = 0;
     if (Block_auswerten(7, Platz_LINK) > 0) ++j, Bericht += "  Kopplungen \n";
   }
+  if (Fortschritt.abgebrochen) return j;
   Block_vorhanden[Platz_BETT] = 0;
   if (Blockeintraege_zaehlen(ListeBETT, 13) > 0 && Block_auswerten(5, Platz_BETT) > 0)
     ++j, Bericht += "  Bettungen \n";
@@ -877,6 +922,7 @@ int Modell_aufbauen() {
     }
   }
 
+  if (Fortschritt.abgebrochen) return j;
   nMaMi = Blockeintraege_zaehlen(ListeMAMI, 13);
   Block_vorhanden[Platz_MAMI] = 0;
   if (nMaMi > 0) {
@@ -903,6 +949,7 @@ int Modell_aufbauen() {
     DRUV_lesen();
   }
 
+  if (Fortschritt.abgebrochen) return j;
   if (Optionslisten_pruefen(Bericht) > 0) ++j;
 
   auto F = [](int Slot) { return Block_vorhanden[Slot] ? 1 : 0; };
@@ -924,6 +971,25 @@ int Modell_aufbauen() {
   Lastelemente_lesen();
   if (abgewiesen()) return j + 1;
   return j;
+}
+
+}  // namespace
+
+int Modell_aufbauen(bool Esc_erlaubt) {
+  Fortschritt = {};
+  Fortschritt.Esc_erlaubt = Esc_erlaubt;
+  Fortschritt.Takt = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  const int j = Modell_bauen();
+  const Aufbaufortschritt f = Fortschritt;
+  Fortschritt = {};
+  if (f.gezeigt) Statustext_setzen(4, " ");
+  if (!f.abgebrochen) return j;
+  Blocklisten_loeschen(0);  // no half model stays behind
+  Modell_zuruecksetzen();
+  Meldung_zeigen(Meldung_Warnung, "Abbruch",
+                 "Der Aufbau des Systems aus " + Eingabedatei_Name +
+                     " wurde abgebrochen (Esc) bei: " + f.Schritt + ".\nEs ist kein System geladen.");
+  return Aufbau_abgebrochen;
 }
 
 void Modell_zuruecksetzen() {

@@ -33,8 +33,12 @@ void Block_ausstehend(const std::string &Name);
 extern int Blockfehler_Zeilen;
 
 // Builds the whole model from the block lists; returns the number of faults
-// (0 = complete and free of list faults).
-int Modell_aufbauen();
+// (0 = complete and free of list faults). With Esc_erlaubt (the build of an input just
+// read from its file) a long build shows how far it is in the status bar and stops at
+// Esc: the model and the block lists are then emptied, as after an aborted read, a
+// message names the step, and the result is Aufbau_abgebrochen.
+int Modell_aufbauen(bool Esc_erlaubt = false);
+constexpr int Aufbau_abgebrochen = -1;
 // Called at the end of every model build (the result selector's refill, set by the
 // pictures); null: nothing.
 extern void (*Nach_Modellaufbau)();

@@ -114,29 +114,33 @@ TEST_F(Vollmodell, SpatialTruss) {
 
 }  // namespace
 
+// A one-storey frame of 5000 bays: 2 * 5001 nodes, over 15000 lines.
+constexpr int Felder = 5000;
+std::filesystem::path Grosse_Eingabe(const std::filesystem::path &Ordner) {
+  const std::filesystem::path Datei = Ordner / "gross.txt";
+  std::ofstream f(Datei);
+  f << "ORVO\nRahmen\nEinstoeckig\n  \nKNOT\n";
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= Felder; ++i)
+      f << j * (Felder + 1) + i + 1 << "  " << 6 * i << "  " << 3.5 * j << "\n";
+  f << "  \nSTAB\n";
+  int m = 0;
+  for (int i = 0; i <= Felder; ++i) f << ++m << "  " << i + 1 << "  " << Felder + 2 + i << "\n";
+  for (int i = 0; i < Felder; ++i) f << ++m << "  " << Felder + 2 + i << "  " << Felder + 3 + i << "\n";
+  f << "  \nAUFL\nS  1.." << Felder + 1
+    << "\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  40 60\nSTAQ\nRQ1\n  \n"
+    << "LAFA  g\nGZ  25.0  " << Felder + 2 << ".." << 2 * Felder + 1
+    << "\nPARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
+  return f.good() ? Datei : std::filesystem::path();
+}
+
 // Esc while a large input is read: the read stops with a message and leaves no half
 // model; the same file then reads in full.
 TEST_F(Vollmodell, EscStopsTheReadingOfALargeInput) {
   const std::filesystem::path Ordner = Testordner_anlegen("esc_lesen");
   ASSERT_FALSE(Ordner.empty());
-  const int Felder = 5000;  // a one-storey frame: 2 * 5001 nodes, over 15000 lines
-  {
-    std::ofstream f(Ordner / "gross.txt");
-    f << "ORVO\nRahmen\nEinstoeckig\n  \nKNOT\n";
-    for (int j = 0; j <= 1; ++j)
-      for (int i = 0; i <= Felder; ++i)
-        f << j * (Felder + 1) + i + 1 << "  " << 6 * i << "  " << 3.5 * j << "\n";
-    f << "  \nSTAB\n";
-    int m = 0;
-    for (int i = 0; i <= Felder; ++i) f << ++m << "  " << i + 1 << "  " << Felder + 2 + i << "\n";
-    for (int i = 0; i < Felder; ++i) f << ++m << "  " << Felder + 2 + i << "  " << Felder + 3 + i << "\n";
-    f << "  \nAUFL\nS  1.." << Felder + 1
-      << "\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  40 60\nSTAQ\nRQ1\n  \n"
-      << "LAFA  g\nGZ  25.0  " << Felder + 2 << ".." << 2 * Felder + 1
-      << "\nPARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
-    ASSERT_TRUE(f.good());
-  }
-  Eingabedatei_Name = (Ordner / "gross.txt").string();
+  Eingabedatei_Name = Grosse_Eingabe(Ordner).string();
+  ASSERT_FALSE(Eingabedatei_Name.empty());
   dienste().Escape = true;
   EXPECT_EQ(Eingabedatei_lesen(), 0);
   EXPECT_TRUE(Meldung_enthaelt("abgebrochen (Esc)"));
@@ -146,6 +150,42 @@ TEST_F(Vollmodell, EscStopsTheReadingOfALargeInput) {
   EXPECT_TRUE(Blockliste(Block_KNOT)->empty());
 
   dienste().Escape = false;
+  ASSERT_EQ(Eingabedatei_lesen(), 1);
+  EXPECT_EQ(nKnot, 2 * (Felder + 1));
+  EXPECT_EQ(nStab, 2 * Felder + 1);
+  std::filesystem::remove_all(Ordner);
+}
+
+// Esc once the file is read, while the model is built: the build shows its progress,
+// stops with a message naming the step, and leaves no half model, as an aborted read.
+TEST_F(Vollmodell, EscStopsTheModelBuildOfALargeInput) {
+  // Esc is pressed as soon as the build shows its progress, not while reading.
+  struct Esc_beim_Aufbau : KopfloseDienste {
+    bool Escape_gedrueckt() override { return Status.size() > 4 && Status[4].rfind("Aufbau: ", 0) == 0; }
+  } Dienste;
+  Dienste.nach_stderr = false;
+  const std::filesystem::path Ordner = Testordner_anlegen("esc_aufbau");
+  ASSERT_FALSE(Ordner.empty());
+  Eingabedatei_Name = Grosse_Eingabe(Ordner).string();
+  ASSERT_FALSE(Eingabedatei_Name.empty());
+  Fensterdienste_setzen(&Dienste);
+  const int Ergebnis = Eingabedatei_lesen();
+  Fensterdienste_setzen(&dienste());
+  EXPECT_EQ(Ergebnis, 0);
+  ASSERT_FALSE(Dienste.Meldungen.empty());
+  EXPECT_EQ(Dienste.Meldungen.back().Text,
+            "Der Aufbau des Systems aus " + Eingabedatei_Name +
+                " wurde abgebrochen (Esc) bei: Knoten zählen, Zeile 4096 von " +
+                std::to_string(2 * (Felder + 1) + 1) + ".\nEs ist kein System geladen.");
+  EXPECT_EQ(Dienste.Meldungen.size(), 1u);  // no fault report of the half model
+  EXPECT_EQ(Dienste.Status[4], " ");
+  EXPECT_EQ(nKnot, 0);
+  EXPECT_EQ(nStab, 0);
+  EXPECT_FALSE(bKnotenAngelegt);
+  EXPECT_TRUE(ListeAlle.empty());
+  EXPECT_TRUE(Blockliste(Block_KNOT)->empty());
+
+  // Without Esc the build shows nothing once it is done, and the model is whole.
   ASSERT_EQ(Eingabedatei_lesen(), 1);
   EXPECT_EQ(nKnot, 2 * (Felder + 1));
   EXPECT_EQ(nStab, 2 * Felder + 1);
