@@ -372,6 +372,7 @@ bool Nummer_zu_gross(int Block) {
   const Nummernrahmen &r = Block == 1 ? Nummern_Knoten : Nummern_Staebe;
   double Anzahl = 0;
   const double m = Nummer_der_Zeile(Block == 1 ? -1 : 1, Anzahl);
+  Bereichsfehler.clear();  // the estimate reads keywords as ranges too; the parser names its reason
   if (!(Anzahl <= Zeile_Eintraege_max)) {
     Zeilenfehler = Text_formatiert("Die Zeile erzeugt %.0f %s, eine Zeile darf höchstens %.0f erzeugen",
                                    Anzahl, Block == 1 ? "Knoten" : "Stäbe", Zeile_Eintraege_max);

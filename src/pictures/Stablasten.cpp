@@ -156,11 +156,18 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
   }
   if (e == 0 || e == -2) return 1;
   const double S = Lastbild_Skala;
+  // A value wider than its block piles on the blocks beside it and cannot be read; a model
+  // of a million members would spend seconds on such texts.
+  const double Blocklaenge = c > 0 ? std::hypot(P3.x - P0.x, P3.y - P0.y) * S : 1e30;
+  auto Wert = [&](P2 Ort, const std::string &t, double Seite_a, double Seite_b) {
+    if (Blocklaenge >= Zeichenzahl(t) * Schrift_Hoehe * 0.55 / 100)
+      Beschriften(dc, F, Ort, t, Seite_a, Seite_b);
+  };
 
   if (Wind) {
     Lastfarbe_setzen(q1);
     const P2 T = Mitte(P1, P2_), B = Mitte(P0, P3), M = Mitte(T, B);
-    Beschriften(dc, F, M, Text(q1), -q1, q1);
+    Wert(M, Text(q1), -q1, q1);
     Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, M.x, M.y, la * S, std::fabs(la * S) / 3,
                         std::atan2(B.y - T.y, B.x - T.x));
     return 1;
@@ -185,10 +192,10 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
       const double L = lb * S;
       if (q2 > 0) {
         Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, L, L / 3, -90 * Grad);
-        Beschriften(dc, F, P2_, Text(q2), -q2, q2);
+        Wert(P2_, Text(q2), -q2, q2);
       } else {
         Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, -L, -L / 3, 90 * Grad);
-        Beschriften(dc, F, P2_, Text(q2), q2, q2);
+        Wert(P2_, Text(q2), q2, q2);
       }
     }
     return 1;
@@ -202,10 +209,10 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
       const P2 T = c == 0 ? Q : P2{P1.x, Q.y};
       const double L = la * S;
       if (q1 > 0) {
-        Beschriften(dc, F, T, Text(q1), c == 0 ? q1 : -q1, c == 0 ? -q1 : q1);
+        Wert(T, Text(q1), c == 0 ? q1 : -q1, c == 0 ? -q1 : q1);
         Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, L, L / 3, 0);
       } else {
-        Beschriften(dc, F, T, Text(q1), c == 0 ? -q1 : q1, c == 0 ? q1 : -q1);
+        Wert(T, Text(q1), c == 0 ? -q1 : q1, c == 0 ? q1 : -q1);
         Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, -L, -L / 3, M_PI);
       }
     }
@@ -215,10 +222,10 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
       const double L = lb * S;
       if (q2 > 0) {
         Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, L, L / 3, 0);
-        Beschriften(dc, F, P2_, Text(q2), -q2, q2);
+        Wert(P2_, Text(q2), -q2, q2);
       } else {
         Kraftpfeil_zeichnen(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, -L, -L / 3, M_PI);
-        Beschriften(dc, F, P2_, Text(q2), q2, -q2);
+        Wert(P2_, Text(q2), q2, -q2);
       }
     }
     return 1;
@@ -250,11 +257,11 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
     if (t < 0) {
       char b[64];
       std::snprintf(b, sizeof b, t == -2 ? " ED=%5.2lf/1000" : " EK=%5.2lf/1000", q1 * 1000);
-      Beschriften(dc, F, T, b, -q1, q1);
+      Wert(T, b, -q1, q1);
       return 1;
     }
     if (q1 > 0) {
-      Beschriften(dc, F, T, Text(q1), -q1, q1);
+      Wert(T, Text(q1), -q1, q1);
       if (t == 3)
         Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, Q.x, Q.y - 2 * la / 3, std::fabs(la), M_PI / 2,
                                M_PI / 4, -q1);
@@ -263,7 +270,7 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
     } else {
       double v = q1;
       if (c == 0 && t == 3) v = -q1, T.y -= la;
-      Beschriften(dc, F, T, Text(q1), v, v);
+      Wert(T, Text(q1), v, v);
       if (t == 3)
         Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P0.x, P0.y + la / 2, std::fabs(la), M_PI / 2,
                                M_PI / 4, -q1);
@@ -283,14 +290,14 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
                                M_PI / 4, -q2);
       else if (t > 0)
         Pfeil(dc, F, Doppel_t2, p, Q, L, psi);
-      Beschriften(dc, F, P2_, Text(q2), -q2, -q2);
+      Wert(P2_, Text(q2), -q2, -q2);
     } else {
       if (t == 3)
         Momentenbogen_zeichnen(dc, F, p, Farbe_aktuell, P3.x, P3.y + lb / 2, std::fabs(lb), M_PI / 2,
                                M_PI / 4, -q2);
       else if (t > 0)
         Pfeil(dc, F, Doppel_t2, p, Q, -L, psi);
-      Beschriften(dc, F, P2_, Text(q2), q2, -q2);
+      Wert(P2_, Text(q2), q2, -q2);
     }
   }
   return 1;

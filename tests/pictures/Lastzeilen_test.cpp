@@ -274,6 +274,22 @@ TEST_F(Lastzeilen, MemberBlocksAcrossTheAxis) {
   EXPECT_FALSE(Senkrechte_bei(X_von(3)));
 }
 
+// A block value wider than its block cannot be read: it is left out, the block stays
+// (a model of a million members drew a million piled texts).
+TEST_F(Lastzeilen, BlockValuesWiderThanTheirBlockAreLeftOut) {
+  Lastbild_beginnen(3, 0, 6, -1, 1, 1, false, 10, 10);
+  const double Breite = 4 * Schrift_Hoehe * 0.55 / 100 / Lastbild_Skala;  // "10.0" [m]
+  Knoten({{{0, 0, 0}}, {{1.05 * Breite, 0, 0}}, {{2.0 * Breite, 0, 0}}});
+  Staebe({{1, 2}, {2, 3}});
+  std::vector<double> O(3, 0.0);
+  Stablast_zeichnen(dc, 3, 1, 10, 10, 0, 1e99, 1, O, 1);
+  EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"10.0"}));
+  dc.Leeren();
+  Stablast_zeichnen(dc, 3, 2, 10, 10, 0, 1e99, 1, O, 1);  // 0.95 of the text
+  EXPECT_TRUE(dc.Texte().empty());
+  EXPECT_DOUBLE_EQ(O[2], 2 * PA);  // the block is drawn all the same
+}
+
 // Node loads of a plane frame: two vertical forces stacked 1.25 |s| apart, a support
 // displacement in green of 2.5 D that leaves the offset, a negative force pointing up.
 TEST_F(Lastzeilen, NodeLoadsAndSupportDisplacements) {
