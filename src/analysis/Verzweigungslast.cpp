@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "analysis/Analyseeinstellungen.h"
-#include "analysis/Arbeitsmatrix.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Dynamikstand.h"
@@ -205,6 +204,19 @@ double Intervall_ordnen() {
                     (Lastfaktor_Zwischen - Lastfaktor_min) / Lastfaktor_d);
 }
 
+// Sign and logarithm of |det K| over the free degrees of freedom (frei[1..nFrGr]) from the
+// assembled band, factored in place with pivots of either sign, as K beyond a buckling
+// load is indefinite. The other rows become rows of the unit matrix; the band is used up.
+int Determinante_frei(const std::vector<char> &frei, double *LogBetrag) {
+  for (int d = 1; d <= nFrGr; ++d) {
+    if (frei[d]) continue;
+    std::fill(GesStMatrix[d] + 1, GesStMatrix[d] + nBand + 1, 0.0);
+    GesStMatrix[d][1] = 1;
+    for (int r = std::max(1, d - nBand + 1); r < d; ++r) GesStMatrix[r][d - r + 1] = 0;
+  }
+  return Band_Determinante(GesStMatrix, nFrGr, nBand, LogBetrag);
+}
+
 }  // namespace
 
 int Determinante_Logarithmus(double **A, int n, double *LogBetrag) {
@@ -359,16 +371,14 @@ int Verzweigungslast_Determinante() {
     Meldung_zeigen(Meldung_Fehler, "Fehler", ListeMeldung.back());
     return 0;
   }
-  if (!Vollmatrizen_zulaessig(n, 1, "Determinantenverlauf")) return 0;
-  Arbeitsmatrix A(n);
-  if (!Arbeitsmatrizen_angelegt({&A})) return 0;
+  std::vector<char> frei(static_cast<std::size_t>(nFrGr) + 1, 0);
+  for (int i = 1; i <= n; ++i) frei[FrGrListe[i]] = 1;
   for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
   const int Iter = bIterJob;
   bIterJob = 0;
   Steifigkeitsmatrix_aufstellen();
-  Vollmatrix_bilden(1, n, nBand, GesStMatrix, A.m);
   double log0 = 0;
-  const int s0 = Determinante_Logarithmus(A.m, n, &log0);
+  const int s0 = Determinante_frei(frei, &log0);
   std::vector<double> F = {Lastfaktor_min}, W = {0};
   if (s0 <= 0) {
     F[0] = S;
@@ -391,12 +401,14 @@ int Verzweigungslast_Determinante() {
   }
   bIterJob = 1;
   const double eps = Fehlerschranke;
+  // Sign and logarithm of the determinant at the last step (0: none yet).
+  int s_vor = F.size() > 1 ? s0 : 0;
+  double log_vor = log0;
   while (f <= Lastfaktor_max && static_cast<int>(F.size()) <= Laststufen_max + 2) {
     for (int m = 1; m <= nStab; ++m) StabNII[m] = f * N0[m];
     Steifigkeitsmatrix_aufstellen();
-    Vollmatrix_bilden(1, n, nBand, GesStMatrix, A.m);
     double logf = 0;
-    const int sf = Determinante_Logarithmus(A.m, n, &logf);
+    const int sf = Determinante_frei(frei, &logf);
     // The ratio by its logarithm: neither the determinants nor their ratio overflow.
     double r = sf == 0 ? 0.0 : sf * std::exp(std::min(logf - log0, 700.0));
     Statustext_setzen(4, Text_formatiert("f=%5.2lf,  det=%.3e", f, r));
@@ -407,9 +419,20 @@ int Verzweigungslast_Determinante() {
       F.push_back(f0);
       W.push_back(0);
       if (EigenWerte[1] == 0) EigenWerte[1] = f0;
+    } else if (F.size() > 1 && sf != 0 && s_vor != 0 && sf != s_vor) {
+      // In a large system the ratio, the product of all (1 - f / eta_i), falls below eps
+      // well before the first crossing: the sign of the determinant still shows it, and
+      // r / p from the logarithms places it without underflow.
+      const double q = sf * s_vor * std::exp(std::min(logf - log_vor, 700.0));
+      const double f0 = fp + (f - fp) / (1 - q);
+      F.push_back(f0);
+      W.push_back(0);
+      if (EigenWerte[1] == 0) EigenWerte[1] = f0;
+      if (std::fabs(r) <= eps) r = 0;
     } else if (std::fabs(r) <= eps) {
       r = 0;
     }
+    s_vor = sf, log_vor = logf;
     F.push_back(f);
     W.push_back(r);
     f += f <= 0.9999 * Lastfaktor_Zwischen ? Lastfaktor_d : Lastfaktor_dfein;
