@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Eigenloeser.h"
@@ -59,6 +60,21 @@ class Verzweigungslast_test : public Rechnungstest {
     Lastfaktor_dfein = 0.002 * eta;
     Lastfaktor_max = 1.05 * eta;
   }
+  // Pinned columns of length L side by side, each of two members, under P times a factor.
+  static void Saeulenreihe(const std::vector<double> &Faktoren) {
+    Tragwerk T;
+    for (int j = 0; j < static_cast<int>(Faktoren.size()); ++j) {
+      for (int i = 0; i <= 2; ++i) T.Knoten.push_back({2.0 * j, L * i / 2, 0});
+      T.Staebe.push_back({3 * j + 1, 3 * j + 2});
+      T.Staebe.push_back({3 * j + 2, 3 * j + 3});
+      T.Lager.push_back({3, 3 * j + 1});
+      T.Lager.push_back({1, 3 * j + 3});
+      T.Lasten.push_back({1, Lasttyp_Knotenlast2, 3 * j + 3, P * Faktoren[j]});
+    }
+    Aufbauen(T);
+    Opt2Text = "1";
+    job_Berechnung = Job_Knicken;
+  }
 };
 
 TEST_F(Verzweigungslast_test, EulerlastenNachMisesUndJacobi) {
@@ -107,19 +123,10 @@ TEST_F(Verzweigungslast_test, DeterminantenverlaufUnterDerFehlerschranke) {
   // Twelve pinned columns side by side under the loads P (1 + 0.05 j): the ratio, the
   // product of (1 - f / eta_j), falls below the error bound 1e-6 before the first column
   // buckles at f = Euler / (1.55 P); the sign of the determinant still marks the crossing.
-  Tragwerk T;
   constexpr int Saeulen_Zahl = 12;
-  for (int j = 0; j < Saeulen_Zahl; ++j) {
-    for (int i = 0; i <= 2; ++i) T.Knoten.push_back({2.0 * j, L * i / 2, 0});
-    T.Staebe.push_back({3 * j + 1, 3 * j + 2});
-    T.Staebe.push_back({3 * j + 2, 3 * j + 3});
-    T.Lager.push_back({3, 3 * j + 1});
-    T.Lager.push_back({1, 3 * j + 3});
-    T.Lasten.push_back({1, Lasttyp_Knotenlast2, 3 * j + 3, P * (1 + 0.05 * j)});
-  }
-  Aufbauen(T);
-  Opt2Text = "1";
-  job_Berechnung = Job_Knicken;
+  std::vector<double> Faktoren;
+  for (int j = 0; j < Saeulen_Zahl; ++j) Faktoren.push_back(1 + 0.05 * j);
+  Saeulenreihe(Faktoren);
   const double eta = Euler(1) / (P * (1 + 0.05 * (Saeulen_Zahl - 1)));
   Determinantenschritte(eta);
   Fehlerschranke = 1e-6;
@@ -131,6 +138,21 @@ TEST_F(Verzweigungslast_test, DeterminantenverlaufUnterDerFehlerschranke) {
   int i = 1;
   while (i < m && Laststufen[i + 1] < EigenWerte[1]) ++i;
   EXPECT_EQ(LaststufenWerte[i], 0.0) << Laststufen[i];
+}
+
+TEST_F(Verzweigungslast_test, DeterminantenverlaufZweiFaktorenInEinemSchritt) {
+  // Columns under 1.05 P and 1.02 P buckle at 0.9524 and 0.9804 of Euler / P, both within the
+  // step from 0.9 to 1.0: the determinant keeps its sign, the count of negative pivots
+  // rises by two, and bisection on it finds the lower factor.
+  Saeulenreihe({1.05, 1.02});
+  const double eta = Euler(1) / P;
+  Knick_Verfahren = 2;
+  Lastfaktor_min = 0;
+  Lastfaktor_Zwischen = Lastfaktor_max = 1.2 * eta;
+  Lastfaktor_d = Lastfaktor_dfein = 0.1 * eta;
+  ASSERT_EQ(System_rechnen(), 1);
+  ASSERT_EQ(Knick_gefunden[0], 1);
+  EXPECT_NEAR(EigenWerte[1], eta / 1.05, 1e-4 * eta);
 }
 
 TEST_F(Verzweigungslast_test, EulerlastenAufBeidenWegen) {
