@@ -331,6 +331,12 @@ bool Eigenloesung(Lauf &L) {
   for (int j = 1; j <= L.nModen; ++j)
     L.omega[j] = E.lambda[j] > 0 && E.lambda[j] < Eigenwert_ungueltig ? std::sqrt(E.lambda[j]) : 0.0;
   L.Phi = std::move(E.phi);
+  if (gut && L.nModen < n && fileProt)
+    std::fprintf(
+        fileProt,
+        "Modale Lastfälle: die %i niedrigsten von %i Eigenformen überlagert, der statische Anteil der "
+        "übrigen folgt der Last\n",
+        L.nModen, n);
   return gut;
 }
 
