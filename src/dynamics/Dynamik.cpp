@@ -198,7 +198,7 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
 
 // K^-1 F less the static response of the superposed modes, sum of phi_j P_j / k_j; empty
 // when the modes carry the whole of it (to rounding) or the load has no static part.
-std::vector<double> Statischer_Rest(Lauf &L, int Art, const std::vector<double> &F,
+std::vector<double> Statischer_Rest(const Lauf &L, int Art, const std::vector<double> &F,
                                     const std::vector<double> &P) {
   const int n = L.n;
   if (Art != 1 && Art != 2) return {};
