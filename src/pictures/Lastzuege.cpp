@@ -110,9 +110,10 @@ int Lastzug_zeichnen(Zeichenflaeche &dc, int F, const Lastbildzeile &z, std::vec
   }
   Farbe_aktuell = Lastzug2_zeichnen ? Farbe_Blau : Farbe_Rot;
   const std::size_t n = Z.Wert.size();
-  // Loads of the first of two trains; the second starts after them.
+  // Loads of the first of two trains; the second starts after them. Only the travel over
+  // an influence line joins two trains into one line.
   const std::size_t n1 =
-      Lastzug1_Anzahl > 0 && static_cast<std::size_t>(Lastzug1_Anzahl) < n ? Lastzug1_Anzahl : 0;
+      Job6 && Lastzug1_Anzahl > 0 && static_cast<std::size_t>(Lastzug1_Anzahl) < n ? Lastzug1_Anzahl : 0;
   for (std::size_t i = 0; i < n; ++i) {
     double P = Z.Wert[i];
     const double xi = Z.x[i];
