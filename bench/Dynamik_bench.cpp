@@ -5,7 +5,7 @@
 // Newmark step loop alone on the frame's matrices, 100 and 1 000 steps, with the heap
 // allocations it makes.
 //
-//   bench_dynamik [--nur=FELDERxGESCHOSSE] [--ohne-modal]   (6x25 and 20x50 without --nur)
+//   bench_dynamik [--nur=FELDERxGESCHOSSE] [--ohne-modal | --nur-modal]   (6x25 and 20x50 without --nur)
 //
 // Prints processor seconds of the one thread and the peak resident memory of the process.
 #include <sys/resource.h>
@@ -114,10 +114,13 @@ void Schritte_messen(const char *Name, int Schritte) {
 
 int main(int argc, char **argv) {
   std::string nur;
-  bool ohne_modal = false;
+  bool ohne_modal = false, nur_modal = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--nur=", 6) == 0) nur = argv[i] + 6;
     if (std::strcmp(argv[i], "--ohne-modal") == 0) ohne_modal = true;
+    // The Newmark steps work on full n x n matrices: beyond some thousand degrees of
+    // freedom only the modal case runs.
+    if (std::strcmp(argv[i], "--nur-modal") == 0) nur_modal = true;
   }
   const fs::path Ordner = Arbeitsordner_setzen("tramino_bench_dynamik");
   std::vector<std::array<int, 2>> Rahmen = {{6, 25}, {20, 50}};
@@ -127,7 +130,7 @@ int main(int argc, char **argv) {
     const std::string Name = std::to_string(r[0]) + "x" + std::to_string(r[1]);
     if (!nur.empty() && nur != Name) continue;
     for (bool modal : {false, true}) {
-      if (modal && ohne_modal) continue;
+      if ((modal && ohne_modal) || (!modal && nur_modal)) continue;
       const fs::path Datei = Ordner / ("rahmen_" + Name + (modal ? "_m" : "_n") + ".txt");
       Rahmen_schreiben(Datei, r[0], r[1], modal);
       const double t0 = Prozessorzeit();

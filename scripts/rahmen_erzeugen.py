@@ -6,13 +6,19 @@ feet) for `tramino --rechnen`: load case g (uniform load on every beam), load ca
     scripts/rahmen_erzeugen.py BAYS STOREYS FILE [JOB]
 
 JOB (default 1) is the job of the PARA block: 5 (eigenfrequencies) adds a mass of 1 t in x
-and y at every free node, 4 (buckling) takes the collective 1:1.0 (case g).
+and y at every free node, 4 (buckling) takes the collective 1:1.0 (case g). JOB m writes
+job 1 with the same masses and, instead of g, w and their combination, the modal case s of
+bench_dynamik: case w as a pulse of 0.2 s (STOSSM, damping 0.05) over the window 0 .. 1 s
+at steps of 0.01 s.
 Degrees of freedom: 3 * (BAYS + 1) * STOREYS; members: STOREYS * (2 * BAYS + 1).
 """
 import sys
 
 
 def rahmen(felder, geschosse, job=1):
+    modal = job == "m"
+    if modal:
+        job = 5
     nx = felder + 1
     z = ["ORVO", "Rahmen %i x %i" % (felder, geschosse), "6 m Felder, 3.5 m Geschosse", "  ", "KNOT"]
     for j in range(geschosse + 1):
@@ -34,6 +40,13 @@ def rahmen(felder, geschosse, job=1):
           "QULI", "[cm]", "RQ1  RQ  40 60", "STAQ", "RQ1", "  "]
     if job == 5:
         z += ["MASS", "KT  1.0  %i..%i" % (nx + 1, nx * (geschosse + 1)), "  "]
+    if modal:
+        z.append("LAFA  s")
+        for j in range(geschosse):
+            z.append("KH  10.0  %i" % ((j + 1) * nx + 1))
+        z += ["STOSSM 0.05 0.2", "  ", "PARA", "    job0 1 0 0 5 0, 0 30 0",
+              "    MODE 0 1.0 0.01 0 0", "ENDE", ""]
+        return "\n".join(z)
     z.append("LAFA  g")
     for a, b in riegel:
         z.append("GZ  25.0  %i..%i" % (a, b) if b > a else "GZ  25.0  %i" % a)
@@ -52,4 +65,5 @@ if __name__ == "__main__":
     if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
     with open(sys.argv[3], "w", encoding="utf-8") as f:
-        f.write(rahmen(int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[4]) if len(sys.argv) == 5 else 1))
+        f.write(rahmen(int(sys.argv[1]), int(sys.argv[2]),
+                       (sys.argv[4] if sys.argv[4] == "m" else int(sys.argv[4])) if len(sys.argv) == 5 else 1))

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/Analyseeinstellungen.h"
+#include "analysis/Bandloeser.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Eigenpaare.h"
 #include "analysis/Rechenstand.h"
@@ -30,6 +31,15 @@
 #include "pictures/Anforderungen.h"
 
 int nDynamik_nicht_gerechnet = 0;
+int Modalfall_Moden_max = Modalfall_Moden_Vorgabe;
+
+int Modalfall_Moden(int n) { return n <= 2 * Modalfall_Moden_max ? n : Modalfall_Moden_max; }
+
+double Modal_Lastfunktion(int Art, double b, double t) {
+  if (Art == 1) return std::sin(b * t);
+  if (Art == 2) return b == 0 || t <= b ? 1.0 : 0.0;
+  return 0.0;
+}
 
 namespace {
 
@@ -62,8 +72,11 @@ FILE *Oeffnen(FILE *&f, const std::string &Name, const char *Text) {
 // Everything the cases of one run share: the eigen solution is formed once per run.
 struct Lauf {
   int n = 0;
-  Vollmatrix K, M, Phi;
-  Freiband Kb, Mb;  // K and M by their entries, for the eigen service
+  Vollmatrix K, M;  // full, for the Newmark cases only
+  Freiband Kb, Mb;  // K and M by their entries, for the eigen service and the modal cases
+  Bandfaktor Kz;    // the factors of K the eigen service made, for the static parts
+  std::vector<std::vector<double>> Phi;  // modes [1..nModen][1..n] of the modal cases
+  int nModen = 0;
   std::vector<double> m, omega, iota;
   bool Eigen_gut = false;
   bool Eigen_gemeldet = false;  // the service stopped with its own message
@@ -183,7 +196,33 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
   return 1;
 }
 
-// Modal superposition over the run's mode matrix; 1 when its block was written.
+// K^-1 F less the static response of the superposed modes, sum of phi_j P_j / k_j; empty
+// when the modes carry the whole of it (to rounding) or the load has no static part.
+std::vector<double> Statischer_Rest(const Lauf &L, int Art, const std::vector<double> &F,
+                                    const std::vector<double> &P) {
+  const int n = L.n;
+  if (Art != 1 && Art != 2) return {};
+  if (L.Kz.n != n) return {};
+  std::vector<double> u(F);
+  u[0] = 0;
+  double *R[2] = {nullptr, u.data()};
+  Band_vorwaerts_einsetzen(L.Kz.z, n, L.Kz.b, R, 1);
+  Band_rueckwaerts(L.Kz.z, n, L.Kz.b, R, 1);
+  double groesste = 0;
+  for (int i = 1; i <= n; ++i) groesste = std::max(groesste, std::fabs(u[i]));
+  for (int j = 1; j <= L.nModen; ++j) {
+    if (!(L.kg[j] > 0)) continue;
+    const double a = P[j] / L.kg[j];
+    const double *z = L.Phi[j].data();
+    for (int i = 1; i <= n; ++i) u[i] -= z[i] * a;
+  }
+  double Rest = 0;
+  for (int i = 1; i <= n; ++i) Rest = std::max(Rest, std::fabs(u[i]));
+  if (!(Rest > 1e-9 * groesste)) return {};
+  return u;
+}
+
+// Modal superposition over the run's modes; 1 when its block was written.
 int Modalanalyse_rechnen(int lc, Lauf &L, int N, double dt) {
   const int Art = Art_von(lc), n = L.n;
   const double b = LaFaDyn[2][lc], zeta = LaFaDyn[3][lc];
@@ -201,26 +240,32 @@ int Modalanalyse_rechnen(int lc, Lauf &L, int N, double dt) {
   std::vector<double> F = L.Last[lc];
   if (Art == 3)
     for (double &x : F) x *= b;
-  // Modal loads P = Phi^T F, row by row along Phi's storage.
-  std::vector<double> P(static_cast<std::size_t>(n) + 1, 0.0), Y(P), w(P);
-  for (int i = 1; i <= n; ++i) {
-    const double *z = L.Phi.Zeile(i);
-    for (int j = 1; j <= n; ++j) P[j] += z[j] * F[i];
+  const int nM = L.nModen;
+  const std::size_t n1 = static_cast<std::size_t>(n) + 1;
+  // Modal loads P = Phi^T F.
+  std::vector<double> P(static_cast<std::size_t>(nM) + 1, 0.0), Y(P), w(n1, 0.0);
+  for (int j = 1; j <= nM; ++j) {
+    const double *z = L.Phi[j].data();
+    for (int i = 1; i <= n; ++i) P[j] += z[i] * F[i];
   }
   const std::vector<double> &kg = L.kg, &mg = L.mg;
+  const std::vector<double> Rest = Statischer_Rest(L, Art, F, P);
   dtErgebnis = dt;
   L.Dyna.I(lc);
   L.Dyna.I(N);
   const double Omega = LaFaDyn[2][lc];
   for (int s = 1; s <= N; ++s) {
     const double t = ZeitBeginn + (s - 1) * dt;
-    for (int j = 1; j <= n; ++j) Y[j] = kg[j] > 0 ? Modalantwort(Art, kg[j], mg[j], zeta, b, P[j], t) : 0.0;
-    w[0] = 0;
-    for (int i = 1; i <= n; ++i) {
-      double v = 0;
-      for (int j = 1; j <= n; ++j) v += L.Phi(i, j) * Y[j];
-      w[i] = v;
+    for (int j = 1; j <= nM; ++j) Y[j] = kg[j] > 0 ? Modalantwort(Art, kg[j], mg[j], zeta, b, P[j], t) : 0.0;
+    std::fill(w.begin(), w.end(), 0.0);
+    // Mode by mode along the stored rows; every w[i] adds its terms in mode order.
+    for (int j = 1; j <= nM; ++j) {
+      const double *z = L.Phi[j].data(), y = Y[j];
+      for (int i = 1; i <= n; ++i) w[i] += z[i] * y;
     }
+    if (!Rest.empty())
+      if (const double g = Modal_Lastfunktion(Art, b, t); g != 0)
+        for (int i = 1; i <= n; ++i) w[i] += Rest[i] * g;
     L.Dyna.R(t);
     L.Dyna.R(std::sin(Omega * t));
     for (int i = 0; i <= n; ++i) L.Dyna.R(w[i]);
@@ -246,16 +291,15 @@ int Kurvenfreiheitsgrad(int n) {
 // K and M that are not zero (a frame row holds a few dozen): n times their count, not n³.
 void Modalgroessen_bilden(Lauf &L) {
   const int n = L.n;
-  const std::size_t n1 = static_cast<std::size_t>(n) + 1;
+  const std::size_t n1 = static_cast<std::size_t>(L.nModen) + 1;
   L.kg.assign(n1, 0.0);
   L.mg.assign(n1, 0.0);
-  const Duennmatrix Ks(L.K), Ms(L.M);
-  std::vector<double> phi(n1, 0.0), Kphi(n1, 0.0), Mphi(n1, 0.0);
-  for (int j = 1; j <= n; ++j) {
+  std::vector<double> Kphi(static_cast<std::size_t>(n) + 1, 0.0), Mphi(Kphi);
+  for (int j = 1; j <= L.nModen; ++j) {
     if (!(L.omega[j] > 0)) continue;
-    for (int i = 1; i <= n; ++i) phi[i] = L.Phi(i, j);
-    Ks.mal(phi, Kphi);
-    Ms.mal(phi, Mphi);
+    const std::vector<double> &phi = L.Phi[j];
+    L.Kb.mal(phi.data(), Kphi.data());
+    L.Mb.mal(phi.data(), Mphi.data());
     double k = 0, m = 0;
     for (int i = 1; i <= n; ++i) k += phi[i] * Kphi[i], m += phi[i] * Mphi[i];
     L.kg[j] = k;
@@ -275,20 +319,24 @@ bool Erste_Eigenfrequenz(Lauf &L) {
   return gut;
 }
 
-// The modal cases superpose every mode.
+// The modes of the modal cases; the service keeps the factors of K for their static parts.
 bool Eigenloesung(Lauf &L) {
   const int n = L.n;
   Eigenpaare E;
-  const int r = Eigenpaare_berechnen(L.Kb, L.Mb, n, false, 100, "Dynamik", E);
+  const int r = Eigenpaare_berechnen(L.Kb, L.Mb, Modalfall_Moden(n), false, 100, "Dynamik", E, &L.Kz);
   L.Eigen_gemeldet = r == Eigenpaare_abgebrochen;
   const bool gut = r == Eigenpaare_gefunden && E.lambda[1] > 0 && E.lambda[1] < Eigenwert_ungueltig;
-  L.Phi = Vollmatrix(n);
-  L.omega.assign(static_cast<std::size_t>(n) + 1, 0.0);
-  if (gut)
-    for (int j = 1; j <= n && j < static_cast<int>(E.lambda.size()); ++j) {
-      L.omega[j] = E.lambda[j] > 0 && E.lambda[j] < Eigenwert_ungueltig ? std::sqrt(E.lambda[j]) : 0.0;
-      for (int i = 1; i <= n; ++i) L.Phi(i, j) = E.phi[j][i];
-    }
+  L.nModen = gut ? static_cast<int>(E.lambda.size()) - 1 : 0;
+  L.omega.assign(static_cast<std::size_t>(std::max(L.nModen, 1)) + 1, 0.0);
+  for (int j = 1; j <= L.nModen; ++j)
+    L.omega[j] = E.lambda[j] > 0 && E.lambda[j] < Eigenwert_ungueltig ? std::sqrt(E.lambda[j]) : 0.0;
+  L.Phi = std::move(E.phi);
+  if (gut && L.nModen < n && fileProt)
+    std::fprintf(
+        fileProt,
+        "Modale Lastfälle: die %i niedrigsten von %i Eigenformen überlagert, der statische Anteil der "
+        "übrigen folgt der Last\n",
+        L.nModen, n);
   return gut;
 }
 
@@ -402,22 +450,27 @@ int Dynamik_rechnen() {
     nEigen = 0;
     return 1;
   }
-  if (!Vollmatrizen_zulaessig(n, 6, "Dynamik")) return 1;
-  Massenbaender_bilden(n, L.Kb, L.Mb);
-  L.K = Vollmatrix(n), L.M = Vollmatrix(n);
-  for (const auto &[F, V] : {std::pair{&L.Kb, &L.K}, std::pair{&L.Mb, &L.M}})
-    for (int i = 1; i <= n; ++i)
-      for (std::size_t k = F->Zeile[i]; k < F->Zeile[i + 1]; ++k)
-        (*V)(i, F->Spalte[k]) = (*V)(F->Spalte[k], i) = F->Wert[k];
-  L.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
-  for (int i = 1; i <= n; ++i) L.m[i] = L.M(i, i);
-  // A case that may not run still gets its empty block below, with its message.
-  const bool rechnen = Dynamik_Vorbedingungen_pruefen(L);
-  bool modal = false;
+  bool modal = false, Newmark = false;
   for (int lc = 1; lc <= nLaFa; ++lc) {
     const int Art = Art_von(lc);
     modal = modal || (Art != 0 && (Art < 4 || Art > 8));
+    Newmark = Newmark || (Art >= 4 && Art <= 8);
   }
+  // The Newmark steps work on full matrices (K, M, the damping and the step matrix with its
+  // factors); the modal cases need none.
+  if (Newmark && !Vollmatrizen_zulaessig(n, 6, "Dynamik")) return 1;
+  Massenbaender_bilden(n, L.Kb, L.Mb);
+  if (Newmark) {
+    L.K = Vollmatrix(n), L.M = Vollmatrix(n);
+    for (const auto &[F, V] : {std::pair{&L.Kb, &L.K}, std::pair{&L.Mb, &L.M}})
+      for (int i = 1; i <= n; ++i)
+        for (std::size_t k = F->Zeile[i]; k < F->Zeile[i + 1]; ++k)
+          (*V)(i, F->Spalte[k]) = (*V)(F->Spalte[k], i) = F->Wert[k];
+  }
+  L.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  for (int i = 1; i <= n; ++i) L.m[i] = L.Mb(i, i);
+  // A case that may not run still gets its empty block below, with its message.
+  const bool rechnen = Dynamik_Vorbedingungen_pruefen(L);
   L.Eigen_gut = rechnen && (modal ? Eigenloesung(L) : Erste_Eigenfrequenz(L));
   if (L.Eigen_gut && modal) Modalgroessen_bilden(L);
   if (!L.Eigen_gut) {

@@ -28,6 +28,19 @@ int Dynamik_Zeitfenster_pruefen();
 // 1 when some load case 1..nLaFa has a dynamic kind.
 int Dynamische_Lastfaelle_vorhanden();
 
+// Modes the modal cases superpose on a system of n free degrees of freedom: all of them up
+// to twice Modalfall_Moden_max (the full-matrix road solves them all anyway), beyond that
+// Modalfall_Moden_max from the Lanczos road, the static part of the other modes added.
+// Tests lower the bound to take the Lanczos road on small systems.
+extern int Modalfall_Moden_max;
+constexpr int Modalfall_Moden_Vorgabe = 101;
+int Modalfall_Moden(int n);
+// Time function of a modal case's load (kind 1 sin(b t), kind 2 1 while the pulse of
+// duration b acts or for ever with b = 0, kind 3 0 after its impulse). The part of the
+// static response K^-1 F that the superposed modes miss (modes cut off, degrees of freedom
+// without mass, whose modes are infinitely stiff) follows the load with it, without delay.
+double Modal_Lastfunktion(int Art, double b, double t);
+
 // Runs every dynamic load case after the static solution of the linear run (the columns
 // of LastVektoren hold the displacements and are left so). Writes "Tramino_dyna.bin" and
 // "Tramino_kurv.bin" with their heads, one block per dynamic case in case order (an

@@ -138,17 +138,25 @@ std::string Stabsumme_Zeile2(const Stabsumme &S, double w1, double w2, double c1
                 c2 * z.F2, w2);
 }
 
-int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::string &Staebe, double w1,
-                              double w2, double c1, double c2, int Schirmhoehe) {
-  if (nKnot <= 0) return 0;
+namespace {
+// Node and case numbers run round at both ends; a node without its own forces draws nothing.
+bool Knoten_und_Fall_waehlen(int &n, int &k, bool &Erg) {
+  if (nKnot <= 0) return false;
   if (n > nKnot) n = 1;
   if (n < 1) n = nKnot;
   if (Bild_LaFa_Anzahl > 0) {
     if (k > Bild_LaFa_Anzahl) k = 1;
     if (k < 1) k = Bild_LaFa_Anzahl;
   }
-  const bool Erg = Ergebnisse_vorhanden != 0 && ErgNLi && k >= 1;
-  if (Erg && KnotFrGr && KnotFrGr[n] == 0) return 0;
+  Erg = Ergebnisse_vorhanden != 0 && ErgNLi && k >= 1;
+  return !(Erg && KnotFrGr && KnotFrGr[n] == 0);
+}
+}  // namespace
+
+int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::string &Staebe, double w1,
+                              double w2, double c1, double c2, int Schirmhoehe) {
+  bool Erg = false;
+  if (!Knoten_und_Fall_waehlen(n, k, Erg)) return 0;
   const bool Rahmen = Ebener_Rahmen(), Rost = isROST != 0, Fawe = isFAWE != 0;
   if (!Rahmen) Knotenkraft_Modus = 0;
   const bool Real = Knotenkraft_Modus == 0;
@@ -569,15 +577,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
 
 int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::string &Stabwahl,
                               int Komponenten, int StabKoSy) {
-  if (nKnot <= 0) return 0;
-  if (n > nKnot) n = 1;
-  if (n < 1) n = nKnot;
-  if (Bild_LaFa_Anzahl > 0) {
-    if (k > Bild_LaFa_Anzahl) k = 1;
-    if (k < 1) k = Bild_LaFa_Anzahl;
-  }
-  const bool Erg = Ergebnisse_vorhanden != 0 && ErgNLi && k >= 1;
-  if (Erg && KnotFrGr && KnotFrGr[n] == 0) return 0;
+  bool Erg = false;
+  if (!Knoten_und_Fall_waehlen(n, k, Erg)) return 0;
 
   const int Bx = dc.Geraet_Breite(), By = dc.Geraet_Hoehe();
   const double s = std::max(1, std::min(Bx, By)) / 700.0, f = std::sqrt(s);

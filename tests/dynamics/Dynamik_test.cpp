@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Scheitel.h"
+#include "analysis/Eigenpaare.h"
 #include "analysis/Statiktest.h"
 #include "analysis/Systemrechnung.h"
 #include "drawing/Zeitkurve.h"
@@ -40,6 +41,8 @@ class Dynamik_test : public Statiktest {
     std::remove(Kurve.c_str());
     ListeDYNA.clear();
     Dyn_Lasten = 0;
+    Modalfall_Moden_max = Modalfall_Moden_Vorgabe;
+    Eigenpaare_zuruecksetzen();
     Statiktest::TearDown();
   }
   // One bar along x, fixed at node 1: node 2 carries the mass m and the x loads of the
@@ -67,6 +70,31 @@ class Dynamik_test : public Statiktest {
     EXPECT_EQ(Zeitschritt_lesen(&Zeitpunkt, LastVektoren), 1) << Zeitschritt_Fehler;
     EXPECT_NEAR(Zeitpunkt, t, 1e-9);
     return LastVektoren[1][KnotFrGr[2]];
+  }
+  // Plane frame of 6 m bays and 3.5 m storeys, fixed feet, mass m in x and y at every
+  // free node, the x load F at the left node of every storey in load cases 1..Faelle.
+  static void Rahmen(int Felder, int Geschosse, double m, int Faelle, double F) {
+    Tragwerk T;
+    const int nx = Felder + 1;
+    for (int j = 0; j <= Geschosse; ++j)
+      for (int i = 0; i < nx; ++i) T.Knoten.push_back({6.0 * i, 3.5 * j, 0});
+    for (int j = 0; j < Geschosse; ++j) {
+      for (int i = 1; i <= nx; ++i) T.Staebe.push_back({j * nx + i, (j + 1) * nx + i});
+      for (int i = 1; i < nx; ++i) T.Staebe.push_back({(j + 1) * nx + i, (j + 1) * nx + i + 1});
+    }
+    for (int i = 1; i <= nx; ++i) T.Lager.push_back({7, i});
+    T.Faelle = Faelle;
+    for (int c = 1; c <= Faelle; ++c)
+      for (int j = 1; j <= Geschosse; ++j) T.Lasten.push_back({c, Lasttyp_Knotenlast1, j * nx + 1, F});
+    Aufbauen(T);
+    for (int k = nx + 1; k <= nKnot; ++k) MasseKnotX[k] = MasseKnotY[k] = m;
+  }
+  // Displacement of node k in direction r of case c at time t of the time histories.
+  static double u_bei(double t, int c, int k, int r) {
+    double Zeitpunkt = t;
+    EXPECT_EQ(Zeitschritt_lesen(&Zeitpunkt, LastVektoren), 1) << Zeitschritt_Fehler;
+    EXPECT_NEAR(Zeitpunkt, t, 1e-9);
+    return LastVektoren[c][KnotFrGr[k] + r - 1];
   }
   static std::vector<unsigned char> Bytes(const std::string &Pfad) {
     std::vector<unsigned char> b;
@@ -250,6 +278,102 @@ TEST_F(Dynamik_test, TimeHistoriesBeyondTheBoundOrTheDiskAreRefused) {
   EXPECT_NE(voll.find("brauchen 104.0 MB"), std::string::npos) << voll;
   EXPECT_NE(voll.find("frei sind 50.0 MB im Arbeitsordner"), std::string::npos) << voll;
   EXPECT_EQ(Zeitverlauf_Platz_Grund(1, 10, 200e6), "");
+}
+
+// Cantilever column of height H in 70 members (210 free degrees of freedom: the modal case
+// takes the Lanczos road), the only mass m in x at its head; held from t = 0, undamped, a
+// force P in x at the head, Q in x at mid-height a = H/2 and V along the column at the head.
+// With one mass the exact response condenses to one oscillator: the head
+// u(t) = u_st (1 - cos w t), w² = 1 / (m d), d = H³/3EI; the mid node follows without
+// delay, u_a(t) = u_a,st - (d_a/d) u_st cos w t, d_a = a²(3H - a)/6EI; the axial
+// shortening V H/EA has no mass to oscillate and holds from the start. (The members'
+// statics lie within 5e-6 of these Bernoulli forms.)
+TEST_F(Dynamik_test, ModaleSprunglastKragstuetzeMitKopfmasseGeschlossen) {
+  const int nStaebe = 70;
+  const double H = 7, a = H / 2, EI = E_Stahl * 1e-4, EA = E_Stahl * 1e-2, m = 5;
+  const double P = 10, Q = 20, V = 100;
+  Tragwerk T;
+  for (int i = 0; i <= nStaebe; ++i) T.Knoten.push_back({0, H * i / nStaebe, 0});
+  for (int i = 1; i <= nStaebe; ++i) T.Staebe.push_back({i, i + 1});
+  T.Lager = {{7, 1}};
+  const int Kopf = nStaebe + 1, Mitte = nStaebe / 2 + 1;
+  T.Lasten = {{1, Lasttyp_Knotenlast1, Kopf, P},
+              {1, Lasttyp_Knotenlast1, Mitte, Q},
+              {1, Lasttyp_Knotenlast2, Kopf, V}};
+  Aufbauen(T);
+  MasseKnotX[Kopf] = m;
+  LaFaDyn[1][1] = 2;
+  const double d = H * H * H / (3 * EI), da = a * a * (3 * H - a) / (6 * EI);
+  const double w = 1 / std::sqrt(m * d), Tp = 2 * M_PI / w;
+  const double u_st = P * d + Q * da, ua_st = P * da + Q * a * a * a / (3 * EI);
+  Fenster(0, Tp, Tp / 12);
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, 1);
+  EXPECT_NEAR(LaFaDyn[0][0], w, 1e-5 * w);
+  for (int s = 0; s <= 12; ++s) {
+    const double t = s * Tp / 12, c = std::cos(w * t);
+    EXPECT_NEAR(u_bei(t, 1, Kopf, 1), u_st * (1 - c), 2e-5 * u_st) << "t = " << t;
+    EXPECT_NEAR(u_bei(t, 1, Mitte, 1), ua_st - da / d * u_st * c, 2e-5 * u_st) << "t = " << t;
+    EXPECT_NEAR(std::fabs(u_bei(t, 1, Kopf, 2)), V * H / EA, 2e-5 * V * H / EA) << "t = " << t;
+  }
+}
+
+// A frame of 255 free degrees of freedom with 170 masses: the modal case superposes the
+// 101 lowest modes (Lanczos road) and the static part of the others. The same held load
+// integrated by Newmark's average acceleration in steps of a 2000th of the first period,
+// over all degrees of freedom, is the independent yardstick; the modes left out add only
+// their small oscillation about the static part.
+TEST_F(Dynamik_test, ModalMitAbgeschnittenenModenWieNewmark) {
+  Rahmen(4, 17, 1.0, 2, 10);
+  LaFaDyn[1][1] = 2;  // modal, held from t = 0
+  LaFaDyn[1][2] = 7;  // Newmark, shock table 1 throughout
+  const double Ende = 3, Schritt = 0.05;
+  ListeDYNA = {"NPAR 0.0005", "STOS", "0 1", "100 1"};
+  Fenster(0, Ende, Schritt);
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, 1);
+  const int Kopf = 17 * 5 + 1;
+  double Spitze = 0, Abweichung = 0;
+  for (int s = 0; s * Schritt <= Ende + 1e-9; ++s) {
+    const double t = s * Schritt, modal = u_bei(t, 1, Kopf, 1), Newmark = u_bei(t, 2, Kopf, 1);
+    Spitze = std::max(Spitze, std::fabs(Newmark));
+    Abweichung = std::max(Abweichung, std::fabs(modal - Newmark));
+  }
+  EXPECT_LT(Abweichung, 1e-3 * Spitze);
+}
+
+// The modal cases of a 54-DOF frame with 8 modes: the Lanczos road and the full-matrix
+// Jacobi road give the same time histories (modes up to sign, which the products
+// phi P and phi Y cancel), damped harmonic, pulse and impulse alike.
+TEST_F(Dynamik_test, ModalfaelleGleichAufBeidenWegen) {
+  std::vector<std::vector<double>> Weg[2];
+  const double Ende = 2, Schritt = 0.1;
+  for (int voll = 0; voll <= 1; ++voll) {
+    Rahmen(2, 6, 1.0, 3, 10);
+    LaFaDyn[1][1] = 1, LaFaDyn[2][1] = 9, LaFaDyn[3][1] = 0.02;
+    LaFaDyn[1][2] = 2, LaFaDyn[2][2] = 0.3, LaFaDyn[3][2] = 0.05;
+    LaFaDyn[1][3] = 3, LaFaDyn[2][3] = 0.05, LaFaDyn[3][3] = 0.02;
+    Modalfall_Moden_max = 8;
+    Eigenpaare_voll_bis = voll ? 1000 : Eigenpaare_voll_bis_Vorgabe;
+    Fenster(0, Ende, Schritt);
+    ASSERT_EQ(Rechnen(), 0);
+    EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, 1 - voll);
+    for (int s = 0; s * Schritt <= Ende + 1e-9; ++s) {
+      double t = s * Schritt;
+      ASSERT_EQ(Zeitschritt_lesen(&t, LastVektoren), 1);
+      for (int c = 1; c <= 3; ++c) Weg[voll].emplace_back(LastVektoren[c] + 1, LastVektoren[c] + nFrGr + 1);
+    }
+    for (FILE **f : {&fileDyna, &fileKurve})
+      if (*f) std::fclose(*f), *f = nullptr;
+  }
+  ASSERT_EQ(Weg[0].size(), Weg[1].size());
+  double groesste = 0;
+  for (const auto &z : Weg[1])
+    for (double x : z) groesste = std::max(groesste, std::fabs(x));
+  ASSERT_GT(groesste, 0);
+  for (std::size_t k = 0; k < Weg[0].size(); ++k)
+    for (std::size_t i = 0; i < Weg[0][k].size(); ++i)
+      ASSERT_NEAR(Weg[0][k][i], Weg[1][k][i], 1e-8 * groesste) << "record " << k / 3 << " case " << k % 3 + 1;
 }
 
 struct Modalfall {
