@@ -25,6 +25,7 @@
 #include "Benchhilfen.h"
 #include "Rahmenmodell.h"
 #include "ablauf/Rechenlauf.h"
+#include "analysis/Eigenpaare.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
 #include "dynamics/Newmark.h"
@@ -75,20 +76,20 @@ double Spitze_MB() {
 void Schritte_messen(const char *Name, int Schritte) {
   Erste_Ordnung_vorbereiten();
   const int n = Freiheitsgrade_auflisten();
-  double **Kp = Matrix_anlegen(n, n), **Mp = Matrix_anlegen(n, n);
-  Massenmatrix_bilden(n, Kp, Mp);
-  Vollmatrix K(n), C(n);
+  Freiband Kb, Mb;
+  Massenbaender_bilden(n, Kb, Mb);
+  Duennmatrix K, C;
+  K.setzen(Kb);
   Newmark_Aufgabe N;
   N.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
   N.F = N.m;
+  C.leeren(n);
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) K(i, j) = Kp[i][j];
-    N.m[i] = Mp[i][i];
-    C(i, i) = 2 * 0.05 * 10 * N.m[i];
+    N.m[i] = Mb(i, i);
+    C.Eintrag(i, i, 2 * 0.05 * 10 * N.m[i]);
     N.F[i] = i % 3 == 1 ? 10.0 : 0.0;
   }
-  Matrix_freigeben(Kp, n);
-  Matrix_freigeben(Mp, n);
+  C.abschliessen();
   N.Art = 7;
   N.T = {0, 0, 0.2, 0.2001, 10};
   N.A = {0, 1, 1, 0, 0};

@@ -48,7 +48,7 @@ class Dynamikdaten_test : public Kopflos {
     Kopflos::TearDown();
   }
   int Lesen(const std::vector<std::string> &Z, double zeta = 0.05, double w1 = 10) {
-    return Dynamikdaten_lesen(Z, n, zeta, K, m, w1, D);
+    return Dynamikdaten_lesen(Z, n, zeta, Duennmatrix(K), m, w1, D);
   }
 };
 

@@ -18,13 +18,14 @@ struct Verlauf {
 // One mass m on a spring k with damping c; kind and load set by the caller.
 struct Einmasse {
   Vollmatrix K{1}, C{1};
+  Duennmatrix Ks, Cs;
   Newmark_Aufgabe N;
   std::vector<double> u{0, 0}, v{0, 0}, a{0, 0};
   Einmasse(double m, double k, double c, double h, double Ende) {
     K(1, 1) = k;
     C(1, 1) = c;
-    N.K = &K;
-    N.C = &C;
+    N.K = &Ks;
+    N.C = &Cs;
     N.m = {0, m};
     N.F = {0, 1};
     N.iota = {0, 1};
@@ -32,6 +33,8 @@ struct Einmasse {
     N.Ende = Ende;
   }
   Verlauf Rechnen() {
+    Ks.setzen(K);
+    Cs.setzen(C);
     Verlauf V;
     const int ok = Zeitschritte_Newmark(
         N, u, v, a,
@@ -163,6 +166,8 @@ TEST(Newmark, AusgabeschrittDuenntAus) {
 
 TEST(Newmark, MasseloserFreiheitsgradUndSingulaereMatrix) {
   Einmasse E(0, 0, 0, 0.01, 0.1);
+  E.Ks.setzen(E.K);
+  E.Cs.setzen(E.C);
   EXPECT_EQ(Zeitschritte_Newmark(E.N, E.u, E.v, E.a, nullptr, nullptr), 0);
 }
 
@@ -208,8 +213,9 @@ TEST(Newmark, RahmenMitMasselosenDrehungenBehaeltSeineEnergie) {
   // rho = 1/4 for equal members, 16.8 EI/H³.
   const double T = 2 * M_PI * std::sqrt(2 * m / (16.8 * EI / (H * H * H)));
   Newmark_Aufgabe N;
-  N.K = &K;
-  N.C = &C;
+  const Duennmatrix Ks(K), Cs(C);
+  N.K = &Ks;
+  N.C = &Cs;
   N.m = {0, m, 0, 0, m, 0, 0};
   N.h = N.Ausgabe = T / 128;
   N.Ende = 10 * T;
@@ -255,8 +261,9 @@ TEST(Newmark, ZweigeschossigerRahmenKonstanteBodenbeschleunigung) {
   K(1, 1) = k1 + k2, K(1, 2) = K(2, 1) = -k2, K(2, 2) = k2, K(3, 3) = 50;
   Newmark_Aufgabe N;
   N.Art = 5;
-  N.K = &K;
-  N.C = &C;
+  const Duennmatrix Ks(K), Cs(C);
+  N.K = &Ks;
+  N.C = &Cs;
   N.m = {0, m1, m2, 0.5};
   N.iota = {0, 1, 1, 0};
   N.T = {0, 0, 100};
