@@ -305,4 +305,46 @@ TEST(Newmark, ZweigeschossigerRahmenKonstanteBodenbeschleunigung) {
   EXPECT_EQ(Max.Su[3], 0.0);
 }
 
+TEST(Newmark, LangeKetteSchwingtInIhrerEigenform) {
+  // A chain of 59 999 masses m between springs k, fixed at both ends: full matrices of it
+  // would take 6 x 29 GB, its band three values a row. Mode j = (n + 1)/3 has the shape
+  // sin(i pi/3) and omega² = 4 k/m sin²(pi/6) = k/m. Started in that shape from rest it
+  // stays there; the trapezoidal rule turns omega into Omega with tan(Omega h/2) = omega h/2
+  // and keeps the amplitude, so every stored state is A sin(i pi/3) cos(Omega t).
+  const int n = 3 * 20000 - 1;
+  const double k = 1000, m = 10, A = 0.01, h = 0.01;
+  Duennmatrix K, C;
+  K.leeren(n);
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) K.Eintrag(i, i - 1, -k);
+    K.Eintrag(i, i, 2 * k);
+    if (i < n) K.Eintrag(i, i + 1, -k);
+  }
+  K.abschliessen();
+  C.leeren(n);
+  C.abschliessen();
+  Newmark_Aufgabe N;
+  N.K = &K;
+  N.C = &C;
+  N.m.assign(n + 1, m);
+  N.h = N.Ausgabe = h;
+  N.Ende = 2;
+  std::vector<double> u(n + 1, 0.0), v(u), a(u), phi(u);
+  for (int i = 1; i <= n; ++i) u[i] = A * (phi[i] = std::sin(i * M_PI / 3));
+  const double Omega = 2 * std::atan(std::sqrt(k / m) * h / 2) / h;
+  double Fehler = 0;
+  int Saetze = 0;
+  ASSERT_EQ(Zeitschritte_Newmark(
+                N, u, v, a,
+                [&](int, int, double t, double, const std::vector<double> &o) {
+                  ++Saetze;
+                  const double c = A * std::cos(Omega * t);
+                  for (int i = 1; i <= n; ++i) Fehler = std::max(Fehler, std::fabs(o[i] - c * phi[i]));
+                },
+                nullptr),
+            1);
+  EXPECT_EQ(Saetze, 201);
+  EXPECT_LT(Fehler, 1e-10 * A);
+}
+
 }  // namespace
