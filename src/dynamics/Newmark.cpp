@@ -23,10 +23,11 @@ class Band_LU {
   // Room for n rows of half width p, zero; false when it does not fit into memory.
   bool anlegen(int n, int p) {
     n_ = n, p_ = p, W_ = 3 * p + 1;
-    const double Bytes = 8.0 * (n + 1.0) * W_ + 4.0 * (n + 1.0);
+    const double Bytes = 8.0 * (n + 1.0) * W_ + 12.0 * (n + 1.0);
     if (!(Bytes <= 0.8 * Speicher_verfuegbar())) return false;
     a_.assign(static_cast<std::size_t>(n + 1) * W_, 0.0);
     r_.assign(static_cast<std::size_t>(n) + 1, 0);
+    rechts_ = unten_ = r_;
     return true;
   }
   static double Bytes(int n, int p) { return 8.0 * (n + 1.0) * (3 * p + 1); }
@@ -51,11 +52,14 @@ class Band_LU {
         for (int j = k; j <= rechts; ++j) std::swap(A(k, j), A(r, j));
       int Ende = rechts;
       while (Ende > k && A(k, Ende) == 0) --Ende;
+      rechts_[k] = Ende;
+      unten_[k] = k;
       const double d = A(k, k);
       for (int i = k + 1; i <= unten; ++i) {
         const double f = A(i, k) / d;
         A(i, k) = f;
         if (f == 0) continue;
+        unten_[k] = i;
         for (int j = k + 1; j <= Ende; ++j) A(i, j) -= f * A(k, j);
       }
     }
@@ -68,12 +72,12 @@ class Band_LU {
     for (int k = 1; k <= n_; ++k) {
       if (r_[k] != k) std::swap(x[k], x[r_[k]]);
       const double xk = x[k];
-      for (int i = k + 1, unten = std::min(n_, k + p_); i <= unten; ++i)
+      for (int i = k + 1; i <= unten_[k]; ++i)
         if (const double l = A(i, k); l != 0) x[i] -= l * xk;
     }
     for (int i = n_; i >= 1; --i) {
       double s = x[i];
-      for (int j = i + 1, rechts = std::min(n_, i + 2 * p_); j <= rechts; ++j)
+      for (int j = i + 1; j <= rechts_[i]; ++j)
         if (const double w = A(i, j); w != 0) s -= w * x[j];
       x[i] = s / A(i, i);
     }
@@ -83,6 +87,9 @@ class Band_LU {
   int n_ = 0, p_ = 0, W_ = 1;
   std::vector<double> a_;
   std::vector<int> r_;
+  // Last column of row i of U and last row of column k of L that are not zero: the band of
+  // a matrix that needed no row swaps ends p beside the diagonal, not 2 p.
+  std::vector<int> rechts_, unten_;
 };
 
 std::string Band_zu_gross(int n, int p) {
