@@ -72,7 +72,8 @@ double Spitze_MB() {
 }
 
 // The step loop on the stiffness and mass of the frame the last run left (free degrees of
-// freedom as that run listed them), with Rayleigh-free damping 2 zeta omega m on the diagonal.
+// freedom as that run listed them, K by its entries), with Rayleigh-free damping
+// 2 zeta omega m on the diagonal.
 void Schritte_messen(const char *Name, int Schritte) {
   Erste_Ordnung_vorbereiten();
   const int n = Freiheitsgrade_auflisten();
@@ -119,8 +120,7 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--nur=", 6) == 0) nur = argv[i] + 6;
     if (std::strcmp(argv[i], "--ohne-modal") == 0) ohne_modal = true;
-    // The Newmark steps work on full n x n matrices: beyond some thousand degrees of
-    // freedom only the modal case runs.
+    // Only the modal case, for frames where the Newmark run would take minutes.
     if (std::strcmp(argv[i], "--nur-modal") == 0) nur_modal = true;
   }
   const fs::path Ordner = Arbeitsordner_setzen("tramino_bench_dynamik");
