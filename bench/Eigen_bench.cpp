@@ -1,7 +1,9 @@
 // Eigenvalue jobs on generated plane frames (6 m bays, 3.5 m storeys, rigid joints, fixed
 // feet, 25 kN/m on every beam, 1 t in x and y at every free node): job 1 as the yardstick,
 // job 5 by the Jacobi choice (10 modes) and by vector iteration, job 4 by methods 0 and 1
-// (10 buckling modes), all through the eigen service with its switch-over.
+// (10 buckling modes), all through the eigen service with its switch-over, and job 4 by the
+// determinant course (method 2: 20 steps from 0 to twice the factor of method 1, each a
+// band factorisation of K(f)).
 //
 //   bench_eigen [--nur=FELDERxGESCHOSSE] [--ohne-jacobi]
 //   bench_eigen --umschlag [--moden=M]   job 5 on small frames by both roads: the switch-over
@@ -22,6 +24,7 @@
 #include "Benchhilfen.h"
 #include "Rahmenmodell.h"
 #include "ablauf/Rechenlauf.h"
+#include "analysis/Analyseeinstellungen.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Eigenpaare.h"
 #include "analysis/Rechenstand.h"
@@ -128,9 +131,16 @@ int main(int argc, char **argv) {
                                  {"Job 5 Vektoriteration", 5, 0},
                                  {"Job 5 Jacobi (10 EF)", 5, 1},
                                  {"Job 4 Verfahren 0", 4, 0},
-                                 {"Job 4 Verfahren 1 (10)", 4, 1}};
+                                 {"Job 4 Verfahren 1 (10)", 4, 1},
+                                 {"Job 4 Verfahren 2 (20)", 4, 2}};
+    double eta = 1;
     for (const Auftrag &a : Auftraege) {
       if (ohne_Jacobi && a.Verfahren == 1) continue;
+      if (a.job == 4 && a.Verfahren == 2) {
+        Lastfaktor_min = 0;
+        Lastfaktor_Zwischen = Lastfaktor_max = 2 * eta;
+        Lastfaktor_d = Lastfaktor_dfein = eta / 10;
+      }
       int ok = 0;
       const double t = Rechnen(a, Moden, ok);
       std::printf("%-9s %6i %-24s %11.3f %12.6g%s\n", Name.c_str(), n, a.Name, t,
@@ -138,6 +148,7 @@ int main(int argc, char **argv) {
                   : EigenWerte && ok ? EigenWerte[1]
                                      : 0.0,
                   Eigenloesung_konvergiert ? "" : " (nicht konvergiert)");
+      if (a.job == 4 && a.Verfahren < 2 && ok && EigenWerte) eta = EigenWerte[1];
       std::fflush(stdout);
     }
   }

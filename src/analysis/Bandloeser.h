@@ -24,6 +24,12 @@ constexpr double Pivot_Grenze_relativ = 1e-12;
 // Returns 0 when done, else the row at which Regel stopped it.
 int Band_vorwaerts(double **K, int n, int b, double **R, int nR, const Schwachstellen_Regel &Regel = {},
                    const Fortschritt_Anzeige &Anzeige = {});
+// Factors K = U^T D U in place as Band_vorwaerts does, without right-hand sides, taking
+// pivots of either sign (the stiffness beyond a buckling load is indefinite). Returns the
+// sign of det K (0 when a pivot is zero or not finite: singular, stopped there), the
+// natural logarithm of |det K| in *LogBetrag, and in *Negativ the number of negative pivots,
+// by Sylvester's law of inertia the number of eigenvalues of K below zero.
+int Band_Determinante(double **K, int n, int b, double *LogBetrag, int *Negativ = nullptr);
 // Forward reduction R := D^-1 U^-T R with the factors that Band_vorwaerts left in K, for
 // further right-hand sides of the same system.
 void Band_vorwaerts_einsetzen(double **K, int n, int b, double **R, int nR);

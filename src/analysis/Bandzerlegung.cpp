@@ -198,10 +198,12 @@ struct Lauf {
   const Schwachstellen_Regel *Regel;
   const Fortschritt_Anzeige *Anzeige;
   std::vector<double> Diagonale;  // diagonal before the elimination (relative test)
+  bool Vorzeichen_frei = false;   // indefinite: a pivot of either sign, only zero stops
 };
 
 // Weak pivot of row i: 0 go on (pivot in *d), else stop.
 int Pivot_pruefen(Lauf &L, int i, double *d) {
+  if (L.Vorzeichen_frei) return *d != 0 && std::isfinite(*d) ? 0 : 1;
   const double grenze = std::max(Pivot_Grenze, Pivot_Grenze_relativ * std::fabs(L.Diagonale[i]));
   if (*d > grenze && std::isfinite(*d)) return 0;
   double S = 0;
@@ -414,6 +416,18 @@ int Befehlssatz() {
   return Befehlssatz_Wahl < 0 ? Befehlssatz_vorhanden() : std::min(Befehlssatz_Wahl, Befehlssatz_vorhanden());
 }
 
+int Zerlegen_mit_Befehlssatz(Lauf &L) {
+#if TR_X86
+  switch (Befehlssatz()) {
+    case 2:
+      return Zerlegen_avx512(L);
+    case 1:
+      return Zerlegen_avx2(L);
+  }
+#endif
+  return Zerlegen_basis(L);
+}
+
 }  // namespace
 
 int Band_Befehlssatz_waehlen(int Stufe) {
@@ -424,17 +438,29 @@ int Band_Befehlssatz_waehlen(int Stufe) {
 int Band_vorwaerts(double **K, int n, int b, double **R, int nR, const Schwachstellen_Regel &Regel,
                    const Fortschritt_Anzeige &Anzeige) {
   if (n < 1 || b < 1) return 0;
-  Lauf L{K, n, b, R, nR, &Regel, &Anzeige, std::vector<double>(static_cast<std::size_t>(n) + 1)};
+  Lauf L{K, n, b, R, nR, &Regel, &Anzeige, std::vector<double>(static_cast<std::size_t>(n) + 1), false};
   for (int i = 1; i <= n; ++i) L.Diagonale[i] = K[i][1];
-#if TR_X86
-  switch (Befehlssatz()) {
-    case 2:
-      return Zerlegen_avx512(L);
-    case 1:
-      return Zerlegen_avx2(L);
+  return Zerlegen_mit_Befehlssatz(L);
+}
+
+int Band_Determinante(double **K, int n, int b, double *LogBetrag, int *Negativ) {
+  *LogBetrag = 0;
+  if (Negativ) *Negativ = 0;
+  if (n < 1 || b < 1) return 1;
+  const Schwachstellen_Regel keine_Regel;
+  const Fortschritt_Anzeige keine_Anzeige;
+  Lauf L{K, n, b, nullptr, 0, &keine_Regel, &keine_Anzeige, {}, true};
+  if (Zerlegen_mit_Befehlssatz(L) != 0) return 0;
+  int Vorzeichen = 1;
+  for (int i = 1; i <= n; ++i) {
+    const double d = K[i][1];
+    *LogBetrag += std::log(std::fabs(d));
+    if (d < 0) {
+      Vorzeichen = -Vorzeichen;
+      if (Negativ) ++*Negativ;
+    }
   }
-#endif
-  return Zerlegen_basis(L);
+  return Vorzeichen;
 }
 
 void Band_rueckwaerts(double **K, int n, int b, double **R, int nR) {

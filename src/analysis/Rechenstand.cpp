@@ -153,8 +153,12 @@ int Spaltenzahl_bestimmen() {
   switch (job_Berechnung) {
     case Job_ThII:
       return nIter > 0 ? nIter : 1;
-    case Job_ThII_Lastfaelle:
     case Job_Knicken:
+      // The member tables hold a row of all columns per member: every column there costs
+      // memory even when unused (a tenth of a gigabyte at 10^5 unknowns).
+      if (Knick_Verfahren != 3) return std::max(Knick_Eigenformen_max, 2);
+      return 101;
+    case Job_ThII_Lastfaelle:
     case Job_Eigenfrequenzen:
       return 101;
     default:

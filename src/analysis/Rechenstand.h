@@ -67,7 +67,10 @@ extern std::string Fehlertext;  // message text the analysis formats before list
 // allocates them for nFrGr, nBand, nZeilenBand, the model counts and the job's column
 // count. GesStMatrix is made anew as well. 1 allocated, 0 freed only or refused.
 int Ergebnisfelder_anlegen();
-// Column count of the job in hand (nLaFa + nLaKo, nIter for job 2, 101 for jobs 3..5).
+// Buckling modes job 4 keeps (methods 0 and 1), in columns 1 .. of the results.
+constexpr int Knick_Eigenformen_max = 10;
+// Column count of the job in hand (nLaFa + nLaKo, nIter for job 2, 101 for jobs 3..5; job 4
+// with methods 0 to 2 only its modes and the two first-order columns).
 int Spaltenzahl_bestimmen();
 // Frees the band (end of a job); the other arrays stay for lists and pictures.
 void GesStMatrix_freigeben();

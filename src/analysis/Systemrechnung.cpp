@@ -151,7 +151,7 @@ int ThII_iterieren() {
 // Job 4: the collective in load case 1, its first-order normal forces in columns 1 and 2,
 // then the buckling method.
 int Knicken_rechnen() {
-  nEigen = std::max(1, std::min(10, nFrGr - nFessel));
+  nEigen = std::max(1, std::min(Knick_Eigenformen_max, nFrGr - nFessel));
   bIterJob = bEigenformen = 1;
   if (!LaFaListe_auswerten()) return 0;
   if (mit_Stabausfall) ZDStaebe_pruefen(1);

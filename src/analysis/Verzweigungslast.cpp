@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "analysis/Analyseeinstellungen.h"
-#include "analysis/Arbeitsmatrix.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Bandloeser.h"
 #include "analysis/Dynamikstand.h"
@@ -205,6 +204,30 @@ double Intervall_ordnen() {
                     (Lastfaktor_Zwischen - Lastfaktor_min) / Lastfaktor_d);
 }
 
+// Sign and logarithm of |det K| over the free degrees of freedom (frei[1..nFrGr]) from the
+// assembled band, factored in place with pivots of either sign, as K beyond a buckling
+// load is indefinite; *Negativ the number of negative pivots. The other rows become rows of
+// the unit matrix; the band is used up.
+int Determinante_frei(const std::vector<char> &frei, double *LogBetrag, int *Negativ) {
+  for (int d = 1; d <= nFrGr; ++d) {
+    if (frei[d]) continue;
+    std::fill(GesStMatrix[d] + 1, GesStMatrix[d] + nBand + 1, 0.0);
+    GesStMatrix[d][1] = 1;
+    for (int r = std::max(1, d - nBand + 1); r < d; ++r) GesStMatrix[r][d - r + 1] = 0;
+  }
+  return Band_Determinante(GesStMatrix, nFrGr, nBand, LogBetrag, Negativ);
+}
+
+// Negative pivots of K(f) over the free degrees of freedom: the buckling factors below f.
+int Unter_f(const std::vector<char> &frei, const std::vector<double> &N0, double f) {
+  for (int m = 1; m <= nStab; ++m) StabNII[m] = f * N0[m];
+  Steifigkeitsmatrix_aufstellen();
+  double Log = 0;
+  int Negativ = 0;
+  Determinante_frei(frei, &Log, &Negativ);
+  return Negativ;
+}
+
 }  // namespace
 
 int Determinante_Logarithmus(double **A, int n, double *LogBetrag) {
@@ -359,16 +382,15 @@ int Verzweigungslast_Determinante() {
     Meldung_zeigen(Meldung_Fehler, "Fehler", ListeMeldung.back());
     return 0;
   }
-  if (!Vollmatrizen_zulaessig(n, 1, "Determinantenverlauf")) return 0;
-  Arbeitsmatrix A(n);
-  if (!Arbeitsmatrizen_angelegt({&A})) return 0;
+  std::vector<char> frei(static_cast<std::size_t>(nFrGr) + 1, 0);
+  for (int i = 1; i <= n; ++i) frei[FrGrListe[i]] = 1;
   for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
   const int Iter = bIterJob;
   bIterJob = 0;
   Steifigkeitsmatrix_aufstellen();
-  Vollmatrix_bilden(1, n, nBand, GesStMatrix, A.m);
   double log0 = 0;
-  const int s0 = Determinante_Logarithmus(A.m, n, &log0);
+  int n_vor = 0;
+  const int s0 = Determinante_frei(frei, &log0, &n_vor);
   std::vector<double> F = {Lastfaktor_min}, W = {0};
   if (s0 <= 0) {
     F[0] = S;
@@ -391,12 +413,15 @@ int Verzweigungslast_Determinante() {
   }
   bIterJob = 1;
   const double eps = Fehlerschranke;
+  // Sign and logarithm of the determinant at the last step (0: none yet).
+  int s_vor = F.size() > 1 ? s0 : 0;
+  double log_vor = log0;
   while (f <= Lastfaktor_max && static_cast<int>(F.size()) <= Laststufen_max + 2) {
     for (int m = 1; m <= nStab; ++m) StabNII[m] = f * N0[m];
     Steifigkeitsmatrix_aufstellen();
-    Vollmatrix_bilden(1, n, nBand, GesStMatrix, A.m);
     double logf = 0;
-    const int sf = Determinante_Logarithmus(A.m, n, &logf);
+    int nf = 0;
+    const int sf = Determinante_frei(frei, &logf, &nf);
     // The ratio by its logarithm: neither the determinants nor their ratio overflow.
     double r = sf == 0 ? 0.0 : sf * std::exp(std::min(logf - log0, 700.0));
     Statustext_setzen(4, Text_formatiert("f=%5.2lf,  det=%.3e", f, r));
@@ -407,9 +432,34 @@ int Verzweigungslast_Determinante() {
       F.push_back(f0);
       W.push_back(0);
       if (EigenWerte[1] == 0) EigenWerte[1] = f0;
+    } else if (F.size() > 1 && sf != 0 && s_vor != 0 && sf != s_vor) {
+      // In a large system the ratio, the product of all (1 - f / eta_i), falls below eps
+      // well before the first crossing: the sign of the determinant still shows it, and
+      // r / p from the logarithms places it without underflow.
+      const double q = sf * s_vor * std::exp(std::min(logf - log_vor, 700.0));
+      const double f0 = fp + (f - fp) / (1 - q);
+      F.push_back(f0);
+      W.push_back(0);
+      if (EigenWerte[1] == 0) EigenWerte[1] = f0;
+      if (std::fabs(r) <= eps) r = 0;
+    } else if (F.size() > 1 && sf != 0 && s_vor != 0 && nf > n_vor) {
+      // An even number of factors passed within the step (close modes of a large frame):
+      // the sign is the same, the count of negative pivots is not. The lowest of them by
+      // bisection on that count.
+      double unten = fp, oben = f;
+      for (int z = 0; z < 40 && oben - unten > 1e-6 * oben; ++z) {
+        const double g = (unten + oben) / 2;
+        (Unter_f(frei, N0, g) > n_vor ? oben : unten) = g;
+      }
+      const double f0 = (unten + oben) / 2;
+      F.push_back(f0);
+      W.push_back(0);
+      if (EigenWerte[1] == 0) EigenWerte[1] = f0;
+      if (std::fabs(r) <= eps) r = 0;
     } else if (std::fabs(r) <= eps) {
       r = 0;
     }
+    s_vor = sf, log_vor = logf, n_vor = nf;
     F.push_back(f);
     W.push_back(r);
     f += f <= 0.9999 * Lastfaktor_Zwischen ? Lastfaktor_d : Lastfaktor_dfein;

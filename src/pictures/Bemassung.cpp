@@ -33,6 +33,14 @@ void Bild(int k, double &u, double &v) {
   }
 }
 
+// The offset of a dimension line from A to B that leads in the direction (ux, uy): a
+// positive offset moves the line to the right of A->B, so the sign turns where the right
+// side faces the other way. A user's negative offset brings the line back inwards.
+double Versatz_nach(double Ax, double Ay, double Bx, double By, double ux, double uy, double Versatz) {
+  const double rechts = (By - Ay) * ux - (Bx - Ax) * uy;
+  return rechts < 0 ? -Versatz : Versatz;
+}
+
 }  // namespace
 
 void Bemassung_vorbereiten() {
@@ -99,17 +107,25 @@ int Bemassung_zeichnen(Zeichenflaeche &dc, int F, double xmin, double xmax, doub
       Ax -= xmin, Bx -= xmin, Ay -= ymin, By -= ymin;
       const double dx = xKnot[k] - xKnot[p], dy = yKnot[k] - yKnot[p];
       const double dz = raeumlich() && zKnot ? zKnot[k] - zKnot[p] : 0.0;
+      // Every line stands off the structure: an aligned line away from the middle of the
+      // picture, a horizontal or vertical one beyond the edge of its chain that it takes.
       if (K.Art == 'W') {
-        Masslinie_zeichnen(dc, F, Ax, Ay, Bx, By, K.Versatz, K.Ueberstand, Schrift_Faktor[0], Schrift_Hoehe,
+        const double v = Versatz_nach(Ax, Ay, Bx, By, (Ax + Bx) / 2 - (xmax - xmin) / 2,
+                                      (Ay + By) / 2 - (ymax - ymin) / 2, K.Versatz);
+        Masslinie_zeichnen(dc, F, Ax, Ay, Bx, By, v, K.Ueberstand, Schrift_Faktor[0], Schrift_Hoehe,
                            Schriftart, std::sqrt(dx * dx + dy * dy + dz * dz));
       } else if (K.Art == 'X') {
-        const double y = (y0 + y1) / 2 * Faktor > hy ? y1 : y0;
-        Masslinie_zeichnen(dc, F, Ax, y, Bx, y, K.Versatz, K.Ueberstand, Schrift_Faktor[0], Schrift_Hoehe,
-                           Schriftart, std::fabs(dx));
+        const bool oben = (y0 + y1) / 2 * Faktor > hy;
+        const double y = oben ? y1 : y0;
+        const double v = Versatz_nach(Ax, y, Bx, y, 0, oben ? 1 : -1, K.Versatz);
+        Masslinie_zeichnen(dc, F, Ax, y, Bx, y, v, K.Ueberstand, Schrift_Faktor[0], Schrift_Hoehe, Schriftart,
+                           std::fabs(dx));
       } else {
-        const double x = (x0 + x1) / 2 * Faktor > hx ? x1 : x0;
-        Masslinie_zeichnen(dc, F, x, Ay, x, By, K.Versatz, K.Ueberstand, Schrift_Faktor[0], Schrift_Hoehe,
-                           Schriftart, std::fabs(dy));
+        const bool rechts = (x0 + x1) / 2 * Faktor > hx;
+        const double x = rechts ? x1 : x0;
+        const double v = Versatz_nach(x, Ay, x, By, rechts ? 1 : -1, 0, K.Versatz);
+        Masslinie_zeichnen(dc, F, x, Ay, x, By, v, K.Ueberstand, Schrift_Faktor[0], Schrift_Hoehe, Schriftart,
+                           std::fabs(dy));
       }
     }
   }

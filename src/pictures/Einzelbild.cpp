@@ -404,8 +404,10 @@ void Stablinien(const Bild &B) {
 // nodes at the picture's edges. The model is fitted into the window less that room on
 // each side where a support, a spring or (3D) a loaded node lies near the edge.
 // Member and node loads of a plane picture stand beside every member: room on all sides.
-void Pfeilraum_lassen(Bild &B, bool alle_Seiten) {
+// Dimension lines stand off the structure by their offset (mm), with their labels.
+void Pfeilraum_lassen(Bild &B, bool alle_Seiten, double Massraum = 0) {
   const double dx = B.xMax - B.xMin, dy = B.yMax - B.yMin;
+  if (Massraum > 0) alle_Seiten = true;
   bool Rand[4] = {alle_Seiten, alle_Seiten, alle_Seiten, alle_Seiten};  // left, right, bottom, top
   auto pruefen = [&](int k) {
     double u, v;
@@ -421,7 +423,7 @@ void Pfeilraum_lassen(Bild &B, bool alle_Seiten) {
       if (LastTyp[j] != 0 && std::abs(LastTyp[j]) <= 6) pruefen(LastOrt[j]);
   const int F = B.F + 1;
   // mm: a plane reaction reaches 10 mm from its node, a spatial moment 16 mm.
-  const double r = (raeumlich() ? 18 : 12) * Text_Faktor;
+  const double r = std::max((raeumlich() ? 18 : 12) * Text_Faktor, Massraum);
   // A small cell keeps most of itself for the model.
   const double rx = std::min(r, 0.2 * VP_Breite[B.F]), ry = std::min(r, 0.2 * VP_Hoehe[B.F]);
   double x0 = B.xMin, x1 = B.xMax, y0 = B.yMin, y1 = B.yMax;
@@ -794,10 +796,14 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if (!raeumlich() && Art == Art_Lasten)
     for (const Lastbild_Anteil &a : Lastbild_Anteile(Fall))
       Lastlinien = Lastlinien || !Lastbild_Fallzeilen(a.Fall).empty();
+  double Massraum = 0;
+  if (Art == Art_System && !ListeBEMA.empty())
+    for (const Masskette &K : Massketten())
+      Massraum = std::max(Massraum, std::fabs(K.Versatz) + 3 + Schrift_Hoehe / 100.0);
   const double Skala_vorher = VP_Massstab[Fenster + 1];
   if ((!raeumlich() && (Reaktionen || Lastlinien)) ||
-      (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))))
-    Pfeilraum_lassen(B, Lastlinien);
+      (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) || Massraum > 0)
+    Pfeilraum_lassen(B, Lastlinien, Massraum);
   const double Skala =
       Skala_vorher > 0 && VP_Massstab[Fenster + 1] > 0 ? VP_Massstab[Fenster + 1] / Skala_vorher : 1.0;
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;

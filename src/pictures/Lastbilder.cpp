@@ -402,7 +402,8 @@ int LaFa_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double xm
         if (F.setzt_p2) p2 = F.p2;
         continue;
       }
-      // A train is drawn once, in the first pass.
+      // A train is drawn once, in the first pass. The 3D frame takes no train line as a
+      // load (the reading refuses PE, PB, PH there and writes nothing for PV, P2): none drawn.
       if (Lastzugzeile(z)) {
         if (i == 1 && !isRAHM) {
           if (hat(z.t[1], "PH"))

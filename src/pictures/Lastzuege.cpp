@@ -16,6 +16,7 @@
 #include "model/Modell.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
+#include "pictures/Perspektive.h"
 #include "pictures/Stablasten.h"
 
 namespace {
@@ -108,7 +109,12 @@ int Lastzug_zeichnen(Zeichenflaeche &dc, int F, const Lastbildzeile &z, std::vec
     V[m] = y_ref - std::max(y1_(m), y2_(m)) + (vorher ? Pfeil_Abstand / 2 : 0);
   }
   Farbe_aktuell = Lastzug2_zeichnen ? Farbe_Blau : Farbe_Rot;
-  for (std::size_t i = 0; i < Z.Wert.size(); ++i) {
+  const std::size_t n = Z.Wert.size();
+  // Loads of the first of two trains; the second starts after them. Only the travel over
+  // an influence line joins two trains into one line.
+  const std::size_t n1 =
+      Job6 && Lastzug1_Anzahl > 0 && static_cast<std::size_t>(Lastzug1_Anzahl) < n ? Lastzug1_Anzahl : 0;
+  for (std::size_t i = 0; i < n; ++i) {
     double P = Z.Wert[i];
     const double xi = Z.x[i];
     for (int m : Z.Staebe) {
@@ -117,13 +123,17 @@ int Lastzug_zeichnen(Zeichenflaeche &dc, int F, const Lastbildzeile &z, std::vec
       V[m] = y_ref;
       if (P != 0) Vertikallast_zeichnen(dc, F, m, P, 0, std::fabs(xi - a), 0, m, V);
       P = 0;  // each wheel once
-      if ((Job6 || Abstand) && i + 1 < Z.Wert.size()) {
+      if (Job6 || Abstand) {
         const double r = (Lastzug_Animation ? 15.0 : 1.5) / (Lastbild_Skala > 0 ? Lastbild_Skala : 1.0);
         // The trains at the largest influence value stand out in blue.
         const Farbwert f = Lastzug2_zeichnen ? Farbe_Blau : Farbe_aktuell;
         Kreis_offen_zeichnen(dc, F, 0.3, f, xi - Lastbild_xmin, -Lastbild_ymin, r);
-        Linie_zeichnen(dc, F, Linie_voll, Schrift_Faktor[1], f, Z.x.front() - Lastbild_xmin,
-                       0.2 - Lastbild_ymin, Z.x[i + 1] - Lastbild_xmin, 0.2 - Lastbild_ymin);
+        // The line runs from its train's first wheel on to the next one; the last
+        // wheel of each train ends it.
+        const double Beginn = n1 > 0 && i >= n1 ? Z.x[n1] : Z.x.front();
+        const double Ende = i + 1 == n || i + 1 == n1 ? xi : Z.x[i + 1];
+        Linie_zeichnen(dc, F, Linie_voll, Schrift_Faktor[1], f, Beginn - Lastbild_xmin, 0.2 - Lastbild_ymin,
+                       Ende - Lastbild_xmin, 0.2 - Lastbild_ymin);
       }
     }
   }

@@ -18,6 +18,7 @@
 #include "pictures/Bildzustand.h"
 #include "pictures/Lastbilder.h"
 #include "pictures/Lastzeilen.h"
+#include "pictures/Perspektive.h"
 #include "pictures/Stabverlauf.h"
 
 double Fahr_aMin = 0, Fahr_aMax = 0, Fahr_bMin = 0, Fahr_bMax = 0, Fahr_da = 0;
@@ -27,6 +28,7 @@ std::string EL_Hinweis;
 namespace {
 int zwei_Zuege = 0;    // the kept result is of two trains
 std::string Zugzeile;  // combined train line of the kept result
+int Zug1_Anzahl = 0;   // its loads of the first train
 }  // namespace
 
 void Lastzugauswertung_zuruecksetzen() {
@@ -35,6 +37,7 @@ void Lastzugauswertung_zuruecksetzen() {
   EL_Hinweis.clear();
   zwei_Zuege = 0;
   Zugzeile.clear();
+  Zug1_Anzahl = 0;
 }
 
 namespace {
@@ -209,6 +212,7 @@ void Lastzugauswertung_vorbereiten() {
     EL_Hinweis = Fehler;
   else
     Lastzug_suchen(1, Z);
+  Zug1_Anzahl = n1;
   ++EL_Schritt;
 }
 
@@ -234,6 +238,9 @@ void Lastzugauswertung_Zuege_zeichnen(Zeichenflaeche &dc, int Fenster, double xm
   if (job_Berechnung != Job_Einflusslinien || EL_Schritt < 2 || !EL_Hinweis.empty() || Zugzeile.empty())
     return;
   const double Lage[2][2] = {{EL_a_Max, EL_b_Max}, {EL_a_Min, EL_b_Min}};
+  // The train lines end at the last load of the first train, as in the perspective window.
+  const int Anzahl_vorher = Lastzug1_Anzahl;
+  Lastzug1_Anzahl = Zug1_Anzahl;
   for (int i = 0; i < 2; ++i) {
     Lastzug2_zeichnen = i == 0;
     Fahrt_Lastliste_fuellen(Lage[i][0], Lage[i][1], Zugzeile);
@@ -241,4 +248,5 @@ void Lastzugauswertung_Zuege_zeichnen(Zeichenflaeche &dc, int Fenster, double xm
     Lastbild_zeichnen(dc, Fenster, 1, xmin, xmax, ymin, ymax);
   }
   Lastzug2_zeichnen = 0;
+  Lastzug1_Anzahl = Anzahl_vorher;
 }

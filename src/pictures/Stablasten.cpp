@@ -13,6 +13,7 @@
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Knotentabelle.h"
+#include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Bildzustand.h"
@@ -169,15 +170,18 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
   if (Art == Blockart::Vertikal) {
     if (std::fabs(q1) > 1e-6) {
       Lastfarbe_setzen(q1);
+      const bool Job6 = job_Berechnung == Job_Einflusslinien;
+      if (Job6 && Lastzug2_zeichnen) Farbe_aktuell = Farbe_Blau;
+      // The animated train is drawn ten times as large: its labels grow with it.
+      const int h = Job6 && Lastzug_Animation ? 10 * Schrift_Hoehe : Schrift_Hoehe;
       P2 Q{P0.x, (P0.y + P1.y) / 2};
       if (q1 == q2) Q.x = (P0.x + P3.x) / 2;
       const double L = la * S;
       if (q1 > 0)
-        Kraftpfeil_mit_Wert(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, L, L / 3, -90 * Grad, q1, Schrift_Hoehe,
-                            Schriftart);
+        Kraftpfeil_mit_Wert(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, L, L / 3, -90 * Grad, q1, h, Schriftart);
       else
-        Kraftpfeil_mit_Wert(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, -L, -L / 3, 90 * Grad, std::fabs(q1),
-                            Schrift_Hoehe, Schriftart);
+        Kraftpfeil_mit_Wert(dc, F, 0, p, Farbe_aktuell, Q.x, Q.y, -L, -L / 3, 90 * Grad, std::fabs(q1), h,
+                            Schriftart);
     }
     if (q2 != q1 && std::fabs(q2) > 1e-6) {
       Lastfarbe_setzen(q2);

@@ -19,7 +19,7 @@ int Bildtext_setzen(int Nummer, int Groesse, std::string &Text) {
       Text = "Lasten für LaFa";
       break;
     case 3:
-      Text = "Lasten für LaLo";
+      Text = "Lasten für LaKo";
       break;
     case 4:
       Text = "Knotenverformungen";

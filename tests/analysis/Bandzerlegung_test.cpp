@@ -177,3 +177,35 @@ TEST_F(Bandzerlegung, MechanismusDurchRundung) {
 }
 
 }  // namespace
+
+TEST_F(Bandzerlegung, DeterminanteUndTraegheitIndefinit) {
+  // T - sigma I with T = tridiag(-1, 2, -1) of order n, stored in a band wider than its
+  // entries so that the panels run: the eigenvalues 2 - 2 cos(k pi / (n + 1)) give the
+  // determinant as the product of mu_k - sigma and the number of negative pivots as the
+  // count of mu_k below sigma.
+  constexpr int n = 200, b = 40;
+  for (const int Satz : {0, 1, 2})
+    for (const double sigma : {-0.5, 0.01, 0.37, 1.5, 3.99}) {
+      Band_Befehlssatz_waehlen(Satz);
+      Band B(n, b, 1);
+      for (int i = 1; i <= n; ++i) {
+        B.a(i, i) = 2 - sigma;
+        if (i < n) B.a(i, i + 1) = -1;
+      }
+      double Log = 0, Log_exakt = 0;
+      int Negativ = -1, unter = 0, Vorzeichen_exakt = 1;
+      for (int k = 1; k <= n; ++k) {
+        const double d = 2 - 2 * std::cos(k * M_PI / (n + 1)) - sigma;
+        Log_exakt += std::log(std::fabs(d));
+        if (d < 0) ++unter, Vorzeichen_exakt = -Vorzeichen_exakt;
+      }
+      EXPECT_EQ(Band_Determinante(B.K, n, b, &Log, &Negativ), Vorzeichen_exakt) << sigma << " " << Satz;
+      EXPECT_EQ(Negativ, unter) << sigma << " " << Satz;
+      EXPECT_NEAR(Log, Log_exakt, 1e-9 * std::max(1.0, std::fabs(Log_exakt))) << sigma << " " << Satz;
+    }
+  // A zero pivot (singular leading block) is a zero determinant.
+  Band S(2, 2, 1);
+  S.a(1, 1) = 0, S.a(1, 2) = 1, S.a(2, 2) = 1;
+  double Log = 0;
+  EXPECT_EQ(Band_Determinante(S.K, 2, 2, &Log), 0);
+}

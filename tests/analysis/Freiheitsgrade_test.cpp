@@ -90,9 +90,12 @@ TEST_F(Statiktest, ResultColumnsFollowTheJob) {
   T.Faelle = 3;
   Aufbauen(T);
   nLaKo = 0;
-  const int Erwartet[] = {0, 3, 4, 101, 101, 101, 3};
-  for (int job = Job_ThI; job <= Job_Einflusslinien; ++job) {
-    job_Berechnung = job;
+  // Job 4 by an eigenvalue method: its ten modes; by the load steps (method 3): a column
+  // per step, as job 3.
+  const int Erwartet[] = {0, 3, 4, 101, 10, 101, 3, 101};
+  for (int job = Job_ThI; job <= Job_Einflusslinien + 1; ++job) {
+    job_Berechnung = job <= Job_Einflusslinien ? job : Job_Knicken;
+    Knick_Verfahren = job <= Job_Einflusslinien ? 1 : 3;
     nIter = 4;
     Freiheitsgrade_numerieren();
     Bandbreite_berechnen();
@@ -103,6 +106,7 @@ TEST_F(Statiktest, ResultColumnsFollowTheJob) {
     ErgNLi[1][nSpalten] = 1.0;  // the last column exists
     LastVektoren[nSpalten][nZeilenBand] = 1.0;
   }
+  Knick_Verfahren = 1;
   Nur_freigeben = 1;
   EXPECT_EQ(Ergebnisfelder_anlegen(), 0);
   Nur_freigeben = 0;

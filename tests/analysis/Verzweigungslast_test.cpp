@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Eigenloeser.h"
@@ -49,6 +50,31 @@ class Verzweigungslast_test : public Rechnungstest {
     Opt2Text = "1";
     job_Berechnung = Job_Knicken;
   }
+  // Determinant course (method 2) from 0 in ten steps to 0.95 eta, then in steps of eta / 500
+  // to 1.05 eta: the interpolated zero crossing then lies within 1e-4 of the root.
+  static void Determinantenschritte(double eta) {
+    Knick_Verfahren = 2;
+    Lastfaktor_min = 0;
+    Lastfaktor_Zwischen = 0.95 * eta;
+    Lastfaktor_d = 0.095 * eta;
+    Lastfaktor_dfein = 0.002 * eta;
+    Lastfaktor_max = 1.05 * eta;
+  }
+  // Pinned columns of length L side by side, each of two members, under P times a factor.
+  static void Saeulenreihe(const std::vector<double> &Faktoren) {
+    Tragwerk T;
+    for (int j = 0; j < static_cast<int>(Faktoren.size()); ++j) {
+      for (int i = 0; i <= 2; ++i) T.Knoten.push_back({2.0 * j, L * i / 2, 0});
+      T.Staebe.push_back({3 * j + 1, 3 * j + 2});
+      T.Staebe.push_back({3 * j + 2, 3 * j + 3});
+      T.Lager.push_back({3, 3 * j + 1});
+      T.Lager.push_back({1, 3 * j + 3});
+      T.Lasten.push_back({1, Lasttyp_Knotenlast2, 3 * j + 3, P * Faktoren[j]});
+    }
+    Aufbauen(T);
+    Opt2Text = "1";
+    job_Berechnung = Job_Knicken;
+  }
 };
 
 TEST_F(Verzweigungslast_test, EulerlastenNachMisesUndJacobi) {
@@ -70,6 +96,63 @@ TEST_F(Verzweigungslast_test, EulerlastenNachMisesUndJacobi) {
       EXPECT_GT(maxWLi, 0.99) << s.Name;
       EXPECT_EQ(LastVektoren[1][KnotFrGr[1]], 0.0) << s.Name;
     }
+}
+
+TEST_F(Verzweigungslast_test, EulerlastenNachDemDeterminantenverlauf) {
+  // The determinant of K(f) from the band factors: its first zero crossing is Euler's load.
+  for (const Saeule &s : Saeulen) {
+    Aufbauen_mit(s, 4);
+    const double eta = Euler(s.beta) / P;
+    Determinantenschritte(eta);
+    ASSERT_EQ(System_rechnen(), 1) << s.Name;
+    ASSERT_EQ(Knick_gefunden[0], 1) << s.Name;
+    EXPECT_NEAR(EigenWerte[1], eta, 1e-3 * eta) << s.Name;
+    // Below the crossing the ratio is positive and falls; beyond it negative.
+    const int m = static_cast<int>(Laststufen[0]);
+    for (int i = 1; i <= m; ++i) {
+      if (Laststufen[i] < EigenWerte[1] - 1e-12) {
+        EXPECT_GT(LaststufenWerte[i], 0) << s.Name << " f=" << Laststufen[i];
+      } else if (Laststufen[i] > EigenWerte[1] + 1e-12) {
+        EXPECT_LT(LaststufenWerte[i], 0) << s.Name << " f=" << Laststufen[i];
+      }
+    }
+  }
+}
+
+TEST_F(Verzweigungslast_test, DeterminantenverlaufUnterDerFehlerschranke) {
+  // Twelve pinned columns side by side under the loads P (1 + 0.05 j): the ratio, the
+  // product of (1 - f / eta_j), falls below the error bound 1e-6 before the first column
+  // buckles at f = Euler / (1.55 P); the sign of the determinant still marks the crossing.
+  constexpr int Saeulen_Zahl = 12;
+  std::vector<double> Faktoren;
+  for (int j = 0; j < Saeulen_Zahl; ++j) Faktoren.push_back(1 + 0.05 * j);
+  Saeulenreihe(Faktoren);
+  const double eta = Euler(1) / (P * (1 + 0.05 * (Saeulen_Zahl - 1)));
+  Determinantenschritte(eta);
+  Fehlerschranke = 1e-6;
+  ASSERT_EQ(System_rechnen(), 1);
+  ASSERT_EQ(Knick_gefunden[0], 1);
+  EXPECT_NEAR(EigenWerte[1], eta, 1e-3 * eta);
+  // The step below the crossing lists a ratio of 0: it was under the bound.
+  const int m = static_cast<int>(Laststufen[0]);
+  int i = 1;
+  while (i < m && Laststufen[i + 1] < EigenWerte[1]) ++i;
+  EXPECT_EQ(LaststufenWerte[i], 0.0) << Laststufen[i];
+}
+
+TEST_F(Verzweigungslast_test, DeterminantenverlaufZweiFaktorenInEinemSchritt) {
+  // Columns under 1.05 P and 1.02 P buckle at 0.9524 and 0.9804 of Euler / P, both within the
+  // step from 0.9 to 1.0: the determinant keeps its sign, the count of negative pivots
+  // rises by two, and bisection on it finds the lower factor.
+  Saeulenreihe({1.05, 1.02});
+  const double eta = Euler(1) / P;
+  Knick_Verfahren = 2;
+  Lastfaktor_min = 0;
+  Lastfaktor_Zwischen = Lastfaktor_max = 1.2 * eta;
+  Lastfaktor_d = Lastfaktor_dfein = 0.1 * eta;
+  ASSERT_EQ(System_rechnen(), 1);
+  ASSERT_EQ(Knick_gefunden[0], 1);
+  EXPECT_NEAR(EigenWerte[1], eta / 1.05, 1e-4 * eta);
 }
 
 TEST_F(Verzweigungslast_test, EulerlastenAufBeidenWegen) {
@@ -106,10 +189,12 @@ TEST_F(Verzweigungslast_test, RahmenSeitlichAusweichend) {
   const double x = (a + b) / 2, h = 4;
   const double Pkrit = x * x * EI / (h * h);
   // Each member in k parts: k = 4 gives 33 free degrees of freedom, room for the Lanczos road.
-  for (const int k : {1, 4})
+  // The determinant course (method 2, no eigen solution) meets the same factor as method 1.
+  for (const int k : {1, 4}) {
+    double Jacobi = 0;
     for (const int Weg : {0, 1})
-      for (const int Verfahren : {0, 1}) {
-        if (k == 1 && Weg == 1) continue;
+      for (const int Verfahren : {0, 1, 2}) {
+        if ((k == 1 || Verfahren == 2) && Weg == 1) continue;
         Tragwerk T;
         for (int i = 0; i < k; ++i) T.Knoten.push_back({0, h * i / k, 0});
         for (int i = 0; i < k; ++i) T.Knoten.push_back({h * i / k, h, 0});
@@ -122,16 +207,24 @@ TEST_F(Verzweigungslast_test, RahmenSeitlichAusweichend) {
         Opt2Text = "1";
         job_Berechnung = Job_Knicken;
         Knick_Verfahren = Verfahren;
+        if (Verfahren == 2) Determinantenschritte(Pkrit / P);
         Eigenpaare_voll_bis = Weg == 0 ? 1 << 30 : 0;
         // The chart leaves the axial deformation out.
         N_Verformung_unterdrueckt = 1;
         ASSERT_EQ(System_rechnen(), 1) << Verfahren;
-        EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg) << k;
+        ASSERT_EQ(Knick_gefunden[0], 1) << k << " " << Verfahren;
         EXPECT_NEAR(EigenWerte[1], Pkrit / P, 1e-3 * Pkrit / P) << k << " " << Weg << " " << Verfahren;
+        if (Verfahren == 1 && Weg == 0) Jacobi = EigenWerte[1];
+        if (Verfahren == 2) {
+          EXPECT_NEAR(EigenWerte[1], Jacobi, 1e-4 * Jacobi) << k;
+          continue;
+        }
+        EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg) << k;
         // Sway: both column heads move the same way.
         EXPECT_GT(LastVektoren[1][KnotFrGr[Kopf_links]] * LastVektoren[1][KnotFrGr[Kopf_rechts]], 0)
             << k << " " << Weg << " " << Verfahren;
       }
+  }
 }
 
 TEST_F(Verzweigungslast_test, JacobiNichtMehrFaktorenAlsFreiheitsgrade) {

@@ -137,7 +137,7 @@ TEST_F(Reaktionen, GrillageCombinationIsNamedAsACombination) {
   ASSERT_EQ(nLaKo, 1);
   Bild_LaFa = nLaFa + 1;
   Seite();
-  EXPECT_TRUE(Text_da("Lasten für LaLo " + LaFaName[nLaFa + 1])) << ::testing::PrintToString(dc.Texte());
+  EXPECT_TRUE(Text_da("Lasten für LaKo " + LaFaName[nLaFa + 1])) << ::testing::PrintToString(dc.Texte());
   EXPECT_TRUE(Text_da("SuV =82.5 kN")) << ::testing::PrintToString(dc.Texte());
 }
 

@@ -20,7 +20,8 @@ TEST_F(Bildtexte, TextsByNumberLanguageAndRules) {
       {1, 1, 0, 2, "N", "N for all LC-C's (no MaxMin-Line!)"},
       {1, 1, 0, 0, "Q", "Q for all LC's (no MaxMin-Line!)"},
       {2, 0, 0, 0, "alt", "Lasten für LaFa"},
-      {3, 0, 0, 0, "alt", "Lasten für LaLo"},
+      // A combination is a LaKo, as in the case line of the 3D truss.
+      {3, 0, 0, 0, "alt", "Lasten für LaKo"},
       {4, 0, 0, 0, "alt", "Knotenverformungen"},
       {2, 1, 0, 0, "alt", "Loads for LC"},
       {3, 1, 0, 0, "alt", "Loads for LC-C"},

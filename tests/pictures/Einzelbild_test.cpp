@@ -190,6 +190,22 @@ TEST_F(Bildlauf, EveryItemInsideItsCell) {
   EXPECT_GT(geprueft, 100);
 }
 
+// Dimension lines stand 15 mm off the portal on every side; the system picture leaves
+// them room, so each of them lies inside its cell.
+TEST_F(Bildlauf, DimensionLinesOfTheSystemPictureInsideItsCell) {
+  Rechnen("bild_portal.txt", {Bildart_System});
+  ListeBEMA = {"A 15", "W 1 2", "W 4 3", "X 2 3", "X 1 4", "Y 1 2"};
+  Seite();
+  const std::vector<Rechteck> Zellen = Bildzellen();
+  int Linien = 0;
+  for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
+    if (a->Zeichenstift.Farbe != Farbe_Gruen) continue;
+    EXPECT_TRUE(innerhalb(dc.Umriss(*a), Zellen)) << ::testing::PrintToString(a->Punkte);
+    ++Linien;
+  }
+  EXPECT_EQ(Linien, 3 * 5) << "each a dimension line and two extension lines";
+}
+
 // The portal's diagrams reach the cells' left and right edges (columns' normal force
 // qL/2 = 30 kN, corner moments): every value label, the member extremes and ends as well
 // as the picture's extremes, stays inside its cell.

@@ -8,11 +8,14 @@
 
 #include "Bildtest.h"
 #include "drawing/Lastbildzustand.h"
+#include "drawing/Projektion.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Formel.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Bemassung.h"
+#include "pictures/Blattraster.h"
 #include "pictures/Lastbilder.h"
+#include "pictures/Perspektive.h"
 #include "pictures/Stablasten.h"
 
 namespace {
@@ -356,11 +359,58 @@ TEST_F(Massketten_Test, AlignedLinesAndNoneOfXYInSpace) {
   EXPECT_EQ(Bemassung_zeichnen(dc, 3, 0, 6, 0, 4), 0);
 }
 
+// Every dimension line stands off the portal (0,0)-(0,4)-(6,4)-(6,0), whichever way its
+// nodes run: 15 mm at 20 mm per metre are 0.75 m, 150 logical units beyond the member
+// (left column x = 0 -> -150, right column x = 6 -> 1350, beam y = 4 -> 950, the feet
+// y = 0 -> -150). A negative offset brings it inwards.
+struct Masslage {
+  const char *Zeile;
+  bool senkrecht;  // the dimension line runs vertically
+  int Lage;        // its logical x (vertical) or y (horizontal)
+};
+void PrintTo(const Masslage &m, std::ostream *o) { *o << m.Zeile; }
+class Masslinien : public Massketten_Test, public ::testing::WithParamInterface<Masslage> {};
+
+TEST_P(Masslinien, StandOffTheStructure) {
+  Knoten({{{0, 0, 0}}, {{0, 4, 0}}, {{6, 4, 0}}, {{6, 0, 0}}});
+  Zeigen();
+  const Masslage &M = GetParam();
+  ListeBEMA = {M.Zeile[0] == '-' ? "A -15" : "A 15", M.Zeile + (M.Zeile[0] == '-' ? 1 : 0)};
+  Bemassung_vorbereiten();
+  ASSERT_EQ(Bemassung_zeichnen(dc, 3, 0, 6, 0, 4), 1);
+  int gefunden = 0;
+  for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
+    if (a->Zeichenstift.Farbe != Farbe_Gruen) continue;
+    const Punkt p = a->Punkte[0], q = a->Punkte[1];
+    const int u0 = M.senkrecht ? p.x : p.y, u1 = M.senkrecht ? q.x : q.y;
+    const int l = M.senkrecht ? std::abs(q.y - p.y) : std::abs(q.x - p.x);
+    if (std::abs(u0 - M.Lage) <= 1 && std::abs(u1 - M.Lage) <= 1 && l > 100) ++gefunden;
+  }
+  EXPECT_EQ(gefunden, 1) << M.Zeile;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ketten, Masslinien,
+                         ::testing::Values(Masslage{"W 1 2", true, -150}, Masslage{"W 2 1", true, -150},
+                                           Masslage{"W 4 3", true, 1350}, Masslage{"W 3 4", true, 1350},
+                                           Masslage{"W 2 3", false, 950}, Masslage{"W 1 4", false, -150},
+                                           Masslage{"X 2 3", false, 950}, Masslage{"X 3 2", false, 950},
+                                           Masslage{"X 1 4", false, -150}, Masslage{"Y 1 2", true, -150},
+                                           Masslage{"Y 2 1", true, -150}, Masslage{"Y 4 3", true, 1350},
+                                           Masslage{"-W 1 2", true, 150}, Masslage{"-X 2 3", false, 650}));
+
 }  // namespace
 
 namespace {
 
-class Lastzuege_Test : public Lastzeilen {};
+class Lastzuege_Test : public Lastzeilen {
+ protected:
+  // The influence-line job reads the lines the train evaluation puts in place.
+  static void Zugliste(const std::vector<std::string> &z) {
+    job_Berechnung = Job_Einflusslinien;
+    Perspektive_Liste = z;
+    Liste(z);
+  }
+};
 
 // PE without a range runs over all members; PV, PB, PH without one draw nothing; a
 // wheel on the node between two members is drawn once; a PV segment across a node is
@@ -387,6 +437,101 @@ TEST_F(Lastzuege_Test, TrainsOnTheMembersUnderThem) {
   Liste({"LAFA a", "PV 5 10 0 30 4 1..2"});
   Zeichnen(1, 1);
   EXPECT_TRUE(dc.Aufrufe.empty());
+}
+
+// The wheels of a train in the influence-line job: loads 10, 20, 30 at x = 0.5, 2.0 (the
+// node between the two members, range order 2 then 1) and 3.0. Each wheel gets its arrow
+// once and a circle, the last wheel too; the train line at y = 0.2 runs from the first
+// wheel and ends at the last one.
+TEST_F(Lastzuege_Test, WheelsOfATrainInTheInfluenceLineJob) {
+  Balken(2);
+  maxEinzellast = 30;
+  Zugliste({"LAFA a", "PE 3 10 0.5 20 1.5 30 1.0 2 1"});
+  Zeichnen(1, 1);
+  EXPECT_EQ(Texte_mit("10.0"), 1);
+  EXPECT_EQ(Texte_mit("20.0"), 1) << "the wheel on the node, once";
+  EXPECT_EQ(Texte_mit("30.0"), 1);
+  // Extents from (0, -2): logical x = 200 x, the train line at y = 200 (0.2 + 2) = 440.
+  std::vector<int> Mitten;
+  for (const auto *k : dc.der_Art(Aufrufart::Ellipse))
+    Mitten.push_back((k->Rahmen.links + k->Rahmen.rechts) / 2);
+  for (double x : {0.5, 2.0, 3.0})
+    EXPECT_TRUE(std::any_of(Mitten.begin(), Mitten.end(), [&](int m) { return std::abs(m - X_von(x)) <= 1; }))
+        << "a wheel circle at " << x;
+  int links = 1 << 30, rechts = -(1 << 30);
+  for (const auto *a : dc.der_Art(Aufrufart::Linie))
+    if (std::abs(a->Punkte[0].y - 440) <= 1 && std::abs(a->Punkte[1].y - 440) <= 1)
+      for (const Punkt &p : a->Punkte) links = std::min(links, p.x), rechts = std::max(rechts, p.x);
+  EXPECT_NEAR(links, X_von(0.5), 1);
+  EXPECT_NEAR(rechts, X_von(3.0), 1);
+}
+
+// Two trains (the first of two loads): no train line crosses the gap from the first
+// train's last wheel at 2.0 to the second train's first wheel at 3.0.
+TEST_F(Lastzuege_Test, TwoTrainsEachWithItsOwnLine) {
+  Balken(2);
+  maxEinzellast = 40;
+  Lastzug1_Anzahl = 2;
+  Zugliste({"LAFA a", "PE 4 10 0.5 20 1.5 30 1.0 40 0.5 1..2"});
+  Zeichnen(1, 1);
+  Lastzug1_Anzahl = 0;
+  bool Zug1 = false, Zug2 = false;
+  for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
+    if (std::abs(a->Punkte[0].y - 440) > 1 || std::abs(a->Punkte[1].y - 440) > 1) continue;
+    const int l = std::min(a->Punkte[0].x, a->Punkte[1].x), r = std::max(a->Punkte[0].x, a->Punkte[1].x);
+    EXPECT_FALSE(l < X_von(2.5) && r > X_von(2.5)) << "a line over the gap " << l << ".." << r;
+    Zug1 = Zug1 || (std::abs(l - X_von(0.5)) <= 1 && std::abs(r - X_von(2.0)) <= 1);
+    Zug2 = Zug2 || (std::abs(l - X_von(3.0)) <= 1 && std::abs(r - X_von(3.5)) <= 1);
+  }
+  EXPECT_TRUE(Zug1);
+  EXPECT_TRUE(Zug2);
+}
+
+// The trains at the largest influence value are blue, arrows included; while the train is
+// animated its arrows are ten times as long and its labels ten times as high.
+TEST_F(Lastzuege_Test, BlueTrainAndTheAnimatedTrainsLargeLabels) {
+  Balken(1);
+  maxEinzellast = 10;
+  Zugliste({"LAFA a", "PE 1 10 1.0 1"});
+  auto Hoehe = [&] {
+    for (const auto *t : dc.der_Art(Aufrufart::Text))
+      if (t->Text.find("10.0") != std::string::npos) return t->Schrifthoehe;
+    return 0;
+  };
+  Lastzug2_zeichnen = 1;
+  Zeichnen(1, 1);
+  Lastzug2_zeichnen = 0;
+  const int h = Hoehe();
+  ASSERT_GT(h, 0);
+  int blau = 0, andere = 0;
+  for (const auto *a : dc.der_Art(Aufrufart::Linie))
+    if (a->Punkte[0].x == a->Punkte[1].x && std::abs(a->Punkte[0].x - X_von(1.0)) <= 1)
+      ++(a->Zeichenstift.Farbe == Farbe_Blau ? blau : andere);
+  EXPECT_GE(blau, 1) << "the wheel's arrow shaft";
+  EXPECT_EQ(andere, 0);
+  dc.Leeren();
+  Lastzug_Animation = 1;
+  Zeichnen(1, 1);
+  Lastzug_Animation = 0;
+  EXPECT_NEAR(Hoehe(), 10 * h, 10);
+  EXPECT_NEAR(Pfeil_Abstand, 10 * PA, 1e-12);
+}
+
+// The 3D frame reads no train line as a load (PE, PB and PH lines are faulty there, PV and
+// P2 write no load element), so its loads picture shows none; its own loads it shows.
+TEST_F(Lastzuege_Test, NoTrainOnThe3DFrame) {
+  isORVO = 0;
+  isRAHM = 1;
+  Balken(2);
+  Drehung_x = 0.5, Drehung_y = 0.3, Drehung_z = 0.2;
+  Projektion_aufbauen();
+  maxEinzellast = 10;
+  maxStreckenlast = 30;
+  Liste({"LAFA a", "PV 2 10 0 30 4 1..2", "P2 10 2.0 1", "G3 5 1"});
+  Zeichnen(1, 1);
+  EXPECT_EQ(Texte_mit("30.0"), 0);
+  EXPECT_EQ(Texte_mit("10.0"), 0);
+  EXPECT_EQ(Texte_mit("5.0"), 1);
 }
 
 }  // namespace
