@@ -25,6 +25,7 @@
 #include "Benchhilfen.h"
 #include "Rahmenmodell.h"
 #include "ablauf/Rechenlauf.h"
+#include "analysis/Eigenpaare.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
 #include "dynamics/Newmark.h"
@@ -71,24 +72,25 @@ double Spitze_MB() {
 }
 
 // The step loop on the stiffness and mass of the frame the last run left (free degrees of
-// freedom as that run listed them), with Rayleigh-free damping 2 zeta omega m on the diagonal.
+// freedom as that run listed them, K by its entries), with Rayleigh-free damping
+// 2 zeta omega m on the diagonal.
 void Schritte_messen(const char *Name, int Schritte) {
   Erste_Ordnung_vorbereiten();
   const int n = Freiheitsgrade_auflisten();
-  double **Kp = Matrix_anlegen(n, n), **Mp = Matrix_anlegen(n, n);
-  Massenmatrix_bilden(n, Kp, Mp);
-  Vollmatrix K(n), C(n);
+  Freiband Kb, Mb;
+  Massenbaender_bilden(n, Kb, Mb);
+  Duennmatrix K, C;
+  K.setzen(Kb);
   Newmark_Aufgabe N;
   N.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
   N.F = N.m;
+  C.leeren(n);
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) K(i, j) = Kp[i][j];
-    N.m[i] = Mp[i][i];
-    C(i, i) = 2 * 0.05 * 10 * N.m[i];
+    N.m[i] = Mb(i, i);
+    C.Eintrag(i, i, 2 * 0.05 * 10 * N.m[i]);
     N.F[i] = i % 3 == 1 ? 10.0 : 0.0;
   }
-  Matrix_freigeben(Kp, n);
-  Matrix_freigeben(Mp, n);
+  C.abschliessen();
   N.Art = 7;
   N.T = {0, 0, 0.2, 0.2001, 10};
   N.A = {0, 1, 1, 0, 0};
@@ -118,8 +120,7 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--nur=", 6) == 0) nur = argv[i] + 6;
     if (std::strcmp(argv[i], "--ohne-modal") == 0) ohne_modal = true;
-    // The Newmark steps work on full n x n matrices: beyond some thousand degrees of
-    // freedom only the modal case runs.
+    // Only the modal case, for frames where the Newmark run would take minutes.
     if (std::strcmp(argv[i], "--nur-modal") == 0) nur_modal = true;
   }
   const fs::path Ordner = Arbeitsordner_setzen("tramino_bench_dynamik");

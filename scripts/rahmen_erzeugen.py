@@ -9,14 +9,17 @@ JOB (default 1) is the job of the PARA block: 5 (eigenfrequencies) adds a mass o
 and y at every free node, 4 (buckling) takes the collective 1:1.0 (case g). JOB m writes
 job 1 with the same masses and, instead of g, w and their combination, the modal case s of
 bench_dynamik: case w as a pulse of 0.2 s (STOSSM, damping 0.05) over the window 0 .. 1 s
-at steps of 0.01 s.
+at steps of 0.01 s. JOB n writes the same with the case s as the Newmark case of
+bench_dynamik instead: a shock table (STOSSZ, damping 0.05) of 0.2 s, integration step
+1 ms (block DYNA), every tenth step stored.
 Degrees of freedom: 3 * (BAYS + 1) * STOREYS; members: STOREYS * (2 * BAYS + 1).
 """
 import sys
 
 
 def rahmen(felder, geschosse, job=1):
-    modal = job == "m"
+    modal = job in ("m", "n")
+    newmark = job == "n"
     if modal:
         job = 5
     nx = felder + 1
@@ -44,7 +47,11 @@ def rahmen(felder, geschosse, job=1):
         z.append("LAFA  s")
         for j in range(geschosse):
             z.append("KH  10.0  %i" % ((j + 1) * nx + 1))
-        z += ["STOSSM 0.05 0.2", "  ", "PARA", "    job0 1 0 0 5 0, 0 30 0",
+        if newmark:
+            z += ["STOSSZ 0.05", "  ", "DYNA", "NPAR 0.001", "STOS", "0  1", "0.2  1", "0.2001  0", "10  0"]
+        else:
+            z.append("STOSSM 0.05 0.2")
+        z += ["  ", "PARA", "    job0 1 0 0 5 0, 0 30 0",
               "    MODE 0 1.0 0.01 0 0", "ENDE", ""]
         return "\n".join(z)
     z.append("LAFA  g")
@@ -66,4 +73,4 @@ if __name__ == "__main__":
         sys.exit(__doc__)
     with open(sys.argv[3], "w", encoding="utf-8") as f:
         f.write(rahmen(int(sys.argv[1]), int(sys.argv[2]),
-                       (sys.argv[4] if sys.argv[4] == "m" else int(sys.argv[4])) if len(sys.argv) == 5 else 1))
+                       (sys.argv[4] if sys.argv[4] in ("m", "n") else int(sys.argv[4])) if len(sys.argv) == 5 else 1))

@@ -72,7 +72,7 @@ FILE *Oeffnen(FILE *&f, const std::string &Name, const char *Text) {
 // Everything the cases of one run share: the eigen solution is formed once per run.
 struct Lauf {
   int n = 0;
-  Vollmatrix K, M;  // full, for the Newmark cases only
+  Duennmatrix Ks;   // K by both rows of its entries, for the Newmark cases only
   Freiband Kb, Mb;  // K and M by their entries, for the eigen service and the modal cases
   Bandfaktor Kz;    // the factors of K the eigen service made, for the static parts
   std::vector<std::vector<double>> Phi;  // modes [1..nModen][1..n] of the modal cases
@@ -134,7 +134,7 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
     }
   }
   Dynamikdaten D;
-  if (!Dynamikdaten_lesen(ListeDYNA, n, LaFaDyn[3][lc], L.K, L.m, L.omega[1], D)) {
+  if (!Dynamikdaten_lesen(ListeDYNA, n, LaFaDyn[3][lc], L.Ks, L.m, L.omega[1], D)) {
     Meldung_zeigen(Meldung_Fehler, "Fehler", "Dynamikdaten fehlerhaft");
     return 0;
   }
@@ -144,7 +144,7 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
   N.h = dtSchrieb;
   N.Ende = ZeitEnde;
   N.Ausgabe = ZeitSchritt;
-  N.K = &L.K;
+  N.K = &L.Ks;
   N.C = &D.C;
   N.m = L.m;
   N.u0.assign(static_cast<std::size_t>(n) + 1, 0.0);
@@ -186,11 +186,10 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
         if (L.iDOF > 0) Kurvenpunkt_speichern(Nr, r, t, 1000 * o[L.iDOF]);
       },
       &S);
-  if (!ok) {
+  if (ok == 0)
     Meldung_zeigen(Meldung_Fehler, "Fehler",
                    Text_formatiert("LaFa %i: die Schrittmatrix des Zeitschrittverfahrens ist singulär", lc));
-    return 0;
-  }
+  if (ok != 1) return 0;
   Kurve_abschliessen(L);
   Spektralwerte_drucken(n, S);
   return 1;
@@ -456,17 +455,10 @@ int Dynamik_rechnen() {
     modal = modal || (Art != 0 && (Art < 4 || Art > 8));
     Newmark = Newmark || (Art >= 4 && Art <= 8);
   }
-  // The Newmark steps work on full matrices (K, M, the damping and the step matrix with its
-  // factors); the modal cases need none.
-  if (Newmark && !Vollmatrizen_zulaessig(n, 6, "Dynamik")) return 1;
+  // No case forms a full matrix: the Newmark steps work on the entries of K and the damping
+  // and factor their step matrix in band form.
   Massenbaender_bilden(n, L.Kb, L.Mb);
-  if (Newmark) {
-    L.K = Vollmatrix(n), L.M = Vollmatrix(n);
-    for (const auto &[F, V] : {std::pair{&L.Kb, &L.K}, std::pair{&L.Mb, &L.M}})
-      for (int i = 1; i <= n; ++i)
-        for (std::size_t k = F->Zeile[i]; k < F->Zeile[i + 1]; ++k)
-          (*V)(i, F->Spalte[k]) = (*V)(F->Spalte[k], i) = F->Wert[k];
-  }
+  if (Newmark) L.Ks.setzen(L.Kb);
   L.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) L.m[i] = L.Mb(i, i);
   // A case that may not run still gets its empty block below, with its message.

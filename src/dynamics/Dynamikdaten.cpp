@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <utility>
 
+#include "analysis/Eigenpaare.h"
 #include "analysis/Rechenstand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -55,17 +59,40 @@ std::string Recordwerte_pruefen(const Tok_Texte &t, const Tok_Werte &w, int n) {
   return "";
 }
 
+// C = the entries E (DMAT) + betaR K (when K is given) + d(i) on the diagonal (when given),
+// each entry summed in that order; zeros are not stored.
+void Daempfung_bilden(Duennmatrix &C, int n, const std::map<std::pair<int, int>, double> &E,
+                      const Duennmatrix *K, double betaR, const std::function<double(int)> &d) {
+  C.leeren(n);
+  std::map<int, double> Zeile;
+  auto e = E.begin();
+  for (int i = 1; i <= n; ++i) {
+    Zeile.clear();
+    for (; e != E.end() && e->first.first <= i; ++e)
+      if (e->first.first == i) Zeile[e->first.second] = e->second;
+    if (K)
+      for (std::size_t k = K->Anfang[i]; k < K->Anfang[i + 1]; ++k) Zeile[K->Spalte[k]] += betaR * K->Wert[k];
+    if (d) Zeile[i] += d(i);
+    for (const auto &[j, w] : Zeile) C.Eintrag(i, j, w);
+  }
+  C.abschliessen();
+}
+
 // Shock tables beyond this size are refused: they would not come from a hand-written block.
 constexpr std::size_t Stosszeilen_max = 100000;
 
 }  // namespace
 
-int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zeta, const Vollmatrix &K,
+int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zeta, const Duennmatrix &K,
                        const std::vector<double> &m, double omega1, Dynamikdaten &D) {
   D.zeta = zeta;
   D.gamma = 0.5;
   D.beta = 0.25;
-  D.C = Vollmatrix(n);
+  D.C.leeren(n);
+  D.C.abschliessen();
+  // The entries of the lines DMAT by row and column; the damping matrix is built from them
+  // at the end, entry by entry, never as n x n.
+  std::map<std::pair<int, int>, double> Dmat;
   D.u.assign(static_cast<std::size_t>(n) + 1, 0.0);
   D.v = D.a = D.u;
   D.StossT.assign(1, 0.0);
@@ -152,7 +179,7 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
       for (int c = 3; c <= nT; ++c) {
         const int js = Frei_Position(n, j0 + c - 3);
         if (js == 0) continue;
-        D.C(iz, js) = w[c];
+        Dmat[{iz, js}] = w[c];
         Art = 5;
       }
     }
@@ -161,7 +188,7 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
     dtSchrieb = h0;
     if (dtSchrieb > ZeitSchritt && ZeitSchritt > 0) dtSchrieb = ZeitSchritt;
     dtErgebnis = dtSchrieb;
-    for (int i = 1; i <= n; ++i) D.C(i, i) = 2 * D.zeta * omega1 * m[i];
+    Daempfung_bilden(D.C, n, {}, nullptr, 0, [&](int i) { return 2 * D.zeta * omega1 * m[i]; });
     return 1;
   }
   if (Art == 0) {
@@ -172,18 +199,17 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
   if (dtSchrieb <= 0) dtSchrieb = h0;
   dtErgebnis = dtSchrieb;
   if (Art == 5) {
-    for (int i = 1; i <= n; ++i)
-      for (int j = i + 1; j <= n; ++j) {
-        if (D.C(i, j) == 0 && D.C(j, i) != 0) D.C(i, j) = D.C(j, i);
-        if (D.C(j, i) == 0 && D.C(i, j) != 0) D.C(j, i) = D.C(i, j);
-      }
-  } else if (Art == 6) {
-    for (int i = 1; i <= n; ++i) {
-      for (int j = 1; j <= n; ++j) D.C(i, j) += betaR * K(i, j);
-      D.C(i, i) += alpha * m[i];
+    // An entry given on one side only stands on both.
+    std::map<std::pair<int, int>, double> Beide = Dmat;
+    for (const auto &[ij, w] : Dmat) {
+      const auto ji = Dmat.find({ij.second, ij.first});
+      if (w != 0 && (ji == Dmat.end() || ji->second == 0)) Beide[{ij.second, ij.first}] = w;
     }
+    Daempfung_bilden(D.C, n, Beide, nullptr, 0, nullptr);
+  } else if (Art == 6) {
+    Daempfung_bilden(D.C, n, Dmat, &K, betaR, [&](int i) { return alpha * m[i]; });
   } else {
-    for (int i = 1; i <= n; ++i) D.C(i, i) += 2 * D.zeta * omega1 * m[i];
+    Daempfung_bilden(D.C, n, Dmat, nullptr, 0, [&](int i) { return 2 * D.zeta * omega1 * m[i]; });
   }
   return 1;
 }
@@ -343,4 +369,64 @@ void Duennmatrix::mal(const std::vector<double> &x, std::vector<double> &y) cons
     for (std::size_t e = Anfang[i]; e < Anfang[i + 1]; ++e) s += Wert[e] * x[Spalte[e]];
     y[i] = s;
   }
+}
+
+void Duennmatrix::setzen(const Freiband &F) {
+  // Row i: the entries of column i above the diagonal (their rows ascending), then row i of
+  // the upper triangle.
+  std::vector<std::size_t> Zaehler(static_cast<std::size_t>(F.n) + 2, 0), Lauf;
+  for (int i = 1; i <= F.n; ++i)
+    for (std::size_t k = F.Zeile[i]; k < F.Zeile[i + 1]; ++k)
+      if (F.Spalte[k] != i) ++Zaehler[static_cast<std::size_t>(F.Spalte[k])];
+  std::vector<std::size_t> Unten(static_cast<std::size_t>(F.n) + 2, 0);
+  for (int i = 1; i <= F.n; ++i) Unten[i + 1] = Unten[i] + Zaehler[i];
+  std::vector<int> uSpalte(Unten[static_cast<std::size_t>(F.n) + 1]);
+  std::vector<double> uWert(uSpalte.size());
+  Lauf.assign(Unten.begin(), Unten.end());
+  for (int i = 1; i <= F.n; ++i)
+    for (std::size_t k = F.Zeile[i]; k < F.Zeile[i + 1]; ++k)
+      if (const int j = F.Spalte[k]; j != i) {
+        uSpalte[Lauf[j]] = i;
+        uWert[Lauf[j]++] = F.Wert[k];
+      }
+  leeren(F.n);
+  for (int i = 1; i <= F.n; ++i) {
+    for (std::size_t k = Unten[i]; k < Unten[i + 1]; ++k) Eintrag(i, uSpalte[k], uWert[k]);
+    for (std::size_t k = F.Zeile[i]; k < F.Zeile[i + 1]; ++k) Eintrag(i, F.Spalte[k], F.Wert[k]);
+  }
+  abschliessen();
+}
+
+void Duennmatrix::leeren(int n) {
+  n_ = n;
+  Anfang.assign(static_cast<std::size_t>(std::max(n, 0)) + 2, 0);
+  Spalte.clear();
+  Wert.clear();
+  offen_ = 0;
+}
+
+void Duennmatrix::Eintrag(int i, int j, double w) {
+  if (w == 0) return;
+  while (offen_ < i) Anfang[static_cast<std::size_t>(++offen_)] = Wert.size();
+  Spalte.push_back(j);
+  Wert.push_back(w);
+}
+
+void Duennmatrix::abschliessen() {
+  while (offen_ < n_ + 1) Anfang[static_cast<std::size_t>(++offen_)] = Wert.size();
+}
+
+int Duennmatrix::Halbbreite() const {
+  int p = 0;
+  for (int i = 1; i <= n_; ++i)
+    for (std::size_t e = Anfang[i]; e < Anfang[i + 1]; ++e) p = std::max(p, std::abs(Spalte[e] - i));
+  return p;
+}
+
+double Duennmatrix::operator()(int i, int j) const {
+  if (i < 1 || i > n_) return 0.0;
+  const auto a = Spalte.begin() + static_cast<std::ptrdiff_t>(Anfang[i]),
+             e = Spalte.begin() + static_cast<std::ptrdiff_t>(Anfang[i + 1]);
+  const auto p = std::lower_bound(a, e, j);
+  return p != e && *p == j ? Wert[static_cast<std::size_t>(p - Spalte.begin())] : 0.0;
 }

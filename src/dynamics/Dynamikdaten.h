@@ -23,15 +23,29 @@ class Vollmatrix {
   std::vector<double> w_;
 };
 
-// The entries of a Vollmatrix that are not zero, row by row: the products of the time
-// steps and of the modal set-up run over the few entries a stiffness row holds.
+struct Freiband;
+
+// The entries of a matrix that are not zero, row by row with ascending columns: the
+// products of the time steps run over the few entries a stiffness row holds, and the
+// matrices of the time-step cases are stored so, never as n x n.
 class Duennmatrix {
  public:
   Duennmatrix() = default;
   explicit Duennmatrix(const Vollmatrix &A) { setzen(A); }
   // Teil 0 the whole matrix, -1 the part below the diagonal, +1 the diagonal and above.
   void setzen(const Vollmatrix &A, int Teil = 0);
+  // Both triangles of the symmetric F.
+  void setzen(const Freiband &F);
+  // Built by leeren, Eintrag for every entry (rows and columns ascending; zeros are left
+  // out), abschliessen.
+  void leeren(int n);
+  void Eintrag(int i, int j, double w);
+  void abschliessen();
   int n() const { return n_; }
+  // Largest |i - j| of an entry.
+  int Halbbreite() const;
+  // Entry (i, j), 0 where none is stored.
+  double operator()(int i, int j) const;
   // y[1..n] = A x[1..n]; allocates nothing.
   void mal(const std::vector<double> &x, std::vector<double> &y) const;
   // Entries of row i: columns Spalte[Anfang[i] .. Anfang[i + 1] - 1] with their values.
@@ -41,13 +55,14 @@ class Duennmatrix {
 
  private:
   int n_ = 0;
+  int offen_ = 0;  // rows 1..offen_ have their start in Anfang
 };
 
 // What the block DYNA gives one case; vectors 0..n over FrGrListe (element 0 unused).
 struct Dynamikdaten {
   double zeta = 0.0;  // damping ratio
   double gamma = 0.5, beta = 0.25;
-  Vollmatrix C;                        // damping matrix
+  Duennmatrix C;                       // damping matrix
   std::vector<double> u, v, a;         // start values
   std::vector<double> StossT, StossA;  // shock table rows 1..r; element 0 unused
 };
@@ -57,7 +72,7 @@ struct Dynamikdaten {
 // m[1..n] the diagonal masses, omega1 the first circular frequency. Sets dtSchrieb
 // (at most ZeitSchritt, T1/128 when none is given) and dtErgebnis. Returns 1, or 0 with
 // the faulty line in ListeMeldung when the data cannot be used.
-int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zeta, const Vollmatrix &K,
+int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zeta, const Duennmatrix &K,
                        const std::vector<double> &m, double omega1, Dynamikdaten &D);
 
 // Points of one record file at most: beyond it the file is no record the user wrote.

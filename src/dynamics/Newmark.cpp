@@ -3,103 +3,139 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
+#include "model/Modellfelder.h"
 
 namespace {
 
-// LU factors with row pivoting; false for a singular matrix. A row is reduced only up to
-// its last entry that is not zero, so a band matrix costs its band, not n³.
-bool LU_zerlegen(Vollmatrix &A, std::vector<int> &p) {
-  const int n = A.n();
-  p.assign(static_cast<std::size_t>(n) + 1, 0);
-  double Groesste = 0;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) Groesste = std::max(Groesste, std::fabs(A(i, j)));
-  const double Grenze = Groesste * 1e-14;
-  for (int k = 1; k <= n; ++k) {
-    int r = k;
-    for (int i = k + 1; i <= n; ++i)
-      if (std::fabs(A(i, k)) > std::fabs(A(r, k))) r = i;
-    if (!(std::fabs(A(r, k)) > Grenze)) return false;
-    p[k] = r;
-    if (r != k)
-      for (int j = 1; j <= n; ++j) std::swap(A(k, j), A(r, j));
-    int Ende = n;
-    while (Ende > k && A(k, Ende) == 0) --Ende;
-    const double d = A(k, k);
-    for (int i = k + 1; i <= n; ++i) {
-      const double f = A(i, k) / d;
-      A(i, k) = f;
-      if (f == 0) continue;
-      for (int j = k + 1; j <= Ende; ++j) A(i, j) -= f * A(k, j);
+// A matrix of half band width p (entries |i - j| <= p) with its LU factors, rows swapped
+// for the largest pivot of each column. Row i holds the columns i - p .. i + 2 p: the swaps
+// widen the upper factor to 2 p. Memory n (3 p + 1) values, work n p² once, n p a solve.
+// The steps are those of the elimination of the full matrix, with the zeros outside the
+// band left out, so the factors and every solution are the same to the last bit.
+class Band_LU {
+ public:
+  // Room for n rows of half width p, zero; false when it does not fit into memory.
+  bool anlegen(int n, int p) {
+    n_ = n, p_ = p, W_ = 3 * p + 1;
+    const double Bytes = 8.0 * (n + 1.0) * W_ + 12.0 * (n + 1.0);
+    if (!(Bytes <= 0.8 * Speicher_verfuegbar())) return false;
+    a_.assign(static_cast<std::size_t>(n + 1) * W_, 0.0);
+    r_.assign(static_cast<std::size_t>(n) + 1, 0);
+    rechts_ = unten_ = r_;
+    return true;
+  }
+  static double Bytes(int n, int p) { return 8.0 * (n + 1.0) * (3 * p + 1); }
+  double &operator()(int i, int j) { return a_[static_cast<std::size_t>(i) * W_ + (j - i + p_)]; }
+  double operator()(int i, int j) const { return a_[static_cast<std::size_t>(i) * W_ + (j - i + p_)]; }
+
+  // Factors in place; false for a singular matrix (a pivot not above 1e-14 times the
+  // largest entry).
+  bool zerlegen() {
+    double Groesste = 0;
+    for (const double w : a_) Groesste = std::max(Groesste, std::fabs(w));
+    const double Grenze = Groesste * 1e-14;
+    auto &A = *this;
+    for (int k = 1; k <= n_; ++k) {
+      const int unten = std::min(n_, k + p_), rechts = std::min(n_, k + 2 * p_);
+      int r = k;
+      for (int i = k + 1; i <= unten; ++i)
+        if (std::fabs(A(i, k)) > std::fabs(A(r, k))) r = i;
+      if (!(std::fabs(A(r, k)) > Grenze)) return false;
+      r_[k] = r;
+      if (r != k)
+        for (int j = k; j <= rechts; ++j) std::swap(A(k, j), A(r, j));
+      int Ende = rechts;
+      while (Ende > k && A(k, Ende) == 0) --Ende;
+      rechts_[k] = Ende;
+      unten_[k] = k;
+      const double d = A(k, k);
+      for (int i = k + 1; i <= unten; ++i) {
+        const double f = A(i, k) / d;
+        A(i, k) = f;
+        if (f == 0) continue;
+        unten_[k] = i;
+        for (int j = k + 1; j <= Ende; ++j) A(i, j) -= f * A(k, j);
+      }
+    }
+    return true;
+  }
+
+  // x := A^-1 x with the factors, x[1..n].
+  void loesen(std::vector<double> &x) const {
+    const auto &A = *this;
+    for (int k = 1; k <= n_; ++k) {
+      if (r_[k] != k) std::swap(x[k], x[r_[k]]);
+      const double xk = x[k];
+      for (int i = k + 1; i <= unten_[k]; ++i)
+        if (const double l = A(i, k); l != 0) x[i] -= l * xk;
+    }
+    for (int i = n_; i >= 1; --i) {
+      double s = x[i];
+      for (int j = i + 1; j <= rechts_[i]; ++j)
+        if (const double w = A(i, j); w != 0) s -= w * x[j];
+      x[i] = s / A(i, i);
     }
   }
-  return true;
-}
 
-// The factors of LU_zerlegen by their entries: L below the diagonal (unit diagonal), U the
-// diagonal (first entry of each row) and above.
-struct LU_Faktoren {
-  Duennmatrix L, U;
-  std::vector<int> p;
+ private:
+  int n_ = 0, p_ = 0, W_ = 1;
+  std::vector<double> a_;
+  std::vector<int> r_;
+  // Last column of row i of U and last row of column k of L that are not zero: the band of
+  // a matrix that needed no row swaps ends p beside the diagonal, not 2 p.
+  std::vector<int> rechts_, unten_;
 };
 
-// Factors A (overwritten) into F; false for a singular matrix.
-bool LU_bilden(Vollmatrix &A, LU_Faktoren &F) {
-  if (!LU_zerlegen(A, F.p)) return false;
-  F.L.setzen(A, -1);
-  F.U.setzen(A, 1);
-  return true;
-}
-
-void LU_loesen(const LU_Faktoren &F, std::vector<double> &x) {
-  const int n = F.U.n();
-  for (int k = 1; k <= n; ++k)
-    if (F.p[k] != k) std::swap(x[k], x[F.p[k]]);
-  const Duennmatrix &L = F.L, &U = F.U;
-  for (int i = 2; i <= n; ++i) {
-    double s = x[i];
-    for (std::size_t e = L.Anfang[i]; e < L.Anfang[i + 1]; ++e) s -= L.Wert[e] * x[L.Spalte[e]];
-    x[i] = s;
-  }
-  for (int i = n; i >= 1; --i) {
-    const std::size_t a = U.Anfang[i];
-    double s = x[i];
-    for (std::size_t e = a + 1; e < U.Anfang[i + 1]; ++e) s -= U.Wert[e] * x[U.Spalte[e]];
-    x[i] = s / U.Wert[a];
-  }
+std::string Band_zu_gross(int n, int p) {
+  return Text_formatiert(
+      "Zeitschrittverfahren: die Schrittmatrix von %i Freiheitsgraden mit der Bandbreite %i braucht %.0f MB, "
+      "dafür reicht der Speicher nicht; der Lastfall wird nicht gerechnet",
+      n, 2 * p + 1, Band_LU::Bytes(n, p) / 1048576.0);
 }
 
 // A degree of freedom without mass has no inertia: it stands in equilibrium with the others
 // at every step, and so it must at the start. Given start values (zero rotations beside a
 // given sway, say) would hold forces out of balance that the first step turns into energy.
 // Solves the massless rows of K u = P - C v for their displacements, the others held; a
-// massless part that is singular keeps its given values.
-void Masselose_ins_Gleichgewicht(const Vollmatrix &K, const Duennmatrix &Ks, const Duennmatrix &Cs,
-                                 const std::vector<double> &m, const std::vector<double> &P,
-                                 std::vector<double> &u, const std::vector<double> &v) {
-  const int n = K.n();
-  std::vector<int> z;
+// massless part that is singular or too large keeps its given values.
+void Masselose_ins_Gleichgewicht(const Duennmatrix &Ks, const Duennmatrix &Cs, const std::vector<double> &m,
+                                 const std::vector<double> &P, std::vector<double> &u,
+                                 const std::vector<double> &v) {
+  const int n = Ks.n();
+  std::vector<int> z, Nr(static_cast<std::size_t>(n) + 1, 0);
   for (int i = 1; i <= n; ++i)
-    if (m[i] == 0) z.push_back(i);
+    if (m[i] == 0) {
+      z.push_back(i);
+      Nr[i] = static_cast<int>(z.size());
+    }
   if (z.empty()) return;
   const int n0 = static_cast<int>(z.size());
   std::vector<double> w(u), Ku(u.size(), 0.0), Cv(u.size(), 0.0);
   for (int i : z) w[i] = 0;
   Ks.mal(w, Ku);
   Cs.mal(v, Cv);
-  Vollmatrix K00(n0);
+  // The massless rows keep their order, so their band is no wider than that of K.
+  int p = 0;
+  for (int i : z)
+    for (std::size_t e = Ks.Anfang[i]; e < Ks.Anfang[i + 1]; ++e)
+      if (const int j = Nr[Ks.Spalte[e]]; j > 0) p = std::max(p, std::abs(j - Nr[i]));
+  Band_LU K00;
+  if (!K00.anlegen(n0, p)) return;
   std::vector<double> r(static_cast<std::size_t>(n0) + 1, 0.0);
   for (int j = 1; j <= n0; ++j) {
-    r[j] = P[z[j - 1]] - Ku[z[j - 1]] - Cv[z[j - 1]];
-    for (int k = 1; k <= n0; ++k) K00(j, k) = K(z[j - 1], z[k - 1]);
+    const int i = z[j - 1];
+    r[j] = P[i] - Ku[i] - Cv[i];
+    for (std::size_t e = Ks.Anfang[i]; e < Ks.Anfang[i + 1]; ++e)
+      if (const int k = Nr[Ks.Spalte[e]]; k > 0) K00(j, k) = Ks.Wert[e];
   }
-  LU_Faktoren F;
-  if (!LU_bilden(K00, F)) return;
-  LU_loesen(F, r);
+  if (!K00.zerlegen()) return;
+  K00.loesen(r);
   for (int j = 1; j <= n0; ++j) u[z[j - 1]] = r[j];
 }
 
@@ -117,8 +153,8 @@ int Newmark_Satzanzahl(const Newmark_Aufgabe &N) { return Schrittzahl(N) / Ausdu
 
 int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::vector<double> &v,
                          std::vector<double> &a, const Newmark_Satz &Satz, Newmark_Maxima *Max) {
-  const Vollmatrix &K = *N.K, &C = *N.C;
-  const int n = K.n();
+  const Duennmatrix &Ks = *N.K, &Cs = *N.C;
+  const int n = Ks.n();
   const double h = N.h, g = N.gamma, b = N.beta;
   const int s = Schrittzahl(N), q = Ausduennung(N), r = s / q + 1;
   const std::size_t n1 = static_cast<std::size_t>(n) + 1;
@@ -126,18 +162,35 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
       Kiota(n1, 0.0);
   for (int i = 1; i <= n; ++i) minv[i] = N.m[i] != 0 ? 1 / N.m[i] : 0.0;
   const double c1 = 1 / b, c2 = g / b, c3 = g / b - 1, c4 = 1 / (2 * b) - 1, c5 = g / (2 * b) - 1;
-  // K^ = h² K + c1 M + c2 h C: the Newmark displacement equation times h².
-  Vollmatrix Kd(n);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) Kd(i, j) = h * h * K(i, j) + c2 * h * C(i, j) + (i == j ? c1 * N.m[i] : 0.0);
-  LU_Faktoren LU;
-  if (!LU_bilden(Kd, LU)) {
+  // K^ = h² K + c1 M + c2 h C: the Newmark displacement equation times h², in band form.
+  const int p = std::max(Ks.Halbbreite(), Cs.Halbbreite());
+  Band_LU LU;
+  if (!LU.anlegen(n, p)) {
+    const std::string Text = Band_zu_gross(n, p);
+    ListeMeldung.push_back(Text);
+    Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
+    return -1;
+  }
+  for (int i = 1; i <= n; ++i) {
+    // Entry by entry as h² K(i, j) + c2 h C(i, j) + the mass on the diagonal, 0 for a matrix
+    // without that entry.
+    std::size_t k = Ks.Anfang[i], c = Cs.Anfang[i];
+    const std::size_t kE = Ks.Anfang[i + 1], cE = Cs.Anfang[i + 1];
+    bool Diagonale = false;
+    while (k < kE || c < cE || !Diagonale) {
+      const int jk = k < kE ? Ks.Spalte[k] : n + 1, jc = c < cE ? Cs.Spalte[c] : n + 1;
+      int j = std::min(jk, jc);
+      if (!Diagonale && i < j) j = i;
+      const double Kij = j == jk ? Ks.Wert[k++] : 0.0, Cij = j == jc ? Cs.Wert[c++] : 0.0;
+      Diagonale = Diagonale || j == i;
+      LU(i, j) = h * h * Kij + c2 * h * Cij + (i == j ? c1 * N.m[i] : 0.0);
+    }
+  }
+  if (!LU.zerlegen()) {
     ListeMeldung.push_back(
         "Zeitschrittverfahren: die Schrittmatrix ist singulär, der Lastfall wird nicht gerechnet");
     return 0;
   }
-  Kd = Vollmatrix();
-  const Duennmatrix Ks(K), Cs(C);
   if (N.Art == 8) Ks.mal(N.iota, Kiota);
   const bool Boden = N.Art == 5 || N.Art == 8;
   auto iota = [&](int i) { return Boden && !N.iota.empty() ? N.iota[i] : 0.0; };
@@ -185,7 +238,7 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
   double ug = 0;
   bool innen = false;
   double f = Last(0, ug, innen);
-  Masselose_ins_Gleichgewicht(K, Ks, Cs, N.m, P, u, v);
+  Masselose_ins_Gleichgewicht(Ks, Cs, N.m, P, u, v);
   Cs.mal(v, x);
   Ks.mal(u, y);
   for (int i = 1; i <= n; ++i) a[i] = minv[i] * (P[i] - x[i] - y[i]);
@@ -199,7 +252,7 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
     f = Last(t, ug, innen);
     for (int i = 1; i <= n; ++i)
       un[i] = N.m[i] * (c1 * u[i] + c1 * h * v[i] + c4 * h * h * a[i]) + y[i] + h * h * P[i];
-    LU_loesen(LU, un);
+    LU.loesen(un);
     for (int i = 1; i <= n; ++i) vn[i] = (un[i] - u[i]) * c2 / h - c3 * v[i] - c5 * h * a[i];
     Cs.mal(vn, x);
     Ks.mal(un, y);

@@ -48,7 +48,7 @@ class Dynamikdaten_test : public Kopflos {
     Kopflos::TearDown();
   }
   int Lesen(const std::vector<std::string> &Z, double zeta = 0.05, double w1 = 10) {
-    return Dynamikdaten_lesen(Z, n, zeta, K, m, w1, D);
+    return Dynamikdaten_lesen(Z, n, zeta, Duennmatrix(K), m, w1, D);
   }
 };
 
@@ -86,6 +86,19 @@ TEST_F(Dynamikdaten_test, DaempfungsmatrixWirdSymmetrischErgaenzt) {
   EXPECT_EQ(D.C(1, 2), 20);
   EXPECT_EQ(D.C(2, 1), 20);
   EXPECT_EQ(D.C(3, 3), 0.0);  // no diagonal damping besides the matrix
+  // Entries far off the diagonal are kept; a pair given on both sides stays as given.
+  ASSERT_EQ(Lesen({"DMAT", "4 4 100 20", "5 4 30", "9 4 7"}), 1);
+  EXPECT_EQ(D.C(1, 2), 20);
+  EXPECT_EQ(D.C(2, 1), 30);
+  EXPECT_EQ(D.C(6, 1), 7);
+  EXPECT_EQ(D.C(1, 6), 7);
+  EXPECT_EQ(D.C.Halbbreite(), 5);
+  // Rayleigh damping after the matrix adds to it: 0.01 K + 0.5 M.
+  ASSERT_EQ(Lesen({"DMAT", "4 4 100 20", "ALBE 0.5 0.01"}), 1);
+  EXPECT_NEAR(D.C(1, 1), 100 + 0.01 * 100 + 0.5 * 2, 1e-12);
+  EXPECT_EQ(D.C(1, 2), 20);
+  EXPECT_EQ(D.C(2, 1), 0.0);
+  EXPECT_NEAR(D.C(3, 3), 0.01 * 300 + 0.5 * 2, 1e-12);
   // A later ZETA line wins: diagonal damping added, the matrix not completed.
   ASSERT_EQ(Lesen({"DMAT", "4 4 100 20", "ZETA 0.1"}), 1);
   EXPECT_NEAR(D.C(1, 1), 100 + 2 * 0.1 * 10 * 2, 1e-12);

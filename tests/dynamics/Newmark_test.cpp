@@ -18,13 +18,14 @@ struct Verlauf {
 // One mass m on a spring k with damping c; kind and load set by the caller.
 struct Einmasse {
   Vollmatrix K{1}, C{1};
+  Duennmatrix Ks, Cs;
   Newmark_Aufgabe N;
   std::vector<double> u{0, 0}, v{0, 0}, a{0, 0};
   Einmasse(double m, double k, double c, double h, double Ende) {
     K(1, 1) = k;
     C(1, 1) = c;
-    N.K = &K;
-    N.C = &C;
+    N.K = &Ks;
+    N.C = &Cs;
     N.m = {0, m};
     N.F = {0, 1};
     N.iota = {0, 1};
@@ -32,6 +33,8 @@ struct Einmasse {
     N.Ende = Ende;
   }
   Verlauf Rechnen() {
+    Ks.setzen(K);
+    Cs.setzen(C);
     Verlauf V;
     const int ok = Zeitschritte_Newmark(
         N, u, v, a,
@@ -163,6 +166,8 @@ TEST(Newmark, AusgabeschrittDuenntAus) {
 
 TEST(Newmark, MasseloserFreiheitsgradUndSingulaereMatrix) {
   Einmasse E(0, 0, 0, 0.01, 0.1);
+  E.Ks.setzen(E.K);
+  E.Cs.setzen(E.C);
   EXPECT_EQ(Zeitschritte_Newmark(E.N, E.u, E.v, E.a, nullptr, nullptr), 0);
 }
 
@@ -208,8 +213,9 @@ TEST(Newmark, RahmenMitMasselosenDrehungenBehaeltSeineEnergie) {
   // rho = 1/4 for equal members, 16.8 EI/H³.
   const double T = 2 * M_PI * std::sqrt(2 * m / (16.8 * EI / (H * H * H)));
   Newmark_Aufgabe N;
-  N.K = &K;
-  N.C = &C;
+  const Duennmatrix Ks(K), Cs(C);
+  N.K = &Ks;
+  N.C = &Cs;
   N.m = {0, m, 0, 0, m, 0, 0};
   N.h = N.Ausgabe = T / 128;
   N.Ende = 10 * T;
@@ -255,8 +261,9 @@ TEST(Newmark, ZweigeschossigerRahmenKonstanteBodenbeschleunigung) {
   K(1, 1) = k1 + k2, K(1, 2) = K(2, 1) = -k2, K(2, 2) = k2, K(3, 3) = 50;
   Newmark_Aufgabe N;
   N.Art = 5;
-  N.K = &K;
-  N.C = &C;
+  const Duennmatrix Ks(K), Cs(C);
+  N.K = &Ks;
+  N.C = &Cs;
   N.m = {0, m1, m2, 0.5};
   N.iota = {0, 1, 1, 0};
   N.T = {0, 0, 100};
@@ -296,6 +303,48 @@ TEST(Newmark, ZweigeschossigerRahmenKonstanteBodenbeschleunigung) {
   const double u1 = (m1 + m2) * ag / k1;
   EXPECT_NEAR(Max.Su[1], 2 * u1, 0.15 * u1);
   EXPECT_EQ(Max.Su[3], 0.0);
+}
+
+TEST(Newmark, LangeKetteSchwingtInIhrerEigenform) {
+  // A chain of 59 999 masses m between springs k, fixed at both ends: full matrices of it
+  // would take 6 x 29 GB, its band three values a row. Mode j = (n + 1)/3 has the shape
+  // sin(i pi/3) and omega² = 4 k/m sin²(pi/6) = k/m. Started in that shape from rest it
+  // stays there; the trapezoidal rule turns omega into Omega with tan(Omega h/2) = omega h/2
+  // and keeps the amplitude, so every stored state is A sin(i pi/3) cos(Omega t).
+  const int n = 3 * 20000 - 1;
+  const double k = 1000, m = 10, A = 0.01, h = 0.01;
+  Duennmatrix K, C;
+  K.leeren(n);
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) K.Eintrag(i, i - 1, -k);
+    K.Eintrag(i, i, 2 * k);
+    if (i < n) K.Eintrag(i, i + 1, -k);
+  }
+  K.abschliessen();
+  C.leeren(n);
+  C.abschliessen();
+  Newmark_Aufgabe N;
+  N.K = &K;
+  N.C = &C;
+  N.m.assign(n + 1, m);
+  N.h = N.Ausgabe = h;
+  N.Ende = 2;
+  std::vector<double> u(n + 1, 0.0), v(u), a(u), phi(u);
+  for (int i = 1; i <= n; ++i) u[i] = A * (phi[i] = std::sin(i * M_PI / 3));
+  const double Omega = 2 * std::atan(std::sqrt(k / m) * h / 2) / h;
+  double Fehler = 0;
+  int Saetze = 0;
+  ASSERT_EQ(Zeitschritte_Newmark(
+                N, u, v, a,
+                [&](int, int, double t, double, const std::vector<double> &o) {
+                  ++Saetze;
+                  const double c = A * std::cos(Omega * t);
+                  for (int i = 1; i <= n; ++i) Fehler = std::max(Fehler, std::fabs(o[i] - c * phi[i]));
+                },
+                nullptr),
+            1);
+  EXPECT_EQ(Saetze, 201);
+  EXPECT_LT(Fehler, 1e-10 * A);
 }
 
 }  // namespace
