@@ -178,10 +178,10 @@ int Eingabedatei_einlesen() {
   for (size_t i = 1; i < Zeilen.size(); ++i) {
     if (i % 4096 == 0 && std::chrono::steady_clock::now() - Takt > std::chrono::milliseconds(200)) {
       Takt = std::chrono::steady_clock::now();
-      Statustext_setzen(4, "Lesen: Zeile " + std::to_string(i) + " von " + std::to_string(Zeilen.size()) +
+      Statustext_setzen(3, "Lesen: Zeile " + std::to_string(i) + " von " + std::to_string(Zeilen.size()) +
                                "  (Esc bricht ab)");
       if (Escape_gedrueckt()) {
-        Statustext_setzen(4, " ");
+        Statustext_setzen(3, " ");
         Blocklisten_loeschen(0);  // no half model stays behind
         Modell_zuruecksetzen();
         Meldung_zeigen(Meldung_Warnung, "Abbruch",
@@ -239,7 +239,7 @@ int Eingabedatei_einlesen() {
     }
   }
 
-  if (Zeilen.size() > 4096) Statustext_setzen(4, " ");
+  if (Zeilen.size() > 4096) Statustext_setzen(3, " ");
   if (!Hinweise.empty()) {
     std::string Text = "Zu lange Zeilen in " + Eingabedatei_Name + ":\n";
     for (size_t k = 0; k < Hinweise.size() && k < 10; ++k) Text += Hinweise[k] + "\n";

@@ -136,7 +136,7 @@ bool Aufbau_weiter(const char *Name, bool Zaehlen, size_t i, size_t n) {
   Block.erase(Block.find_last_not_of(' ') + 1);
   const std::string Stelle =
       Block + (Zaehlen ? " zählen" : "") + ", Zeile " + std::to_string(i) + " von " + std::to_string(n);
-  Statustext_setzen(4, "Aufbau: " + Stelle + "  (Esc bricht ab)");
+  Statustext_setzen(3, "Aufbau: " + Stelle + "  (Esc bricht ab)");
   Fortschritt.gezeigt = true;
   if (!Escape_gedrueckt()) return true;
   Fortschritt.abgebrochen = true;
@@ -983,7 +983,7 @@ int Modell_aufbauen(bool Esc_erlaubt) {
   const int j = Modell_bauen();
   const Aufbaufortschritt f = Fortschritt;
   Fortschritt = {};
-  if (f.gezeigt) Statustext_setzen(4, " ");
+  if (f.gezeigt) Statustext_setzen(3, " ");
   if (!f.abgebrochen) return j;
   Blocklisten_loeschen(0);  // no half model stays behind
   Modell_zuruecksetzen();

@@ -161,7 +161,7 @@ TEST_F(Vollmodell, EscStopsTheReadingOfALargeInput) {
 TEST_F(Vollmodell, EscStopsTheModelBuildOfALargeInput) {
   // Esc is pressed as soon as the build shows its progress, not while reading.
   struct Esc_beim_Aufbau : KopfloseDienste {
-    bool Escape_gedrueckt() override { return Status.size() > 4 && Status[4].rfind("Aufbau: ", 0) == 0; }
+    bool Escape_gedrueckt() override { return Status.size() > 3 && Status[3].rfind("Aufbau: ", 0) == 0; }
   } Dienste;
   Dienste.nach_stderr = false;
   const std::filesystem::path Ordner = Testordner_anlegen("esc_aufbau");
@@ -178,7 +178,7 @@ TEST_F(Vollmodell, EscStopsTheModelBuildOfALargeInput) {
                 " wurde abgebrochen (Esc) bei: Knoten zählen, Zeile 4096 von " +
                 std::to_string(2 * (Felder + 1) + 1) + ".\nEs ist kein System geladen.");
   EXPECT_EQ(Dienste.Meldungen.size(), 1u);  // no fault report of the half model
-  EXPECT_EQ(Dienste.Status[4], " ");
+  EXPECT_EQ(Dienste.Status[3], " ");
   EXPECT_EQ(nKnot, 0);
   EXPECT_EQ(nStab, 0);
   EXPECT_FALSE(bKnotenAngelegt);
