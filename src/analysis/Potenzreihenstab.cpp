@@ -241,10 +241,14 @@ int Stabsteifigkeit_Reihe(int Ebene, int m, double K[7][7]) {
   Reihenkoeffizienten_berechnen(m, L);
   if (Reihen_k1 > 1500 || Reihen_k1 < -200)
     ListeMeldung.push_back(
-        Text_formatiert("Stab %i - Steifigkeitsproblem k1=%lf, (soll: -200 < k1< 1500)", m, Reihen_k1));
+        Text_formatiert("Stab %i - Steifigkeitsproblem: der Kennwert k1 = %lf der Reihenlösung liegt "
+                        "außerhalb von -200 bis 1500",
+                        m, Reihen_k1));
   if (std::fabs(Reihen_k2) > 100000)
     ListeMeldung.push_back(
-        Text_formatiert("Stab %i - Steifigkeitsproblem k2=%9.1lf, (soll: |k2| < 100000)", m, Reihen_k2));
+        Text_formatiert("Stab %i - Steifigkeitsproblem: der Kennwert k2 = %9.1lf der Reihenlösung liegt "
+                        "außerhalb von -100000 bis 100000",
+                        m, Reihen_k2));
 
   if (!ohne_Biegung()) {
     const double(&T)[5][5] = Transfermatrix;

@@ -427,7 +427,7 @@ int System_rechnen() {
     Meldung_zeigen(Meldung_Fehler, "Fehler", Text + "\nDie Berechnung wird nicht ausgeführt.");
     return 0;
   }
-  if (fileProt) std::fprintf(fileProt, "System_rechnen, job_Berechnung=%i\n", job_Berechnung);
+  if (fileProt) std::fprintf(fileProt, "Berechnung: job %i\n", job_Berechnung);
   switch (job_Berechnung) {
     default:
       break;

@@ -328,7 +328,7 @@ int KNOT_lesen() {
   }
   const Bereich B = Bereich_von(Tok_S(1));
   if (std::max(B.a, B.b) > nKnot) {
-    if (fileProt) std::fprintf(fileProt, "schwerer Fehler: nKnot stimmt im Block KNOT nicht\n");
+    if (fileProt) std::fprintf(fileProt, "schwerer Fehler: Die Zahl der Knoten im Block KNOT stimmt nicht\n");
     return 0;
   }
   if (B.a < 1 || B.b < 1 || B.s == 0 || B.Anzahl() < 1) return 0;

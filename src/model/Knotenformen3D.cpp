@@ -275,7 +275,7 @@ int Gitter_Zeile() {
 int Allgemeine_Zeile(const Bereich &B) {
   const int n = Tok_n();
   if (std::max(B.a, B.b) > nKnot) {
-    if (fileProt) std::fprintf(fileProt, "schwerer Fehler: nKnot stimmt nicht\n");
+    if (fileProt) std::fprintf(fileProt, "schwerer Fehler: Die Zahl der Knoten im Block KNOT stimmt nicht\n");
     return 0;
   }
   if (!B.gut) return 0;

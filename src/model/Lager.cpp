@@ -503,7 +503,7 @@ int LINK_lesen() {
 int DREI_lesen() {
   const int n = Tok_n();
   if (n < 4) {
-    if (fileProt) std::fprintf(fileProt, "--> nWerte stimmt im Block DREI nicht\n");
+    if (fileProt) std::fprintf(fileProt, "--> Die Zahl der Werte im Block DREI stimmt nicht\n");
     return 0;
   }
   std::string t1 = Tok_S(1);
@@ -514,7 +514,7 @@ int DREI_lesen() {
   const int Letzte = std::max(a, b);
   if (!Bereichsfehler.empty() || std::min(a, b) < 1) return 0;
   if (Letzte > Dreiecke_max) {
-    if (fileProt) std::fprintf(fileProt, "schwerer Fehler: nDrei stimmt im Block DREI nicht\n");
+    if (fileProt) std::fprintf(fileProt, "schwerer Fehler: Die Zahl der Zeilen im Block DREI stimmt nicht\n");
     return 0;
   }
   nDrei = std::max(nDrei, Letzte);

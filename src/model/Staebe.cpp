@@ -315,7 +315,9 @@ int STAM_lesen() {
     int a = 0, b = 0, s = 1;
     Bereich_lesen(Tok_S(k), a, b, s);
     if (!Auswahl_durchlaufen(Tok_S(k), [&](int m) { return (StabMaterial[m] = Nr), true; })) {
-      if (fileProt) std::fprintf(fileProt, "--> Fehler: Stab-Nr. %i >nStab \n", std::max(a, b));
+      if (fileProt)
+        std::fprintf(fileProt, "--> Fehler: Stab-Nr. %i gibt es nicht (das System hat %i Stäbe)\n",
+                     std::max(a, b), nStab);
       return 0;
     }
   }

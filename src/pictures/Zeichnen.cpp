@@ -257,7 +257,7 @@ void Ergebnisblatt_vorbereiten() {
   Blattplan.vorbereitet = 1;
   MasseKnot_Max = Knotenmasse_max();
   if (fileProt) {
-    std::fprintf(fileProt, "maxMasse=%lf\n", MasseKnot_Max);
+    std::fprintf(fileProt, "größte Knotenmasse = %lf t\n", MasseKnot_Max);
     std::fflush(fileProt);
   }
   Textfeld_Bild = Textfeld_vorhanden && Textfeld_ein > 0 ? 1 : 0;

@@ -196,7 +196,9 @@ void Abschnittskraefte_berechnen(int Form, double a0, double a1, double a2, doub
 
 int VarnokBer(int m, int k, double eps, int *Form, double *b, double *t, double *eps1, double *eps2) {
   if (!Material_gueltig(m) || k < 1 || k > Varnok_Material[m].nAbschnitte) {
-    if (fileProt) std::fprintf(fileProt, "--> Fehler in VarnokBer, iAbschn\n");
+    if (fileProt)
+      std::fprintf(fileProt,
+                   "--> Fehler: Material oder Abschnitt der Spannungs-Dehnungs-Linie gibt es nicht\n");
     return 0;
   }
   const auto &e = Varnok_Material[m];

@@ -273,7 +273,7 @@ TEST_F(Reihenstab_test, BereichswarnungEinmal) {
   EXPECT_EQ(dienste().Meldungen.size(), 1u);
   EXPECT_TRUE(Meldung_enthaelt("numerisches Problem bei K1="));
   ASSERT_EQ(ListeMeldung.size(), 2u);
-  EXPECT_NE(ListeMeldung[0].find("Stab 1 - Steifigkeitsproblem k1=-300"), std::string::npos);
+  EXPECT_NE(ListeMeldung[0].find("Stab 1 - Steifigkeitsproblem: der Kennwert k1 = -300"), std::string::npos);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(Modelltest, MemberMaterialsByNameCopyAndRange) {
   std::rewind(Prot);
   char Text[256] = {};
   std::fread(Text, 1, sizeof Text - 1, Prot);
-  EXPECT_NE(std::string(Text).find("--> Fehler: Stab-Nr. 12 >nStab"), std::string::npos);
+  EXPECT_NE(std::string(Text).find("--> Fehler: Stab-Nr. 12 gibt es nicht"), std::string::npos);
   fileProt = nullptr;
   std::fclose(Prot);
 }
