@@ -151,6 +151,18 @@ bool Knoten_und_Fall_waehlen(int &n, int &k, bool &Erg) {
   Erg = Ergebnisse_vorhanden != 0 && ErgNLi && k >= 1;
   return !(Erg && KnotFrGr && KnotFrGr[n] == 0);
 }
+// Tenths of millimetres with the origin in the middle of the device, cleared, as window 5;
+// X and Y return the device's logical width and height.
+void Mittenfenster_einrichten(Zeichenflaeche &dc, int Bx, int By, double s, double &X, double &Y) {
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, 0);
+  dc.Geraet_nach_logisch(Bx, By, X, Y);
+  X = std::fabs(X);
+  Y = std::fabs(Y);
+  dc.Fensterursprung_setzen(int(-X / 2), int(Y / 2));
+  dc.Rechteck_fuellen({int(-X / 2), int(Y / 2), int(X / 2), int(-Y / 2)}, Farbe_Hintergrund);
+  Bildfenster_setzen(5, 0, 0, 0, Bx, By, s);
+}
 }  // namespace
 
 int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::string &Staebe, double w1,
@@ -169,15 +181,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   const int G = std::clamp(int(s * 480 * 1024 / std::max(1, Schirmhoehe)), 240, 500);
   const double Pixel_vorher = Pixel_pro_mm, Pfeil_vorher = Pfeil_Abstand;
   Pixel_pro_mm = Zoom > 0 ? Zoom : 10;
-  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
-  dc.Fensterursprung_setzen(0, 0);
   double X = 0, Y = 0;
-  dc.Geraet_nach_logisch(Bx, By, X, Y);
-  X = std::fabs(X);
-  Y = std::fabs(Y);
-  dc.Fensterursprung_setzen(int(-X / 2), int(Y / 2));
-  dc.Rechteck_fuellen({int(-X / 2), int(Y / 2), int(X / 2), int(-Y / 2)}, Farbe_Hintergrund);
-  Bildfenster_setzen(5, 0, 0, 0, Bx, By, s);
+  Mittenfenster_einrichten(dc, Bx, By, s, X, Y);
   Pfeil_Abstand = -Pixel_pro_mm / 1.2;
   const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s, dy = 4.5 / s;
   const std::string Sch = "Arial";
@@ -587,15 +592,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
   const double Pfeil_vorher = Pfeil_Abstand, Pixel_vorher = Pixel_pro_mm;
   Pfeil_Abstand = -7.5;
   Pixel_pro_mm = 10;
-  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
-  dc.Fensterursprung_setzen(0, 0);
   double X = 0, Y = 0;
-  dc.Geraet_nach_logisch(Bx, By, X, Y);
-  X = std::fabs(X);
-  Y = std::fabs(Y);
-  dc.Fensterursprung_setzen(int(-X / 2), int(Y / 2));
-  dc.Rechteck_fuellen({int(-X / 2), int(Y / 2), int(X / 2), int(-Y / 2)}, Farbe_Hintergrund);
-  Bildfenster_setzen(5, 0, 0, 0, Bx, By, s);
+  Mittenfenster_einrichten(dc, Bx, By, s, X, Y);
   Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
                               Verschiebung[0], Projektion);
   const std::string Sch = "Arial";

@@ -88,11 +88,7 @@ void Druckereinrichtung_zeigen() {
 
 void Ansichtsdienste_einrichten() {
   Ansichtsdienste &d = Ansicht_Dienste();
-  auto vorher = d.Fenster_bauen;
-  d.Fenster_bauen = [vorher](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
-    if (a == Werkzeugart::Liste) return std::make_unique<Listenfenster>();
-    return vorher ? vorher(a) : nullptr;
-  };
+  Werkzeugfenster_eintragen<Listenfenster>(Werkzeugart::Liste);
   d.Drucken = Drucken;
   d.Seite_exportieren = [] { Metafile_exportieren(); };
 }

@@ -421,10 +421,5 @@ class Knotenkraftfenster : public Werkzeugfenster {
 }  // namespace
 
 void Knotenkraftfenster_anmelden() {
-  auto &f = Ansicht_Dienste().Fenster_bauen;
-  auto vorher = f;
-  f = [vorher](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
-    if (a == Werkzeugart::Knotenkraefte) return std::make_unique<Knotenkraftfenster>();
-    return vorher ? vorher(a) : nullptr;
-  };
+  Werkzeugfenster_eintragen<Knotenkraftfenster>(Werkzeugart::Knotenkraefte);
 }

@@ -39,11 +39,4 @@ class Stahlbetonfenster : public Werkzeugfenster {
 
 }  // namespace
 
-void Stahlbetonfenster_anmelden() {
-  auto &f = Ansicht_Dienste().Fenster_bauen;
-  auto vorher = f;
-  f = [vorher](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
-    if (a == Werkzeugart::Stahlbeton) return std::make_unique<Stahlbetonfenster>();
-    return vorher ? vorher(a) : nullptr;
-  };
-}
+void Stahlbetonfenster_anmelden() { Werkzeugfenster_eintragen<Stahlbetonfenster>(Werkzeugart::Stahlbeton); }

@@ -55,13 +55,7 @@ void Matrixwerkzeug(int Aufgabe) {
 
 std::unique_ptr<Werkzeugfenster> Rechnerfenster_bauen() { return std::make_unique<Rechnerfenster>(); }
 
-void Rechner_einrichten() {
-  auto &f = Ansicht_Dienste().Fenster_bauen;
-  f = [alt = f](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
-    if (a == Werkzeugart::Rechner) return Rechnerfenster_bauen();
-    return alt ? alt(a) : nullptr;
-  };
-}
+void Rechner_einrichten() { Werkzeugfenster_eintragen<Rechnerfenster>(Werkzeugart::Rechner); }
 
 void Werkzeugbefehle_eintragen(std::vector<Befehlseintrag> &t) {
   const auto B = [&t](int id, std::function<void()> Aktion) { t.push_back({id, std::move(Aktion), {}, {}}); };

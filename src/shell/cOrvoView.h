@@ -41,6 +41,16 @@ struct Ansichtsdienste {
 };
 Ansichtsdienste &Ansicht_Dienste();
 
+// Puts the builder of one tool window in front of the builders registered before.
+template <class Fenster>
+void Werkzeugfenster_eintragen(Werkzeugart Art) {
+  auto &f = Ansicht_Dienste().Fenster_bauen;
+  f = [Art, alt = f](Werkzeugart a) -> std::unique_ptr<Werkzeugfenster> {
+    if (a == Art) return std::make_unique<Fenster>();
+    return alt ? alt(a) : nullptr;
+  };
+}
+
 class CCOrvoView : public QAbstractScrollArea {
   Q_OBJECT
  public:

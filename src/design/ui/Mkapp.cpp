@@ -648,21 +648,11 @@ void CMkapp::Kriechhinweis_zeigen() {
 }
 
 void CMkapp::Bild_zeichnen() {
-  const QSize g = Rahmen_->contentsRect().size().expandedTo(QSize(1, 1));
-  QImage b(g, QImage::Format_RGB32);
-  b.fill(Qt::white);
-  if (Rechnung_ok == 1) {
-    if (!Vorgaben_gesetzt) Zeichenvorgaben_setzen();
-    QPainter p(&b);
-    p.setRenderHint(QPainter::Antialiasing);
-    QtZeichenflaeche dc(p);
-    const double ppe = dc.Pixel_pro_Einheit();
-    const int W = int(g.width() / ppe), H = int(g.height() / ppe);
-    dc.Abbildungsmodus_setzen(2);
-    dc.Fensterursprung_setzen(0, H);
-    Bemessungsbild_zeichnen(dc, RQ_Satz, W, H, 40);
-  }
-  Rahmen_->Bild = b;
+  if (Rechnung_ok == 1 && !Vorgaben_gesetzt) Zeichenvorgaben_setzen();
+  Rahmen_->Bild =
+      QtZeichenflaeche::Bild_zeichnen(Rahmen_->contentsRect().size(), [&](Zeichenflaeche &dc, int W, int H) {
+        if (Rechnung_ok == 1) Bemessungsbild_zeichnen(dc, RQ_Satz, W, H, 40);
+      });
   Rahmen_->update();
 }
 

@@ -19,12 +19,6 @@ constexpr int Id_N = 1015, Id_dN = 1014, Id_M = 1013, Id_dM = 1003;
 
 }  // namespace
 
-void RQBild_Rahmen::paintEvent(QPaintEvent *e) {
-  QFrame::paintEvent(e);
-  QPainter p(this);
-  p.drawImage(contentsRect().topLeft(), Bild);
-}
-
 RQBild::RQBild(StbQuerschnitt &Satz, RQ_Bildzeichner Zeichner, QWidget *Eltern)
     : QDialog(Eltern), Zeichner_(std::move(Zeichner)) {
   setWindowTitle("Dehnungsebene");
@@ -32,7 +26,7 @@ RQBild::RQBild(StbQuerschnitt &Satz, RQ_Bildzeichner Zeichner, QWidget *Eltern)
   f.setPointSize(8);
   setFont(f);
   setObjectName("242");
-  Rahmen_ = new RQBild_Rahmen(this);
+  Rahmen_ = new Bildrahmen(this);
   Rahmen_->setObjectName(QString::number(Id_Rahmen));
   Rahmen_->setFrameShape(QFrame::Box);
   Knopf_anlegen(this, Id_S_plus, "S +");
@@ -126,21 +120,12 @@ int RQBild::Schritt() {
 }
 
 void RQBild::Bild_erneuern() {
-  const QSize g = Rahmen_->contentsRect().size().expandedTo(QSize(1, 1));
-  QImage b(g, QImage::Format_RGB32);
-  b.fill(Qt::white);
-  if (Bild_da_ && Zeichner_) {
-    if (!Vorgaben_gesetzt) Zeichenvorgaben_setzen();
-    QPainter p(&b);
-    p.setRenderHint(QPainter::Antialiasing);
-    QtZeichenflaeche dc(p);
-    const double ppe = dc.Pixel_pro_Einheit();
-    const int W = int(g.width() / ppe), H = int(g.height() / ppe);
-    dc.Abbildungsmodus_setzen(2);
-    dc.Fensterursprung_setzen(0, H);
-    Zeichner_(dc, Bildstand_, W, H);
-  }
-  Rahmen_->Bild = b;
+  const bool zeichnen = Bild_da_ && Zeichner_;
+  if (zeichnen && !Vorgaben_gesetzt) Zeichenvorgaben_setzen();
+  Rahmen_->Bild =
+      QtZeichenflaeche::Bild_zeichnen(Rahmen_->contentsRect().size(), [&](Zeichenflaeche &dc, int W, int H) {
+        if (zeichnen) Zeichner_(dc, Bildstand_, W, H);
+      });
   Rahmen_->update();
 }
 

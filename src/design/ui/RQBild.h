@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "design/Dehnungsebenen_Schritte.h"
+#include "jx_Lib/ui/Bildrahmen.h"
 
 class QButtonGroup;
 class QTimer;
@@ -14,16 +15,6 @@ class Zeichenflaeche;
 
 // Draws the design picture of the record into W x H logical units (0.1 mm, y up).
 using RQ_Bildzeichner = std::function<void(Zeichenflaeche &, const StbQuerschnitt &, int W, int H)>;
-
-// The picture area: shows the kept image, nothing else.
-class RQBild_Rahmen : public QFrame {
- public:
-  using QFrame::QFrame;
-  QImage Bild;
-
- protected:
-  void paintEvent(QPaintEvent *e) override;
-};
 
 class RQBild : public QDialog {
   Q_OBJECT
@@ -56,7 +47,7 @@ class RQBild : public QDialog {
   void Bild_erneuern();
 
   RQ_Bildzeichner Zeichner_;
-  RQBild_Rahmen *Rahmen_ = nullptr;
+  Bildrahmen *Rahmen_ = nullptr;
   QButtonGroup *Bewehrung_ = nullptr;
   QTimer *Zeitgeber_ = nullptr;
   bool Stop_ = false;

@@ -221,3 +221,20 @@ Punkt QtZeichenflaeche::Textausdehnung_messen(const std::string &text) {
   return {int(std::lround(m.horizontalAdvance(Text_nach_Qt(text)) * faktor * breite / k)),
           Schrifthoehe_logisch()};
 }
+
+QImage QtZeichenflaeche::Bild_zeichnen(QSize g,
+                                       const std::function<void(Zeichenflaeche &, int W, int H)> &z) {
+  g = g.expandedTo(QSize(1, 1));
+  QImage b(g, QImage::Format_RGB32);
+  b.fill(Qt::white);
+  if (!z) return b;
+  QPainter p(&b);
+  p.setRenderHint(QPainter::Antialiasing);
+  QtZeichenflaeche dc(p);
+  const double ppe = dc.Pixel_pro_Einheit();
+  const int W = int(g.width() / ppe), H = int(g.height() / ppe);
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, H);
+  z(dc, W, H);
+  return b;
+}

@@ -3,7 +3,9 @@
 // keep their direction.
 #pragma once
 #include <QFont>
+#include <QImage>
 #include <QString>
+#include <functional>
 
 #include "drawing/Zeichenflaeche.h"
 
@@ -19,6 +21,9 @@ class QtZeichenflaeche : public Zeichenflaeche {
 
   // Device pixels per 0.1 mm of a paint device.
   static double Aufloesung(const QPaintDevice &d);
+  // A white image of size g (at least one pixel) drawn by z in 0.1 mm with y up and the
+  // origin at the lower left; W and H are its width and height in those units.
+  static QImage Bild_zeichnen(QSize g, const std::function<void(Zeichenflaeche &, int W, int H)> &z);
   // The installed face that stands in for a Windows face name.
   static QString Schriftfamilie(const std::string &Name);
   // The Qt font of a font record at a reference pixel size (cell height 100 px at scale 1).
