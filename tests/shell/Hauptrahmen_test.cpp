@@ -297,6 +297,10 @@ TEST_F(Hauptrahmen, StartUpPlacesWindowRunsTaskAndInstallsSeam) {
     EXPECT_EQ(Bildschirm_Breite, f.screen()->geometry().width());
     Statustext_setzen(4, "bereit");
     EXPECT_EQ(f.Feld(4)->text().toStdString(), "bereit");
+    EXPECT_TRUE(f.Feld(4)->toolTip().isEmpty());
+    const std::string lang(400, 'x');
+    Statustext_setzen(4, lang);
+    EXPECT_EQ(f.Feld(4)->toolTip().toStdString(), lang);
   }
   // With the application gone the headless services are back.
   Statustext_setzen(4, "danach");

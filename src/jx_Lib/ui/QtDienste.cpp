@@ -161,6 +161,9 @@ void QtDienste::Statustext(int Feld, const std::string &Text) {
     }
   }
   l->setText(qs(Text));
+  // A text longer than its pane stays readable under the mouse.
+  l->setToolTip(l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width() ? l->text()
+                                                                                          : QString());
   l->repaint();  // progress shows while the computation holds the event loop
 }
 
