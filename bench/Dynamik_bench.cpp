@@ -72,22 +72,22 @@ double Spitze_MB() {
 }
 
 // The step loop on the stiffness and mass of the frame the last run left (free degrees of
-// freedom as that run listed them, K by its entries), with Rayleigh-free damping
-// 2 zeta omega m on the diagonal.
+// freedom as that run listed them, K and M by their entries), with the damping
+// 2 zeta omega M of a case without DYNA damping lines.
 void Schritte_messen(const char *Name, int Schritte) {
   Erste_Ordnung_vorbereiten();
   const int n = Freiheitsgrade_auflisten();
   Freiband Kb, Mb;
   Massenbaender_bilden(n, Kb, Mb);
-  Duennmatrix K, C;
+  Duennmatrix K, C, M;
   K.setzen(Kb);
+  M.setzen(Mb);
   Newmark_Aufgabe N;
-  N.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
-  N.F = N.m;
+  N.F.assign(static_cast<std::size_t>(n) + 1, 0.0);
   C.leeren(n);
   for (int i = 1; i <= n; ++i) {
-    N.m[i] = Mb(i, i);
-    C.Eintrag(i, i, 2 * 0.05 * 10 * N.m[i]);
+    for (std::size_t e = M.Anfang[i]; e < M.Anfang[i + 1]; ++e)
+      C.Eintrag(i, M.Spalte[e], 2 * 0.05 * 10 * M.Wert[e]);
     N.F[i] = i % 3 == 1 ? 10.0 : 0.0;
   }
   C.abschliessen();
@@ -99,6 +99,7 @@ void Schritte_messen(const char *Name, int Schritte) {
   N.Ausgabe = 0.01;
   N.K = &K;
   N.C = &C;
+  N.M = &M;
   std::vector<double> u(static_cast<std::size_t>(n) + 1, 0.0), v(u), a(u);
   double Summe = 0;
   const long vorher = Anforderungen;

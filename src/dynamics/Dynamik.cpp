@@ -72,12 +72,12 @@ FILE *Oeffnen(FILE *&f, const std::string &Name, const char *Text) {
 // Everything the cases of one run share: the eigen solution is formed once per run.
 struct Lauf {
   int n = 0;
-  Duennmatrix Ks;   // K by both rows of its entries, for the Newmark cases only
-  Freiband Kb, Mb;  // K and M by their entries, for the eigen service and the modal cases
-  Bandfaktor Kz;    // the factors of K the eigen service made, for the static parts
+  Duennmatrix Ks, Ms;  // K and M by both rows of their entries, for the Newmark cases only
+  Freiband Kb, Mb;     // K and M by their entries, for the eigen service and the modal cases
+  Bandfaktor Kz;       // the factors of K the eigen service made, for the static parts
   std::vector<std::vector<double>> Phi;  // modes [1..nModen][1..n] of the modal cases
   int nModen = 0;
-  std::vector<double> m, omega, iota;
+  std::vector<double> omega, iota;
   bool Eigen_gut = false;
   bool Eigen_gemeldet = false;  // the service stopped with its own message
   // Generalised stiffness and mass of every mode, formed once for all modal cases.
@@ -134,7 +134,7 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
     }
   }
   Dynamikdaten D;
-  if (!Dynamikdaten_lesen(ListeDYNA, n, LaFaDyn[3][lc], L.Ks, L.m, L.omega[1], D)) {
+  if (!Dynamikdaten_lesen(ListeDYNA, n, LaFaDyn[3][lc], L.Ks, L.Ms, L.omega[1], D)) {
     Meldung_zeigen(Meldung_Fehler, "Fehler", "Dynamikdaten fehlerhaft");
     return 0;
   }
@@ -146,7 +146,7 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
   N.Ausgabe = ZeitSchritt;
   N.K = &L.Ks;
   N.C = &D.C;
-  N.m = L.m;
+  N.M = &L.Ms;
   N.u0.assign(static_cast<std::size_t>(n) + 1, 0.0);
   if (Art == 4) N.u0 = L.u_statisch[lc];
   N.F = L.Last[lc];
@@ -349,7 +349,7 @@ bool Dynamik_Vorbedingungen_pruefen(const Lauf &L) {
     return false;
   }
   double Summe = 0;
-  for (int i = 1; i <= L.n; ++i) Summe += L.m[i];
+  for (int i = 1; i <= L.n; ++i) Summe += L.Mb(i, i);
   if (!(Summe > 0) || !std::isfinite(Summe)) {
     ListeMeldung.push_back(
         !std::isfinite(Summe)
@@ -455,12 +455,14 @@ int Dynamik_rechnen() {
     modal = modal || (Art != 0 && (Art < 4 || Art > 8));
     Newmark = Newmark || (Art >= 4 && Art <= 8);
   }
-  // No case forms a full matrix: the Newmark steps work on the entries of K and the damping
-  // and factor their step matrix in band form.
+  // No case forms a full matrix: the Newmark steps work on the entries of K, M and the
+  // damping and factor their step matrix in band form. Every road takes the one mass
+  // matrix, so the time steps swing at the frequencies of the eigen solution.
   Massenbaender_bilden(n, L.Kb, L.Mb);
-  if (Newmark) L.Ks.setzen(L.Kb);
-  L.m.assign(static_cast<std::size_t>(n) + 1, 0.0);
-  for (int i = 1; i <= n; ++i) L.m[i] = L.Mb(i, i);
+  if (Newmark) {
+    L.Ks.setzen(L.Kb);
+    L.Ms.setzen(L.Mb);
+  }
   // A case that may not run still gets its empty block below, with its message.
   const bool rechnen = Dynamik_Vorbedingungen_pruefen(L);
   L.Eigen_gut = rechnen && (modal ? Eigenloesung(L) : Erste_Eigenfrequenz(L));

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <utility>
 
@@ -59,20 +58,23 @@ std::string Recordwerte_pruefen(const Tok_Texte &t, const Tok_Werte &w, int n) {
   return "";
 }
 
-// C = the entries E (DMAT) + betaR K (when K is given) + d(i) on the diagonal (when given),
-// each entry summed in that order; zeros are not stored.
+// C = the entries E (DMAT) + betaR K + alphaM M, each entry summed in that order (a matrix
+// not given adds nothing); zeros are not stored.
 void Daempfung_bilden(Duennmatrix &C, int n, const std::map<std::pair<int, int>, double> &E,
-                      const Duennmatrix *K, double betaR, const std::function<double(int)> &d) {
+                      const Duennmatrix *K, double betaR, const Duennmatrix *M, double alphaM) {
   C.leeren(n);
   std::map<int, double> Zeile;
   auto e = E.begin();
+  auto dazu = [&](const Duennmatrix *A, double f, int i) {
+    if (A)
+      for (std::size_t k = A->Anfang[i]; k < A->Anfang[i + 1]; ++k) Zeile[A->Spalte[k]] += f * A->Wert[k];
+  };
   for (int i = 1; i <= n; ++i) {
     Zeile.clear();
     for (; e != E.end() && e->first.first <= i; ++e)
       if (e->first.first == i) Zeile[e->first.second] = e->second;
-    if (K)
-      for (std::size_t k = K->Anfang[i]; k < K->Anfang[i + 1]; ++k) Zeile[K->Spalte[k]] += betaR * K->Wert[k];
-    if (d) Zeile[i] += d(i);
+    dazu(K, betaR, i);
+    dazu(M, alphaM, i);
     for (const auto &[j, w] : Zeile) C.Eintrag(i, j, w);
   }
   C.abschliessen();
@@ -84,7 +86,7 @@ constexpr std::size_t Stosszeilen_max = 100000;
 }  // namespace
 
 int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zeta, const Duennmatrix &K,
-                       const std::vector<double> &m, double omega1, Dynamikdaten &D) {
+                       const Duennmatrix &M, double omega1, Dynamikdaten &D) {
   D.zeta = zeta;
   D.gamma = 0.5;
   D.beta = 0.25;
@@ -188,7 +190,7 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
     dtSchrieb = h0;
     if (dtSchrieb > ZeitSchritt && ZeitSchritt > 0) dtSchrieb = ZeitSchritt;
     dtErgebnis = dtSchrieb;
-    Daempfung_bilden(D.C, n, {}, nullptr, 0, [&](int i) { return 2 * D.zeta * omega1 * m[i]; });
+    Daempfung_bilden(D.C, n, {}, nullptr, 0, &M, 2 * D.zeta * omega1);
     return 1;
   }
   if (Art == 0) {
@@ -205,11 +207,11 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
       const auto ji = Dmat.find({ij.second, ij.first});
       if (w != 0 && (ji == Dmat.end() || ji->second == 0)) Beide[{ij.second, ij.first}] = w;
     }
-    Daempfung_bilden(D.C, n, Beide, nullptr, 0, nullptr);
+    Daempfung_bilden(D.C, n, Beide, nullptr, 0, nullptr, 0);
   } else if (Art == 6) {
-    Daempfung_bilden(D.C, n, Dmat, &K, betaR, [&](int i) { return alpha * m[i]; });
+    Daempfung_bilden(D.C, n, Dmat, &K, betaR, &M, alpha);
   } else {
-    Daempfung_bilden(D.C, n, Dmat, nullptr, 0, [&](int i) { return 2 * D.zeta * omega1 * m[i]; });
+    Daempfung_bilden(D.C, n, Dmat, nullptr, 0, &M, 2 * D.zeta * omega1);
   }
   return 1;
 }

@@ -68,12 +68,13 @@ struct Dynamikdaten {
 };
 
 // Reads the lines of block DYNA for n free degrees of freedom (FrGrListe[1..n], node
-// numbering KnotFrGr): zeta comes in as the case's damping ratio, K is the stiffness,
-// m[1..n] the diagonal masses, omega1 the first circular frequency. Sets dtSchrieb
-// (at most ZeitSchritt, T1/128 when none is given) and dtErgebnis. Returns 1, or 0 with
-// the faulty line in ListeMeldung when the data cannot be used.
+// numbering KnotFrGr): zeta comes in as the case's damping ratio, K is the stiffness, M the
+// mass matrix, omega1 the first circular frequency. The damping is 2 zeta omega1 M, or
+// alpha M + beta K (ALBE), or the DMAT entries. Sets dtSchrieb (at most ZeitSchritt,
+// T1/128 when none is given) and dtErgebnis. Returns 1, or 0 with the faulty line in
+// ListeMeldung when the data cannot be used.
 int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zeta, const Duennmatrix &K,
-                       const std::vector<double> &m, double omega1, Dynamikdaten &D);
+                       const Duennmatrix &M, double omega1, Dynamikdaten &D);
 
 // Points of one record file at most: beyond it the file is no record the user wrote.
 constexpr std::size_t Erdbebenpunkte_max = 1000000;

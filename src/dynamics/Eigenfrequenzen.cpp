@@ -147,6 +147,17 @@ int Eigenfrequenzen_berechnen(bool Vektoriteration) {
   if (n < 1) return 0;
   Freiband K, M;
   Massenbaender_bilden(n, K, M);
+  // Without mass there is no eigenvalue to look for: that is the model, not the solver.
+  bool Masse = false;
+  for (int i = 1; i <= n && !Masse; ++i) Masse = M(i, i) > 0;
+  if (!Masse) {
+    const char *Text =
+        "Das System hat an seinen freien Freiheitsgraden keine Masse (Block MASS): es gibt keine "
+        "Eigenfrequenz";
+    Meldung_zeigen(Meldung_Warnung, "Fehler", Text);
+    ListeMeldung.push_back(Text);
+    return 0;
+  }
   Eigenpaare E;
   const int r = Eigenpaare_berechnen(K, M, std::max(nEigen, 1), Vektoriteration, 100, "Eigenfrequenzen", E);
   if (r == Eigenpaare_abgebrochen) return 0;

@@ -99,43 +99,46 @@ std::string Band_zu_gross(int n, int p) {
       n, 2 * p + 1, Band_LU::Bytes(n, p) / 1048576.0);
 }
 
+// Solves A_SS x = r for the rows and columns S (ascending) of A, r[1..|S|] in, x out: 1, or
+// 0 when that part is singular, -1 when its band does not fit into memory.
+int Teil_loesen(const Duennmatrix &A, const std::vector<int> &S, std::vector<double> &r) {
+  const int n = A.n(), nS = static_cast<int>(S.size());
+  std::vector<int> Nr(static_cast<std::size_t>(n) + 1, 0);
+  for (int j = 1; j <= nS; ++j) Nr[S[j - 1]] = j;
+  // The rows keep their order, so their band is no wider than that of A.
+  int p = 0;
+  for (int i : S)
+    for (std::size_t e = A.Anfang[i]; e < A.Anfang[i + 1]; ++e)
+      if (const int j = Nr[A.Spalte[e]]; j > 0) p = std::max(p, std::abs(j - Nr[i]));
+  Band_LU T;
+  if (!T.anlegen(nS, p)) return -1;
+  for (int j = 1; j <= nS; ++j) {
+    const int i = S[j - 1];
+    for (std::size_t e = A.Anfang[i]; e < A.Anfang[i + 1]; ++e)
+      if (const int k = Nr[A.Spalte[e]]; k > 0) T(j, k) = A.Wert[e];
+  }
+  if (!T.zerlegen()) return 0;
+  T.loesen(r);
+  return 1;
+}
+
 // A degree of freedom without mass has no inertia: it stands in equilibrium with the others
 // at every step, and so it must at the start. Given start values (zero rotations beside a
 // given sway, say) would hold forces out of balance that the first step turns into energy.
-// Solves the massless rows of K u = P - C v for their displacements, the others held; a
+// Solves the massless rows z of K u = P - C v for their displacements, the others held; a
 // massless part that is singular or too large keeps its given values.
-void Masselose_ins_Gleichgewicht(const Duennmatrix &Ks, const Duennmatrix &Cs, const std::vector<double> &m,
+void Masselose_ins_Gleichgewicht(const Duennmatrix &Ks, const Duennmatrix &Cs, const std::vector<int> &z,
                                  const std::vector<double> &P, std::vector<double> &u,
                                  const std::vector<double> &v) {
-  const int n = Ks.n();
-  std::vector<int> z, Nr(static_cast<std::size_t>(n) + 1, 0);
-  for (int i = 1; i <= n; ++i)
-    if (m[i] == 0) {
-      z.push_back(i);
-      Nr[i] = static_cast<int>(z.size());
-    }
   if (z.empty()) return;
   const int n0 = static_cast<int>(z.size());
   std::vector<double> w(u), Ku(u.size(), 0.0), Cv(u.size(), 0.0);
   for (int i : z) w[i] = 0;
   Ks.mal(w, Ku);
   Cs.mal(v, Cv);
-  // The massless rows keep their order, so their band is no wider than that of K.
-  int p = 0;
-  for (int i : z)
-    for (std::size_t e = Ks.Anfang[i]; e < Ks.Anfang[i + 1]; ++e)
-      if (const int j = Nr[Ks.Spalte[e]]; j > 0) p = std::max(p, std::abs(j - Nr[i]));
-  Band_LU K00;
-  if (!K00.anlegen(n0, p)) return;
   std::vector<double> r(static_cast<std::size_t>(n0) + 1, 0.0);
-  for (int j = 1; j <= n0; ++j) {
-    const int i = z[j - 1];
-    r[j] = P[i] - Ku[i] - Cv[i];
-    for (std::size_t e = Ks.Anfang[i]; e < Ks.Anfang[i + 1]; ++e)
-      if (const int k = Nr[Ks.Spalte[e]]; k > 0) K00(j, k) = Ks.Wert[e];
-  }
-  if (!K00.zerlegen()) return;
-  K00.loesen(r);
+  for (int j = 1; j <= n0; ++j) r[j] = P[z[j - 1]] - Ku[z[j - 1]] - Cv[z[j - 1]];
+  if (Teil_loesen(Ks, z, r) != 1) return;
   for (int j = 1; j <= n0; ++j) u[z[j - 1]] = r[j];
 }
 
@@ -153,39 +156,37 @@ int Newmark_Satzanzahl(const Newmark_Aufgabe &N) { return Schrittzahl(N) / Ausdu
 
 int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::vector<double> &v,
                          std::vector<double> &a, const Newmark_Satz &Satz, Newmark_Maxima *Max) {
-  const Duennmatrix &Ks = *N.K, &Cs = *N.C;
+  const Duennmatrix &Ks = *N.K, &Cs = *N.C, &Ms = *N.M;
   const int n = Ks.n();
   const double h = N.h, g = N.gamma, b = N.beta;
   const int s = Schrittzahl(N), q = Ausduennung(N), r = s / q + 1;
   const std::size_t n1 = static_cast<std::size_t>(n) + 1;
-  std::vector<double> minv(n1, 0.0), x(n1, 0.0), y(n1, 0.0), P(n1, 0.0), un(n1, 0.0), vn(n1, 0.0), o(n1, 0.0),
-      Kiota(n1, 0.0);
-  for (int i = 1; i <= n; ++i) minv[i] = N.m[i] != 0 ? 1 / N.m[i] : 0.0;
+  std::vector<double> x(n1, 0.0), y(n1, 0.0), P(n1, 0.0), un(n1, 0.0), o(n1, 0.0), Kiota(n1, 0.0),
+      Miota(n1, 0.0);
+  // A mass matrix has no entry in the row of a degree of freedom whose diagonal is 0.
+  std::vector<int> massig, masselos;
+  std::vector<char> traege(n1, 0);
+  for (int i = 1; i <= n; ++i) {
+    traege[i] = Ms(i, i) != 0;
+    (traege[i] ? massig : masselos).push_back(i);
+  }
   const double c1 = 1 / b, c2 = g / b, c3 = g / b - 1, c4 = 1 / (2 * b) - 1, c5 = g / (2 * b) - 1;
-  // K^ = h² K + c1 M + c2 h C: the Newmark displacement equation times h², in band form.
-  const int p = std::max(Ks.Halbbreite(), Cs.Halbbreite());
-  Band_LU LU;
-  if (!LU.anlegen(n, p)) {
-    const std::string Text = Band_zu_gross(n, p);
+  auto Abbruch = [](const std::string &Text) {
     ListeMeldung.push_back(Text);
     Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
     return -1;
-  }
-  for (int i = 1; i <= n; ++i) {
-    // Entry by entry as h² K(i, j) + c2 h C(i, j) + the mass on the diagonal, 0 for a matrix
-    // without that entry.
-    std::size_t k = Ks.Anfang[i], c = Cs.Anfang[i];
-    const std::size_t kE = Ks.Anfang[i + 1], cE = Cs.Anfang[i + 1];
-    bool Diagonale = false;
-    while (k < kE || c < cE || !Diagonale) {
-      const int jk = k < kE ? Ks.Spalte[k] : n + 1, jc = c < cE ? Cs.Spalte[c] : n + 1;
-      int j = std::min(jk, jc);
-      if (!Diagonale && i < j) j = i;
-      const double Kij = j == jk ? Ks.Wert[k++] : 0.0, Cij = j == jc ? Cs.Wert[c++] : 0.0;
-      Diagonale = Diagonale || j == i;
-      LU(i, j) = h * h * Kij + c2 * h * Cij + (i == j ? c1 * N.m[i] : 0.0);
-    }
-  }
+  };
+  // K^ = h² K + c2 h C + c1 M: the Newmark displacement equation times h², in band form.
+  const int p = std::max({Ks.Halbbreite(), Cs.Halbbreite(), Ms.Halbbreite()});
+  Band_LU LU;
+  if (!LU.anlegen(n, p)) return Abbruch(Band_zu_gross(n, p));
+  auto Summand = [&](const Duennmatrix &A, double f) {
+    for (int i = 1; i <= n; ++i)
+      for (std::size_t e = A.Anfang[i]; e < A.Anfang[i + 1]; ++e) LU(i, A.Spalte[e]) += f * A.Wert[e];
+  };
+  Summand(Ks, h * h);
+  Summand(Cs, c2 * h);
+  Summand(Ms, c1);
   if (!LU.zerlegen()) {
     ListeMeldung.push_back(
         "Zeitschrittverfahren: die Schrittmatrix ist singulär, der Lastfall wird nicht gerechnet");
@@ -194,6 +195,7 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
   if (N.Art == 8) Ks.mal(N.iota, Kiota);
   const bool Boden = N.Art == 5 || N.Art == 8;
   auto iota = [&](int i) { return Boden && !N.iota.empty() ? N.iota[i] : 0.0; };
+  if (N.Art == 5 && !N.iota.empty()) Ms.mal(N.iota, Miota);
 
   // Load and load value at t; ug the ground value (kinds 5 and 8).
   auto Last = [&](double t, double &ug, bool &innen) {
@@ -202,7 +204,7 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
     switch (N.Art) {
       case 5:
         ug = Verlauf_interpolieren(N.T, N.A, t, &innen);
-        for (int i = 1; i <= n; ++i) P[i] = -N.m[i] * iota(i) * ug;
+        for (int i = 1; i <= n; ++i) P[i] = -Miota[i] * ug;
         return ug;
       case 6: {
         const double f = std::sin(N.Omega * t);
@@ -234,32 +236,42 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
     Max->Su.assign(n1, 0.0);
     Max->Sv = Max->Sa = Max->Sy = Max->Su;
   }
-  // Start: equilibrium with the load at t = 0, the massless degrees of freedom included.
+  // Start: equilibrium with the load at t = 0, the massless degrees of freedom included; the
+  // accelerations of the others from M a = P - C v - K u.
   double ug = 0;
   bool innen = false;
   double f = Last(0, ug, innen);
-  Masselose_ins_Gleichgewicht(Ks, Cs, N.m, P, u, v);
+  Masselose_ins_Gleichgewicht(Ks, Cs, masselos, P, u, v);
   Cs.mal(v, x);
   Ks.mal(u, y);
-  for (int i = 1; i <= n; ++i) a[i] = minv[i] * (P[i] - x[i] - y[i]);
+  std::vector<double> ra(massig.size() + 1, 0.0);
+  for (std::size_t j = 1; j < ra.size(); ++j) ra[j] = P[massig[j - 1]] - x[massig[j - 1]] - y[massig[j - 1]];
+  if (const int ok = Teil_loesen(Ms, massig, ra); ok != 1)
+    return Abbruch(
+        ok == 0 ? "Zeitschrittverfahren: die Massenmatrix ist singulär, der Lastfall wird nicht gerechnet"
+                : Band_zu_gross(static_cast<int>(massig.size()), Ms.Halbbreite()));
+  std::fill(a.begin() + 1, a.begin() + static_cast<std::ptrdiff_t>(n1), 0.0);
+  for (std::size_t j = 1; j < ra.size(); ++j) a[massig[j - 1]] = ra[j];
   Speichern(1, 0.0, f, ug, innen);
   int Nr = 1;
   for (int k = 1; k <= s; ++k) {
     const double t = k * h;
-    // b = A1 u + A2 v + A3 a, with the mass part on the diagonal and one C product.
+    // Right side M (c1 u + c1 h v + c4 h² a) + C (c2 h u + c3 h² v + c5 h³ a) + h² P.
+    for (int i = 1; i <= n; ++i) x[i] = c1 * u[i] + c1 * h * v[i] + c4 * h * h * a[i];
+    Ms.mal(x, un);
     for (int i = 1; i <= n; ++i) x[i] = c2 * h * u[i] + c3 * h * h * v[i] + c5 * h * h * h * a[i];
     Cs.mal(x, y);
     f = Last(t, ug, innen);
-    for (int i = 1; i <= n; ++i)
-      un[i] = N.m[i] * (c1 * u[i] + c1 * h * v[i] + c4 * h * h * a[i]) + y[i] + h * h * P[i];
+    for (int i = 1; i <= n; ++i) un[i] += y[i] + h * h * P[i];
     LU.loesen(un);
-    for (int i = 1; i <= n; ++i) vn[i] = (un[i] - u[i]) * c2 / h - c3 * v[i] - c5 * h * a[i];
-    Cs.mal(vn, x);
-    Ks.mal(un, y);
+    // The state of the new time by Newmark's relations: with it the step equation is
+    // M a + C v + K u = P at that time, whatever M couples.
     for (int i = 1; i <= n; ++i) {
+      const double du = un[i] - u[i];
+      const double an = traege[i] ? c1 * du / (h * h) - c1 * v[i] / h - c4 * a[i] : 0.0;
+      v[i] = du * c2 / h - c3 * v[i] - c5 * h * a[i];
+      a[i] = an;
       u[i] = un[i];
-      v[i] = vn[i];
-      a[i] = minv[i] * (P[i] - x[i] - y[i]);
     }
     if (Max)
       for (int i = 1; i <= n; ++i) {

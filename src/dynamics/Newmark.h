@@ -1,5 +1,6 @@
 // Newmark time stepping of M a + C v + K u = P(t) over the free degrees of freedom, with
-// the mass as its diagonal. K and C are stored by their entries and the step matrix in
+// the mass matrix of the model (member masses couple the degrees of freedom of their ends,
+// as in the eigen solution). K, C and M are stored by their entries and the step matrix in
 // band form: memory and time per step grow with n times the band width.
 #pragma once
 #include <functional>
@@ -15,7 +16,7 @@ struct Newmark_Aufgabe {
   double Ende = 0;                               // end of the integration (it starts at t = 0) [s]
   double Ausgabe = 0;                            // output step [s]; raised to h when smaller
   const Duennmatrix *K = nullptr, *C = nullptr;  // both rows of each entry
-  std::vector<double> m;                         // diagonal masses [1..n]
+  const Duennmatrix *M = nullptr;                // mass, both rows of each entry
   std::vector<double> u0;    // added to every stored displacement (static solution of kind 4)
   std::vector<double> F;     // load vector of kinds 6 and 7
   std::vector<double> iota;  // direction of the ground motion (kinds 5 and 8)
@@ -34,9 +35,10 @@ using Newmark_Satz = std::function<void(int, int, double, double, const std::vec
 // Number of stored records: the start state and every q-th step, q = Ausgabe / h.
 int Newmark_Satzanzahl(const Newmark_Aufgabe &N);
 // Steps from the start state u, v to Ende; u, v, a hold the final state. At the start the
-// massless degrees of freedom of u are set into static equilibrium with the others and a
-// is formed from equilibrium. Loads and stored displacements belong to the same time. Returns 1, or
-// 0 when the step matrix is singular, -1 when its band does not fit into memory (nothing
-// stored then, message in ListeMeldung).
+// massless degrees of freedom of u (a zero row of M) are set into static equilibrium with
+// the others and a is formed from equilibrium; their acceleration stays 0. Loads and stored
+// displacements belong to the same time. Returns 1, or 0 when the step matrix is singular,
+// -1 when its band does not fit into memory or the mass of the degrees of freedom that
+// carry one is singular (nothing stored then, message in ListeMeldung and shown).
 int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::vector<double> &v,
                          std::vector<double> &a, const Newmark_Satz &Satz, Newmark_Maxima *Max);

@@ -13,6 +13,7 @@
 #include "analysis/Eigenpaare.h"
 #include "analysis/Statiktest.h"
 #include "analysis/Systemrechnung.h"
+#include "analysis/Verzweigungslast.h"
 #include "drawing/Zeitkurve.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitschritt.h"
@@ -374,6 +375,166 @@ TEST_F(Dynamik_test, ModalfaelleGleichAufBeidenWegen) {
   for (std::size_t k = 0; k < Weg[0].size(); ++k)
     for (std::size_t i = 0; i < Weg[0][k].size(); ++i)
       ASSERT_NEAR(Weg[0][k][i], Weg[1][k][i], 1e-8 * groesste) << "record " << k / 3 << " case " << k % 3 + 1;
+}
+
+// Cantilever column of steel RQ 10/10 cm, height 4 m, in n members along y, fixed at node
+// 1, with the mass of its steel on the members (block MASS: ST 0.0785 t/m along and across,
+// SR 6.5416667e-5 tm²/m turning) and a horizontal load P at its head in cases 1..Faelle.
+// EI = 2.1e8 kN/m² x 1e-4/12 m⁴ = 1750 kNm².
+constexpr double Saeule_H = 4, Saeule_I = 1e-4 / 12, Saeule_mu = 0.0785, Saeule_EI = E_Stahl * Saeule_I;
+
+struct Saeulenfall {
+  int Staebe;
+  double Periode_Grenze;  // relative, against 1/f1 of job 5
+};
+
+class Saeule_mit_Stabmasse : public Dynamik_test, public ::testing::WithParamInterface<Saeulenfall> {
+ protected:
+  static void Saeule(int n, int Faelle, double P) {
+    Tragwerk T;
+    for (int i = 0; i <= n; ++i) T.Knoten.push_back({0, Saeule_H * i / n, 0});
+    for (int i = 1; i <= n; ++i) T.Staebe.push_back({i, i + 1});
+    T.Querschnitt = {0, 1e-2, 0, 0, 1e-5, Saeule_I, Saeule_I};
+    T.Lager = {{7, 1}};
+    T.Faelle = Faelle;
+    for (int c = 1; c <= Faelle; ++c) T.Lasten.push_back({c, Lasttyp_Knotenlast1, n + 1, P});
+    Aufbauen(T);
+    for (int m = 1; m <= n; ++m) {
+      MasseStabX[m] = MasseStabZ[m] = Saeule_mu;
+      MasseStabY[m] = 6.5416667e-05;
+    }
+  }
+  // First frequency of job 5 on the column [Hz].
+  static double f1_Job5(int n) {
+    Saeule(n, 1, 1);
+    job_Berechnung = Job_Eigenfrequenzen;
+    Eigenfrequenz_Verfahren = 1;
+    nEigenfrequenzen = 1;
+    EXPECT_EQ(System_rechnen(), 1);
+    return EigenWerte[1];
+  }
+};
+
+// The step load of the column held from t = 0 (shock table of 1, step 0.5 ms, undamped),
+// integrated by Newmark's average acceleration over the model's own mass matrix, swings
+// with the first period of job 5, through every crossing of its mean over two seconds;
+// it follows the modal superposition of all the model's modes (a modal case of the same
+// load in the same run), and with 16 members the continuous cantilever:
+// u(t) = 4 P L³/EI sum 1/(b_k L)⁴ (1 - cos w_k t), w_k = (b_k L)² sqrt(EI/(mu L⁴)), the
+// modes above the fourth taken as static.
+TEST_P(Saeule_mit_Stabmasse, NewmarkSchwingtMitDerMasseDesModells) {
+  const auto [n, Grenze] = GetParam();
+  const double P = 1, f1 = f1_Job5(n);
+  ASSERT_GT(f1, 5);
+  Saeule(n, 2, P);
+  Eigenfrequenz_Verfahren = 0;
+  Dyn_Lasten = 1;     // job 5 switched it off
+  LaFaDyn[1][1] = 2;  // modal, held from t = 0
+  LaFaDyn[1][2] = 7;  // Newmark, shock table 1 throughout
+  ListeDYNA = {"NPAR 0.0005", "STOS", "0  1", "10  1"};
+  Fenster(0, 2, 0.0005);
+  iZeitKnoten = 3 * n + 1;  // head, x
+  ASSERT_EQ(Rechnen(), 0);
+  // The curve buffer holds the head of the last case, the Newmark one, in mm.
+  const int k = ZeitKurveMarke[0];
+  ASSERT_EQ(k, 4001);
+  const double Mitte = (ZeitKurveMax + ZeitKurveMin) / 2;
+  std::vector<double> z;
+  for (int i = 2; i <= k; ++i) {
+    const double a = ZeitKurveY[i - 1] - Mitte, b = ZeitKurveY[i] - Mitte;
+    if (a < 0 && b >= 0) z.push_back(ZeitKurveT[i - 1] + (ZeitKurveT[i] - ZeitKurveT[i - 1]) * a / (a - b));
+  }
+  ASSERT_GE(z.size(), 9u);
+  const double Periode = (z.back() - z.front()) / static_cast<double>(z.size() - 1);
+  EXPECT_NEAR(Periode * f1, 1.0, Grenze) << n << " members: f1 = " << f1;
+  // Twice the static head deflection P L³/3EI at the crest (the members' statics are exact).
+  const double u_st = P * Saeule_H * Saeule_H * Saeule_H / (3 * Saeule_EI);
+  EXPECT_NEAR(ZeitKurveMax / 1000, 2 * u_st, 0.01 * u_st);
+  const double bL[4] = {1.875104069, 4.694091133, 7.854757438, 10.99554073};
+  for (int s = 1; s <= 16; ++s) {
+    const double t = std::round(s / (8 * f1) / 0.0005) * 0.0005, modal = u_bei(t, 1, n + 1, 1),
+                 Newmark = u_bei(t, 2, n + 1, 1);
+    EXPECT_NEAR(Newmark, modal, 0.01 * 2 * u_st) << n << " members, t = " << t;
+    if (n < 16) continue;
+    double u = u_st;
+    for (const double b : bL) {
+      const double w = b * b * std::sqrt(Saeule_EI / (Saeule_mu * std::pow(Saeule_H, 4)));
+      const double Anteil = 4 * P * std::pow(Saeule_H, 3) / (Saeule_EI * std::pow(b, 4));
+      u -= Anteil * std::cos(w * t);
+    }
+    EXPECT_NEAR(Newmark, u, 0.01 * 2 * u_st) << "t = " << t;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Staebe, Saeule_mit_Stabmasse,
+                         ::testing::Values(Saeulenfall{1, 0.02}, Saeulenfall{4, 0.005},
+                                           Saeulenfall{16, 0.005}));
+
+// A simply supported beam of 6 m in 8 members (EI = 2.1e4 kNm²) with member mass along,
+// across and turning, let go from rest in the half sine u0 sin(pi x/L) given node by node
+// (block DYNA, ANFA: the deflection v, downward, and the node's turn -dv/dx). Every degree of freedom carries
+// mass through the members, none is massless. The trapezoidal rule keeps 1/2 v'Mv + 1/2 u'Ku over every step,
+// with K and M of the model; its start is the bending energy of the sine, pi⁴ EI u0²/(4 L³), to the members'
+// interpolation of the sine.
+TEST_F(Dynamik_test, FreieSchwingungMitStabmasseBehaeltIhreEnergie) {
+  const int nS = 8;
+  const double Lb = 6, mu = 0.1, EI = E_Stahl * 1e-4, u0 = 0.01, h = 0.001;
+  Tragwerk T;
+  for (int i = 0; i <= nS; ++i) T.Knoten.push_back({Lb * i / nS, 0, 0});
+  for (int i = 1; i <= nS; ++i) T.Staebe.push_back({i, i + 1});
+  T.Lager = {{3, 1}, {2, nS + 1}};
+  Aufbauen(T);
+  for (int m = 1; m <= nS; ++m) {
+    MasseStabX[m] = MasseStabZ[m] = mu;
+    MasseStabY[m] = mu * 1e-3;
+  }
+  LaFaDyn[1][1] = 4;
+  ListeDYNA = {"NPAR 0.001", "ANFA"};
+  for (int k = 1; k <= nS + 1; ++k) {
+    const double x = Lb * (k - 1) / nS;
+    ListeDYNA.push_back(Text_formatiert("%i 2 %.15g", k, u0 * std::sin(M_PI * x / Lb)));
+    ListeDYNA.push_back(Text_formatiert("%i 3 %.15g", k, -u0 * M_PI / Lb * std::cos(M_PI * x / Lb)));
+  }
+  Fenster(0, 2, h);
+  ASSERT_EQ(Rechnen(), 0);
+  const int n = Freiheitsgrade_auflisten();
+  Freiband Kb, Mb;
+  Massenbaender_bilden(n, Kb, Mb);
+  const auto B = Bytes(Dyna);
+  ASSERT_GE(B.size(), 32u);
+  ASSERT_EQ(Int(B, 24), 1);
+  const int r = Int(B, 28);
+  ASSERT_EQ(r, 2001);
+  const std::size_t Satz = 8 * (n + 3);
+  ASSERT_EQ(B.size(), 32 + r * Satz);
+  auto Wert = [&](std::size_t p) {
+    double w;
+    std::memcpy(&w, B.data() + p, 8);
+    return w;
+  };
+  std::vector<double> u(n + 1, 0.0), u_alt(u), v(u), Mv(u), Ku(u);
+  auto Energie = [&] {
+    Mb.mal(v.data(), Mv.data());
+    Kb.mal(u.data(), Ku.data());
+    double E = 0;
+    for (int i = 1; i <= n; ++i) E += 0.5 * (v[i] * Mv[i] + u[i] * Ku[i]);
+    return E;
+  };
+  double E0 = 0, Abweichung = 0;
+  for (int k = 0; k < r; ++k) {
+    for (int i = 1; i <= n; ++i) u[i] = Wert(32 + k * Satz + 16 + 8 * i);
+    // Velocities by the trapezoidal rule from rest: v' = 2 (u' - u)/h - v.
+    if (k > 0)
+      for (int i = 1; i <= n; ++i) v[i] = 2 * (u[i] - u_alt[i]) / h - v[i];
+    u_alt = u;
+    if (k == 0) {
+      E0 = Energie();
+      EXPECT_NEAR(E0, std::pow(M_PI, 4) * EI * u0 * u0 / (4 * Lb * Lb * Lb), 2e-3 * E0);
+    } else {
+      Abweichung = std::max(Abweichung, std::fabs(Energie() / E0 - 1));
+    }
+  }
+  EXPECT_LT(Abweichung, 1e-8);
 }
 
 struct Modalfall {

@@ -48,7 +48,9 @@ class Dynamikdaten_test : public Kopflos {
     Kopflos::TearDown();
   }
   int Lesen(const std::vector<std::string> &Z, double zeta = 0.05, double w1 = 10) {
-    return Dynamikdaten_lesen(Z, n, zeta, Duennmatrix(K), m, w1, D);
+    Vollmatrix M(n);
+    for (int i = 1; i <= n; ++i) M(i, i) = m[i];
+    return Dynamikdaten_lesen(Z, n, zeta, Duennmatrix(K), Duennmatrix(M), w1, D);
   }
 };
 

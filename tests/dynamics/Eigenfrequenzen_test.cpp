@@ -119,13 +119,62 @@ TEST_F(Eigenfrequenzen_test, MechanismusUndMasseloserRahmenBeideWege) {
     EXPECT_TRUE(gemeldet(ListeMeldung, "Das System ist verschieblich oder instabil")) << Weg;
     EXPECT_TRUE(gemeldet(ListeMeldung, "Zu geringe Steifigkeit: Knoten")) << Weg;
     EXPECT_FALSE(gemeldet(ListeMeldung, "Eigenwertberechnung fehlgeschlagen")) << Weg;
-    // Without any mass no frequency exists.
-    Balken(6, 12, 0, 3, 2);
-    Weg_setzen(Weg);
-    EXPECT_EQ(Rechnen(1, 3), 0) << Weg;
-    EXPECT_TRUE(gemeldet(ListeMeldung, "Eigenwertberechnung fehlgeschlagen !")) << Weg;
+    // Without any mass no frequency exists: the model says so, whichever method is asked.
+    for (const int Verfahren : {0, 1}) {
+      Balken(6, 12, 0, 3, 2);
+      Weg_setzen(Weg);
+      ListeMeldung.clear();
+      EXPECT_EQ(Rechnen(Verfahren, 3), 0) << Weg;
+      EXPECT_TRUE(
+          gemeldet(ListeMeldung, "Das System hat an seinen freien Freiheitsgraden keine Masse (Block MASS)"))
+          << Weg << " " << Verfahren;
+      EXPECT_FALSE(gemeldet(ListeMeldung, "fehlgeschlagen")) << Weg << " " << Verfahren;
+    }
   }
 }
+
+struct Einzelmassenfall {
+  int Staebe;
+  bool vertikal;  // a second line KY beside KX
+};
+
+class Einzelmassen_test : public Eigenfrequenzen_test,
+                          public ::testing::WithParamInterface<Einzelmassenfall> {};
+
+// Cantilever column of 4 m, fixed at its foot, whose only mass is 1.5 t at its head in x
+// (and in y): three modes asked, the model has one (two). The head swings on 3 EI/L³
+// (Bernoulli; the shear stand-in GA = 1e9 kN adds 4e-6) and along the column on EA/L.
+// One member takes the full-matrix road, 16 members the Lanczos road.
+TEST_P(Einzelmassen_test, NurDieFormenMitMasseMitHinweis) {
+  const auto [nS, vertikal] = GetParam();
+  constexpr double L = 4, m = 1.5, EA = E_Stahl * 1e-2;
+  Tragwerk T;
+  for (int i = 0; i <= nS; ++i) T.Knoten.push_back({0, L * i / nS, 0});
+  for (int i = 1; i <= nS; ++i) T.Staebe.push_back({i, i + 1});
+  T.Lager = {{7, 1}};
+  Aufbauen(T);
+  MasseKnotX[nS + 1] = m;
+  if (vertikal) MasseKnotY[nS + 1] = m;
+  ASSERT_EQ(Rechnen(1, 3), 1);
+  EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, nS > 1 ? 1 : 0);
+  const int Formen = vertikal ? 2 : 1;
+  ASSERT_EQ(nEigen, Formen);
+  EXPECT_EQ(static_cast<int>(EigenWerte[0]), Formen);
+  const double f[3] = {0, std::sqrt(3 * EI / (L * L * L * m)) / (2 * M_PI),
+                       std::sqrt(EA / (L * m)) / (2 * M_PI)};
+  for (int j = 1; j <= Formen; ++j) EXPECT_NEAR(EigenWerte[j], f[j], 1e-5 * f[j]) << j;
+  EXPECT_NEAR(LastVektoren[1][KnotFrGr[nS + 1]], 1.0, 1e-12);
+  if (vertikal) {
+    EXPECT_NEAR(std::fabs(LastVektoren[2][KnotFrGr[nS + 1] + 1]), 1.0, 1e-12);
+  }
+  EXPECT_TRUE(
+      gemeldet(ListeHinweis, vertikal ? "Nur 2 Eigenformen haben Masse" : "Nur 1 Eigenform hat Masse"));
+  EXPECT_FALSE(gemeldet(ListeMeldung, "fehlgeschlagen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kragstuetze, Einzelmassen_test,
+                         ::testing::Values(Einzelmassenfall{1, false}, Einzelmassenfall{1, true},
+                                           Einzelmassenfall{16, false}, Einzelmassenfall{16, true}));
 
 TEST_F(Eigenfrequenzen_test, EscBrichtLanczosAb) {
   Balken(6, 32, 0.1, 3, 2);

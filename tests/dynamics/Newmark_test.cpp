@@ -11,6 +11,16 @@
 
 namespace {
 
+// The diagonal mass matrix of the masses m[1..n].
+Duennmatrix Diagonale(const std::vector<double> &m) {
+  Duennmatrix M;
+  const int n = static_cast<int>(m.size()) - 1;
+  M.leeren(n);
+  for (int i = 1; i <= n; ++i) M.Eintrag(i, i, m[i]);
+  M.abschliessen();
+  return M;
+}
+
 struct Verlauf {
   std::vector<double> t, u;  // stored displacement of DOF 1
 };
@@ -18,7 +28,7 @@ struct Verlauf {
 // One mass m on a spring k with damping c; kind and load set by the caller.
 struct Einmasse {
   Vollmatrix K{1}, C{1};
-  Duennmatrix Ks, Cs;
+  Duennmatrix Ks, Cs, Ms;
   Newmark_Aufgabe N;
   std::vector<double> u{0, 0}, v{0, 0}, a{0, 0};
   Einmasse(double m, double k, double c, double h, double Ende) {
@@ -26,7 +36,8 @@ struct Einmasse {
     C(1, 1) = c;
     N.K = &Ks;
     N.C = &Cs;
-    N.m = {0, m};
+    N.M = &Ms;
+    Ms = Diagonale({0, m});
     N.F = {0, 1};
     N.iota = {0, 1};
     N.h = N.Ausgabe = h;
@@ -213,10 +224,11 @@ TEST(Newmark, RahmenMitMasselosenDrehungenBehaeltSeineEnergie) {
   // rho = 1/4 for equal members, 16.8 EI/H³.
   const double T = 2 * M_PI * std::sqrt(2 * m / (16.8 * EI / (H * H * H)));
   Newmark_Aufgabe N;
-  const Duennmatrix Ks(K), Cs(C);
+  const std::vector<double> mi{0, m, 0, 0, m, 0, 0};
+  const Duennmatrix Ks(K), Cs(C), Ms = Diagonale(mi);
   N.K = &Ks;
   N.C = &Cs;
-  N.m = {0, m, 0, 0, m, 0, 0};
+  N.M = &Ms;
   N.h = N.Ausgabe = T / 128;
   N.Ende = 10 * T;
   std::vector<double> u{0, u0, 0, 0, u0, 0, 0}, v(7, 0.0), a(7, 0.0);
@@ -232,7 +244,7 @@ TEST(Newmark, RahmenMitMasselosenDrehungenBehaeltSeineEnergie) {
   auto Energie = [&](const std::vector<double> &o) {
     double E = 0;
     for (int i = 1; i <= 6; ++i) {
-      E += 0.5 * N.m[i] * vm[i] * vm[i];
+      E += 0.5 * mi[i] * vm[i] * vm[i];
       for (int j = 1; j <= 6; ++j) E += 0.5 * o[i] * K(i, j) * o[j];
     }
     return E;
@@ -261,10 +273,10 @@ TEST(Newmark, ZweigeschossigerRahmenKonstanteBodenbeschleunigung) {
   K(1, 1) = k1 + k2, K(1, 2) = K(2, 1) = -k2, K(2, 2) = k2, K(3, 3) = 50;
   Newmark_Aufgabe N;
   N.Art = 5;
-  const Duennmatrix Ks(K), Cs(C);
+  const Duennmatrix Ks(K), Cs(C), Ms = Diagonale({0, m1, m2, 0.5});
   N.K = &Ks;
   N.C = &Cs;
-  N.m = {0, m1, m2, 0.5};
+  N.M = &Ms;
   N.iota = {0, 1, 1, 0};
   N.T = {0, 0, 100};
   N.A = {0, ag, ag};
@@ -324,9 +336,10 @@ TEST(Newmark, LangeKetteSchwingtInIhrerEigenform) {
   C.leeren(n);
   C.abschliessen();
   Newmark_Aufgabe N;
+  const Duennmatrix M = Diagonale(std::vector<double>(n + 1, m));
   N.K = &K;
   N.C = &C;
-  N.m.assign(n + 1, m);
+  N.M = &M;
   N.h = N.Ausgabe = h;
   N.Ende = 2;
   std::vector<double> u(n + 1, 0.0), v(u), a(u), phi(u);

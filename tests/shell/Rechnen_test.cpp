@@ -4,7 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -626,6 +630,93 @@ TEST_F(Rechnen, DynamicStepLoadListedAtHalfThePeriod) {
   const std::string t = Lesen(Ergebnis(e));
   EXPECT_TRUE(hat_Zeile(t, "Ergebnisse für den Zeipunkt  t = 0.057")) << t;
   EXPECT_TRUE(hat_Zeile(t, "   2     S                65.02            0.00          -24.38")) << t;
+}
+
+namespace {
+// The number after the text in the first line holding it; NaN when there is none.
+double Zahl_nach(const std::string &t, const std::string &Text) {
+  for (const std::string &l : Zeilen(t))
+    if (const std::size_t k = l.find(Text); k != std::string::npos)
+      return std::strtod(l.c_str() + k + Text.size(), nullptr);
+  return std::nan("");
+}
+}  // namespace
+
+// The steel column of 4 m in four members (RQ 10/10, EI = 1750 kNm²) with the mass of its
+// steel on the members (ST, SR) under a load of 1 kN held at its head: the time steps swing
+// with the period of job 5 on the same model, through every upward crossing of the mean in
+// the head's time curve ("Tramino_kurv.bin", mm), and reach twice the static deflection
+// H L³/(3 EI) = 12.19 mm.
+TEST_F(Rechnen, NewmarkWithMemberMassSwingsAtTheEigenperiod) {
+  const fs::path e = Kopie("rechnen_saeule_stabmasse.txt");
+  std::string t = Lesen(e);
+  const std::size_t k = t.find("job0 1");
+  ASSERT_NE(k, std::string::npos);
+  std::ofstream(Ordner / "job5.txt") << t.replace(k, 6, "job0 5");
+  ASSERT_EQ(Starten(Ordner / "job5.txt"), 0) << Fehlerausgabe;
+  const double f1 = Zahl_nach(Lesen(Ergebnis(Ordner / "job5.txt")), "Eigenfrequenz des Systems: f1 =");
+  ASSERT_GT(f1, 5.2) << Lesen(Ergebnis(Ordner / "job5.txt"));
+
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const std::string b = Lesen(Ordner / "temp" / "tramino" / "Tramino_kurv.bin");
+  // Head of 24 bytes, case and count, times and values [0..count].
+  ASSERT_GE(b.size(), 32u);
+  std::int32_t n = 0;
+  std::memcpy(&n, b.data() + 28, 4);
+  ASSERT_EQ(n, 4001);
+  ASSERT_GE(b.size(), 32 + 16 * (n + 1.0));
+  std::vector<double> T(n + 1), Y(n + 1);
+  std::memcpy(T.data(), b.data() + 32, 8 * (n + 1));
+  std::memcpy(Y.data(), b.data() + 32 + 8 * (n + 1), 8 * (n + 1));
+  const double u_st = 1.0 * 4 * 4 * 4 / (3 * 2.1e8 * 1e-4 / 12) * 1000;
+  double Groesst = 0;
+  for (int i = 1; i <= n; ++i) Groesst = std::max(Groesst, Y[i]);
+  EXPECT_NEAR(Groesst, 2 * u_st, 0.01 * u_st);
+  std::vector<double> z;
+  for (int i = 2; i <= n; ++i) {
+    const double a = Y[i - 1] - Groesst / 2, c = Y[i] - Groesst / 2;
+    if (a < 0 && c >= 0) z.push_back(T[i - 1] + (T[i] - T[i - 1]) * a / (a - c));
+  }
+  ASSERT_GE(z.size(), 9u);
+  EXPECT_NEAR((z.back() - z.front()) / static_cast<double>(z.size() - 1) * f1, 1.0, 0.005);
+}
+
+// Job 5 on a cantilever column (4 m, RQ 30/50: EI = 656 250 kNm², EA = 3.15e7 kN) whose only
+// mass is 1.5 t at its head: three modes asked, the model has one in x, f = sqrt(3 EI/(L³ m))/2π
+// = 22.79 Hz (the shear stand-in GA = 1e9 kN of a section without shear deformation lowers it by
+// 6e-5), and one more along the column with KY, f = sqrt(EA/(L m))/2π; both listed with a notice.
+// Without a mass the run names that as the reason.
+TEST_F(Rechnen, EigenfrequenciesOfASingleMassAndOfNoMass) {
+  const std::string Vorlage = Lesen(Testdaten_Pfad("rechnen_einzelmasse.txt"));
+  const double EI = 2.1e8 * 0.3 * 0.125 / 12, EA = 2.1e8 * 0.15, m = 1.5, L = 4;
+  const double fx = 1 / std::sqrt((L * L * L / (3 * EI) + L / 1e9) * m) / (2 * M_PI),
+               fy = std::sqrt(EA / (L * m)) / (2 * M_PI);
+  struct Fall {
+    std::string neu, Hinweis;
+  };
+  for (const Fall &f : {Fall{"KX  1.5  2", "Nur 1 Eigenform hat Masse"},
+                        Fall{"KX  1.5  2\nKY  1.5  2", "Nur 2 Eigenformen haben Masse"}}) {
+    std::string t = Vorlage;
+    t.replace(t.find("KX  1.5  2"), 10, f.neu);
+    const fs::path e = Ordner / "einzelmasse.txt";
+    std::ofstream(e) << t;
+    ASSERT_EQ(Starten(e), 0) << f.neu << "\n" << Fehlerausgabe;
+    EXPECT_NE(Fehlerausgabe.find(f.Hinweis), std::string::npos) << Fehlerausgabe;
+    const std::string l = Lesen(Ergebnis(e));
+    EXPECT_NEAR(Zahl_nach(l, "f1 ="), fx, 5e-4) << l;
+    if (f.neu.find("KY") != std::string::npos) {
+      EXPECT_NEAR(Zahl_nach(l, "f2 ="), fy, 5e-4) << l;
+    }
+    EXPECT_TRUE(std::isnan(Zahl_nach(l, "f3 ="))) << l;
+  }
+  std::string t = Vorlage;
+  t.replace(t.find("MASS\nKX  1.5  2\n  \n"), 18, "");
+  const fs::path e = Ordner / "ohne_masse.txt";
+  std::ofstream(e) << t;
+  EXPECT_EQ(Starten(e), 2) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("keine Masse (Block MASS): es gibt keine Eigenfrequenz"), std::string::npos)
+      << Fehlerausgabe;
+  EXPECT_EQ(Fehlerausgabe.find("fehlgeschlagen"), std::string::npos) << Fehlerausgabe;
 }
 
 // Ground motion acts in one direction only; the list says which beside the listed time.
