@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "Fenstertest.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Blocklisten.h"
 #include "shell/Ansichtsdienste.h"
@@ -62,6 +63,26 @@ TEST_F(Listenfenstertest, HeadingSearchWrapsAndNeverLandsOnTheFirstLineUpwards) 
     EXPECT_EQ(Ueberschrift_suchen(z, f.oben, f.Code), f.erwartet) << f.oben << " " << f.Code;
   EXPECT_EQ(Ueberschrift_suchen({}, 0, 7), -1);
   EXPECT_EQ(Ueberschrift_suchen({"Stab 1"}, 0, 8), -1);
+}
+
+// The English list is searched with its own headings, as the list writer prints them.
+TEST_F(Listenfenstertest, HeadingSearchFindsTheEnglishHeadings) {
+  const std::vector<std::string> z = {"Tramino",
+                                      "Nodes and Supportdescription  ",
+                                      "Material      E-Modul     G-Modul      Weight   ",
+                                      "Loads Loadcases",
+                                      "Node Deformation  (T=Translation, R=Rotation)",
+                                      "Stress Result according 1th Theorie ",
+                                      "Beam Deformation in the local Beam-KoSy ",
+                                      "Beam 1-1: L= 5.000,  3 model points",
+                                      "Support- + Springforces per Node"};
+  englisch = 1;
+  for (int Code = 1; Code <= 6; ++Code) EXPECT_EQ(Ueberschrift_suchen(z, 0, Code), Code) << Code;
+  EXPECT_EQ(Ueberschrift_suchen(z, 6, 7), 7);  // "Stab ++"
+  EXPECT_EQ(Ueberschrift_suchen(z, 8, 8), 7);  // "Stab --"
+  EXPECT_EQ(Ueberschrift_suchen(z, 0, 9), 8);
+  englisch = 0;
+  EXPECT_EQ(Ueberschrift_suchen(z, 0, 1), -1);
 }
 
 TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {

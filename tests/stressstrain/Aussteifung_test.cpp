@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ablauf/Blockbearbeitung.h"
 #include "ablauf/Listenwerkzeuge.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Dateien.h"
@@ -242,7 +243,16 @@ TEST_F(Aussteifung, CommandPrintsIntoTheAppendixAndSwitchesToThePage) {
     std::ofstream a(Liste_Anhang_Name);
     a << "alte Zeile\n";
   }
+  // Cancel in the editor computes and writes nothing.
+  Blockeditor_Dienst() = {};
+  Aussteifung_bearbeiten();
+  EXPECT_EQ(Aussteifung_Modus, 0);
+  EXPECT_FALSE(fs::exists(Arbeit / "Tramino_Austeifung.txt"));
+  EXPECT_FALSE(fs::exists(Arbeit / "Tramino_AusteifungErg.bin"));
+  EXPECT_EQ(fs::file_size(Liste_Anhang_Name), 11u);
+
   // Without a list file the example runs; the list is saved for the next time.
+  Blockeditor_Dienst() = [](Blockeditor_Auftrag &a) { a.OK = true; };
   dienste().Antwort_Frage = 0;  // keep the appendix
   Aussteifung_bearbeiten();
   EXPECT_EQ(Aussteifung_Modus, 1);
@@ -274,6 +284,7 @@ TEST_F(Aussteifung, CommandPrintsIntoTheAppendixAndSwitchesToThePage) {
   EXPECT_TRUE(Meldung_enthaelt("halten die Deckenscheibe nicht"));
   fs::permissions(Arbeit / "Tramino_Austeifung.txt", fs::perms::owner_all);
   Liste_Anhang_Name.clear();
+  Blockeditor_Dienst() = {};
   fs::remove_all(Ordner);
 }
 
