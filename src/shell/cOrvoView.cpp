@@ -398,6 +398,8 @@ void CCOrvoView::keyPressEvent(QKeyEvent *e) {
         Status_Edit->setText(t.left(1));
         Status_Edit->setFocus();
         Status_Edit->setCursorPosition(1);
+        // "?" opens the command list wherever it is typed.
+        if (t.left(1) == "?" && Status_Edit->Befehlsliste_zeigen) Status_Edit->Befehlsliste_zeigen();
         return;
       }
       return QAbstractScrollArea::keyPressEvent(e);

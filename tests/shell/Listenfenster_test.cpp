@@ -181,7 +181,7 @@ TEST_F(Listenfenstertest, KindsShowTheirSources) {
   }
 }
 
-TEST_F(Listenfenstertest, QuestionMarkInTheCommandLineOpensTheCommandList) {
+TEST_F(Listenfenstertest, QuestionMarkOpensTheCommandListWhereverItIsTyped) {
   std::filesystem::create_directories(Ordner / "hilfe");
   std::filesystem::copy_file(std::filesystem::path(TRAMINO_HILFE) / "StatusBefehle.txt",
                              Ordner / "hilfe" / "StatusBefehle.txt");
@@ -196,20 +196,24 @@ TEST_F(Listenfenstertest, QuestionMarkInTheCommandLineOpensTheCommandList) {
   // The list commands enable themselves with the window.
   f.Befehle_aktualisieren();
   ASSERT_NE(Status_Edit, nullptr);
-  Status_Edit->setFocus();
-  QTest::keyClick(Status_Edit, '?');
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
-  ASSERT_TRUE(l->hat_Fenster());
-  EXPECT_EQ(l->Fenster()->windowTitle(), "   Befehle für die Statuszeile:");
-  const auto z = Zeilen(l->Fenster()->Liste());
-  ASSERT_FALSE(z.empty());
-  EXPECT_NE(std::find_if(z.begin(), z.end(),
-                         [](const std::string &s) { return s.find("MINWERT") != std::string::npos; }),
-            z.end());
-  EXPECT_EQ(Fehlerliste_zeigen, 0);
-  // Closing from the system menu ends the window; the next request makes a new one.
-  l->Fenster()->close();
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(l->hat_Fenster());
+  // Typed in the command line or over the sheet.
+  for (QWidget *Ort : {static_cast<QWidget *>(Status_Edit), static_cast<QWidget *>(v)}) {
+    SCOPED_TRACE(Ort->metaObject()->className());
+    Ort->setFocus();
+    QTest::keyClick(Ort, '?');
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(l->hat_Fenster());
+    EXPECT_EQ(l->Fenster()->windowTitle(), "   Befehle für die Statuszeile:");
+    const auto z = Zeilen(l->Fenster()->Liste());
+    ASSERT_FALSE(z.empty());
+    EXPECT_NE(std::find_if(z.begin(), z.end(),
+                           [](const std::string &s) { return s.find("MINWERT") != std::string::npos; }),
+              z.end());
+    EXPECT_EQ(Fehlerliste_zeigen, 0);
+    // Closing from the system menu ends the window; the next request makes a new one.
+    l->Fenster()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l->hat_Fenster());
+  }
 }
