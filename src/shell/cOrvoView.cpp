@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolTip>
 #include <algorithm>
 #include <cstdio>
@@ -628,5 +630,11 @@ void Anforderungen_bearbeiten() {
     alle_rendern();
   }
 
+  // A long first drawing held the event loop: menu bar and toolbars paint again afterwards.
+  if (!Erstbild_gezeichnet)
+    if (QWidget *Rahmen = v.window()) {
+      for (QMenuBar *m : Rahmen->findChildren<QMenuBar *>()) m->update();
+      for (QToolBar *t : Rahmen->findChildren<QToolBar *>()) t->update();
+    }
   Erstbild_gezeichnet = 1;
 }
