@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "Fenstertest.h"
@@ -33,6 +34,7 @@
 #include "shell/Blockhilfe.h"
 #include "shell/Blocktext.h"
 #include "stressstrain/Aussteifung.h"
+#include "stressstrain/Varnok_Eingabe.h"
 #include "stressstrain/Varnok_Lauf.h"
 #include "stressstrain/Varnok_Zustand.h"
 
@@ -79,6 +81,32 @@ TEST(Hilfeabschnitt, FilesPerBlockAndStructureType) {
   EXPECT_EQ(Hilfedatei_Name(10, Hilfetyp::ORVO), "QULI.rtf");
   EXPECT_EQ(Hilfedatei_Name(52, Hilfetyp::ORVO), "Varnok.rtf");
   for (int b : {11, 21, 24, 99}) EXPECT_EQ(Hilfedatei_Name(b, Hilfetyp::ORVO), "") << b;
+}
+
+// The stress-strain help names every keyword the reader accepts in a heading of its own,
+// followed by the line format.
+TEST(Hilfeabschnitt, StressStrainHelpDescribesEveryKeyword) {
+  std::ifstream f(std::filesystem::path(TRAMINO_HILFE) / "Varnok.rtf", std::ios::binary);
+  std::stringstream b;
+  b << f.rdbuf();
+  const std::vector<Hilfelauf> L = RTF_lesen(b.str());
+  std::set<int> Ueberschriften;
+  for (std::size_t i = 0; i < L.size(); ++i) {
+    if (!L[i].fett) continue;
+    const int Code = Varnok_Schluesselwort(L[i].Text.substr(0, L[i].Text.find(' ')));
+    if (Code == 0) continue;
+    Ueberschriften.insert(Code);
+    ASSERT_LT(i + 1, L.size());
+    EXPECT_FALSE(L[i + 1].fett) << L[i].Text << ": a description follows";
+    EXPECT_GT(L[i + 1].Text.size(), 5u) << L[i].Text;
+  }
+  for (const char *w :
+       {"POLY", "DUEW", "RUND", "RECT", "PLBA", "STPR", "PUNK", "PUKR", "PREC", "PUR4", "PUR6",
+        "PUR8", "ITER", "LAFA", "MAT1", "MAT2", "FAKT", "ZWER", "SPEI", "KURZ", "ENDE"})
+    EXPECT_EQ(Ueberschriften.count(Varnok_Schluesselwort(w)), 1u) << w;
+  const std::string Klartext = RTF_Klartext(L);
+  EXPECT_NE(Klartext.find("dünnwandig"), std::string::npos);
+  EXPECT_NE(Klartext.find("name  basis  gammaM"), std::string::npos);
 }
 
 TEST(RTF, ReaderGivesTextWithFormats) {

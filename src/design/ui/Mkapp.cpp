@@ -544,8 +544,13 @@ void CMkapp::Teilaufgabe_waehlen() {
     // Creep and shrinkage feed the page at t = oo: they are shown where they are entered.
     Sichtbar(this, {1019, 1147, 1025, 1165}, true);
     Beschriften(this, 1147, "eps_s [mm/m]:\nSchwinden negativ");
+    Steuerelement<QLineEdit>(this, 1019)
+        ->setToolTip(
+            "Schwindmaß eps_cs in mm/m: Schwinden ist negativ (z.B. -0.5); ein positiver Wert wirkt als "
+            "Quellen und verkleinert die Krümmung.");
     Beschriften(this, 1165, "   phi_k:");
   }
+  if (Code != 0) Steuerelement<QLineEdit>(this, 1019)->setToolTip({});
   if (Code == -3) {
     Sichtbar(this, {1019, 1147, 1025, 1165}, true);
     Beschriften(this, 1147, neu ? "     ± Mz,ed" : "        ± Mz");
