@@ -114,6 +114,9 @@ TEST_F(Aussteifung, RestraintOfASymmetricLayoutLeavesTheSlabInPlace) {
   EXPECT_NEAR(r.E.Q1[2][3], 0.0, 1e-12);
   EXPECT_NEAR(r.E.Q1[2][4], 0.0, 1e-12);
   EXPECT_EQ(r.E.L[3][0], -3e-4);
+  // Forces of walls with stiffnesses of order 1 print with the digits their size needs.
+  EXPECT_NE(r.Anhang.find("-1.50E-03"), std::string::npos) << r.Anhang;
+  EXPECT_NE(r.Anhang.find(" 1.50E-03"), std::string::npos) << r.Anhang;
 }
 
 // The book example the tool offers (Bautabellen, 9th ed., p. 5.25) with its printed values.
@@ -392,19 +395,29 @@ TEST_F(Aussteifungsseite, PaintWritesNoCountAndNoFile) {
   fs::remove_all(Ordner);
 }
 
-TEST_F(Aussteifungsseite, NoExtentOrNoStiffnessDrawsOnlyTheFrame) {
-  // Stable, but every wall on the x axis: nothing to fit the slab picture to.
+TEST_F(Aussteifungsseite, WallsOnOneLineAreDrawnAndNoStiffnessDrawsOnlyTheFrame) {
+  // Stable with every wall on the x axis: the flat slab gets room, the pictures are drawn.
   rechnen_und_setzen({"ELEM", "A 0 0 1 0 0", "B 10 0 1 0 90", "C 20 0 1 0 90", "LAST", "0 1 0"});
   Seite_vorbereiten();
   zeichnen(dc);
-  EXPECT_FALSE(dc.Aufrufe.empty());  // the frame
-  EXPECT_EQ(Text(" Steifigkeiten"), nullptr);
-  EXPECT_EQ(Text(" LaFa"), nullptr);
+  EXPECT_NE(Text(" Steifigkeiten"), nullptr);
+  EXPECT_NE(Text(" LaFa 1"), nullptr);
 
   dc.Leeren();
   for (int i = 1; i <= Aussteifung_Stand.n; ++i) Aussteifung_Stand.k1[i] = Aussteifung_Stand.k2[i] = 0;
   zeichnen(dc);
   EXPECT_EQ(Text(" Steifigkeiten"), nullptr);
+}
+
+// The restraint picture of walls with stiffness 1: 0.0015 kN, not "0.0".
+TEST_F(Aussteifungsseite, SmallRestraintForcesKeepTheirDigits) {
+  rechnen_und_setzen(
+      {"ELEM", "L 5 0 1 0 0", "R -5 0 1 0 0", "O 5 0 1 0 90", "U -5 0 1 0 90", "ZWANG", "-3E-4"});
+  Bild_LaFa = 3;
+  Seite_vorbereiten();
+  zeichnen(dc);
+  EXPECT_EQ(Anzahl_Texte("0.00150"), 2);
+  EXPECT_EQ(Anzahl_Texte("0.0 "), 0);
 }
 
 TEST_F(Aussteifungsseite, CasesWithoutLoadsAreLeftOut) {
