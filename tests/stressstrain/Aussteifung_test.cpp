@@ -305,6 +305,13 @@ class Aussteifungsseite : public Bildtest {
     Bild_ein[1] = Bild_ein[2] = 1;
     Zeichenfaktor[6] = 1;
   }
+  // Computes the list and draws the page of the chosen case.
+  void Seite_zeichnen(const std::vector<std::string> &Zeilen, int Fall) {
+    rechnen_und_setzen(Zeilen);
+    Bild_LaFa = Fall;
+    Seite_vorbereiten();
+    zeichnen(dc);
+  }
   const Aufruf *Text(const std::string &Anfang) const {
     for (const auto *a : dc.der_Art(Aufrufart::Text))
       if (a->Text.rfind(Anfang, 0) == 0) return a;
@@ -344,11 +351,8 @@ TEST_F(Aussteifungsseite, ChosenCaseStandsBelowTheStiffnessPicture) {
 }
 
 TEST_F(Aussteifungsseite, WallAt180DegreesIsLabelledLikeZero) {
-  rechnen_und_setzen(
-      {"ELEM", "N 0 0 1 0 0", "H 0 8 1 0 180", "A 0 0 1 0 90", "B 10 0 1 0 90", "LAST", "1 1 0"});
-  Bild_LaFa = 1;
-  Seite_vorbereiten();
-  zeichnen(dc);
+  Seite_zeichnen({"ELEM", "N 0 0 1 0 0", "H 0 8 1 0 180", "A 0 0 1 0 90", "B 10 0 1 0 90", "LAST", "1 1 0"},
+                 1);
   const Aufruf *n = Text("N: k1="), *h = Text("H: k1="), *a = Text("A: k1=");
   ASSERT_TRUE(n && h && a);
   EXPECT_EQ(n->Textschrift.Winkel, 0);
@@ -411,11 +415,8 @@ TEST_F(Aussteifungsseite, WallsOnOneLineAreDrawnAndNoStiffnessDrawsOnlyTheFrame)
 
 // The restraint picture of walls with stiffness 1: 0.0015 kN, not "0.0".
 TEST_F(Aussteifungsseite, SmallRestraintForcesKeepTheirDigits) {
-  rechnen_und_setzen(
-      {"ELEM", "L 5 0 1 0 0", "R -5 0 1 0 0", "O 5 0 1 0 90", "U -5 0 1 0 90", "ZWANG", "-3E-4"});
-  Bild_LaFa = 3;
-  Seite_vorbereiten();
-  zeichnen(dc);
+  Seite_zeichnen({"ELEM", "L 5 0 1 0 0", "R -5 0 1 0 0", "O 5 0 1 0 90", "U -5 0 1 0 90", "ZWANG", "-3E-4"},
+                 3);
   EXPECT_EQ(Anzahl_Texte("0.00150"), 2);
   EXPECT_EQ(Anzahl_Texte("0.0 "), 0);
 }
