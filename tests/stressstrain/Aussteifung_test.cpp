@@ -12,6 +12,7 @@
 
 #include "ablauf/Blockbearbeitung.h"
 #include "ablauf/Listenwerkzeuge.h"
+#include "drawing/Seitenrahmen.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Dateien.h"
 #include "pictures/Anforderungen.h"
@@ -411,6 +412,22 @@ TEST_F(Aussteifungsseite, WallsOnOneLineAreDrawnAndNoStiffnessDrawsOnlyTheFrame)
   for (int i = 1; i <= Aussteifung_Stand.n; ++i) Aussteifung_Stand.k1[i] = Aussteifung_Stand.k2[i] = 0;
   zeichnen(dc);
   EXPECT_EQ(Text(" Steifigkeiten"), nullptr);
+}
+
+// The strip of the tool page names the tool, not the structural input; the input's title
+// and task text come back after the page.
+TEST_F(Aussteifungsseite, StripShowsTheToolsTitle) {
+  Blatt_Titel = "Halle 3 Rahmenachse B";
+  Aufgaben_Text = "Pos. 12";
+  Kopfzeile = 1;
+  Seite_zeichnen(Vier_Waende, 4);
+  EXPECT_NE(Text("Aussteifung"), nullptr);
+  EXPECT_EQ(Text("Halle 3"), nullptr);
+  EXPECT_EQ(Text("Pos. 12"), nullptr);
+  EXPECT_EQ(Blatt_Titel, "Halle 3 Rahmenachse B");
+  EXPECT_EQ(Aufgaben_Text, "Pos. 12");
+  Blatt_Titel.clear();
+  Aufgaben_Text.clear();
 }
 
 // The restraint picture of walls with stiffness 1: 0.0015 kN, not "0.0".
