@@ -8,6 +8,8 @@
 #include "ablauf/Ergebnisdatei.h"
 #include "analysis/Auswertestand.h"
 #include "drawing/Seitenmodus.h"
+#include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blockparser.h"
 #include "model/Dynamikzeilen.h"
@@ -21,6 +23,7 @@
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Ergebnisauswahl.h"
+#include "stressstrain/Varnok_Zustand.h"
 
 int Editor_OK = 0;
 Zeilenliste ListeLaFaNamen;
@@ -126,6 +129,29 @@ bool Einrichtung_von(int n, Einrichtung &e) {
 
 bool dreiD() { return isFAWE || isRAHM; }
 
+bool Varnok_Liste(const Zeilenliste &z) {
+  return !z.empty() && z.front().find("VARNOK") != std::string::npos;
+}
+
+// The module's last data file: the one in hand, else the one remembered in the work folder.
+bool Varnok_Datei_lesen(Zeilenliste &Zeilen) {
+  std::string Name = Varnok_Datei;
+  Textdatei t;
+  if (Name.empty()) {
+    const auto Merk = Arbeitsdatei("Tramino_VarnBsp.txt");
+    if (!Merk.empty() && Textdatei_lesen(Merk, t) && !t.Zeilen.empty()) Name = t.Zeilen.front();
+  }
+  t = {};
+  if (Name.empty() || !Textdatei_lesen(Name, t)) return false;
+  Zeilen.clear();
+  for (std::string z : t.Zeilen) {
+    z.erase(0, z.find_first_not_of(" \t\r"));
+    z.erase(z.find_last_not_of(" \t\r") + 1);
+    if (!z.empty()) Zeilen.push_back(z);
+  }
+  return Varnok_Liste(Zeilen);
+}
+
 // The sample lines offered when the block is empty; empty for a block without samples.
 Zeilenliste Musterzeilen(int n) {
   switch (n) {
@@ -202,14 +228,19 @@ int LaFa_Nummernliste_fuellen(const Zeilenliste & /*Liste*/, int Block) {
   return 1;
 }
 
-int Eingabeliste_bearbeiten(int n) {
+int Eingabeliste_bearbeiten(int n, bool *OK) {
+  if (OK) *OK = false;
   Einrichtung e{};
   Zeilenliste *Liste = Editorliste(n);
   if (!Einrichtung_von(n, e) || !Liste) return 0;
   if (n == Block_LINK) iKoppel = 0;
   if (n == Block_Werkzeug) {
-    if (ListeWerkzeug.empty() || ListeWerkzeug.front().find("VARNOK") == std::string::npos)
+    // The other list tools share the edit list: the module's own list comes back from its data file.
+    if (!Varnok_Liste(ListeWerkzeug)) {
       ListeWerkzeug.clear();
+      Zeilenliste Datei;
+      if (Varnok_Datei_lesen(Datei)) ListeWerkzeug = std::move(Datei);
+    }
     Seiten_Modus = 2;
   }
   if (n != Block_TEXT)
@@ -232,6 +263,7 @@ int Eingabeliste_bearbeiten(int n) {
   LaFa_Nummernliste_fuellen(a.Zeilen, n);
   if (Dienst()) Dienst()(a);
   *Liste = std::move(a.Zeilen);
+  if (OK) *OK = a.OK;
   return 1;
 }
 

@@ -18,6 +18,7 @@ struct Blockeditor_Auftrag {
   std::string Hinweis;      // short value text
   std::string Muster;       // first sample line
   Zeilenliste Zeilen;       // in: the lines to edit; out: the lines after OK or the last apply
+  bool OK = false;          // out: closed with OK (false: cancelled)
 };
 
 // The block editor of the window program; unset (tests, runs without a window) the
@@ -25,8 +26,9 @@ struct Blockeditor_Auftrag {
 std::function<void(Blockeditor_Auftrag &)> &Blockeditor_Dienst();
 
 // Sets the editor up for block n, shows it and puts its lines back into the block's
-// list; 1, or 0 for a number the editor has no set-up for.
-int Eingabeliste_bearbeiten(int Block);
+// list; 1, or 0 for a number the editor has no set-up for. OK (optional) tells whether
+// the editor was closed with OK.
+int Eingabeliste_bearbeiten(int Block, bool *OK = nullptr);
 // Fills ListeLaFaNamen from the case names (block MAMI only; empty for others).
 int LaFa_Nummernliste_fuellen(const Zeilenliste &Liste, int Block);
 // +n: edit block n, then rebuild it; -n: rebuild block n only (-20 deletes the text

@@ -9,6 +9,7 @@
 #include "drawing/Seitenmodus.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Kodierung.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
@@ -185,17 +186,22 @@ std::vector<std::string> Listenzeilen(int Art) {
 }
 
 std::string Suchwort(int Code) {
-  static const char *const w[] = {"??",
-                                  "Knotenkoordinaten",
-                                  "Material",
-                                  "Grundlast",
-                                  "Knotenverformungen",
-                                  "Schnittgrößen",
-                                  "Weggrößen",
-                                  "Stab ",
-                                  "Stab ",
-                                  "Lager-"};
-  return Code >= 0 && Code <= 9 ? w[Code] : "";
+  // The English words are those of the English list's headings (their spellings as printed).
+  static const char *const de[] = {"??",
+                                   "Knotenkoordinaten",
+                                   "Material",
+                                   "Grundlast",
+                                   "Knotenverformungen",
+                                   "Schnittgrößen",
+                                   "Weggrößen",
+                                   "Stab ",
+                                   "Stab ",
+                                   "Lager-"};
+  static const char *const en[] = {
+      "??",          "Nodes and Support", "Material", "Loads", "Node Deformation",
+      "ress Result", "Beam Deformation",  "Beam ",    "Beam ", "Support-"};
+  if (Code < 0 || Code > 9) return "";
+  return englisch ? en[Code] : de[Code];
 }
 
 int Ueberschrift_suchen(const std::vector<std::string> &Zeilen, int oben, int Code) {

@@ -33,7 +33,8 @@ bool Listendatei_lesen(const std::filesystem::path &Pfad, std::vector<std::strin
 std::vector<std::string> Listenzeilen(int Art);
 // One profile family (1 IPE, 2 HEA, 3 HEB, 4 HEM, 5 I, 6 U); empty for other codes.
 std::vector<std::string> Profiltabelle_Zeilen(int Familie);
-// Search word of a heading button (codes 0 "??" .. 9 "Lager"); empty for other codes.
+// Search word of a heading button (codes 0 "??" .. 9 "Lager") in the list's language
+// (englisch); empty for other codes.
 std::string Suchwort(int Code);
 // Heading search from the top line: the next line holding the button's word (upwards
 // for code 8), wrapping around; upwards line 0 is never reached. -1: no such line.

@@ -54,11 +54,13 @@ void Werkzeugliste_sichern(const char *Name) {
 }  // namespace
 
 void Aussteifung_bearbeiten() {
+  Werkzeugliste_laden(Aussteifung_Datei, Aussteifung_Beispiel);
+  bool OK = false;
+  Eingabeliste_bearbeiten(Liste_Aussteifung, &OK);
+  if (!OK) return;  // Cancel: nothing computed, nothing written
   Bild_ein[1] = Bild_ein[2] = 1;
   Bild_LaFa = 4;
   Zeichenfaktor[6] = 1.0;
-  Werkzeugliste_laden(Aussteifung_Datei, Aussteifung_Beispiel);
-  Eingabeliste_bearbeiten(Liste_Aussteifung);
   Werkzeugliste_sichern(Aussteifung_Datei);
 
   Aussteifungsliste Liste;
@@ -111,10 +113,12 @@ void Aussteifung_bearbeiten() {
 }
 
 void Polygonquerschnitt_eingeben() {
+  Werkzeugliste_laden(QWerte_Datei, Polygon_Beispiel);
+  bool OK = false;
+  Eingabeliste_bearbeiten(Liste_Querschnittswerte, &OK);
+  if (!OK) return;  // Cancel: nothing computed, nothing written
   Seiten_Modus = 1;
   Aussteifung_Modus = 0;
-  Werkzeugliste_laden(QWerte_Datei, Polygon_Beispiel);
-  Eingabeliste_bearbeiten(Liste_Querschnittswerte);
   Werkzeugliste_sichern(QWerte_Datei);
   std::string Fehler;
   if (!Polygonliste_lesen(ListeWerkzeug, Fehler)) Meldung_zeigen(Meldung_Warnung, "Fehler", Fehler);

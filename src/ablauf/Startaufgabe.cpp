@@ -31,7 +31,7 @@ int Startaufgabe_ausfuehren() {
   Startaufgabe_Fensterdienste &w = Startaufgabe_Fensterseite();
   if (w.Aufgabe_waehlen) w.Aufgabe_waehlen();
 
-  if ((iStartAufgabe == 6 || iStartAufgabe == 7) && w.Balken_erzeugen) {
+  while ((iStartAufgabe == 6 || iStartAufgabe == 7) && w.Balken_erzeugen) {
     EMS_Modus = RQ_Modus = 0;
     Parameter_Schritt = -1;
     Blocklisten_loeschen(1);
@@ -46,6 +46,10 @@ int Startaufgabe_ausfuehren() {
       Titel(isRAHM ? "Tramino 9.6.3 - 3D Stabwerk" : "Tramino 9.6.3 - 2D Stabwerk");
       return 1;
     }
+    // A cancelled generator leads back to the chooser the user came from, not to a file dialog.
+    if (!w.Aufgabe_waehlen) break;
+    iStartAufgabe = 0;
+    w.Aufgabe_waehlen();
   }
 
   Titel(Strukturtyp_Titel());

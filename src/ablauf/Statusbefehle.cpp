@@ -190,7 +190,7 @@ int mit_Argumenten(const std::string &Zeile, int n, const Tok_Texte &w, const To
   }
   if (hat(w1, "LZSTAND")) {
     Lastzug_stellen(z2, n >= 3 ? std::max(z3, LastzugWert3) : LastzugWert3);
-    return 0;
+    return 1;  // the sheet shows the new position and its reactions
   }
   if (hat(w1, "ZEIT")) {
     if (hat(w2, "AUS")) {

@@ -331,6 +331,8 @@ int MKappa_Seite_berechnen(StbQuerschnitt &Q, double MEd, MKappa_Seite &S) {
   Querschnittszeilen(Q, Z);
   Z.push_back(Text_formatiert("k + s           :  Kriechen: phi =%4.2lf    Schwinden: ecs =%4.2lf [mm/m]",
                               Q.phi, Q.Wert2));
+  // Shrinkage shortens the concrete: a positive value is swelling and gives a smaller curvature.
+  if (Q.Wert2 > 0) Z.push_back("Hinweis         :  ecs > 0 wirkt als Quellen (Schwinden negativ eingeben)");
   Z.push_back(Linie('.'));
   Z.push_back("M-Kappa-Verlauf :    M     eps.b   eps.s   sig.s   kappa    EI   EI/EI_B");
   Z.push_back("für  k+s = 0        kNm     mm/m    mm/m   N/mm²   1/km     kNm² ");

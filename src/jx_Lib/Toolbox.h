@@ -44,6 +44,12 @@ class Fensterdienste {
   virtual std::string Text_aus_Zwischenablage() = 0;
   // File dialog: false when cancelled; Pfad in: start path, out: chosen path.
   virtual bool Datei_dialog(bool speichern, const std::string &Titel, std::filesystem::path &Pfad) = 0;
+  // The same with the caller's filters ("Daten (*.dat *.txt)"), all files offered last;
+  // without its own form it is the text-file dialog.
+  virtual bool Datei_dialog_gefiltert(bool speichern, const std::string &Titel, std::filesystem::path &Pfad,
+                                      const std::vector<std::string> & /*Filter*/) {
+    return Datei_dialog(speichern, Titel, Pfad);
+  }
   // Window pictures; without a window system (the defaults) they fail with 0.
   // Picture of a window (ganz = 1: the whole window, 0: its client area) on the
   // clipboard; 1 on success.

@@ -710,6 +710,11 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
   return static_cast<int>(Summe);
 }
 
+namespace {
+// While the whole model is built its closing report names every faulty block in one box.
+bool Sammelbericht = false;
+}  // namespace
+
 int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   Blockfehler_Zeilen = 0;
   if (Block < 1 || Block > 23) return 0;
@@ -723,7 +728,7 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
       Liste, [&] { return Nummer_zu_gross(Block) ? 0 : Zeile_verteilen(Block, Modus); }, &Aus, Name);
   if (Fortschritt.abgebrochen) return 0;  // the lists stay as they are, the caller empties them
   Blockfehler_Zeilen = Fehler;
-  if (Fehler > 0)
+  if (Fehler > 0 && !Sammelbericht)
     Meldung_zeigen(Meldung_Warnung, "Achtung", std::string("Die Liste '") + Name + "' ist fehlerhaft");
   if (Aus != Liste) Liste = Aus;  // faulty lines carry their marks into the editor
   if (Fehler > 0 || nur_Leerzeilen(Liste)) return 0;
@@ -793,8 +798,17 @@ void (*Beim_Modellruecksetzen)() = nullptr;
 
 namespace {
 
+int Modell_bauen_Bloecke(std::string &Bericht);
+
 int Modell_bauen() {
   std::string Bericht = "Listenfehler:\n";
+  Sammelbericht = true;
+  const int j = Modell_bauen_Bloecke(Bericht);
+  Sammelbericht = false;
+  return j;
+}
+
+int Modell_bauen_Bloecke(std::string &Bericht) {
   int j = 0;
   ListeMeldung.clear();  // once per build, so faults of every block stay listed
   ListeHinweis.clear();

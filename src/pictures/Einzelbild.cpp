@@ -214,7 +214,9 @@ void Knotenbild(const Bild &B, int Knotennummern) {
   for (int i = 1; i <= nFeder && FederTab && Knotennummern; ++i)
     if (const int k = static_cast<int>(FederTab[i][2]); Knoten_da(k)) Feder[k] = 1;
   for (int k = 1; k <= Knotenzahl(); ++k) {
-    if (Staebe && (!gezeigt(k) || !KnotDefiniert || !KnotDefiniert[k])) continue;
+    // A node no line placed (a faulty line's) is never drawn, with or without members.
+    if (Staebe && (!gezeigt(k) || !KnotDefiniert)) continue;
+    if (KnotDefiniert && !KnotDefiniert[k]) continue;
     double u, v;
     if (!Bildpunkt(k, u, v)) continue;
     u -= B.xMin, v -= B.yMin;

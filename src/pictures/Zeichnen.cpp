@@ -370,6 +370,23 @@ void Ergebnisblatt_zeichnen(Zeichenflaeche &dc) {
 
 }  // namespace
 
+std::string Werkzeugtitel(Seitenart s) {
+  switch (s) {
+    case Seitenart::Aussteifung:
+      return "Aussteifung";
+    case Seitenart::Einmassenschwinger:
+      return "Linearer Einmassenschwinger";
+    case Seitenart::MKappa:
+      return "Momenten-Krümmungs-Linie";
+    case Seitenart::Polygonquerschnitt:
+      return "Querschnittswerte";
+    case Seitenart::Varnok:
+      return "Varnok";
+    default:
+      return {};
+  }
+}
+
 Seitenart Seite_waehlen() {
   if (Leerseite) return Seitenart::Leerblatt;
   if (Aussteifung_Modus) return Seitenart::Aussteifung;
@@ -418,6 +435,13 @@ void zeichnen(Zeichenflaeche &dc) {
   const Seitenart s = Seite_waehlen();
   if (s == Seitenart::Leerblatt) return Leerblatt_zeichnen(dc);
   if (s == Seitenart::Ergebnisblatt) return Ergebnisblatt_zeichnen(dc);
+  // A tool page's strip names the tool, not the structural input's title and task text.
+  struct Kopf_halten {
+    std::string Titel = Blatt_Titel, Aufgabe = Aufgaben_Text;
+    ~Kopf_halten() { Blatt_Titel = Titel, Aufgaben_Text = Aufgabe; }
+  } Kopf;
+  Blatt_Titel = Werkzeugtitel(s);
+  Aufgaben_Text.clear();
   if (Seitenzeichner f = Zeichner[static_cast<int>(s)]) f(dc);
 }
 

@@ -16,6 +16,8 @@ enum class Seitenart {
   Varnok,              // |Seiten_Modus| >= 2
   Ergebnisblatt,       // otherwise
 };
+// Title of a tool page's strip (empty for the sheet and the blank page).
+std::string Werkzeugtitel(Seitenart s);
 Seitenart Seite_waehlen();
 
 // What the preparation decided for the result sheet; zeichnen draws from it.

@@ -503,6 +503,9 @@ std::string Letzte_Varnok_Datei() {
   return f.Zeilen.front();
 }
 
+// The module's data files: its own ".dat" and plain text.
+const std::vector<std::string> Varnok_Filter = {"Daten (*.dat *.txt)"};
+
 void Varnok_Datei_merken() {
   FILE *f = Arbeitsdatei_oeffnen(Arbeitsdatei(Varnok_Merkdatei), "w");
   if (!f) return;
@@ -516,7 +519,7 @@ void Varnok_Datei_merken() {
 
 void CHauptDlg::Varnok_Daten_holen() {
   fs::path Pfad = m_Varnok_Datei.empty() ? Letzte_Varnok_Datei() : m_Varnok_Datei;
-  Fensterdienste_aktuell().Datei_dialog(false, "Daten holen", Pfad);
+  if (!Fensterdienste_aktuell().Datei_dialog_gefiltert(false, "Daten holen", Pfad, Varnok_Filter)) return;
   const std::string Name = Pfad.string();
   if (Name.size() <= 2) return;
   Textdatei f;
@@ -537,7 +540,7 @@ void CHauptDlg::Varnok_Daten_holen() {
 
 void CHauptDlg::Varnok_Daten_sichern() {
   fs::path Pfad = m_Varnok_Datei.empty() ? Varnok_Datei : m_Varnok_Datei;
-  if (!Fensterdienste_aktuell().Datei_dialog(true, "sichern", Pfad)) return;
+  if (!Fensterdienste_aktuell().Datei_dialog_gefiltert(true, "sichern", Pfad, Varnok_Filter)) return;
   const std::string Name = Pfad.string();
   if (Name.size() <= 2) return;
   Textdatei f;
@@ -577,13 +580,17 @@ bool CHauptDlg::focusNextPrevChild(bool next) {
 }
 
 void CHauptDlg::Zeilen_uebernehmen() {
-  if (bTHIII) Knotenkoordinaten_zuruecksetzen(0);
+  // A tool list leaves the structural input, its backup and its results alone.
+  const bool Werkzeugliste = m_Blockcode == 50 || m_Blockcode == 51 || m_Blockcode == Block_Werkzeug;
   if (m_Blockcode == Block_Werkzeug && !Editor_zeigt) Seiten_Modus = 2;
-  Editor_OK = 1;
-  for (int k = 0; k <= 12 && k < Bildarten; ++k) Bild_ein_Kopie[k] = Bild_ein[k];
-  Ergebnisse_verwerfen();
-  Ergebnisdatei_aktuell = 0;
-  if (Bild_LaFa > nLaFa + nLaKo) Bild_LaFa = 1;
+  if (!Werkzeugliste) {
+    if (bTHIII) Knotenkoordinaten_zuruecksetzen(0);
+    Editor_OK = 1;
+    for (int k = 0; k <= 12 && k < Bildarten; ++k) Bild_ein_Kopie[k] = Bild_ein[k];
+    Ergebnisse_verwerfen();
+    Ergebnisdatei_aktuell = 0;
+    if (Bild_LaFa > nLaFa + nLaKo) Bild_LaFa = 1;
+  }
   Platz_merken();
 
   std::string Text = m_Text->toPlainText().toStdString();
@@ -593,7 +600,7 @@ void CHauptDlg::Zeilen_uebernehmen() {
   }
   m_Zeilen = Editortext_zerlegen(Text);
   Editor_nochmal = 0;
-  if (m_Blockcode != Block_Werkzeug) Kopie_schreiben();
+  if (!Werkzeugliste) Kopie_schreiben();
   if (m_Blockcode == Block_LINK) Block_vorhanden[Platz_LINK] = m_Zeilen.empty() ? 0 : 1;
   if (m_Blockcode == Block_Werkzeug) {
     ListeWerkzeug = m_Zeilen;
@@ -649,7 +656,10 @@ void CHauptDlg::accept() {
     Varnok_Daten_sichern();
   }
   Zeilen_uebernehmen();
-  if (!Editor_zeigt) QDialog::accept();
+  if (!Editor_zeigt) {
+    m_mit_OK = true;
+    QDialog::accept();
+  }
 }
 
 void CHauptDlg::reject() {
@@ -785,6 +795,7 @@ void Blockeditor_einrichten() {
       d.m_Kopie_geschrieben = &Kopie_geschrieben;
       const bool nochmal = d.DoModal();
       a.Zeilen = d.m_Zeilen;
+      a.OK = a.OK || d.m_mit_OK;
       if (!nochmal) break;
     } while (true);
   };

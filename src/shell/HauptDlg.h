@@ -82,7 +82,8 @@ class CHauptDlg : public QDialog {
   // it when the window is much smaller than the remembered size.
   void Elemente_anordnen(int w, int h);
 
-  Zeilenliste m_Zeilen;  // the lines: as opened, after OK the edited ones
+  Zeilenliste m_Zeilen;   // the lines: as opened, after OK the edited ones
+  bool m_mit_OK = false;  // closed with OK
   int m_Blockcode = 0;
   std::string m_Titel;
   bool m_kompakt = false;  // buttons in the compact row

@@ -581,8 +581,8 @@ void CMainFrame::Statusleiste_anlegen() {
     Liste_Art = 6;
     Anforderung_einreihen();
   };
-  Status_Edit->setFixedWidth(
-      fm.horizontalAdvance("a1111111111111111111111111111111111111111111111   Status_Indicator_Edit"));
+  // Room for a command with its values ("LZSTAND 3", "ZOOM 0.5", "MINWERT 1 12"); longer lines scroll.
+  Status_Edit->setFixedWidth(fm.horizontalAdvance(QString(24, 'x')));
   Status_Edit->Befehl_ausfuehren = [this](const std::string &Zeile) {
     if (!Statusbefehl_ausfuehren(Zeile)) return;  // the command ended on its own
     Ansicht_erneuern();
@@ -591,7 +591,18 @@ void CMainFrame::Statusleiste_anlegen() {
   l->addWidget(Felder[0]);
   l->addWidget(Status_Edit);
 
-  Felder[1]->setFixedWidth(fm.horizontalAdvance(" =  . . . . . . . . . . . . . . . . . . ."));
+  // Each pane is as wide as the longest text it shows in practice, frame included, so at
+  // 1280 pixels and wider nothing is cut; the tooltip shows whole what still is longer.
+  const auto Breite = [](Statusfeld *f, std::initializer_list<std::string> Texte) {
+    int b = 0;
+    for (const std::string &t : Texte) {
+      f->setText(QString::fromStdString(t));
+      b = std::max(b, f->sizeHint().width());
+    }
+    f->clear();
+    return b;
+  };
+  Felder[1]->setFixedWidth(Breite(Felder[1], {Statusfeld1_breitester}));
   l->addWidget(Felder[1]);
 
   Status_Combo = new CStatusCombo(Traeger);
@@ -600,13 +611,11 @@ void CMainFrame::Statusleiste_anlegen() {
   Status_Combo->setCurrentIndex(0);
   l->addWidget(Status_Combo);
 
-  // The buckling iteration writes the widest progress text: it must stand whole, frame included.
-  Felder[3]->setText(QString::fromStdString(Knick_Statustext_breitester()));
-  const int Knicktext = Felder[3]->sizeHint().width();
-  Felder[3]->clear();
-  Felder[3]->setFixedWidth(std::max(fm.horizontalAdvance(QString(91, ' ')), Knicktext));
+  // Pane 3: the buckling iteration's progress and the member data under the mouse.
+  Felder[3]->setFixedWidth(Breite(Felder[3], {Knick_Statustext_breitester(), Statusfeld3_breitester}));
   l->addWidget(Felder[3]);
-  Felder[4]->setMinimumWidth(fm.horizontalAdvance("0000000000"));
+  // Pane 4: the values under the mouse, all four of a force picture.
+  Felder[4]->setMinimumWidth(Breite(Felder[4], {Statusfeld4_breitester}));
   l->addWidget(Felder[4], 1);
   sb->addPermanentWidget(Traeger, 1);
 }

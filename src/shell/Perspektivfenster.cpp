@@ -406,11 +406,17 @@ int CPerspektive::Perspektive_aktualisieren() {
   return Pause;
 }
 
+namespace {
+// An angle for the edits, to a tenth of a degree: cut to whole degrees, the preset's
+// -33.5 came back as -33 at the next take from the edits.
+double Grad_gerundet(double Grad) { return std::round(Grad * 10.0) / 10.0; }
+}  // namespace
+
 void CPerspektive::Drehwinkel_uebertragen(int Richtung) {
   if (Richtung == 1) {
-    m_WinkelX = std::trunc(Drehung_x * m_GradProRad);
-    m_WinkelY = std::trunc(Drehung_y * m_GradProRad);
-    m_WinkelZ = std::trunc(Drehung_z * m_GradProRad);
+    m_WinkelX = Grad_gerundet(Drehung_x * m_GradProRad);
+    m_WinkelY = Grad_gerundet(Drehung_y * m_GradProRad);
+    m_WinkelZ = Grad_gerundet(Drehung_z * m_GradProRad);
     m_bMin = Augabstand;
   } else if (Richtung == 2) {
     Drehung_x = m_WinkelX / m_GradProRad;
@@ -434,9 +440,9 @@ void CPerspektive::Drehschritt_ausfuehren(int Code) {
   Drehung_x = Winkel_reduzieren(Drehung_x);
   Drehung_y = Winkel_reduzieren(Drehung_y);
   Drehung_z = Winkel_reduzieren(Drehung_z);
-  m_WinkelX = std::trunc(Drehung_x * m_GradProRad);
-  m_WinkelY = std::trunc(Drehung_y * m_GradProRad);
-  m_WinkelZ = std::trunc(Drehung_z * m_GradProRad);
+  m_WinkelX = Grad_gerundet(Drehung_x * m_GradProRad);
+  m_WinkelY = Grad_gerundet(Drehung_y * m_GradProRad);
+  m_WinkelZ = Grad_gerundet(Drehung_z * m_GradProRad);
   zeigen();
   Perspektive_aktualisieren();
 }
@@ -597,7 +603,8 @@ void CPerspektive::Schritt_zeichnen() {
 // ---- the animation -------------------------------------------------------------------------
 
 void CPerspektive::Knoepfe_freigeben(bool frei) {
-  Frei(this, {1, 1010, 1093}, frei);
+  // "Beenden" stays: it stops a running animation and closes.
+  Frei(this, {1010, 1093}, frei);
   if (raeumlich() && !Fahrt()) {
     Frei(this, {1097, 1100, 1099}, frei);
     if (frei) {
@@ -651,6 +658,8 @@ bool CPerspektive::eventFilter(QObject *o, QEvent *e) {
   if (m_Lauf && e->type() == QEvent::KeyPress && o->isWidgetType() &&
       (static_cast<QWidget *>(o) == this || isAncestorOf(static_cast<QWidget *>(o)))) {
     Lauf_beenden();
+    // Escape also closes, as "Beenden" does: the evaluation goes to the sheet.
+    if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) accept();
     return true;
   }
   return QDialog::eventFilter(o, e);

@@ -8,6 +8,11 @@
 
 // A text pane of the status bar, named "Feld<n>" so the window-system seam finds it.
 // A new text is painted at once, so progress shows during a long command.
+// The longest texts of panes 1, 3 and 4 in practice: the panes are sized by them.
+inline const char *const Statusfeld1_breitester = "Fehler: Zeitschritt muss größer als 0 sein";
+inline const char *const Statusfeld3_breitester = "L=-999.999m  al= -180.00°  Lx=-999.999 Ly=-999.999";
+inline const char *const Statusfeld4_breitester = "s=-999.99   N=-9999.9   Q=-9999.9   M=-9999.9";
+
 class Statusfeld : public QLabel {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE Text_setzen)

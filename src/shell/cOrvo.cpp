@@ -149,5 +149,8 @@ int CCOrvoApp::InitInstance(const QStringList &Argumente) {
   }
   rahmen_->Befehle_aktualisieren();
   Anforderung_einreihen();
+  // Keys typed at once (F1, commands) reach the sheet without a click into it first.
+  rahmen_->activateWindow();
+  if (auto *v = rahmen_->findChild<CCOrvoView *>()) v->setFocus(Qt::OtherFocusReason);
   return 1;
 }

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolTip>
 #include <algorithm>
 #include <cstdio>
@@ -167,7 +169,12 @@ void Fenster_oeffnen(CCOrvoView &v, int &Flag, std::unique_ptr<Werkzeugfenster> 
     Flag = 0;  // the window is not part of this program yet: the request is dropped
     return;
   }
-  if (w->hat_Fenster()) return;  // stays set until the window is closed
+  if (w->hat_Fenster()) {
+    // The open list window shows the list asked for at once; other windows keep the
+    // request until they are closed.
+    if (w->neu_fuellen()) Flag = 0;
+    return;
+  }
   Flag = 0;
   if (w->Fenster_anlegen(&v) == 1) w->aktivieren();
 }
@@ -398,6 +405,8 @@ void CCOrvoView::keyPressEvent(QKeyEvent *e) {
         Status_Edit->setText(t.left(1));
         Status_Edit->setFocus();
         Status_Edit->setCursorPosition(1);
+        // "?" opens the command list wherever it is typed.
+        if (t.left(1) == "?" && Status_Edit->Befehlsliste_zeigen) Status_Edit->Befehlsliste_zeigen();
         return;
       }
       return QAbstractScrollArea::keyPressEvent(e);
@@ -626,5 +635,11 @@ void Anforderungen_bearbeiten() {
     alle_rendern();
   }
 
+  // A long first drawing held the event loop: menu bar and toolbars paint again afterwards.
+  if (!Erstbild_gezeichnet)
+    if (QWidget *Rahmen = v.window()) {
+      for (QMenuBar *m : Rahmen->findChildren<QMenuBar *>()) m->update();
+      for (QToolBar *t : Rahmen->findChildren<QToolBar *>()) t->update();
+    }
   Erstbild_gezeichnet = 1;
 }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "jx_Lib/Allg_fnc.h"
@@ -20,6 +22,15 @@ Aussteifung_Ergebnis Aussteifung_Stand;
 int nScheiben = 0;
 
 namespace {
+
+// A force column nine wide: "%9.2lf" from 0.1 up; a smaller force (walls with stiffnesses
+// of order 1) in the same width with three significant digits, never as 0.00.
+std::string Kraftspalte(double Q) {
+  char t[40];
+  const double a = std::fabs(Q);
+  std::snprintf(t, sizeof t, a == 0 || a >= 0.1 ? "%9.2lf" : "%9.2E", Q);
+  return t;
+}
 
 constexpr double Grad_zu_Rad = 0.017453292519943295;
 constexpr double Pi = 3.14159265358979323846;
@@ -316,8 +327,9 @@ int Aussteifung_rechnen(Aussteifungsliste &Liste, FILE *f, Aussteifung_Ergebnis 
         P("%4s-1", s.Name.c_str());
       else
         P("    -2");
-      P("%9.2lf %9.2lf  %9.2lf %9.2lf  %9.2lf %9.2lf \n", Q[1], Q[1] * L[1][0], Q[2], Q[2] * L[2][0], Q[3],
-        0.0);
+      P("%s %s  %s %s  %s %s \n", Kraftspalte(Q[1]).c_str(), Kraftspalte(Q[1] * L[1][0]).c_str(),
+        Kraftspalte(Q[2]).c_str(), Kraftspalte(Q[2] * L[2][0]).c_str(), Kraftspalte(Q[3]).c_str(),
+        Kraftspalte(0.0).c_str());
     }
   }
   // F. origin to M

@@ -28,6 +28,15 @@ constexpr double Kraft_Grenze = 0.001;  // smaller forces draw no arrow
 
 bool Steifigkeit(const Aussteifung_Ergebnis &E, int i) { return E.k1[i] != 0.0 || E.k2[i] != 0.0; }
 
+// A force with three significant digits, at least one decimal: small restraint forces
+// of walls with stiffnesses of order 1 read as what they are, never as 0.0.
+std::string Kraftwert(double Q) {
+  const int Stellen = std::clamp(2 - static_cast<int>(std::floor(std::log10(Q))), 1, 6);
+  char t[40];
+  std::snprintf(t, sizeof t, "%.*lf", Stellen, Q);
+  return t;
+}
+
 struct Ausdehnung {
   double xmin, xmax, ymin, ymax;
 };
@@ -113,8 +122,7 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
       if (!(std::fabs(Q) > Kraft_Grenze)) continue;
       const double a = E.alpha[i] + d * Pi / 2;
       const double ax = x + std::cos(a) * R, ay = y + std::sin(a) * R;
-      std::string Wert;
-      Zahl_formatieren(1, std::fabs(Q), Wert);
+      const std::string Wert = Kraftwert(std::fabs(Q));
       const int q = d == 0 && std::fabs(a) < Pi / 2 ? 1 : -1;
       dc.Textfarbe_setzen(Farbe_Schwarz);
       Text_mit_Hinweislinie(dc, 3, ax, ay, Wert, Hoehe, Schriftart, q, q);
@@ -145,8 +153,11 @@ void Aussteifung_zeichnen(Zeichenflaeche &dc) {
     kmax = std::max({kmax, E.k1[i], E.k2[i]});
   }
   Seitenrahmen_zeichnen(dc, 0);
-  // Nothing to scale to: no stiffness, or all entries on one line.
-  if (!(kmax > 0) || !(A.xmax > A.xmin) || !(A.ymax > A.ymin)) return;
+  if (!(kmax > 0)) return;  // no stiffness: nothing to scale to
+  // Walls on one line (or at one point) still make a picture: the flat side gets room.
+  const double Rand = std::max({A.xmax - A.xmin, A.ymax - A.ymin, 1.0}) / 4;
+  if (!(A.xmax > A.xmin)) A.xmin -= Rand, A.xmax += Rand;
+  if (!(A.ymax > A.ymin)) A.ymin -= Rand, A.ymax += Rand;
 
   const bool Steif = Bild_ein[1] != 0;
   bool Fall[4] = {false, false, false, false};

@@ -169,6 +169,21 @@ TEST_F(MKappa, KriechenGibtDieZeileFuerUnendlich) {
   // Cracked section with E = 31939 / 3 = 10646: n = 18.79, x = 0.1915 m,
   // I = 0.1 x³ + n As (d - x)² = 2.124e-3 m^4, EI = 22.61 MNm², kappa = 0.08 / 22.61.
   EXPECT_NEAR(k2, 3.538, 0.04);
+
+  // A positive ecs is swelling: the page says so; shrinkage (negative) shortens the
+  // compression zone's concrete and raises the curvature of the reinforced section.
+  EXPECT_EQ(Zaehlen(S, "Hinweis         :  ecs > 0"), 1);
+  double Quellen = 0, Schwinden = 0;
+  ASSERT_EQ(std::sscanf(Zeile(S, "   mit k und  s").c_str(), "   mit k und  s : %lf %lf %lf %lf", &d, &d, &d,
+                        &Quellen),
+            4);
+  Q.Wert2 = -0.5;
+  ASSERT_EQ(MKappa_Seite_berechnen(Q, 80, S), 1);
+  EXPECT_EQ(Zaehlen(S, "Hinweis         :  ecs > 0"), 0);
+  ASSERT_EQ(std::sscanf(Zeile(S, "   mit k und  s").c_str(), "   mit k und  s : %lf %lf %lf %lf", &d, &d, &d,
+                        &Schwinden),
+            4);
+  EXPECT_GT(Schwinden, Quellen);
 }
 
 TEST_F(MKappa, KreisUndFehlendeBewehrung) {

@@ -2,6 +2,8 @@
 // OK or cancel, and the rebuild of the load cases alone.
 #include "ablauf/Blockbearbeitung.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "Modelltest.h"
@@ -9,6 +11,7 @@
 #include "model/Lastcodes.h"
 #include "model/Lasten.h"
 #include "model/Lastfalltabelle.h"
+#include "stressstrain/Varnok_Zustand.h"
 
 namespace {
 
@@ -156,6 +159,19 @@ TEST_F(Blockbearbeitung, ToolListWithoutVarnokHeadStartsEmpty) {
   ListeWerkzeug = {"VARNOK Test", "ENDE"};
   Eingabeliste_bearbeiten(Block_Werkzeug);
   EXPECT_EQ(Geoeffnet.at(1).Zeilen, (Zeilenliste{"VARNOK Test", "ENDE"}));
+}
+
+// After another list tool has used the shared list, the module's editor shows its last data file.
+TEST_F(Blockbearbeitung, ToolListComesBackFromTheModulesDataFile) {
+  const auto Datei = std::filesystem::path(::testing::TempDir()) / "varnok_daten.dat";
+  std::ofstream(Datei) << "  VARNOK Stuetze\r\n\nMATE B25\nENDE  \n";
+  Varnok_Datei = Datei.string();
+  Editor();
+  ListeWerkzeug = {"POLY", "0 0", "3 0", "3 3"};  // the polygon tool's list
+  Eingabeliste_bearbeiten(Block_Werkzeug);
+  EXPECT_EQ(Geoeffnet.at(0).Zeilen, (Zeilenliste{"VARNOK Stuetze", "MATE B25", "ENDE"}));
+  Varnok_Datei.clear();
+  std::filesystem::remove(Datei);
 }
 
 TEST_F(Blockbearbeitung, DimensionLinesKeepTheTextFieldOnlyTheDeleteCommandRemovesIt) {

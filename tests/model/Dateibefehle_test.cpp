@@ -292,6 +292,28 @@ TEST_F(Dateibefehle, StartUpTaskWithoutTypeOpensAnInput) {
   EXPECT_EQ(Titel, "Tramino 9.6.3 ");
 }
 
+// A cancelled beam generator leads back to the chooser, never to a file dialog.
+TEST_F(Dateibefehle, CancelledGeneratorReturnsToTheChooser) {
+  int Auswahlen = 0, Generatorlaeufe = 0;
+  Startaufgabe_Fensterseite().Aufgabe_waehlen = [&] {
+    ++Auswahlen;
+    Strukturtyp_zuruecksetzen();
+    iStartAufgabe = Auswahlen == 1 ? 7 : 0;  // the second time the user picks the plane frame
+    iSpeicherStatus = Auswahlen == 1 ? 2 : 0;
+    if (Auswahlen == 2) isORVO = 1;
+  };
+  Startaufgabe_Fensterseite().Balken_erzeugen = [&](int) {
+    ++Generatorlaeufe;
+    return 0;  // cancelled
+  };
+  d.Antwort = Datei("b.txt", "ROST\nRost\nAufgabe\nKNOT\n1  0.  0.\nENDE\n");
+  EXPECT_EQ(Startaufgabe_ausfuehren(), 0);
+  EXPECT_EQ(Auswahlen, 2);
+  EXPECT_EQ(Generatorlaeufe, 1);
+  EXPECT_EQ(isROST, 0);  // no file was opened
+  EXPECT_EQ(isORVO, 1);
+}
+
 TEST_F(Dateibefehle, ProgramInitialisationNamesWorkFilesAndTakesLastInput) {
   const fs::path Arbeit = Ordner / "temp" / "tramino";
   fs::create_directories(Arbeit);

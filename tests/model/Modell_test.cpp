@@ -93,9 +93,11 @@ TEST_F(Modelltest, FaultyLinesAreMarkedListedAndReported) {
   // The faults of an earlier block stay listed after a good block.
   ASSERT_FALSE(ListeMeldung.empty());
   EXPECT_EQ(ListeMeldung[0], "Knoten  ??: 3 1 0 -7  ->  Bezugsknoten -4 gibt es nicht");
-  EXPECT_TRUE(Meldung_enthaelt("Die Liste 'Knoten ' ist fehlerhaft"));
-  EXPECT_TRUE(Meldung_enthaelt("Listenfehler:"));
-  EXPECT_TRUE(Meldung_enthaelt("   Knoten\n"));
+  // One box names every faulty block.
+  ASSERT_EQ(dienste().Meldungen.size(), 1u);
+  EXPECT_NE(dienste().Meldungen[0].Text.find("Listenfehler:"), std::string::npos);
+  EXPECT_NE(dienste().Meldungen[0].Text.find("   Knoten\n"), std::string::npos);
+  EXPECT_EQ(KnotDefiniert[3], 0) << "the faulty line places no node";
   EXPECT_EQ(Eingabe_vollstaendig, 0);
 
   // Read again after the fix: the old mark goes.

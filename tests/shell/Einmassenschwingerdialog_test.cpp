@@ -1,6 +1,7 @@
 // The single-mass oscillator dialog on the offscreen platform: the eigenfrequency line,
 // the framework's refusal of D, the hidden periodic kind, the preview timer and what
 // stops it, Tab into the force table, and OK and cancel.
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -40,6 +41,14 @@ TEST_F(Schwingerdialog, OpensOnTheSettingsAndTheMassUpdatesTheEigenfrequency) {
   Edit(&d, 1003)->setText("0");
   EXPECT_EQ(Linie(&d), "    ");
   EXPECT_EQ(Steuerelement<QPlainTextEdit>(&d, 1020)->toPlainText().count('\n'), 5);
+  // The sketch of the oscillator is drawn: dark lines on the window's colour.
+  auto *Skizze = d.findChild<QWidget *>("199");
+  ASSERT_NE(Skizze, nullptr);
+  const QImage b = Skizze->grab().toImage();
+  int dunkel = 0;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) dunkel += qGray(b.pixel(x, y)) < 80 ? 1 : 0;
+  EXPECT_GT(dunkel, 200);
 }
 
 TEST_F(Schwingerdialog, DampingAboveOneIsRefusedWithTheFrameworksMessageAndOneByOK) {

@@ -19,16 +19,22 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "Fenstertest.h"
 #include "ablauf/Blockbearbeitung.h"
 #include "ablauf/Dateibefehle.h"
+#include "ablauf/Listenwerkzeuge.h"
+#include "analysis/Auswertestand.h"
 #include "model/Eingabedatei.h"
 #include "model/Knotentabelle.h"
 #include "pictures/Bildzustand.h"
 #include "shell/Blockhilfe.h"
 #include "shell/Blocktext.h"
+#include "stressstrain/Aussteifung.h"
+#include "stressstrain/Varnok_Eingabe.h"
 #include "stressstrain/Varnok_Lauf.h"
 #include "stressstrain/Varnok_Zustand.h"
 
@@ -75,6 +81,32 @@ TEST(Hilfeabschnitt, FilesPerBlockAndStructureType) {
   EXPECT_EQ(Hilfedatei_Name(10, Hilfetyp::ORVO), "QULI.rtf");
   EXPECT_EQ(Hilfedatei_Name(52, Hilfetyp::ORVO), "Varnok.rtf");
   for (int b : {11, 21, 24, 99}) EXPECT_EQ(Hilfedatei_Name(b, Hilfetyp::ORVO), "") << b;
+}
+
+// The stress-strain help names every keyword the reader accepts in a heading of its own,
+// followed by the line format.
+TEST(Hilfeabschnitt, StressStrainHelpDescribesEveryKeyword) {
+  std::ifstream f(std::filesystem::path(TRAMINO_HILFE) / "Varnok.rtf", std::ios::binary);
+  std::stringstream b;
+  b << f.rdbuf();
+  const std::vector<Hilfelauf> L = RTF_lesen(b.str());
+  std::set<int> Ueberschriften;
+  for (std::size_t i = 0; i < L.size(); ++i) {
+    if (!L[i].fett) continue;
+    const int Code = Varnok_Schluesselwort(L[i].Text.substr(0, L[i].Text.find(' ')));
+    if (Code == 0) continue;
+    Ueberschriften.insert(Code);
+    ASSERT_LT(i + 1, L.size());
+    EXPECT_FALSE(L[i + 1].fett) << L[i].Text << ": a description follows";
+    EXPECT_GT(L[i + 1].Text.size(), 5u) << L[i].Text;
+  }
+  for (const char *w :
+       {"POLY", "DUEW", "RUND", "RECT", "PLBA", "STPR", "PUNK", "PUKR", "PREC", "PUR4", "PUR6",
+        "PUR8", "ITER", "LAFA", "MAT1", "MAT2", "FAKT", "ZWER", "SPEI", "KURZ", "ENDE"})
+    EXPECT_EQ(Ueberschriften.count(Varnok_Schluesselwort(w)), 1u) << w;
+  const std::string Klartext = RTF_Klartext(L);
+  EXPECT_NE(Klartext.find("dünnwandig"), std::string::npos);
+  EXPECT_NE(Klartext.find("name  basis  gammaM"), std::string::npos);
 }
 
 TEST(RTF, ReaderGivesTextWithFormats) {
@@ -526,6 +558,64 @@ TEST_F(Blockeditor, BackupKeepsTheFileAsItWasBeforeTheSessionSaved) {
   // A new session starts from the saved file.
   Mit_Editor(Block_KNOT, [](CHauptDlg &d) { d.m_OK->click(); });
   EXPECT_NE(Lesen(Ordner / Eingabekopie_Datei).find("2 7.5 0"), std::string::npos);
+}
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> Dateistand(const std::filesystem::path &Ordner) {
+  std::map<std::string, std::string> m;
+  for (const auto &e : std::filesystem::recursive_directory_iterator(Ordner))
+    if (e.is_regular_file()) m[e.path().string()] = Bytes_von(e.path());
+  return m;
+}
+
+// The bracing and polygon tools with the real editor: Cancel leaves every file as it
+// was and computes nothing; OK keeps the structural input, its backup and its results.
+TEST_F(Blockeditor, ToolListsLeaveTheStructuralInputAlone) {
+  const std::filesystem::path Eingabe = Ordner / "rahmen.txt";
+  std::filesystem::copy_file(Testdaten("kragarm_orvo.txt"), Eingabe);
+  Eingabedatei_Name = Eingabe.string();
+  ASSERT_NE(Eingabedatei_lesen(), 0);
+  Eingabe_geladen = 1;
+  Liste_Anhang_Name = (Ordner / "temp" / "anhang.txt").string();
+  std::ofstream(Liste_Anhang_Name) << "alte Zeile\n";
+  Ergebnisse_vorhanden = 1;
+  const auto vorher = Dateistand(Ordner);
+  struct Werkzeug {
+    const char *Name;
+    void (*Befehl)();
+  };
+  const Werkzeug Werkzeuge[] = {{"Aussteifung", Aussteifung_bearbeiten},
+                                {"Polygon", Polygonquerschnitt_eingeben}};
+  // Runs the tool with the real editor, closed by the given button.
+  auto Laufen = [](const Werkzeug &w, QPushButton *CHauptDlg::*Knopf) {
+    Blockeditor_einrichten();
+    QTimer::singleShot(0, [Knopf] {
+      auto *d = qobject_cast<CHauptDlg *>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      (d->*Knopf)->click();
+    });
+    w.Befehl();
+  };
+  for (const Werkzeug &w : Werkzeuge) {
+    SCOPED_TRACE(w.Name);
+    Aussteifung_Modus = 0;
+    Laufen(w, &CHauptDlg::m_Abbruch);
+    EXPECT_EQ(Dateistand(Ordner), vorher);
+    EXPECT_EQ(Aussteifung_Modus, 0);
+    EXPECT_FALSE(Meldung_enthaelt("Anhang"));
+  }
+  dienste().Antwort_Frage = 0;
+  for (const Werkzeug &w : Werkzeuge) {
+    SCOPED_TRACE(w.Name);
+    Laufen(w, &CHauptDlg::m_OK);
+    EXPECT_EQ(Bytes_von(Eingabe), vorher.at(Eingabe.string()));
+    EXPECT_FALSE(std::filesystem::exists(Ordner / Eingabekopie_Datei));
+    EXPECT_FALSE(std::filesystem::exists(Ordner / "temp" / "tramino" / Eingabekopie_Datei));
+    EXPECT_EQ(Ergebnisse_vorhanden, 1);
+  }
+  EXPECT_EQ(Aussteifung_Modus, 0);  // the polygon page came last
+  EXPECT_NE(Bytes_von(Liste_Anhang_Name).find("Scheiben-Daten"), std::string::npos);
+  Liste_Anhang_Name.clear();
 }
 
 // The saved file keeps the input's job: "--rechnen" computes it as it computed the

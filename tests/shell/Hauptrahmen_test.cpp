@@ -262,6 +262,30 @@ TEST_F(Hauptrahmen, StatusPanesAndCommandLine) {
   Fensterdienste_setzen(nullptr);
 }
 
+// At 1280 pixels every pane holds its longest text whole: the command's error, the
+// member data and all four values of a force picture.
+TEST_F(Hauptrahmen, StatusPanesHoldTheirTextsAt1280Pixels) {
+  CMainFrame f;
+  f.resize(1280, 800);
+  f.show();
+  QtDienste d;
+  d.Hauptfenster_setzen(&f, f.statusBar());
+  Fensterdienste_setzen(&d);
+  const std::pair<int, std::string> Texte[] = {
+      {1, Statusfeld1_breitester}, {1, "Fehler: Zoomfaktor nur von 0.1 bis 10"},
+      {3, Statusfeld3_breitester}, {3, Knick_Statustext_breitester()},
+      {4, Statusfeld4_breitester}, {4, "s=   3.01   N=    0.0   Q=   -0.1   M=  -12.5"},
+  };
+  for (const auto &[n, t] : Texte) {
+    Statustext_setzen(n, t);
+    QTRY_VERIFY2(f.Feld(n)->sizeHint().width() <= f.Feld(n)->width(), t.c_str());
+  }
+  const QWidget *Traeger = f.Feld(4)->parentWidget();
+  EXPECT_LE(f.Feld(4)->geometry().right(), Traeger->width());
+  EXPECT_LE(Traeger->geometry().right(), f.statusBar()->width());
+  Fensterdienste_setzen(nullptr);
+}
+
 TEST(Statusleiste, DropDownHeight) {
   const struct {
     int n, h, oben, unten, Schirm, erwartet;
@@ -291,6 +315,8 @@ TEST_F(Hauptrahmen, StartUpPlacesWindowRunsTaskAndInstallsSeam) {
     CMainFrame &f = *app.Rahmen();
     EXPECT_EQ(f.windowTitle().toStdString(), "Tramino 9.6.3 - 3D Fachwerk");
     EXPECT_EQ(isFAWE, 1);
+    // The sheet has the keyboard at once: F1 and typed commands need no click first.
+    EXPECT_EQ(f.focusWidget(), f.m_wndSplitter->widget(0));
     EXPECT_TRUE(f.m_wndToolBar3D->isVisible());
     EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(100, 60));
     EXPECT_EQ(f.frameGeometry().size(), Fensterrechteck(f.screen()->availableGeometry()).size());

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "Fenstertest.h"
+#include "jx_Lib/Sprache.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Blocklisten.h"
 #include "shell/Ansichtsdienste.h"
@@ -62,6 +63,50 @@ TEST_F(Listenfenstertest, HeadingSearchWrapsAndNeverLandsOnTheFirstLineUpwards) 
     EXPECT_EQ(Ueberschrift_suchen(z, f.oben, f.Code), f.erwartet) << f.oben << " " << f.Code;
   EXPECT_EQ(Ueberschrift_suchen({}, 0, 7), -1);
   EXPECT_EQ(Ueberschrift_suchen({"Stab 1"}, 0, 8), -1);
+}
+
+// The English list is searched with its own headings, as the list writer prints them.
+TEST_F(Listenfenstertest, HeadingSearchFindsTheEnglishHeadings) {
+  const std::vector<std::string> z = {"Tramino",
+                                      "Nodes and Supportdescription  ",
+                                      "Material      E-Modul     G-Modul      Weight   ",
+                                      "Loads Loadcases",
+                                      "Node Deformation  (T=Translation, R=Rotation)",
+                                      "Stress Result according 1th Theorie ",
+                                      "Beam Deformation in the local Beam-KoSy ",
+                                      "Beam 1-1: L= 5.000,  3 model points",
+                                      "Support- + Springforces per Node"};
+  englisch = 1;
+  for (int Code = 1; Code <= 6; ++Code) EXPECT_EQ(Ueberschrift_suchen(z, 0, Code), Code) << Code;
+  EXPECT_EQ(Ueberschrift_suchen(z, 6, 7), 7);  // "Stab ++"
+  EXPECT_EQ(Ueberschrift_suchen(z, 8, 8), 7);  // "Stab --"
+  EXPECT_EQ(Ueberschrift_suchen(z, 0, 9), 8);
+  englisch = 0;
+  EXPECT_EQ(Ueberschrift_suchen(z, 0, 1), -1);
+}
+
+// A tool that prints into the appendix asks for the list again: the open window shows
+// the new lines at once.
+TEST_F(Listenfenstertest, OpenWindowShowsTheListAskedForAgain) {
+  Ansichtsdienste_einrichten();
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
+  ASSERT_NE(v, nullptr);
+  auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
+  Liste_Anhang_Name = schreiben("anhang.txt", "alte Ergebnisse\n").string();
+  for (const char *Inhalt : {"alte Ergebnisse", "neue Ergebnisse"}) {
+    schreiben("anhang.txt", std::string(Inhalt) + "\n");
+    Liste_Art = Liste_Anhang;
+    Liste_zeigen = 1;
+    Anforderungen_bearbeiten();
+    ASSERT_TRUE(l->hat_Fenster());
+    EXPECT_EQ(Zeilen(l->Fenster()->Liste()), std::vector<std::string>{Inhalt});
+    EXPECT_EQ(Liste_zeigen, 0);
+  }
+  l->Fenster_zerstoeren();
+  Liste_Anhang_Name.clear();
 }
 
 TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {
@@ -160,7 +205,7 @@ TEST_F(Listenfenstertest, KindsShowTheirSources) {
   }
 }
 
-TEST_F(Listenfenstertest, QuestionMarkInTheCommandLineOpensTheCommandList) {
+TEST_F(Listenfenstertest, QuestionMarkOpensTheCommandListWhereverItIsTyped) {
   std::filesystem::create_directories(Ordner / "hilfe");
   std::filesystem::copy_file(std::filesystem::path(TRAMINO_HILFE) / "StatusBefehle.txt",
                              Ordner / "hilfe" / "StatusBefehle.txt");
@@ -175,20 +220,24 @@ TEST_F(Listenfenstertest, QuestionMarkInTheCommandLineOpensTheCommandList) {
   // The list commands enable themselves with the window.
   f.Befehle_aktualisieren();
   ASSERT_NE(Status_Edit, nullptr);
-  Status_Edit->setFocus();
-  QTest::keyClick(Status_Edit, '?');
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
-  ASSERT_TRUE(l->hat_Fenster());
-  EXPECT_EQ(l->Fenster()->windowTitle(), "   Befehle für die Statuszeile:");
-  const auto z = Zeilen(l->Fenster()->Liste());
-  ASSERT_FALSE(z.empty());
-  EXPECT_NE(std::find_if(z.begin(), z.end(),
-                         [](const std::string &s) { return s.find("MINWERT") != std::string::npos; }),
-            z.end());
-  EXPECT_EQ(Fehlerliste_zeigen, 0);
-  // Closing from the system menu ends the window; the next request makes a new one.
-  l->Fenster()->close();
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(l->hat_Fenster());
+  // Typed in the command line or over the sheet.
+  for (QWidget *Ort : {static_cast<QWidget *>(Status_Edit), static_cast<QWidget *>(v)}) {
+    SCOPED_TRACE(Ort->metaObject()->className());
+    Ort->setFocus();
+    QTest::keyClick(Ort, '?');
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(l->hat_Fenster());
+    EXPECT_EQ(l->Fenster()->windowTitle(), "   Befehle für die Statuszeile:");
+    const auto z = Zeilen(l->Fenster()->Liste());
+    ASSERT_FALSE(z.empty());
+    EXPECT_NE(std::find_if(z.begin(), z.end(),
+                           [](const std::string &s) { return s.find("MINWERT") != std::string::npos; }),
+              z.end());
+    EXPECT_EQ(Fehlerliste_zeigen, 0);
+    // Closing from the system menu ends the window; the next request makes a new one.
+    l->Fenster()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(l->hat_Fenster());
+  }
 }

@@ -168,7 +168,12 @@ TEST_F(Perspektivfenster, AnsichtenSchieberUndNeuzeichnen) {
   EXPECT_NEAR(Drehung_x, -61 / Grad, 1e-12);
   EXPECT_NEAR(Drehung_y, -33.5 / Grad, 1e-12);
   EXPECT_NEAR(Drehung_z, -17 / Grad, 1e-12);
-  EXPECT_EQ(Text(&d, 1013), "-33") << "the edits show whole degrees";
+  EXPECT_EQ(Text(&d, 1013), "-33.5");
+  // Typing in another edit takes all angles from the edits: the preset stays.
+  auto *Feld_z = Steuerelement<QLineEdit>(&d, 1014);
+  Feld_z->clear();
+  QTest::keyClicks(Feld_z, "-17");
+  EXPECT_NEAR(Drehung_y, -33.5 / Grad, 1e-9);
   Steuerelement<QRadioButton>(&d, 1034)->click();  // xy plane: 0, 0, 0
   EXPECT_EQ(Drehung_x, 0.0);
   // A slider turns on top of the view; releasing it composes the turn with the view.
@@ -178,7 +183,7 @@ TEST_F(Perspektivfenster, AnsichtenSchieberUndNeuzeichnen) {
   EXPECT_NEAR(Drehung_x, 90 * 3.1415926 / 180, 1e-9);
   EXPECT_EQ(Verschiebung[0], 0.0);
   EXPECT_EQ(Steuerelement<QSlider>(&d, 1097)->value(), 0);
-  EXPECT_EQ(Text(&d, 1003), "89") << "whole degrees, truncated";
+  EXPECT_EQ(Text(&d, 1003), "90") << "to a tenth of a degree, never cut below the angle set";
   const double x = Drehung_x, y = Drehung_y, z = Drehung_z;
   d.show();
   d.repaint();
@@ -196,7 +201,7 @@ TEST_F(Perspektivfenster, AnimationHaeltAufKlickUndTaste) {
   auto *Knopf = Steuerelement<QPushButton>(&d, 1000);
   Knopf->click();
   ASSERT_TRUE(d.laeuft());
-  EXPECT_FALSE(frei(&d, 1)) << "Beenden waits while it runs";
+  EXPECT_TRUE(frei(&d, 1)) << "Beenden stops and closes while it runs";
   EXPECT_FALSE(frei(&d, 1097));
   d.Takt().stop();  // the test drives the timer
   d.Lauf_Schritt();
@@ -215,6 +220,26 @@ TEST_F(Perspektivfenster, AnimationHaeltAufKlickUndTaste) {
   Knopf->click();
   d.reject();
   EXPECT_FALSE(d.laeuft()) << "closing stops it";
+}
+
+// "Beenden" and Escape during a running animation stop it and close the window with its result.
+TEST_F(Perspektivfenster, BeendenUndEscapeHaltenUndSchliessen) {
+  Rahmen(true);
+  for (const bool Escape : {false, true}) {
+    SCOPED_TRACE(Escape ? "Escape" : "Beenden");
+    CPerspektive d;
+    d.show();
+    Steuerelement<QPushButton>(&d, 1000)->click();
+    ASSERT_TRUE(d.laeuft());
+    if (Escape)
+      QTest::keyClick(Steuerelement<QPushButton>(&d, 1000), Qt::Key_Escape);
+    else
+      Steuerelement<QPushButton>(&d, 1)->click();
+    EXPECT_FALSE(d.laeuft());
+    EXPECT_FALSE(d.Takt().isActive());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+  }
 }
 
 TEST_F(Perspektivfenster, MinimierenZweimalStelltWiederHer) {

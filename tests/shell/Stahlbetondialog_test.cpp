@@ -1,6 +1,7 @@
 // The reinforced-concrete section tool's dialog: first start, state file, masks, the
 // moment stepping, saving, and its window opened and closed through the view.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,19 +105,53 @@ TEST_F(Stahlbetondialog, PlateResetsTheSubChoiceAndHidesObliqueBending) {
   EXPECT_EQ(d.windowTitle(), "Stb.-Rechteck-Querschnitt (Platte)");
 }
 
+// Per task and code: the controls the task uses are shown and free, the others hidden;
+// the curvature line has no old-code form, so "DIN 1045 alt" is switched off there.
+TEST_F(Stahlbetondialog, ControlsShownPerTaskAndCode) {
+  struct Fall {
+    int Aufgabe, Norm;
+    std::vector<int> sichtbar, versteckt;
+    bool alt_frei;
+    int Norm_danach;
+  };
+  const Fall Faelle[] = {
+      {0, 1, {1187, 1034}, {1031, 1167, 1168, 1019}, true, 1},
+      {0, 0, {1187}, {1031, 1034, 1167, 1168}, true, 0},
+      {1, 1, {1031, 1025, 1000}, {1187, 1167, 1168}, true, 1},
+      {1, 0, {1031, 1025, 1000}, {1187, 1167, 1168, 1034}, true, 0},
+      {2, 1, {1034}, {1031, 1019, 1025, 1167, 1168}, true, 1},
+      {2, 0, {}, {1031, 1019, 1025, 1167, 1168, 1034}, true, 0},
+      {3, 1, {1168, 1169, 1120, 1026}, {1031, 1167}, true, 1},
+      {3, 0, {1120, 1026}, {1031, 1167, 1168}, true, 0},
+      {4, 1, {1166, 1167, 1168, 1169, 1019, 1147, 1025, 1165}, {1031, 1187, 1120}, false, 1},
+      {4, 0, {1166, 1167, 1168, 1169, 1019, 1147, 1025, 1165}, {1031, 1187, 1120}, false, 1},
+  };
+  for (const Fall &f : Faelle) {
+    SCOPED_TRACE(::testing::Message() << "Aufgabe " << f.Aufgabe << ", Norm " << f.Norm);
+    CMkapp d;
+    d.show();
+    Klicken(d, f.Norm == 1 ? 1022 : 1021);
+    Waehlen(Combo(d, 1170), f.Aufgabe);
+    for (int id : f.sichtbar) EXPECT_TRUE(d.findChild<QWidget *>(QString::number(id))->isVisible()) << id;
+    for (int id : f.versteckt) EXPECT_FALSE(d.findChild<QWidget *>(QString::number(id))->isVisible()) << id;
+    EXPECT_EQ(Steuerelement<QRadioButton>(&d, 1021)->isEnabled(), f.alt_frei);
+    EXPECT_EQ(d.Werte.Normwahl, f.Norm_danach);
+    // The concrete box names the class the run uses.
+    EXPECT_EQ(Combo(d, 1080)->currentText().at(0), f.Norm_danach == 1 ? 'C' : 'B');
+    if (f.Aufgabe == 4) {
+      EXPECT_TRUE(d.findChild<QLabel *>("1147")->text().contains("Schwinden negativ"));
+      EXPECT_EQ(d.findChild<QLabel *>("1165")->text(), "   phi_k:");
+    }
+  }
+}
+
 TEST_F(Stahlbetondialog, CurvatureTaskRequestsThePageAndZoomOpensTheViewer) {
   CMkapp d;
   d.show();
   auto *m = qobject_cast<QStandardItemModel *>(Combo(d, 1170)->model());
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->item(4)->isEnabled());
-  // "Rechnen" of the curvature task switches the sheet to the page and asks for it once.
   Waehlen(Combo(d, 1170), 4);
-  Klicken(d, 1);
-  EXPECT_EQ(RQ_Modus, 1);
-  MKappa_Seite_vorbereiten();
-  EXPECT_EQ(MKappa_Ergebnis().gueltig, 1);
-  EXPECT_EQ(RQ_Ergebniszeilen, MKappa_Ergebnis().Zeilen);
 
   // "Zoom" opens the viewer on the tool's record, modally.
   auto *z = Steuerelement<QPushButton>(&d, 1007);
@@ -130,6 +165,18 @@ TEST_F(Stahlbetondialog, CurvatureTaskRequestsThePageAndZoomOpensTheViewer) {
   });
   Klicken(d, 1007);
   EXPECT_EQ(Titel, "Dehnungsebene");
+
+  // "Rechnen" of the curvature task switches the sheet to the page, asks for it once and
+  // closes the tool; the page stays.
+  bool beendet = false;
+  d.beendet = [&beendet] { beendet = true; };
+  Klicken(d, 1);
+  EXPECT_EQ(RQ_Modus, 1);
+  EXPECT_TRUE(beendet);
+  EXPECT_FALSE(d.isVisible());
+  MKappa_Seite_vorbereiten();
+  EXPECT_EQ(MKappa_Ergebnis().gueltig, 1);
+  EXPECT_EQ(RQ_Ergebniszeilen, MKappa_Ergebnis().Zeilen);
 }
 
 TEST_F(Stahlbetondialog, MomentSteppingByATenthOrOneKilonewtonMetre) {

@@ -246,7 +246,7 @@ TEST_F(Statuszeile, TrainPosition) {
   Abstand2 = 10;
   LastzugWert3 = 5;
   ListeLAFA = {"LAFA 1", "PE 3 20 ABSTAND1 30 2.5 40 1.5 1..2"};  // length 2.5 + 1.5 = 4
-  Statusbefehl_ausfuehren("LZSTAND 12 3");
+  EXPECT_EQ(Statusbefehl_ausfuehren("LZSTAND 12 3"), 1);          // the sheet is redrawn
   EXPECT_EQ(Zeit_akt, 10.0);
   EXPECT_EQ(Zeit_Schritt, 10.0 + 4.0 + 5.0);
   EXPECT_EQ(Variable("abstand1"), 10.0);

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "ablauf/Blockbearbeitung.h"
 #include "ablauf/Listenwerkzeuge.h"
+#include "drawing/Seitenrahmen.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Dateien.h"
 #include "pictures/Anforderungen.h"
@@ -113,6 +115,9 @@ TEST_F(Aussteifung, RestraintOfASymmetricLayoutLeavesTheSlabInPlace) {
   EXPECT_NEAR(r.E.Q1[2][3], 0.0, 1e-12);
   EXPECT_NEAR(r.E.Q1[2][4], 0.0, 1e-12);
   EXPECT_EQ(r.E.L[3][0], -3e-4);
+  // Forces of walls with stiffnesses of order 1 print with the digits their size needs.
+  EXPECT_NE(r.Anhang.find("-1.50E-03"), std::string::npos) << r.Anhang;
+  EXPECT_NE(r.Anhang.find(" 1.50E-03"), std::string::npos) << r.Anhang;
 }
 
 // The book example the tool offers (Bautabellen, 9th ed., p. 5.25) with its printed values.
@@ -242,7 +247,16 @@ TEST_F(Aussteifung, CommandPrintsIntoTheAppendixAndSwitchesToThePage) {
     std::ofstream a(Liste_Anhang_Name);
     a << "alte Zeile\n";
   }
+  // Cancel in the editor computes and writes nothing.
+  Blockeditor_Dienst() = {};
+  Aussteifung_bearbeiten();
+  EXPECT_EQ(Aussteifung_Modus, 0);
+  EXPECT_FALSE(fs::exists(Arbeit / "Tramino_Austeifung.txt"));
+  EXPECT_FALSE(fs::exists(Arbeit / "Tramino_AusteifungErg.bin"));
+  EXPECT_EQ(fs::file_size(Liste_Anhang_Name), 11u);
+
   // Without a list file the example runs; the list is saved for the next time.
+  Blockeditor_Dienst() = [](Blockeditor_Auftrag &a) { a.OK = true; };
   dienste().Antwort_Frage = 0;  // keep the appendix
   Aussteifung_bearbeiten();
   EXPECT_EQ(Aussteifung_Modus, 1);
@@ -274,6 +288,7 @@ TEST_F(Aussteifung, CommandPrintsIntoTheAppendixAndSwitchesToThePage) {
   EXPECT_TRUE(Meldung_enthaelt("halten die Deckenscheibe nicht"));
   fs::permissions(Arbeit / "Tramino_Austeifung.txt", fs::perms::owner_all);
   Liste_Anhang_Name.clear();
+  Blockeditor_Dienst() = {};
   fs::remove_all(Ordner);
 }
 
@@ -290,6 +305,13 @@ class Aussteifungsseite : public Bildtest {
     Aussteifung_Modus = 1;
     Bild_ein[1] = Bild_ein[2] = 1;
     Zeichenfaktor[6] = 1;
+  }
+  // Computes the list and draws the page of the chosen case.
+  void Seite_zeichnen(const std::vector<std::string> &Zeilen, int Fall) {
+    rechnen_und_setzen(Zeilen);
+    Bild_LaFa = Fall;
+    Seite_vorbereiten();
+    zeichnen(dc);
   }
   const Aufruf *Text(const std::string &Anfang) const {
     for (const auto *a : dc.der_Art(Aufrufart::Text))
@@ -330,11 +352,8 @@ TEST_F(Aussteifungsseite, ChosenCaseStandsBelowTheStiffnessPicture) {
 }
 
 TEST_F(Aussteifungsseite, WallAt180DegreesIsLabelledLikeZero) {
-  rechnen_und_setzen(
-      {"ELEM", "N 0 0 1 0 0", "H 0 8 1 0 180", "A 0 0 1 0 90", "B 10 0 1 0 90", "LAST", "1 1 0"});
-  Bild_LaFa = 1;
-  Seite_vorbereiten();
-  zeichnen(dc);
+  Seite_zeichnen({"ELEM", "N 0 0 1 0 0", "H 0 8 1 0 180", "A 0 0 1 0 90", "B 10 0 1 0 90", "LAST", "1 1 0"},
+                 1);
   const Aufruf *n = Text("N: k1="), *h = Text("H: k1="), *a = Text("A: k1=");
   ASSERT_TRUE(n && h && a);
   EXPECT_EQ(n->Textschrift.Winkel, 0);
@@ -381,19 +400,42 @@ TEST_F(Aussteifungsseite, PaintWritesNoCountAndNoFile) {
   fs::remove_all(Ordner);
 }
 
-TEST_F(Aussteifungsseite, NoExtentOrNoStiffnessDrawsOnlyTheFrame) {
-  // Stable, but every wall on the x axis: nothing to fit the slab picture to.
+TEST_F(Aussteifungsseite, WallsOnOneLineAreDrawnAndNoStiffnessDrawsOnlyTheFrame) {
+  // Stable with every wall on the x axis: the flat slab gets room, the pictures are drawn.
   rechnen_und_setzen({"ELEM", "A 0 0 1 0 0", "B 10 0 1 0 90", "C 20 0 1 0 90", "LAST", "0 1 0"});
   Seite_vorbereiten();
   zeichnen(dc);
-  EXPECT_FALSE(dc.Aufrufe.empty());  // the frame
-  EXPECT_EQ(Text(" Steifigkeiten"), nullptr);
-  EXPECT_EQ(Text(" LaFa"), nullptr);
+  EXPECT_NE(Text(" Steifigkeiten"), nullptr);
+  EXPECT_NE(Text(" LaFa 1"), nullptr);
 
   dc.Leeren();
   for (int i = 1; i <= Aussteifung_Stand.n; ++i) Aussteifung_Stand.k1[i] = Aussteifung_Stand.k2[i] = 0;
   zeichnen(dc);
   EXPECT_EQ(Text(" Steifigkeiten"), nullptr);
+}
+
+// The strip of the tool page names the tool, not the structural input; the input's title
+// and task text come back after the page.
+TEST_F(Aussteifungsseite, StripShowsTheToolsTitle) {
+  Blatt_Titel = "Halle 3 Rahmenachse B";
+  Aufgaben_Text = "Pos. 12";
+  Kopfzeile = 1;
+  Seite_zeichnen(Vier_Waende, 4);
+  EXPECT_NE(Text("Aussteifung"), nullptr);
+  EXPECT_EQ(Text("Halle 3"), nullptr);
+  EXPECT_EQ(Text("Pos. 12"), nullptr);
+  EXPECT_EQ(Blatt_Titel, "Halle 3 Rahmenachse B");
+  EXPECT_EQ(Aufgaben_Text, "Pos. 12");
+  Blatt_Titel.clear();
+  Aufgaben_Text.clear();
+}
+
+// The restraint picture of walls with stiffness 1: 0.0015 kN, not "0.0".
+TEST_F(Aussteifungsseite, SmallRestraintForcesKeepTheirDigits) {
+  Seite_zeichnen({"ELEM", "L 5 0 1 0 0", "R -5 0 1 0 0", "O 5 0 1 0 90", "U -5 0 1 0 90", "ZWANG", "-3E-4"},
+                 3);
+  EXPECT_EQ(Anzahl_Texte("0.00150"), 2);
+  EXPECT_EQ(Anzahl_Texte("0.0 "), 0);
 }
 
 TEST_F(Aussteifungsseite, CasesWithoutLoadsAreLeftOut) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ablauf/Blockbearbeitung.h"
 #include "ablauf/Listenwerkzeuge.h"
 #include "drawing/Zeitkurve.h"
 #include "jx_Lib/Arbeitsordner.h"
@@ -114,6 +115,7 @@ TEST_F(Polygonwerkzeug, CommandReadsTheListFileAndShowsThePage) {
   }
   fs::permissions(Arbeit / "Tramino_QWerte.txt", fs::perms::owner_read);  // read-only lists load too
   Aussteifung_Modus = 1;
+  Blockeditor_Dienst() = [](Blockeditor_Auftrag &a) { a.OK = true; };
   Polygonquerschnitt_eingeben();
   EXPECT_EQ(Seiten_Modus, 1);
   EXPECT_EQ(Aussteifung_Modus, 0);
@@ -131,5 +133,6 @@ TEST_F(Polygonwerkzeug, CommandReadsTheListFileAndShowsThePage) {
   EXPECT_TRUE(Meldung_enthaelt("Zeile 4"));
   Seite();
   EXPECT_TRUE(dc.Aufrufe.empty());
+  Blockeditor_Dienst() = {};
   fs::remove_all(Ordner);
 }

@@ -152,6 +152,16 @@ TEST_F(Werkzeugdialoge, MatrixDialog) {
   EXPECT_TRUE(F<QPlainTextEdit>(&d, 1003)->toPlainText().contains("-------"));
   F<QPushButton>(&d, 1005)->click();  // clears
   EXPECT_EQ(S(F<QPlainTextEdit>(&d, 1003)->toPlainText()), " ");
+  // A matrix typed over the results is computed at once: eigenvalues 1 and 3.
+  F<QPushButton>(&d, 1005)->click();
+  ASSERT_TRUE(d.Ergebnis_angezeigt);
+  F<QPlainTextEdit>(&d, 1003)->setPlainText("2 1\n1 2\n");
+  F<QPushButton>(&d, 1005)->click();
+  EXPECT_TRUE(d.Ergebnis_angezeigt);
+  const std::string Ergebnis = S(F<QPlainTextEdit>(&d, 1003)->toPlainText());
+  const std::string Werte = Ergebnis.substr(0, Ergebnis.find('\n'));
+  EXPECT_NE(Werte.find("1.0000"), std::string::npos) << Ergebnis;
+  EXPECT_NE(Werte.find("3.0000"), std::string::npos) << Ergebnis;
   F<QPlainTextEdit>(&d, 1003)->setPlainText("1 2\n3 1\n");
   F<QPushButton>(&d, 1005)->click();
   EXPECT_FALSE(d.Ergebnis_angezeigt);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <cmath>
 #include <cstdio>
 
@@ -52,6 +53,48 @@ int Kennung(char Gruppe, char Ziffer) {
   }
   return 0;
 }
+
+// Sketch of the oscillator: mass M on spring k and damper D above the ground.
+class Schwingerskizze : public QWidget {
+ public:
+  explicit Schwingerskizze(QWidget *Eltern) : QWidget(Eltern) {
+    setObjectName("199");
+    setFixedSize(170, 150);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().window());
+    p.setPen(QPen(Qt::black, 1.5));
+    const int links = 45, rechts = 125, Boden = 128, Masse_unten = 58;
+    // Mass.
+    p.fillRect(QRect(25, 18, 120, 40), QColor(200, 200, 200));
+    p.drawRect(QRect(25, 18, 120, 40));
+    p.drawText(QRect(25, 18, 120, 40), Qt::AlignCenter, "M");
+    // Ground with hatching.
+    p.drawLine(10, Boden, 160, Boden);
+    for (int x = 14; x < 160; x += 10) p.drawLine(x, Boden, x - 8, Boden + 8);
+    // Spring: a zigzag between mass and ground.
+    QPolygon Feder;
+    Feder << QPoint(links, Masse_unten) << QPoint(links, Masse_unten + 10);
+    const int Windungen = 6, Hoehe = Boden - Masse_unten - 20;
+    for (int i = 0; i < Windungen; ++i)
+      Feder << QPoint(links + (i % 2 ? -10 : 10), Masse_unten + 10 + (2 * i + 1) * Hoehe / (2 * Windungen));
+    Feder << QPoint(links, Boden - 10) << QPoint(links, Boden);
+    p.drawPolyline(Feder);
+    p.drawText(links + 14, (Masse_unten + Boden) / 2 + 5, "k");
+    // Damper: piston in an open cylinder.
+    p.drawLine(rechts, Masse_unten, rechts, Masse_unten + 28);
+    p.drawLine(rechts - 9, Masse_unten + 28, rechts + 9, Masse_unten + 28);
+    p.drawLine(rechts - 13, Masse_unten + 18, rechts - 13, Boden - 22);
+    p.drawLine(rechts + 13, Masse_unten + 18, rechts + 13, Boden - 22);
+    p.drawLine(rechts - 13, Boden - 22, rechts + 13, Boden - 22);
+    p.drawLine(rechts, Boden - 22, rechts, Boden);
+    p.drawText(rechts - 36, (Masse_unten + Boden) / 2 + 5, "D");
+  }
+};
 
 }  // namespace
 
@@ -135,6 +178,7 @@ LinEFS_Dlg::LinEFS_Dlg(QWidget *Eltern) : QDialog(Eltern) {
   hinweis->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   e->addWidget(hinweis, r++, 0, 1, 3);
   links->addWidget(Erregungsrahmen_);
+  links->addWidget(new Schwingerskizze(this), 0, Qt::AlignHCenter);
   links->addStretch();
 
   auto *knoepfe = new QHBoxLayout;

@@ -433,8 +433,9 @@ void CMkapp::Norm_waehlen() {
 void CMkapp::Aufgabe_waehlen() {
   const int vorher = Werte.Aufgabenwahl;
   if (initialisiert_ && !Werte_lesen()) return;
-  // The strain check starts from the design law 'Bild 23'.
+  // The strain check starts from the design law 'Bild 23', the curvature line from 'Bild 22'.
   if (initialisiert_ && Werte.Aufgabenwahl == 3 && vorher != 3) Werte.Gesetzindex = 2;
+  if (initialisiert_ && Werte.Aufgabenwahl == 4 && vorher != 4) Werte.Gesetzindex = 0;
   RQ_Auswahl_begrenzen(Werte);
   const bool neu = Werte.Normwahl == 1;
   Sichtbar(this, {1031, 1171, 1000, 1187, 1166, 1167, 1168, 1169}, false);
@@ -463,6 +464,10 @@ void CMkapp::Aufgabe_waehlen() {
       Beschriften(this, 1026, "gegeben: eps,  As");
       Sichtbar(this, {1120, 1026}, true);
       Sichtbar(this, {1168, 1169}, neu);
+      break;
+    case 4:
+      // The curvature line uses the law and the tension stiffening it names on its page.
+      Sichtbar(this, {1166, 1167, 1168, 1169}, neu);
       break;
     default:
       break;
@@ -525,6 +530,27 @@ void CMkapp::Teilaufgabe_waehlen() {
     Beschriften(this, 1165, "Med,c/Med");
     Sichtbar(this, {1005, 1006, 1007}, false);
   }
+  if (Code == 0) {
+    // The curvature line is a DIN 1045-1 page: the old code is switched off, not left chosen.
+    Beschriften(this, 1070, neu ? " Med>=0" : "   M>=0");
+    Frei(this, {1021}, false);
+    // The values already name the new code; the radio and the concrete box follow them.
+    if (Radio_lesen(Norm_) != 1 || Beton_->count() != static_cast<int>(RQ_Betonklassen_neu.size())) {
+      Werte.Normwahl = 1;
+      Radio_setzen(Norm_, 1);
+      Norm_waehlen();
+      return;
+    }
+    // Creep and shrinkage feed the page at t = oo: they are shown where they are entered.
+    Sichtbar(this, {1019, 1147, 1025, 1165}, true);
+    Beschriften(this, 1147, "eps_s [mm/m]:\nSchwinden negativ");
+    Steuerelement<QLineEdit>(this, 1019)
+        ->setToolTip(
+            "Schwindmaß eps_cs in mm/m: Schwinden ist negativ (z.B. -0.5); ein positiver Wert wirkt als "
+            "Quellen und verkleinert die Krümmung.");
+    Beschriften(this, 1165, "   phi_k:");
+  }
+  if (Code != 0) Steuerelement<QLineEdit>(this, 1019)->setToolTip({});
   if (Code == -3) {
     Sichtbar(this, {1019, 1147, 1025, 1165}, true);
     Beschriften(this, 1147, neu ? "     ± Mz,ed" : "        ± Mz");
@@ -590,9 +616,12 @@ void CMkapp::Rechnen() {
   RQ_Modus = Code == -3 ? 4 : Code + 1;
   if (RQ_Modus == 1) {
     // The sheet shows the moment-curvature page; the next request pass computes it once.
+    // The tool closes so that the page is seen, and it stays after the tool is gone.
     RQ_Eingaben_uebernehmen(Werte);
     MKappa_anfordern(RQ_Satz, MKappa_MEd);
     if (Seite_anfordern) Seite_anfordern();
+    hide();
+    if (beendet) beendet();
     return;
   }
   if (RQ_Modus <= 1) return;

@@ -252,11 +252,23 @@ std::string QtDienste::Text_aus_Zwischenablage() {
 }
 
 bool QtDienste::Datei_dialog(bool speichern, const std::string &Titel, std::filesystem::path &Pfad) {
+  return Datei_dialog_gefiltert(speichern, Titel, Pfad, {"Text-Dateien *.txt (*.txt *.TXT)"});
+}
+
+bool QtDienste::Datei_dialog_gefiltert(bool speichern, const std::string &Titel, std::filesystem::path &Pfad,
+                                       const std::vector<std::string> &Filter) {
   QFileDialog Dialog(haupt, qs(Titel));
-  Dialog.setNameFilters({"Text-Dateien *.txt (*.txt *.TXT)", "Alle Dateien *.* (*)"});
+  QStringList Filterliste;
+  for (const std::string &f : Filter) Filterliste << qs(f);
+  Filterliste << "Alle Dateien *.* (*)";
+  Dialog.setNameFilters(Filterliste);
   Dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   Dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  Dialog.setDefaultSuffix("txt");
+  // A name without extension gets the first one of the first filter.
+  const std::string Erster = Filter.empty() ? std::string() : Filter.front();
+  const auto Stern = Erster.find("(*.");
+  if (Stern != std::string::npos)
+    Dialog.setDefaultSuffix(qs(Erster.substr(Stern + 3, Erster.find_first_of(" )", Stern + 3) - Stern - 3)));
   std::error_code f;
   if (!Pfad.empty() && std::filesystem::is_directory(Pfad, f)) {
     Dialog.setDirectory(qs(Pfad.string()));

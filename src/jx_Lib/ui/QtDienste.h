@@ -38,6 +38,8 @@ class QtDienste : public Fensterdienste {
   bool Text_in_Zwischenablage(const std::string &Text) override;
   std::string Text_aus_Zwischenablage() override;
   bool Datei_dialog(bool speichern, const std::string &Titel, std::filesystem::path &Pfad) override;
+  bool Datei_dialog_gefiltert(bool speichern, const std::string &Titel, std::filesystem::path &Pfad,
+                              const std::vector<std::string> &Filter) override;
   int Fenster_in_Zwischenablage(Fensterkennung Fenster, int ganz) override;
   int Fenster_als_Bitmap_speichern(const std::string &Datei, Fensterkennung Fenster) override;
   int Zwischenablage_einfuegen(int x, int y) override;

@@ -143,12 +143,13 @@ void CDlg_Eigen::Datei_speichern() {
 
 void CDlg_Eigen::Rechnen() {
   Matrix_Zustand &z = Matrixwerkzeug_Zustand();
-  if (z.Aufgabe == 1 && Ergebnis_angezeigt) {
-    // A second press clears the results, so the next one computes again.
+  // A second press over the untouched results clears them; a newly typed matrix is computed.
+  if (z.Aufgabe == 1 && Ergebnis_angezeigt && Matrix_->toPlainText() == Ergebnistext_) {
     Matrix_->setPlainText(" ");
     Ergebnis_angezeigt = false;
     return;
   }
+  Ergebnis_angezeigt = false;
   Texte_holen();
   if (z.Aufgabe == 1) {
     const Matrix_Ergebnis r = Eigenwerte_rechnen(z.Matrixtext);
@@ -159,6 +160,7 @@ void CDlg_Eigen::Rechnen() {
       return;
     }
     Matrix_->setPlainText(Q(r.Text));
+    Ergebnistext_ = Matrix_->toPlainText();
     Zeilen_->setPlainText(" lamda\n----------\n   x[][]");
     Ergebnis_angezeigt = true;
   } else {

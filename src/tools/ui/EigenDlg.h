@@ -2,6 +2,7 @@
 // (task 2), the matrix typed or read from a file.
 #pragma once
 #include <QDialog>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -30,4 +31,5 @@ class CDlg_Eigen : public QDialog {
   void Texte_holen();
   void Zeilennummern(int n);
   QPlainTextEdit *Zeilen_, *Matrix_, *X_, *reSei_;
+  QString Ergebnistext_;  // the results as shown
 };
