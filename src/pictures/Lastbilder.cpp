@@ -335,8 +335,10 @@ int LaFa_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double xm
   const bool Zug = Lastzug_Animation && (job_Berechnung == Job_Einflusslinien || Dyn_Lasten);
   Lastbild_beginnen(Fenster, xmin, xmax, ymin, ymax, Lastbild_Massstab, Zug, maxEinzellast, maxStreckenlast);
   if (isFAWE || isRAHM) {
-    // The reactions belong to the picture's case, not to each of its load cases.
-    Lagerkraefte_3D_zeichnen(dc, Fenster, c, xmin, xmax, ymin, ymax, !V.Reaktionen_gezeichnet);
+    // Reactions and node loads belong to the picture's case: drawn once, with the loads of
+    // all its load cases summed per node, so that no two arrows lie on each other.
+    if (!V.Reaktionen_gezeichnet)
+      Lagerkraefte_3D_zeichnen(dc, Fenster, Lastbild_Anteile(Lastbild_Fall), xmin, xmax, ymin, ymax);
     V.Reaktionen_gezeichnet = true;
     if (isFAWE) return 1;
   }
