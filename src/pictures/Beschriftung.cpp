@@ -2,6 +2,7 @@
 #include "pictures/Beschriftung.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,41 @@ long long Ueberdeckung(const Rechteck &r, const Rechteck &s) {
   return b > 0 && h > 0 ? b * h : 0;
 }
 
+// Length of the segment a-b inside the box r (clipped against its four sides).
+double Laenge_in(const Rechteck &r, Punkt a, Punkt b) {
+  if (std::max(a.x, b.x) <= r.links || std::min(a.x, b.x) >= r.rechts || std::max(a.y, b.y) <= r.unten ||
+      std::min(a.y, b.y) >= r.oben)
+    return 0;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {double(a.x - r.links), double(r.rechts - a.x), double(a.y - r.unten),
+                       double(r.oben - a.y)};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return 0;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t1 > t0 ? (t1 - t0) * std::hypot(dx, dy) : 0;
+}
+
+// How much the lines drawn so far run through the text box: crossed length times the
+// box height, comparable with a covered area. A line grazing the cell's edge counts not.
+long long Linienlast(const Zeichenflaeche &dc, Rechteck r) {
+  const int d = std::max(1, (r.oben - r.unten) / 6);
+  r = {r.links + d, r.oben - d, r.rechts - d, r.unten + d};
+  if (r.rechts <= r.links || r.oben <= r.unten) return 0;
+  double L = 0;
+  for (const auto &[a, b] : dc.Gemerkte_Linien()) L += Laenge_in(r, a, b);
+  return static_cast<long long>(L * (r.oben - r.unten));
+}
+
 }  // namespace
 
 bool Bildzelle(int Fenster, Rechteck &z) {
@@ -51,8 +87,9 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
   // One line height in the window's units.
   const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
   const double h = 1.2 * Schrift_Hoehe / 100.0 / s;
+  Rechteck Text;
   auto Umriss = [&] {
-    return Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent);
+    return Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent, &Text);
   };
   long long best_raus = -1, best_decke = 0;
   int bx = x0, by = y0;
@@ -68,6 +105,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
       const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
       long long decke = 0;
       for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+      decke += Linienlast(dc, Text);
       if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
         best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
       if (raus == 0 && decke == 0) {
@@ -81,4 +119,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
 
 void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }
 
-void Beschriftungen_loeschen() { Beschriftungen.clear(); }
+void Beschriftungen_loeschen(Zeichenflaeche &dc) {
+  Beschriftungen.clear();
+  dc.Linien_merken(true);
+}

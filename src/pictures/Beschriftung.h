@@ -10,7 +10,8 @@
 bool Bildzelle(int Fenster, Rechteck &z);
 
 // Where a label goes: of the four quadrants of its leader the first that stays in the
-// cell and covers no label written before, else the same a line height or more further
+// cell and covers no label written before and whose text no line drawn since the
+// picture began runs through, else the same a line height or more further
 // out, else the place that runs least out of the cell and covers least. a, b are the
 // direction values of the leader call; of the opaque label b steers x and a steers y.
 // (x, y) becomes the start of the label's own leader: the caller draws the extension
@@ -19,5 +20,5 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
                              bool transparent, int &a, int &b);
 // Marks a box (logical units) as taken, for a figure the labels should keep off.
 void Beschriftung_belegen(const Rechteck &r);
-// Forgets the boxes (a new picture).
-void Beschriftungen_loeschen();
+// Forgets the boxes and starts the device's line log afresh (a new picture).
+void Beschriftungen_loeschen(Zeichenflaeche &dc);

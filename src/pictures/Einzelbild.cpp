@@ -488,6 +488,31 @@ int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
   return std::clamp((links + rechts) / 2, 0, n);
 }
 
+// Widens the fitted extents by the diagrams' ordinates, so that the diagram of every
+// member, an outer column's too, stays inside the cell instead of running out of it.
+void Diagrammraum_lassen(Bild &B) {
+  double x0 = B.xMin, x1 = B.xMax, y0 = B.yMin, y1 = B.yMax;
+  for (int c : Bildfaelle(B.Fall)) {
+    const Bildverlauf *V = Bildverlauf_holen(B.Art, c);
+    if (!V) continue;
+    for (int m = 1; m <= Stabzahl() && m < static_cast<int>(V->Staebe.size()); ++m) {
+      if (!StabGeaendert || !StabGeaendert[m]) continue;
+      const Bildlinie &L = V->Staebe[m];
+      const std::size_t n = std::min({L.ax.size(), L.ay.size(), L.ox.size(), L.oy.size()});
+      for (int k = 0; k <= L.Anzahl && k < static_cast<int>(n); ++k) {
+        const double x = L.ax[k] + B.Massstab * L.ox[k], y = L.ay[k] + B.Massstab * L.oy[k];
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    }
+  }
+  if (x0 == B.xMin && x1 == B.xMax && y0 == B.yMin && y1 == B.yMax) return;
+  // The figure keeps its origin: only the window's scale and place change.
+  Bildfenster_einpassen(B.F, B.F + 1, x0, x1, y0, y1);
+  VP_x[B.F + 1] += B.xMin - x0;
+  VP_y[B.F + 1] += B.yMin - y0;
+}
+
 // The diagram loop: every case of the picture, every displayed member.
 void Diagramme(const Bild &B) {
   const bool E = B.Fall == Grenzlinienfall && nMaMi > 0;
@@ -700,7 +725,6 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if (Art == Art_Lasten && nLaFa < 1) return 0;
   if (!Bildfenster_gueltig(Fenster) || !Bildfenster_gueltig(Fenster + 1)) return 0;
   Bild B{dc};
-  Beschriftungen_loeschen();
   B.F = Fenster;
   B.Art = Art;
   B.Fall = Fall;
@@ -785,6 +809,8 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
            std::max(Z.unten, a.unten)};
     dc.Ausschnitt_setzen(Z);
   }
+  // Frame, raster and captions lie under the labels; the figure's lines do not.
+  Beschriftungen_loeschen(dc);
   const bool Reaktionen =
       Ergebnisse &&
       (Art == Art_System
@@ -804,6 +830,9 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if ((!raeumlich() && (Reaktionen || Lastlinien)) ||
       (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) || Massraum > 0)
     Pfeilraum_lassen(B, Lastlinien, Massraum);
+  if (Ergebnisse && nLast >= 1 && Art != Art_System && Art != Art_Lasten && Art != Art_Stabilitaet &&
+      !(Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0))
+    Diagrammraum_lassen(B);
   const double Skala =
       Skala_vorher > 0 && VP_Massstab[Fenster + 1] > 0 ? VP_Massstab[Fenster + 1] / Skala_vorher : 1.0;
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;
