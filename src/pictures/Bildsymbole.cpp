@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
@@ -19,7 +20,6 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
-#include "pictures/Beschriftung.h"
 #include "pictures/Bildzustand.h"
 
 namespace {
@@ -420,7 +420,7 @@ void Kraftpfeil_mit_Wert_platziert(Zeichenflaeche &dc, int Fenster, double Stift
   Pfeilwert_Richtung(phi, false, a, c);
   double lx = x, ly = y;
   Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, a, c);
-  if (ly != y) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x, y, lx, ly);
+  if (lx != x || ly != y) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x, y, lx, ly);
   Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, a, c);
   Pfeilumriss_belegen(Fenster, x, y, L, H, phi);
 }

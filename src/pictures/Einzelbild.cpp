@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
@@ -34,7 +36,6 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Auflagerkraefte.h"
 #include "pictures/Bemassung.h"
-#include "pictures/Beschriftung.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildsymbole.h"
 #include "pictures/Bildverlaeufe.h"
@@ -171,7 +172,11 @@ void Stabtexte(const Bild &B, int Stabnummern) {
   for (int m = 1; m <= Stabzahl(); ++m) {
     double x1, y1, x2, y2;
     if (!Stabenden(B, m, x1, y1, x2, y2)) continue;
+    const double x0 = x1, y0 = y1;
     Leserichtung(x1, y1, x2, y2);
+    // The fibre line lies right of the member's own direction: read the other way, it lies
+    // on the name's side, and the name stands clear of it.
+    const double Faser = x1 != x0 || y1 != y0 ? 1.0 / B.s * Text_Faktor : 0.0;
     // Texts along a member shorter than themselves cannot be read.
     const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
     const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
@@ -195,8 +200,8 @@ void Stabtexte(const Bild &B, int Stabnummern) {
       const std::string Name = Querschnittsname(m);
       const double v = Zeichenzahl(Name) * Schrift_Hoehe * 0.55 / 100 / B.s * 0.5;
       if (L >= 2 * v * B.s)
-        Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + h * n), ym - (v * n - h * c), Name, Schrift_Hoehe,
-                               Winkel, Schriftart);
+        Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + (h + Faser) * n), ym - (v * n - (h + Faser) * c),
+                               Name, Schrift_Hoehe, Winkel, Schriftart);
     }
     B.dc.Textfarbe_setzen(Farbe_Schwarz);
   }
@@ -279,6 +284,23 @@ void Knicklastpfeile(const Bild &B, int m) {
   Normalkraftzeiger(B, N, z, x1, y1, x2, y2);
 }
 
+// Length of the other members' lines that run through the text of width w and height h
+// (window units) set along member m at (x, y) with baseline angle a, its cell hanging a
+// quarter turn clockwise of the baseline.
+double Stabkreuzungen(const Bild &B, int m, double x, double y, double a, double w, double h) {
+  const double c = std::cos(a), s = std::sin(a), d = h / 6;
+  double Summe = 0;
+  for (int k = 1; k <= Stabzahl(); ++k) {
+    double x1, y1, x2, y2;
+    if (k == m || !Stabenden(B, k, x1, y1, x2, y2)) continue;
+    // In the text's frame: u along the baseline, v down the cell.
+    const double u0 = (x1 - x) * c + (y1 - y) * s, v0 = (x1 - x) * s - (y1 - y) * c;
+    const double u1 = (x2 - x) * c + (y2 - y) * s, v1 = (x2 - x) * s - (y2 - y) * c;
+    Summe += Strecke_im_Rechteck(u0, v0, u1, v1, d, w - d, d, h - d);
+  }
+  return Summe;
+}
+
 // Normal force of a 3D member in the picture: coloured line, sign pointers, value.
 void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, double y2) {
   Leserichtung(x1, y1, x2, y2);
@@ -290,7 +312,15 @@ void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, doub
   if ((isFAWE || job_Berechnung == Job_Knicken) && std::fabs(N) > 0.001 && Werte_anzeigen) {
     char t[40];
     std::snprintf(t, sizeof t, "%5.1lf", std::fabs(N));
-    Text_gedreht_schreiben(B.dc, B.F + 1, (x1 + x2) / 2, (y1 + y2) / 2, t, Schrift_Hoehe,
+    // From the middle, or from where no other member crosses the value in the projection.
+    const double h = Schrift_Hoehe / 100.0 / B.s, w = Zeichenzahl(t) * 0.55 * h;
+    double f = 0.5, Kreuzung = -1;
+    for (double g : {0.5, 0.3, 0.15, 0.6}) {
+      const double k = Stabkreuzungen(B, m, x1 + (x2 - x1) * g, y1 + (y2 - y1) * g, a, w, h);
+      if (Kreuzung < 0 || k < Kreuzung) Kreuzung = k, f = g;
+      if (k == 0) break;
+    }
+    Text_gedreht_schreiben(B.dc, B.F + 1, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f, t, Schrift_Hoehe,
                            static_cast<int>(-a * Grad * 10), Schriftart);
   }
   Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.35, f, x1, y1, x2, y2);
@@ -521,6 +551,8 @@ void Diagramme(const Bild &B) {
   Extrem Min{1e10}, Max{-1e10};
   const int Modus2 = Bilder_Modus == 2;
   std::vector<double> X(Punkte_max * 2 + 4), Y(Punkte_max * 2 + 4);
+  // The labels follow all diagram lines: a line drawn later would strike them through.
+  std::vector<std::function<void()>> Beschriftungen;
   const std::vector<int> Faelle = Bildfaelle(B.Fall);
   for (int c : Faelle) {
     const Bildverlauf *V = Bildverlauf_holen(B.Art, c);
@@ -586,9 +618,11 @@ void Diagramme(const Bild &B) {
         if (E && h == i + 2) na = h - 3, nb = h - 2;
         na = std::clamp(na, 0, n), nb = std::clamp(nb, 0, n);
       };
-      auto beschriften = [&](int i, int na, int nb) {
-        Stabwert_schreiben(B.dc, m, B.F + 1, B.xMin, B.yMin, X[na], Y[na], X[nb], Y[nb], X[i], Y[i], W[i],
-                           L.Stellen[i]);
+      auto beschriften = [&, m](int i, int na, int nb) {
+        Beschriftungen.push_back([&B, m, xa = X[na], ya = Y[na], xb = X[nb], yb = Y[nb], xp = X[i], yp = Y[i],
+                                  w = W[i], p = L.Stellen[i]] {
+          Stabwert_schreiben(B.dc, m, B.F + 1, B.xMin, B.yMin, xa, ya, xb, yb, xp, yp, w, p);
+        });
       };
       if (Werte_anzeigen) {
         for (int i = 1; i <= n; ++i) {
@@ -643,6 +677,7 @@ void Diagramme(const Bild &B) {
       }
     }
   }
+  for (const auto &b : Beschriftungen) b();
   const bool Extreme =
       Werte_anzeigen == 1 || ((Werte_anzeigen == 2 || Werte_anzeigen == 3) && B.Art == Art_Biegelinie);
   if (!bEigenJob && (!bKnickJob || B.Art == Art_N) && Extreme) {
@@ -696,7 +731,7 @@ void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, doubl
   if (Zeichenzahl(t) >= 10) return;
   double lx = xp, ly = yp;
   Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, qx, qy);
-  if (ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), xp, yp, lx, ly);
+  if (lx != xp || ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), xp, yp, lx, ly);
   Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, qx, qy);
 }
 
@@ -713,7 +748,7 @@ void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, dou
   int rx = Richtung(xKnot[e] - xKnot[a]), ry = Richtung(yKnot[e] - yKnot[a]);
   double lx = xp, ly = yp;
   Beschriftung_platzieren(dc, Fenster, lx, ly, t, false, rx, ry);
-  if (ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, Farbe_Schwarz, xp, yp, lx, ly);
+  if (lx != xp || ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, Farbe_Schwarz, xp, yp, lx, ly);
   Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, rx, ry);
 }
 
@@ -811,6 +846,10 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   }
   // Frame, raster and captions lie under the labels; the figure's lines do not.
   Beschriftungen_loeschen(dc);
+  struct Bild_beenden {
+    Zeichenflaeche &dc;
+    ~Bild_beenden() { Beschriftungen_beenden(dc); }
+  } Bildende{dc};
   const bool Reaktionen =
       Ergebnisse &&
       (Art == Art_System

@@ -9,6 +9,7 @@
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
 #include "analysis/Rechenstand.h"
+#include "drawing/Beschriftung.h"
 #include "drawing/Lastbildzustand.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
@@ -19,7 +20,6 @@
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Strukturtyp.h"
-#include "pictures/Beschriftung.h"
 #include "pictures/Teilsystem.h"
 
 namespace {
@@ -148,7 +148,7 @@ int Kraftpfeil3D_ausgeben(Zeichenflaeche &dc, int Fenster, Farbwert Farbe, doubl
   Pfeilwert_Richtung(phi, Moment, a, b);
   double lx = x0, ly = y0;
   Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, a, b);
-  if (ly != y0) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x0, y0, lx, ly);
+  if (lx != x0 || ly != y0) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x0, y0, lx, ly);
   Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, a, b);
   return 1;
 }

@@ -18,7 +18,15 @@ bool Bildzelle(int Fenster, Rechteck &z);
 // from the labelled point to it. The box taken is remembered for the picture.
 void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
                              bool transparent, int &a, int &b);
+// The same for a label of the given size and font.
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b, int Groesse, const std::string &Schrift);
 // Marks a box (logical units) as taken, for a figure the labels should keep off.
 void Beschriftung_belegen(const Rechteck &r);
 // Forgets the boxes and starts the device's line log afresh (a new picture).
 void Beschriftungen_loeschen(Zeichenflaeche &dc);
+// Ends the picture: the line log stops; labels of arrows drawn outside a picture keep
+// their first place.
+void Beschriftungen_beenden(Zeichenflaeche &dc);
+// Whether a picture is in hand (between the two calls above).
+bool Beschriftung_im_Bild();

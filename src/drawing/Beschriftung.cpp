@@ -1,5 +1,5 @@
 // Places of the value labels of a picture.
-#include "pictures/Beschriftung.h"
+#include "drawing/Beschriftung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Texte.h"
 #include "drawing/Zeichenvorgaben.h"
+#include "jx_Lib/Geometrie.h"
 
 namespace {
 
@@ -22,35 +23,12 @@ int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
 
 // Boxes of the value labels written in the picture in hand (logical units).
 std::vector<Rechteck> Beschriftungen;
+bool im_Bild = false;
 
 long long Ueberdeckung(const Rechteck &r, const Rechteck &s) {
   const long long b = std::min(r.rechts, s.rechts) - std::max(r.links, s.links);
   const long long h = std::min(r.oben, s.oben) - std::max(r.unten, s.unten);
   return b > 0 && h > 0 ? b * h : 0;
-}
-
-// Length of the segment a-b inside the box r (clipped against its four sides).
-double Laenge_in(const Rechteck &r, Punkt a, Punkt b) {
-  if (std::max(a.x, b.x) <= r.links || std::min(a.x, b.x) >= r.rechts || std::max(a.y, b.y) <= r.unten ||
-      std::min(a.y, b.y) >= r.oben)
-    return 0;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {double(a.x - r.links), double(r.rechts - a.x), double(a.y - r.unten),
-                       double(r.oben - a.y)};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return 0;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  return t1 > t0 ? (t1 - t0) * std::hypot(dx, dy) : 0;
 }
 
 // How much the lines drawn so far run through the text box: crossed length times the
@@ -60,7 +38,10 @@ long long Linienlast(const Zeichenflaeche &dc, Rechteck r) {
   r = {r.links + d, r.oben - d, r.rechts - d, r.unten + d};
   if (r.rechts <= r.links || r.oben <= r.unten) return 0;
   double L = 0;
-  for (const auto &[a, b] : dc.Gemerkte_Linien()) L += Laenge_in(r, a, b);
+  for (const auto &[a, b] : dc.Gemerkte_Linien())
+    if (std::max(a.x, b.x) > r.links && std::min(a.x, b.x) < r.rechts && std::max(a.y, b.y) > r.unten &&
+        std::min(a.y, b.y) < r.oben)
+      L += Strecke_im_Rechteck(a.x, a.y, b.x, b.y, r.links, r.rechts, r.unten, r.oben);
   return static_cast<long long>(L * (r.oben - r.unten));
 }
 
@@ -79,6 +60,11 @@ bool Bildzelle(int Fenster, Rechteck &z) {
 
 void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
                              bool transparent, int &a, int &b) {
+  Beschriftung_platzieren(dc, Fenster, x, y, t, transparent, a, b, Schrift_Hoehe, Schriftart);
+}
+
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
   Rechteck z;
   const bool Zelle = Bildzelle(Fenster, z);
   int &sx = transparent ? a : b, &sy = transparent ? b : a;
@@ -86,33 +72,39 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
   const double px = x, py = y;
   // One line height in the window's units.
   const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
-  const double h = 1.2 * Schrift_Hoehe / 100.0 / s;
+  const double h = 1.2 * Groesse / 100.0 / s;
   Rechteck Text;
   auto Umriss = [&] {
-    return Hinweis_Umriss(dc, Fenster, x, y, t, Schrift_Hoehe, Schriftart, a, b, transparent, &Text);
+    return Hinweis_Umriss(dc, Fenster, x, y, t, Groesse, Schrift, a, b, transparent, &Text);
   };
   long long best_raus = -1, best_decke = 0;
   int bx = x0, by = y0;
   double bpx = px, bpy = py;
   bool frei = false;
   for (int k = 0; k <= 3 && !frei; ++k)
-    for (const auto &[fx, fy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
-      sx = fx * x0, sy = fy * y0;
-      // Further out: the opaque label's text goes up for a negative a (see Hinweis_legen).
-      const int oben = transparent ? sy : -sy;
-      x = px, y = py + (oben > 0 ? k * h : -k * h);
-      const Rechteck r = Umriss();
-      const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
-      long long decke = 0;
-      for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
-      decke += Linienlast(dc, Text);
-      if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
-        best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
-      if (raus == 0 && decke == 0) {
-        frei = true;
-        break;
+    for (int quer = 0; quer <= (k > 0 ? 1 : 0) && !frei; ++quer)
+      for (const auto &[fx, fy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+        sx = fx * x0, sy = fy * y0;
+        // Further out, up or down and then sideways: the opaque label's text goes up for a
+        // negative a (see Hinweis_legen).
+        const int oben = transparent ? sy : -sy;
+        x = px, y = py;
+        if (quer)
+          x += sx > 0 ? 1.5 * k * h : -1.5 * k * h;
+        else
+          y += oben > 0 ? k * h : -k * h;
+        const Rechteck r = Umriss();
+        const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
+        long long decke = 0;
+        for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+        decke += Linienlast(dc, Text);
+        if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
+          best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
+        if (raus == 0 && decke == 0) {
+          frei = true;
+          break;
+        }
       }
-    }
   sx = bx, sy = by, x = bpx, y = bpy;
   Beschriftungen.push_back(Umriss());
 }
@@ -122,4 +114,12 @@ void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }
 void Beschriftungen_loeschen(Zeichenflaeche &dc) {
   Beschriftungen.clear();
   dc.Linien_merken(true);
+  im_Bild = true;
 }
+
+void Beschriftungen_beenden(Zeichenflaeche &dc) {
+  dc.Linien_merken(false);
+  im_Bild = false;
+}
+
+bool Beschriftung_im_Bild() { return im_Bild; }
