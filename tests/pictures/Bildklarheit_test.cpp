@@ -92,8 +92,8 @@ class Bildklarheit : public Bildlauf, public ::testing::WithParamInterface<Blatt
       if (z < 0) continue;
       Rechteck u = dc.Umriss(a);
       // A caption stands on the cell's lower frame line, over it.
-      if (a.Hintergrund == Hintergrundmodus::Deckend && a.Textschrift.Winkel == 0 && u.unten < Zellen[z].unten &&
-          u.oben > Zellen[z].unten)
+      if (a.Hintergrund == Hintergrundmodus::Deckend && a.Textschrift.Winkel == 0 &&
+          u.unten < Zellen[z].unten && u.oben > Zellen[z].unten)
         u.unten = Zellen[z].unten;
       if (!in(u, Zellen[z])) return "Text \"" + a.Text + "\" aus seiner Zelle " + std::to_string(z);
       Texte.push_back({i, z});
@@ -103,16 +103,16 @@ class Bildklarheit : public Bildlauf, public ::testing::WithParamInterface<Blatt
       for (int e = 0; e < 2; ++e) {
         const int z = Zelle(a.Punkte[e]);
         if (z >= 0 && !in(a.Punkte[1 - e], Zellen[z], -1))
-          return "Linie aus Zelle " + std::to_string(z) + " bis (" + std::to_string(a.Punkte[1 - e].x) + ", " +
-                 std::to_string(a.Punkte[1 - e].y) + ")";
+          return "Linie aus Zelle " + std::to_string(z) + " bis (" + std::to_string(a.Punkte[1 - e].x) +
+                 ", " + std::to_string(a.Punkte[1 - e].y) + ")";
       }
     }
     for (std::size_t i = 0; i < Texte.size(); ++i)
       for (std::size_t j = i + 1; j < Texte.size(); ++j)
         if (Texte[i].Zelle == Texte[j].Zelle &&
             decken(Textlage(dc.Aufrufe[Texte[i].Index]), Textlage(dc.Aufrufe[Texte[j].Index])))
-          return "Text \"" + dc.Aufrufe[Texte[j].Index].Text + "\" über \"" + dc.Aufrufe[Texte[i].Index].Text +
-                 "\"";
+          return "Text \"" + dc.Aufrufe[Texte[j].Index].Text + "\" über \"" +
+                 dc.Aufrufe[Texte[i].Index].Text + "\"";
     // An opaque text hides the lines drawn before it; a line drawn after it, or under a
     // transparent one, strikes it through.
     for (const Textstelle &t : Texte) {
@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Blaetter, Bildklarheit,
                          ::testing::Values(Blattfall{"../../beispiele/Rahmen.txt", Alle},
                                            Blattfall{"../../beispiele/Fachwerk.txt", Alle},
                                            Blattfall{"../../beispiele/Traegerrost.txt", Alle},
-                                           Blattfall{"bild_portal.txt", Alle}, Blattfall{"bild_rost_lako.txt", Alle},
+                                           Blattfall{"bild_portal.txt", Alle},
+                                           Blattfall{"bild_rost_lako.txt", Alle},
                                            Blattfall{"bild_fachwerk_lako.txt", Alle},
                                            Blattfall{"bild_rahmen3d_lako.txt", Alle}));
 
