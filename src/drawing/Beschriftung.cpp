@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/Bildfenster.h"
+#include "drawing/Linien.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Texte.h"
 #include "drawing/Zeichenvorgaben.h"
@@ -107,6 +108,18 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
       }
   sx = bx, sy = by, x = bpx, y = bpy;
   Beschriftungen.push_back(Umriss());
+}
+
+void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
+                              bool transparent, int a, int b, int Groesse, const std::string &Schrift) {
+  double lx = x, ly = y;
+  Beschriftung_platzieren(dc, Fenster, lx, ly, t, transparent, a, b, Groesse, Schrift);
+  if (lx != x || ly != y)
+    Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, transparent ? dc.Textfarbe() : Farbe_Schwarz, x, y, lx, ly);
+  if (transparent)
+    Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
+  else
+    Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
 }
 
 void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }

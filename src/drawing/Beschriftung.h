@@ -21,6 +21,11 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
 // The same for a label of the given size and font.
 void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
                              bool transparent, int &a, int &b, int Groesse, const std::string &Schrift);
+// A value label with its leader from (x, y) at the place chosen above: an extension runs
+// from (x, y) to the leader when the label moved off (in the text colour, or black for
+// an opaque label).
+void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
+                              bool transparent, int a, int b, int Groesse, const std::string &Schrift);
 // Marks a box (logical units) as taken, for a figure the labels should keep off.
 void Beschriftung_belegen(const Rechteck &r);
 // Forgets the boxes and starts the device's line log afresh (a new picture).

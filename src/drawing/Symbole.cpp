@@ -34,12 +34,10 @@ int Groesse_oder_Standard(int g) { return g <= 0 ? 320 : g; }
 // extension from the point when it moves off), else at the first.
 void Wert_platziert(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
                     const std::string &Schrift, int a, int b) {
-  double lx = x, ly = y;
-  if (Beschriftung_im_Bild()) {
-    Beschriftung_platzieren(dc, i, lx, ly, text, true, a, b, Groesse, Schrift);
-    if (lx != x || ly != y) Linie_zeichnen(dc, i, Linie_voll, 0.2, dc.Textfarbe(), x, y, lx, ly);
-  }
-  Text_mit_Hinweislinie_transparent(dc, i, lx, ly, text, Groesse, Schrift, a, b);
+  if (Beschriftung_im_Bild())
+    Wert_platziert_schreiben(dc, i, x, y, text, true, a, b, Groesse, Schrift);
+  else
+    Text_mit_Hinweislinie_transparent(dc, i, x, y, text, Groesse, Schrift, a, b);
 }
 
 }  // namespace

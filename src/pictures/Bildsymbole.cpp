@@ -418,10 +418,7 @@ void Kraftpfeil_mit_Wert_platziert(Zeichenflaeche &dc, int Fenster, double Stift
   const std::string t = Werttext(v, 9.999999);
   int a, c;
   Pfeilwert_Richtung(phi, false, a, c);
-  double lx = x, ly = y;
-  Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, a, c);
-  if (lx != x || ly != y) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x, y, lx, ly);
-  Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, a, c);
+  Wert_platziert_schreiben(dc, Fenster, x, y, t, true, a, c, Schrift_Hoehe, Schriftart);
   Pfeilumriss_belegen(Fenster, x, y, L, H, phi);
 }
 

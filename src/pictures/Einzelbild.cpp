@@ -729,10 +729,7 @@ void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, doubl
   if (qx == 0) qx = -1;
   if (qy == 0) qy = -1;
   if (Zeichenzahl(t) >= 10) return;
-  double lx = xp, ly = yp;
-  Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, qx, qy);
-  if (lx != xp || ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), xp, yp, lx, ly);
-  Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, qx, qy);
+  Wert_platziert_schreiben(dc, Fenster, xp, yp, t, true, qx, qy, Schrift_Hoehe, Schriftart);
 }
 
 void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double Wert,
@@ -746,10 +743,7 @@ void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, dou
   if (Zeichenzahl(t) >= 10) return;
   const int a = StabKnotLi[m], e = StabKnotRe[m];
   int rx = Richtung(xKnot[e] - xKnot[a]), ry = Richtung(yKnot[e] - yKnot[a]);
-  double lx = xp, ly = yp;
-  Beschriftung_platzieren(dc, Fenster, lx, ly, t, false, rx, ry);
-  if (lx != xp || ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, Farbe_Schwarz, xp, yp, lx, ly);
-  Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, rx, ry);
+  Wert_platziert_schreiben(dc, Fenster, xp, yp, t, false, rx, ry, Schrift_Hoehe, Schriftart);
 }
 
 int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double yMin, int Fenster,

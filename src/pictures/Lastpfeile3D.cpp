@@ -160,10 +160,7 @@ int Kraftpfeil3D_ausgeben(Zeichenflaeche &dc, int Fenster, Farbwert Farbe, doubl
   auto Wert_schreiben = [&dc, Fenster, phi, Moment, x0, y0, t = Werttext(std::fabs(Wert), 9.999999)] {
     int a, b;
     Pfeilwert_Richtung(phi, Moment, a, b);
-    double lx = x0, ly = y0;
-    Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, a, b);
-    if (lx != x0 || ly != y0) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x0, y0, lx, ly);
-    Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, a, b);
+    Wert_platziert_schreiben(dc, Fenster, x0, y0, t, true, a, b, Schrift_Hoehe, Schriftart);
   };
   if (Aufgeschobene_Werte)
     Aufgeschobene_Werte->push_back(Wert_schreiben);

@@ -47,11 +47,7 @@ int Seite(double v) { return v < 0 ? -1 : 1; }
 
 // The label takes the first free place about its point, clear of the block's lines.
 void Beschriften(Zeichenflaeche &dc, int F, P2 p, const std::string &t, double a, double b) {
-  int sa = Seite(a), sb = Seite(b);
-  double lx = p.x, ly = p.y;
-  Beschriftung_platzieren(dc, F, lx, ly, t, false, sa, sb);
-  if (lx != p.x || ly != p.y) Linie_zeichnen(dc, F, Linie_voll, 0.2, Farbe_Schwarz, p.x, p.y, lx, ly);
-  Text_mit_Hinweislinie(dc, F, lx, ly, t, Schrift_Hoehe, Schriftart, sa, sb);
+  Wert_platziert_schreiben(dc, F, p.x, p.y, t, false, Seite(a), Seite(b), Schrift_Hoehe, Schriftart);
 }
 
 void Pfeil(Zeichenflaeche &dc, int F, bool Doppel, double w, P2 p, double L, double psi) {
