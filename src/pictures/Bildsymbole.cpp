@@ -456,10 +456,8 @@ void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char
       } else if (Seite == 'p') {
         Kraftpfeil_mit_Wert_platziert(dc, Fenster, Stift, Farbe_Gruen, Xp, Y, Laenge, Kopf, phi, v);
       } else {
-        Doppelpfeil_zeichnen(dc, Fenster, 0, Stift, Farbe_Braun, Xp, Y, Laenge, Kopf, phi);
-        std::string t;
-        Zahl_formatieren(1, std::fabs(v), t);
-        Text_schreiben(dc, Fenster, Xp, Y - Text_Faktor / Massstab, t, h, f);
+        // The moment vector's value in the place and digits of the other reactions.
+        Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, Xp, Y, Laenge, Kopf, phi, v, h, f);
       }
       break;
     }

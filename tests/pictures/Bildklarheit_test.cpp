@@ -145,13 +145,12 @@ TEST_P(Bildklarheit, EveryCaseShowsItsTextsWholeAndClear) {
 
 const std::vector<int> Alle = {Bildart_System, Bildart_Lasten, Bildart_N, Bildart_Q, Bildart_M};
 
-INSTANTIATE_TEST_SUITE_P(Blaetter, Bildklarheit,
-                         ::testing::Values(Blattfall{"../../beispiele/Rahmen.txt", Alle},
-                                           Blattfall{"../../beispiele/Fachwerk.txt", Alle},
-                                           Blattfall{"../../beispiele/Traegerrost.txt", Alle},
-                                           Blattfall{"bild_portal.txt", Alle},
-                                           Blattfall{"bild_rost_lako.txt", Alle},
-                                           Blattfall{"bild_fachwerk_lako.txt", Alle},
-                                           Blattfall{"bild_rahmen3d_lako.txt", Alle}));
+INSTANTIATE_TEST_SUITE_P(
+    Blaetter, Bildklarheit,
+    ::testing::Values(Blattfall{"../../beispiele/Rahmen.txt", Alle},
+                      Blattfall{"../../beispiele/Fachwerk.txt", Alle},
+                      Blattfall{"../../beispiele/Traegerrost.txt", Alle}, Blattfall{"bild_portal.txt", Alle},
+                      Blattfall{"bild_rost_lako.txt", Alle}, Blattfall{"bild_rost_einspannung.txt", Alle},
+                      Blattfall{"bild_fachwerk_lako.txt", Alle}, Blattfall{"bild_rahmen3d_lako.txt", Alle}));
 
 }  // namespace
