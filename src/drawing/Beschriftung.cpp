@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
 // Boxes of the value labels written in the picture in hand (logical units).
 std::vector<Rechteck> Beschriftungen;
 bool im_Bild = false;
+int Zurueckhalten = 0;
+std::vector<std::function<void()>> Zurueckgehalten;
 
 long long Ueberdeckung(const Rechteck &r, const Rechteck &s) {
   const long long b = std::min(r.rechts, s.rechts) - std::max(r.links, s.links);
@@ -112,6 +115,15 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
 
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
                               bool transparent, int a, int b, int Groesse, const std::string &Schrift) {
+  if (Zurueckhalten > 0) {
+    Zurueckgehalten.push_back(
+        [&dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift, f = dc.Textfarbe()] {
+          const Farbwert alt = dc.Textfarbe_setzen(f);
+          Wert_platziert_schreiben(dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift);
+          dc.Textfarbe_setzen(alt);
+        });
+    return;
+  }
   double lx = x, ly = y;
   Beschriftung_platzieren(dc, Fenster, lx, ly, t, transparent, a, b, Groesse, Schrift);
   if (lx != x || ly != y)
@@ -120,6 +132,15 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
     Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
   else
     Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
+}
+
+Werte_zurueckhalten::Werte_zurueckhalten() { ++Zurueckhalten; }
+
+Werte_zurueckhalten::~Werte_zurueckhalten() {
+  if (--Zurueckhalten > 0) return;
+  std::vector<std::function<void()>> W;
+  W.swap(Zurueckgehalten);
+  for (const auto &w : W) w();
 }
 
 void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }

@@ -26,6 +26,15 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
 // an opaque label).
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
                               bool transparent, int a, int b, int Groesse, const std::string &Schrift);
+// While one lives, the values written through Wert_platziert_schreiben wait and are
+// written when the last one ends: a figure drawn after a label would run through it.
+class Werte_zurueckhalten {
+ public:
+  Werte_zurueckhalten();
+  ~Werte_zurueckhalten();
+  Werte_zurueckhalten(const Werte_zurueckhalten &) = delete;
+  Werte_zurueckhalten &operator=(const Werte_zurueckhalten &) = delete;
+};
 // Marks a box (logical units) as taken, for a figure the labels should keep off.
 void Beschriftung_belegen(const Rechteck &r);
 // Forgets the boxes and starts the device's line log afresh (a new picture).

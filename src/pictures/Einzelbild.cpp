@@ -11,6 +11,7 @@
 #include "analysis/Dynamikstand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
+#include "drawing/Aufzeichnung.h"
 #include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
@@ -518,6 +519,35 @@ int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
   return std::clamp((links + rechts) / 2, 0, n);
 }
 
+// Widens the fitted extents until the plane loads of the picture, stacked on their members
+// and nodes as drawn, stay inside the cell: a trial drawing measures how far they reach.
+void Lastraum_lassen(Bild &B) {
+  Rechteck Z;
+  if (!Bildzelle(B.F + 1, Z)) return;
+  const int Rand = Logisch(Pixel_pro_mm);  // 1 mm inside the cell
+  for (int Lauf = 0; Lauf < 3; ++Lauf) {
+    Aufzeichnungsflaeche Probe;
+    Probe.Abbildungsmodus_setzen(B.dc.Abbildungsmodus());
+    Probe.Fensterursprung_setzen(B.dc.Fensterursprung().x, B.dc.Fensterursprung().y);
+    Lastbild_zeichnen(Probe, B.F + 1, B.Fall, B.xMin, B.xMax, B.yMin, B.yMax);
+    if (Probe.Aufrufe.empty()) break;
+    Rechteck u = Probe.Umriss(Probe.Aufrufe.front());
+    for (const Aufruf &a : Probe.Aufrufe) {
+      const Rechteck r = Probe.Umriss(a);
+      u = {std::min(u.links, r.links), std::max(u.oben, r.oben), std::max(u.rechts, r.rechts),
+           std::min(u.unten, r.unten)};
+    }
+    const double l = std::max(0, Z.links + Rand - u.links), r = std::max(0, u.rechts - Z.rechts + Rand),
+                 b = std::max(0, Z.unten + Rand - u.unten), o = std::max(0, u.oben - Z.oben + Rand);
+    const double s = VP_Massstab[B.F + 1] * Pixel_pro_mm;
+    if ((l == 0 && r == 0 && b == 0 && o == 0) || !(s > 0)) break;
+    B.xMin -= l / s, B.xMax += r / s, B.yMin -= b / s, B.yMax += o / s;
+    Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  }
+  // The trial's labels are no labels of the picture.
+  Beschriftungen_loeschen(B.dc);
+}
+
 // Widens the fitted extents by the diagrams' ordinates, so that the diagram of every
 // member, an outer column's too, stays inside the cell instead of running out of it.
 void Diagrammraum_lassen(Bild &B) {
@@ -863,6 +893,7 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if ((!raeumlich() && (Reaktionen || Lastlinien)) ||
       (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) || Massraum > 0)
     Pfeilraum_lassen(B, Lastlinien, Massraum);
+  if (Art == Art_Lasten && Lastlinien && Lastbild_angefordert && !Spektrum_Ersatzlasten) Lastraum_lassen(B);
   if (Ergebnisse && nLast >= 1 && Art != Art_System && Art != Art_Lasten && Art != Art_Stabilitaet &&
       !(Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0))
     Diagrammraum_lassen(B);

@@ -15,6 +15,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "analysis/Verzweigungslast.h"
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Lastbildzustand.h"
 #include "drawing/Lastcodes_Bild.h"
@@ -111,6 +112,8 @@ int Lastbild_zeichnen(Zeichenflaeche &dc, int Fenster, int k, double xmin, doubl
   V.Stablastzahl.assign(V.Stabversatz.size(), 0);
   V.Knotenversatz.assign(static_cast<std::size_t>(Knotenzahl()) + 1, 0.0);
   V.Knotenversatz_H.assign(V.Knotenversatz.size(), 0.0);
+  // The values follow all loads of the picture: a load drawn later would run through them.
+  const Werte_zurueckhalten Werte;
   for (const Lastbild_Anteil &a : Lastbild_Anteile(k)) {
     Lastfaktor_aktuell = a.Faktor;
     LaFa_zeichnen(dc, Fenster, a.Fall, xmin, xmax, ymin, ymax, V);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,10 +35,6 @@ bool Ergebnis(double **E, int i, int Zeilen, int Fall, double &v) {
 
 const char Komponenten[] = " xyzabc";
 
-// While set, the arrows' labels wait here until all arrows stand: an arrow drawn after a
-// label would run through it.
-std::vector<std::function<void()>> *Aufgeschobene_Werte = nullptr;
-
 // The reaction arrows of one support or spring row.
 void Reaktionen(Zeichenflaeche &dc, int Fenster, double **const E[6], int i, int Zeilen, int n, double xmin,
                 double ymin, const double *T) {
@@ -61,15 +56,8 @@ int Lagerkraefte_3D_zeichnen(Zeichenflaeche &dc, int Fenster, const std::vector<
   Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
                               Verschiebung[0], T);
   Farbe_aktuell = Farbe_Schwarz;
-  std::vector<std::function<void()>> Werte;
-  Aufgeschobene_Werte = &Werte;
-  struct Werte_schreiben {
-    std::vector<std::function<void()>> &W;
-    ~Werte_schreiben() {
-      Aufgeschobene_Werte = nullptr;
-      for (const auto &w : W) w();
-    }
-  } Am_Ende{Werte};
+  // The labels follow all arrows: an arrow drawn later would run through them.
+  const Werte_zurueckhalten Am_Ende;
   const int nK = Knotenzahl();
   if (Ergebnisse_vorhanden && mit_Reaktionen) {
     double **const L[6] = {ErgLager1, ErgLager2, ErgLager3, ErgLager4, ErgLager5, ErgLager6};
@@ -157,14 +145,9 @@ int Kraftpfeil3D_ausgeben(Zeichenflaeche &dc, int Fenster, Farbwert Farbe, doubl
   else
     Kraftpfeil_zeichnen(dc, Fenster, 0, Stift, Farbe, x0, y0, Laenge, Kopf, phi);
   // The components of one node meet there: each label takes a place off the others.
-  auto Wert_schreiben = [&dc, Fenster, phi, Moment, x0, y0, t = Werttext(std::fabs(Wert), 9.999999)] {
-    int a, b;
-    Pfeilwert_Richtung(phi, Moment, a, b);
-    Wert_platziert_schreiben(dc, Fenster, x0, y0, t, true, a, b, Schrift_Hoehe, Schriftart);
-  };
-  if (Aufgeschobene_Werte)
-    Aufgeschobene_Werte->push_back(Wert_schreiben);
-  else
-    Wert_schreiben();
+  int a, b;
+  Pfeilwert_Richtung(phi, Moment, a, b);
+  Wert_platziert_schreiben(dc, Fenster, x0, y0, Werttext(std::fabs(Wert), 9.999999), true, a, b,
+                           Schrift_Hoehe, Schriftart);
   return 1;
 }

@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Blattfall{"../../beispiele/Rahmen.txt", Alle},
                       Blattfall{"../../beispiele/Fachwerk.txt", Alle},
                       Blattfall{"../../beispiele/Traegerrost.txt", Alle}, Blattfall{"bild_portal.txt", Alle},
-                      Blattfall{"bild_rost_lako.txt", Alle}, Blattfall{"bild_rost_einspannung.txt", Alle},
-                      Blattfall{"bild_fachwerk_lako.txt", Alle}, Blattfall{"bild_rahmen3d_lako.txt", Alle}));
+                      Blattfall{"bild_portal_stapel.txt", Alle}, Blattfall{"bild_rost_lako.txt", Alle},
+                      Blattfall{"bild_rost_einspannung.txt", Alle}, Blattfall{"bild_fachwerk_lako.txt", Alle},
+                      Blattfall{"bild_rahmen3d_lako.txt", Alle}));
 
 }  // namespace
