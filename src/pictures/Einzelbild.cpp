@@ -524,8 +524,10 @@ int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
 void Lastraum_lassen(Bild &B) {
   Rechteck Z;
   if (!Bildzelle(B.F + 1, Z)) return;
-  const int Rand = Logisch(Pixel_pro_mm);  // 1 mm inside the cell
-  for (int Lauf = 0; Lauf < 3; ++Lauf) {
+  const int Rand = Logisch(2 * Pixel_pro_mm);  // 2 mm inside the cell, clear of its caption
+  // The loads keep their size on paper while the model shrinks: a few rounds, each
+  // asking a little more than the overshoot.
+  for (int Lauf = 0; Lauf < 8; ++Lauf) {
     Aufzeichnungsflaeche Probe;
     Probe.Abbildungsmodus_setzen(B.dc.Abbildungsmodus());
     Probe.Fensterursprung_setzen(B.dc.Fensterursprung().x, B.dc.Fensterursprung().y);
@@ -539,7 +541,7 @@ void Lastraum_lassen(Bild &B) {
     }
     const double l = std::max(0, Z.links + Rand - u.links), r = std::max(0, u.rechts - Z.rechts + Rand),
                  b = std::max(0, Z.unten + Rand - u.unten), o = std::max(0, u.oben - Z.oben + Rand);
-    const double s = VP_Massstab[B.F + 1] * Pixel_pro_mm;
+    const double s = VP_Massstab[B.F + 1] * Pixel_pro_mm / 1.5;
     if ((l == 0 && r == 0 && b == 0 && o == 0) || !(s > 0)) break;
     B.xMin -= l / s, B.xMax += r / s, B.yMin -= b / s, B.yMax += o / s;
     Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
