@@ -895,7 +895,8 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if ((!raeumlich() && (Reaktionen || Lastlinien)) ||
       (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) || Massraum > 0)
     Pfeilraum_lassen(B, Lastlinien, Massraum);
-  if (Art == Art_Lasten && Lastlinien && Lastbild_angefordert && !Spektrum_Ersatzlasten) Lastraum_lassen(B);
+  if (Art == Art_Lasten && (raeumlich() || (Lastlinien && Lastbild_angefordert && !Spektrum_Ersatzlasten)))
+    Lastraum_lassen(B);
   if (Ergebnisse && nLast >= 1 && Art != Art_System && Art != Art_Lasten && Art != Art_Stabilitaet &&
       !(Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0))
     Diagrammraum_lassen(B);
