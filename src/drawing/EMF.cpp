@@ -20,7 +20,8 @@ constexpr uint32_t EMR_HEADER = 1, EMR_POLYLINE = 4, EMR_EOF = 14, EMR_SETBKMODE
                    EMR_SETTEXTCOLOR = 24, EMR_SETBKCOLOR = 25, EMR_MOVETOEX = 27, EMR_SELECTOBJECT = 37,
                    EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39, EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42,
                    EMR_RECTANGLE = 43, EMR_ARC = 45, EMR_PIE = 47, EMR_LINETO = 54,
-                   EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84;
+                   EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84, EMR_INTERSECTCLIPRECT = 30,
+                   EMR_EXTSELECTCLIPRGN = 75;
 constexpr uint32_t NULL_PEN = 0x80000008, NULL_BRUSH = 0x80000005, BLACK_PEN = 0x80000007,
                    WHITE_BRUSH = 0x80000000, SYSTEM_FONT = 0x8000000D;
 constexpr uint32_t H_Stift = 1, H_Pinsel = 2, H_Schrift = 3;
@@ -231,7 +232,31 @@ std::string EMF_aus_Aufrufen(const std::vector<Aufruf> &Aufrufe, int Breite_mm, 
     p.u32(0);  // TA_LEFT | TA_TOP: texts hang from their anchor
     s.Satz(EMR_SETTEXTALIGN, p);
   }
+  {
+    // A white page, as on the screen and in the PDF, not the reader's background.
+    s.Stift_setzen({Stiftart::Leer, 0, 0});
+    s.Pinsel_setzen({Pinselart::Voll, Farbe_RGB(255, 255, 255)});
+    Puffer p;
+    p.i32(0), p.i32(0), p.i32(Breite_mm * 10), p.i32(Hoehe_mm * 10);
+    s.Satz(EMR_RECTANGLE, p);
+  }
+  // The clip of each call, as the screen and the PDF apply it: a picture stays in its cell.
+  bool Ausschnitt_an = false;
+  Rechteck Ausschnitt;
   for (const Aufruf &a : Aufrufe) {
+    if (a.Ausschnitt_an != Ausschnitt_an || (a.Ausschnitt_an && !(a.Ausschnitt == Ausschnitt))) {
+      Puffer r;
+      r.u32(0), r.u32(5);  // no region, RGN_COPY: the whole page again
+      s.Satz(EMR_EXTSELECTCLIPRGN, r);
+      if (a.Ausschnitt_an) {
+        const Rechteck &c = a.Ausschnitt;
+        Puffer q;
+        q.i32(s.X(a, std::min(c.links, c.rechts))), q.i32(s.Y(a, std::max(c.oben, c.unten)));
+        q.i32(s.X(a, std::max(c.links, c.rechts))), q.i32(s.Y(a, std::min(c.oben, c.unten)));
+        s.Satz(EMR_INTERSECTCLIPRECT, q);
+      }
+      Ausschnitt_an = a.Ausschnitt_an, Ausschnitt = a.Ausschnitt;
+    }
     Puffer p;
     switch (a.Art) {
       case Aufrufart::Linie:

@@ -38,6 +38,10 @@ extern int Raster_Spalten;          // the two main column lines at 40 and 145 m
 extern const char *const Programm_Banner;
 
 void Seitenrahmen_zeichnen(Zeichenflaeche &dc, int nicht_benutzt = 0);
+// Right edge [mm, window 1] of the task-text box under the upright sheet's header; 0 when
+// no box stands there (no task text, no header or a turned sheet). Texts of a page that
+// start at the height of the box begin right of it.
+double Aufgabenkasten_rechts();
 void Leerseite_zeichnen(Zeichenflaeche &dc);
 // Style, width and colour are not used: the raster settings decide.
 void Raster_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, double x0, double y0,

@@ -64,6 +64,35 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
   Bildfenster_einpassen(2, 3, 0, dx, 0, dy);
   const auto X = [&A](double x) { return x - A.xmin; };
   const auto Y = [&A](double y) { return y - A.ymin; };
+  const double Ecken[5][2] = {
+      {A.xmin, A.ymin}, {A.xmax, A.ymin}, {A.xmax, A.ymax}, {A.xmin, A.ymax}, {A.xmin, A.ymin}};
+  // The largest corner movement of all cases at factor 1 becomes a sixth of the slab's
+  // shorter side at the user's factor 1: every case to one scale, and the displaced
+  // outline near its slab whatever the stiffnesses.
+  double Groesste = 0;
+  for (int c = 1; c <= 3; ++c)
+    for (int k = 0; k < 4; ++k) {
+      const double *P = Ecken[k], g = c == 3 ? E.L[3][0] : 0.0;
+      Groesste = std::max(Groesste, std::hypot(g * P[0] + E.U[c][1] - E.U[c][3] * P[1],
+                                               g * P[1] + E.U[c][2] + E.U[c][3] * P[0]));
+    }
+  const double Benutzer = Zeichenfaktor[Faktor_Verschiebung] > 0 ? Zeichenfaktor[Faktor_Verschiebung] : 1.0;
+  const double f =
+      Benutzer * (Groesste > 0 && std::isfinite(Groesste) ? std::min(dx, dy) / 6 / Groesste : 1.0);
+  const double du = E.U[Fall][1] * f, dv = E.U[Fall][2] * f, dp = E.U[Fall][3] * f;
+  const double e = Fall == 3 ? E.L[3][0] * f : 0.0;
+  const auto verschoben = [&](const double *P, double &u, double &v) {
+    u = X((1 + e) * P[0] + du - dp * P[1]);
+    v = Y((1 + e) * P[1] + dv + dp * P[0]);
+  };
+  // The cell takes slab and displaced outline together.
+  double u0 = 0, u1 = dx, v0 = 0, v1 = dy;
+  for (int k = 0; k < 4; ++k) {
+    double u, v;
+    verschoben(Ecken[k], u, v);
+    u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+  }
+  if (Fall > 0) Bildfenster_einpassen_verschieben(2, 3, u0, u1, v0, v1);
   Rechteck_zeichnen(dc, 3, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, dx, dy);
   Symbolelement_zeichnen(dc, 3, Symbol_Kreuz, 0.25, Fall == 0 ? 10 : 5, Farbe_Gruen, X(E.xM), Y(E.yM),
                          E.Winkel * 180 / Pi - 45);
@@ -97,16 +126,7 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
     return;
   }
 
-  const double f = Zeichenfaktor[Faktor_Verschiebung] > 0 ? Zeichenfaktor[Faktor_Verschiebung] : 1.0;
-  const double du = E.U[Fall][1] * f, dv = E.U[Fall][2] * f, dp = E.U[Fall][3] * f;
-  const double e = Fall == 3 ? E.L[3][0] * f : 0.0;
-  const double Ecken[5][2] = {
-      {A.xmin, A.ymin}, {A.xmax, A.ymin}, {A.xmax, A.ymax}, {A.xmin, A.ymax}, {A.xmin, A.ymin}};
   for (int k = 0; k < 4; ++k) {
-    const auto verschoben = [&](const double *P, double &u, double &v) {
-      u = X((1 + e) * P[0] + du - dp * P[1]);
-      v = Y((1 + e) * P[1] + dv + dp * P[0]);
-    };
     double x1, y1, x2, y2;
     verschoben(Ecken[k], x1, y1);
     verschoben(Ecken[k + 1], x2, y2);

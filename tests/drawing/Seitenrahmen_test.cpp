@@ -87,11 +87,15 @@ TEST_F(Seitenrahmen, TitleAndTaskTextFields) {
   // Task box 1.4 * 40 + 4 = 60 mm wide at (2, H - 18).
   const auto s = Strecken();
   EXPECT_NE(std::find(s.begin(), s.end(), (Strecke{170, 2740, 770, 2740})), s.end());
+  EXPECT_DOUBLE_EQ(Aufgabenkasten_rechts(), 62);
   dc.Leeren();
   Aufgaben_Text = "zehn Zeich";
   Seitenrahmen_zeichnen(dc);
   const auto k = Strecken();
   EXPECT_NE(std::find(k.begin(), k.end(), (Strecke{170, 2740, 530, 2740})), k.end());  // at least 36 mm
+  EXPECT_DOUBLE_EQ(Aufgabenkasten_rechts(), 38);
+  Aufgaben_Text.clear();
+  EXPECT_EQ(Aufgabenkasten_rechts(), 0);
 }
 
 TEST_F(Seitenrahmen, BlankPageRasterLineCounts) {

@@ -100,6 +100,10 @@ TEST_F(Knotenkraefte, MemberSumSplitsIntoTwoDirections) {
   // Parallel directions: one line, the angle in radians (atan2(4, 3) = 0.93).
   EXPECT_EQ(Stabsumme_Zeile1("1 2", S, 45, 45),
             "Stäbe 1 2:  H =  3.00,  V =  4.00;    R =  5.00  al=  0.93;   ");
+  // A sum that rounds to zero prints without a sign.
+  S.H = -0.004, S.V = -0.001;
+  EXPECT_EQ(Stabsumme_Zeile1("1 2", S, 45, 45),
+            "Stäbe 1 2:  H =  0.00,  V =  0.00;    R =  0.00  al=  0.00;   ");
 }
 
 // In the picture the member sum of corner 2 writes its two lines, and the summed
@@ -222,6 +226,17 @@ TEST_F(Knotenkraefte3D, EndMomentsByComponentAndSign) {
   ASSERT_EQ(zeichnen3D(2, "2", 1 | 2 | 4), 1);
   EXPECT_TRUE(Text_da("10.0")) << ::testing::PrintToString(dc.Texte());
   EXPECT_FALSE(Text_da("40.0"));
+}
+
+// At the foot the support carries 10 kN up and 10 kN x 4 m = 40 kNm: labelled in the
+// green of the support forces, whatever colour the member arrows before them had.
+TEST_F(Knotenkraefte3D, SupportForceLabelsAreGreen) {
+  ASSERT_EQ(zeichnen3D(1, "alle", 127), 1);
+  std::vector<std::string> gruen;
+  for (const auto *a : dc.der_Art(Aufrufart::Text))
+    if (a->Textfarbe == Farbe_Gruen) gruen.push_back(a->Text);
+  std::sort(gruen.begin(), gruen.end());
+  EXPECT_EQ(gruen, (std::vector<std::string>{"10.0", "40.0"})) << ::testing::PrintToString(dc.Texte());
 }
 
 TEST_F(Knotenkraefte3D, NodeForcesSwitchShowsLoadsAndSupportSums) {

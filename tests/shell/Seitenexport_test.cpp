@@ -2,6 +2,7 @@
 #include "shell/Seitenexport.h"
 
 #include <QClipboard>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -110,6 +111,35 @@ TEST_F(Seitenexport, RecordedCallsBecomeAReadableMetafile) {
   for (const auto &[Typ, o] : s)
     if (Typ == 27 && i32(b, o + 8) == 100 && i32(b, o + 12) == 100) Linie = i32(b, o + 16 + 8) == 500;
   EXPECT_TRUE(Linie);
+}
+
+// The page is filled white first; a call under a clip draws inside the clip's box
+// (10..50 mm right, 10..30 mm down), and a call after it on the whole page again.
+TEST_F(Seitenexport, MetafileFillsThePageWhiteAndKeepsTheClip) {
+  Aufzeichnungsflaeche dc;
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, 3000);
+  dc.Stift_waehlen({Stiftart::Voll, 3, 0});
+  dc.Ausschnitt_setzen({100, 2900, 500, 2700});
+  dc.Bewegen_nach(0, 2800);
+  dc.Linie_nach(900, 2800);
+  dc.Ausschnitt_aufheben();
+  dc.Bewegen_nach(0, 100);
+  dc.Linie_nach(900, 100);
+  const std::string b = EMF_aus_Aufrufen(dc.Aufrufe, 210, 297, 10.0);
+  Kopf_pruefen(b, 210, 297);
+  std::vector<uint32_t> Typen;
+  std::vector<std::array<int32_t, 4>> Rechtecke;
+  for (const auto &[Typ, o] : Saetze(b)) {
+    if (Typ == 43 || Typ == 30 || Typ == 75 || Typ == 27) Typen.push_back(Typ);
+    if (Typ == 43 || Typ == 30)
+      Rechtecke.push_back({i32(b, o + 8), i32(b, o + 12), i32(b, o + 16), i32(b, o + 20)});
+  }
+  // Rectangle (the page), clip reset and box, move; reset, move.
+  EXPECT_EQ(Typen, (std::vector<uint32_t>{43, 75, 30, 27, 75, 27}));
+  ASSERT_EQ(Rechtecke.size(), 2u);
+  EXPECT_EQ(Rechtecke[0], (std::array<int32_t, 4>{0, 0, 2100, 2970}));
+  EXPECT_EQ(Rechtecke[1], (std::array<int32_t, 4>{100, 100, 500, 300}));
 }
 
 TEST_F(Seitenexport, PageExportAsksAndWritesTheSheet) {

@@ -451,3 +451,38 @@ TEST_F(Aussteifungsseite, CasesWithoutLoadsAreLeftOut) {
   EXPECT_EQ(S->Punkte[0].x, F->Punkte[0].x);  // one column, two rows
   EXPECT_GT(S->Punkte[0].y, F->Punkte[0].y);
 }
+
+// The built-in example at the user's factor 1: the displaced outline of every case (green)
+// stays inside the cell framed before it, however far the slab turns.
+TEST_F(Aussteifungsseite, DisplacedOutlineFitsItsCell) {
+  rechnen_und_setzen(Aussteifung_Beispiel());
+  Bild_LaFa = 0;
+  Seite_vorbereiten();
+  zeichnen(dc);
+  Rechteck Zelle{};
+  int Zellen = 0, Umrisse = 0;
+  for (std::size_t i = 0; i + 4 < dc.Aufrufe.size(); ++i) {
+    const Aufruf &a = dc.Aufrufe[i];
+    // A cell: four grey lines of a rectangle, then its caption.
+    bool Rahmen = dc.Aufrufe[i + 4].Art == Aufrufart::Text;
+    for (std::size_t k = i; k < i + 4 && Rahmen; ++k)
+      Rahmen = dc.Aufrufe[k].Art == Aufrufart::Linie && dc.Aufrufe[k].Zeichenstift.Farbe == Farbe_Grau[0];
+    if (Rahmen) {
+      Zelle = dc.Umriss(a);
+      for (std::size_t k = i + 1; k < i + 4; ++k) {
+        const Rechteck r = dc.Umriss(dc.Aufrufe[k]);
+        Zelle = {std::min(Zelle.links, r.links), std::max(Zelle.oben, r.oben),
+                 std::max(Zelle.rechts, r.rechts), std::min(Zelle.unten, r.unten)};
+      }
+      ++Zellen;
+      continue;
+    }
+    if (a.Art != Aufrufart::Linie || a.Zeichenstift.Farbe != Farbe_Gruen || Zellen == 0) continue;
+    ++Umrisse;
+    for (const Punkt &p : a.Punkte)
+      EXPECT_TRUE(p.x >= Zelle.links && p.x <= Zelle.rechts && p.y >= Zelle.unten && p.y <= Zelle.oben)
+          << "Zelle " << Zellen << " (" << p.x << ", " << p.y << ")";
+  }
+  EXPECT_GE(Zellen, 3);
+  EXPECT_GE(Umrisse, 8);
+}
