@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/Auswertestand.h"
+#include "analysis/Bandloeser.h"
 #include "analysis/Rechenstand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -32,6 +33,22 @@
 int THII_Modus() { return job_Berechnung == Job_ThII_Lastfaelle ? 2 : bIterJob; }
 
 namespace {
+
+// Under a load case's sums: the solve could not bring this case to its printed digits.
+void Genauigkeit_drucken(FILE *f, int Spalte) {
+  for (int m = 1; m <= nLaFa && m < static_cast<int>(Loesungsfehler.size()); ++m) {
+    if (!SpaltenIndex || SpaltenIndex[m] != Spalte) continue;
+    const double e = Loesungsfehler[m];
+    if (std::isfinite(e) && e <= Fehler_Grenze) return;
+    if (englisch)
+      std::fprintf(
+          f, "                    ^ error about %.1e: the printed values are not exact to their last digit\n",
+          e);
+    else
+      std::fprintf(f, "                    ^ Fehler etwa %.1e%s\n", e, Genauigkeit_Text);
+    return;
+  }
+}
 
 const char *Text(const char *Deutsch, const char *Englisch) { return englisch ? Englisch : Deutsch; }
 
@@ -321,6 +338,7 @@ void Lagerkraefte_drucken(FILE *f) {
       }
       std::fprintf(f, "                    %s     %9.2lf       %9.2lf\n", Fall.c_str(), s1, s2);
     }
+    if (L1 && Modus != 1) Genauigkeit_drucken(f, c);
   }
   Trennlinie_drucken(f, 74, '-');
   std::fflush(f);
