@@ -34,22 +34,6 @@ int THII_Modus() { return job_Berechnung == Job_ThII_Lastfaelle ? 2 : bIterJob; 
 
 namespace {
 
-// Under a load case's sums: the solve could not bring this case to its printed digits.
-void Genauigkeit_drucken(FILE *f, int Spalte) {
-  for (int m = 1; m <= nLaFa && m < static_cast<int>(Loesungsfehler.size()); ++m) {
-    if (!SpaltenIndex || SpaltenIndex[m] != Spalte) continue;
-    const double e = Loesungsfehler[m];
-    if (std::isfinite(e) && e <= Fehler_Grenze) return;
-    if (englisch)
-      std::fprintf(
-          f, "                    ^ error about %.1e: the printed values are not exact to their last digit\n",
-          e);
-    else
-      std::fprintf(f, "                    ^ Fehler etwa %.1e%s\n", e, Genauigkeit_Text);
-    return;
-  }
-}
-
 const char *Text(const char *Deutsch, const char *Englisch) { return englisch ? Englisch : Deutsch; }
 
 // Writes one row of three values after its leading text; "-0.00" never appears.
@@ -429,4 +413,19 @@ void Knotenkraefte_MaxMin_drucken(FILE *f) {
     if (geschrieben) Trennlinie_drucken(f, 74, k == nKnot ? '-' : '.');
   }
   std::fflush(f);
+}
+
+void Genauigkeit_drucken(FILE *f, int Spalte) {
+  for (int m = 1; m <= nLaFa && m < static_cast<int>(Loesungsfehler.size()); ++m) {
+    if (!SpaltenIndex || SpaltenIndex[m] != Spalte) continue;
+    const double e = Loesungsfehler[m];
+    if (std::isfinite(e) && e <= Fehler_Grenze) return;
+    if (englisch)
+      std::fprintf(
+          f, "                    ^ error about %.1e: the printed values are not exact to their last digit\n",
+          e);
+    else
+      std::fprintf(f, "                    ^ Fehler etwa %.1e%s\n", e, Genauigkeit_Text);
+    return;
+  }
 }

@@ -232,6 +232,10 @@ TEST_F(Rechnen, FineMeshesReachTheClosedFormOrSaySo) {
     const std::string Warnung = "die gedruckten Werte sind nicht bis zur letzten Stelle genau";
     EXPECT_EQ(Fehlerausgabe.find(Warnung) != std::string::npos, Code == 5) << Fehlerausgabe;
     EXPECT_EQ(t.find(Warnung) != std::string::npos, Code == 5);
+    // ... also under the case's reaction sums.
+    EXPECT_EQ(std::regex_search(
+                  t, std::regex("\n +Q +[-0-9.]+ +[-0-9.]+\n +\\^ Fehler etwa [0-9.]+e-?[0-9]+: " + Warnung)),
+              Code == 5);
     std::smatch m;
     const std::string Mitte = std::to_string(f.n / 2 + 1);
     ASSERT_TRUE(std::regex_search(t, m, std::regex("\n *" + Mitte + " +Q +[-0-9.]+ +([-0-9.]+)"))) << Mitte;
