@@ -9,6 +9,7 @@
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Programmzustand.h"
 #include "analysis/Auswertestand.h"
+#include "analysis/Rechenstand.h"
 #include "dynamics/Dynamik.h"
 #include "dynamics/Eigenfrequenzen.h"
 #include "dynamics/Zeitverlauf.h"
@@ -102,6 +103,7 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   for (FILE **f : {&fileProt, &fileLast, &fileTemp, &fileListe}) Datei_schliessen(f);
   if (Schreibfehler_Anzahl() != Schreibfehler_vorher) return Rechenlauf_Schreibfehler;
   // A dynamic case that was not computed is a job not done, though the others are listed.
-  if (Ergebnisse_vorhanden == 2 && nDynamik_nicht_gerechnet == 0) return Rechenlauf_fertig;
+  if (Ergebnisse_vorhanden == 2 && nDynamik_nicht_gerechnet == 0)
+    return nLoesung_ungenau > 0 ? Rechenlauf_ungenau : Rechenlauf_fertig;
   return Liste_geschrieben || nDynamik_nicht_gerechnet ? Rechenlauf_ohne_Analyse : Rechenlauf_abgewiesen;
 }

@@ -10,7 +10,8 @@ enum Rechenlauf_Ergebnis {
   Rechenlauf_ohne_Analyse = 2,  // the input echo is written, the job's analysis is not in this program
   Rechenlauf_ohne_Seiten = 3,   // results written, the result pages (--seiten) not
   Rechenlauf_Schreibfehler =
-      4,  // a file (result list, protocol, scratch file) lost a write; no list in place
+      4,                   // a file (result list, protocol, scratch file) lost a write; no list in place
+  Rechenlauf_ungenau = 5,  // results written, but a case is less exact than its printed digits
 };
 
 // Reads the input, runs the job its PARA block names and writes the result list beside

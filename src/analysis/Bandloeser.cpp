@@ -64,6 +64,12 @@ struct Systemkopie {
   std::vector<std::size_t> Anfang;  // row i: entries Anfang[i] .. Anfang[i + 1] - 1
   std::vector<int> Spalte;          // band column 1..b of the entry
   std::vector<double> Wert;
+  // What the assembly's sums lost to rounding (row, band column, value): K = Wert + Rest.
+  struct Rest {
+    int Zeile, Spalte;
+    double Wert;
+  };
+  std::vector<Rest> Reste;
   std::vector<std::vector<double>> Rechts;
   bool da = false;
 };
@@ -89,6 +95,12 @@ bool System_kopieren(Systemkopie &c) {
         if (z[j] != 0) c.Spalte[k] = j, c.Wert[k++] = z[j];
     }
     c.Anfang[static_cast<std::size_t>(n) + 1] = k;
+    c.Reste.clear();
+    for (int i = 1; i <= n; ++i) {
+      const int jmax = std::min({nBand, n - i + 1, Bandrest_Spalten});
+      for (int j = 1; j <= jmax; ++j)
+        if (const double r = Bandrest(i, j); r != 0 && GesStMatrix[i][j] != 0) c.Reste.push_back({i, j, r});
+    }
     c.Rechts.assign(static_cast<std::size_t>(nLaFa) + 1, {});
     for (int m = 1; m <= nLaFa; ++m) c.Rechts[m].assign(LastVektoren[m], LastVektoren[m] + nFrGr + 1);
     c.da = true;
@@ -100,9 +112,9 @@ bool System_kopieren(Systemkopie &c) {
   }
 }
 
-// q = f - K v with the kept entries (K symmetric, the band holding the upper half), summed
-// in long double: in a stiff system the products cancel to the load, and in double their
-// rounding alone can exceed it.
+// q = f - K v with the kept entries and the rounding the assembly lost (K symmetric, the
+// band holding the upper half), summed in long double: in a stiff system the products
+// cancel to the load, and in double their rounding alone can exceed it.
 void Rest_berechnen(const Systemkopie &c, const std::vector<double> &f, const double *v,
                     std::vector<long double> &q) {
   const int n = nFrGr;
@@ -122,6 +134,12 @@ void Rest_berechnen(const Systemkopie &c, const std::vector<double> &f, const do
       q[col] -= w * vi;
     }
     q[i] -= s;
+  }
+  for (const Systemkopie::Rest &r : c.Reste) {
+    const long double w = r.Wert;
+    const int i = r.Zeile, col = i + r.Spalte - 1;
+    q[i] -= w * v[col];
+    if (col != i) q[col] -= w * v[i];
   }
 }
 
@@ -153,9 +171,10 @@ struct Nachiteration {
   double Fehler = 0;  // size of the last correction against the solution (error estimate)
 };
 
-// Iterative refinement with the factors in hand: the residual in long double, its
-// correction through the factors, until the correction stops shrinking. A stiff system
-// (a beam in thousands of elements) loses digits in the elimination that this wins back.
+// Iterative refinement with the factors in hand: the residual in long double against the
+// stiffness as summed, its correction through the factors, while the corrections keep
+// shrinking. A stiff system (a beam in thousands of elements) loses digits in the
+// assembly's sums and in the elimination that this wins back.
 // The elimination leaves a residual of about the rounding unit times the forces inside the
 // system; only a case whose residual says that these exceed its loads by far is refined,
 // so a well-conditioned system pays one residual and keeps its solution bit for bit. All
@@ -164,7 +183,9 @@ struct Nachiteration {
 std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector<char> &gesperrt) {
   std::vector<Nachiteration> Ergebnis(static_cast<std::size_t>(nLaFa) + 1);
   if (!c.da) return Ergebnis;
-  constexpr int Schritte_max = 8;
+  // Slow contraction (a system near the limit of double) needs many steps; each costs one
+  // residual and one substitution.
+  constexpr int Schritte_max = 40;
   const std::size_t n1 = static_cast<std::size_t>(nFrGr) + 1;
   std::vector<long double> q(n1);
   std::vector<std::vector<double>> r(static_cast<std::size_t>(nLaFa) + 1, std::vector<double>(n1));
@@ -178,7 +199,12 @@ std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector
     Ergebnis[m].Rest = Rest(m);
     if (Ergebnis[m].Rest > Rest_Grenze && std::isfinite(Ergebnis[m].Rest)) offen.push_back(m);
   }
-  std::vector<double> vorher(static_cast<std::size_t>(nLaFa) + 1, 0.0);
+  // The last correction applied and its ratio to the one before: corrections that shrink
+  // slowly leave an error of about the last one over (1 - ratio).
+  std::vector<double> vorher(static_cast<std::size_t>(nLaFa) + 1, 0.0), Quote(vorher);
+  auto Fehler_schaetzen = [&](int m, double dn, double un) {
+    Ergebnis[m].Fehler = (un > 0 ? dn / un : dn) / (1 - std::min(Quote[m], 0.99));
+  };
   std::vector<double *> Zeilen;
   for (int s = 1; s <= Schritte_max && !offen.empty(); ++s) {
     Zeilen.assign(1, nullptr);
@@ -192,19 +218,21 @@ std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector
       double *u = LastVektoren[m];
       const std::vector<double> &d = r[m];
       const double dn = Betragsmax(d.data()), un = Betragsmax(u);
-      E.Fehler = un > 0 ? dn / un : dn;
       // A correction at the rounding of the solution itself changes nothing worth a digit;
       // one no smaller than the one before is rounding noise, or the factors do not hold
-      // enough digits for this system: the solution stays as it is.
-      if (!std::isfinite(dn) || dn <= 0x1p-50 * un || (s > 1 && dn >= vorher[m])) continue;
+      // enough digits for this system: the solution stays as it is, with the error the
+      // corrections so far leave.
+      if (!std::isfinite(dn) || dn <= 0x1p-50 * un || (s > 1 && dn >= vorher[m])) {
+        if (s == 1 || !std::isfinite(dn)) Fehler_schaetzen(m, dn, un);
+        continue;
+      }
+      if (s > 1) Quote[m] = dn / vorher[m];
+      Fehler_schaetzen(m, dn, un);
       for (int i = 1; i <= nFrGr; ++i) u[i] += d[i];
       E.Schritte = s;
       E.Rest = Rest(m);
-      // Done when the correction shrinks no more, or when what it leaves lies far below the
-      // printed digits.
-      if ((s > 1 && dn > 0.5 * vorher[m]) || dn <= Fehler_Grenze * 1e-6 * un || !(E.Rest > 0) ||
-          !std::isfinite(E.Rest))
-        continue;
+      // Done when what the correction leaves lies far below the printed digits.
+      if (dn <= Fehler_Grenze * 1e-6 * un || !(E.Rest > 0) || !std::isfinite(E.Rest)) continue;
       vorher[m] = dn;
       weiter.push_back(m);
     }
@@ -230,20 +258,26 @@ std::string Restfehler_Text(double r) {
 
 // The achieved residual of every case goes into the protocol; where the last correction
 // still moves the solution within the printed digits, or the solution is not finite, a
-// warning names the case, so no failed solve passes as a result.
+// warning names the case and the error reached, so no failed solve passes as a result.
+// The stability methods probe singular levels on purpose: their solves count for nothing.
 void Restfehler_pruefen(const std::vector<Nachiteration> &Stand) {
+  const bool zaehlt = !still && job_Berechnung != Job_Knicken;
   for (int m = 1; m < static_cast<int>(Stand.size()); ++m) {
     const Nachiteration &E = Stand[m];
     const std::string Fall = Fallname(m);
     Protokoll(Text_formatiert("Restfehler Fall %s: %.3e (%i Nachiterationen, letzte Korrektur %.1e)\n",
                               Fall.c_str(), E.Rest, E.Schritte, E.Fehler));
     if (std::isfinite(E.Rest) && std::isfinite(E.Fehler) && E.Fehler <= Fehler_Grenze) continue;
+    if (m < static_cast<int>(Loesungsfehler.size()) && zaehlt)
+      Loesungsfehler[m] = std::isfinite(E.Fehler) ? std::max(E.Fehler, Loesungsfehler[m]) : E.Fehler;
     const std::string Anfang = "Gleichungssystem schlecht konditioniert: Fall " + Fall + ",";
     // Iterations solve again: one warning per case and run.
     if (std::any_of(ListeMeldung.begin(), ListeMeldung.end(),
                     [&](const std::string &z) { return z.rfind(Anfang, 0) == 0; }))
       continue;
-    ListeMeldung.push_back(Anfang + " Restfehler " + Restfehler_Text(E.Rest));
+    if (zaehlt) ++nLoesung_ungenau;
+    ListeMeldung.push_back(Anfang + " Fehler der Verschiebungen etwa " + Restfehler_Text(E.Fehler) +
+                           ", Restfehler " + Restfehler_Text(E.Rest) + Genauigkeit_Text);
   }
 }
 
@@ -355,7 +389,7 @@ int Bandsystem_loesen() {
   };
   const int halt = Band_vorwaerts(GesStMatrix, nFrGr, nBand, LastVektoren, nLaFa, Regel, Anzeige);
   if (fileProt) std::fflush(fileProt);
-  bool endlich = true;
+  bool endlich = true, Last_zu_gross = false;
   if (!halt) {
     Fortschritt("Gleichungssystem lösen - Rückrechnung");
     if (zeigen && nFrGr > 1)
@@ -369,6 +403,24 @@ int Bandsystem_loesen() {
           const int Knoten = Freiheitsgrad_Knoten(i, r);
           Abbruch = Text_formatiert("Verschiebung nicht endlich: Knoten %i, Richtung %c%c, Lastfall %i",
                                     Knoten, r[0], r[1], m);
+          // With every pivot finite and positive the stiffness holds: the load overflows.
+          bool Pivots_gut = Kopie.da;
+          for (int k = 1; k <= nFrGr && Pivots_gut; ++k)
+            Pivots_gut = std::isfinite(GesStMatrix[k][1]) && GesStMatrix[k][1] > 0;
+          if (Pivots_gut) {
+            const std::vector<double> &f = Kopie.Rechts[m];
+            int g = 1;
+            for (int k = 2; k <= nFrGr; ++k)
+              if (!(std::fabs(f[k]) <= std::fabs(f[g]))) g = k;
+            const int Ort = Freiheitsgrad_Knoten(g, r);
+            Last_zu_gross = true;
+            const std::string Wert = std::isfinite(f[g]) ? Text_formatiert("%g", f[g])
+                                                         : std::string("außerhalb des Zahlenbereichs");
+            Abbruch = Text_formatiert(
+                "Lastfall %s: die Lasten sind zu groß (Knotenlast %s am Knoten %i, Richtung %c%c): die "
+                "Verschiebungen wären nicht endlich",
+                Fallname(m).c_str(), Wert.c_str(), Ort, r[0], r[1]);
+          }
           ListeMeldung.push_back(Abbruch);
           break;
         }
@@ -376,14 +428,16 @@ int Bandsystem_loesen() {
   if (halt || !endlich) {
     // No displacements of a system without stiffness are passed on.
     for (int m = 1; m <= nLaFa; ++m) std::fill(LastVektoren[m] + 1, LastVektoren[m] + nZeilenBand + 1, 0.0);
-    ListeMeldung.push_back("Das System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
-    if (!still)
-      Meldung_zeigen(
-          Meldung_Fehler, "Fehler",
-          Abbruch + "\nDas System ist verschieblich oder instabil: die Berechnung wurde abgebrochen");
+    const std::string Schluss =
+        Last_zu_gross ? "Die Lasten übersteigen den Zahlenbereich: die Berechnung wurde abgebrochen"
+                      : "Das System ist verschieblich oder instabil: die Berechnung wurde abgebrochen";
+    ListeMeldung.push_back(Schluss);
+    if (!still) Meldung_zeigen(Meldung_Fehler, "Fehler", Abbruch + "\n" + Schluss);
     Fortschritt("Gleichungssystem nicht lösbar");
     return 1;
   }
+  if (static_cast<int>(Loesungsfehler.size()) <= nLaFa)
+    Loesungsfehler.resize(static_cast<std::size_t>(nLaFa) + 1, 0.0);
   Restfehler_pruefen(Nachiterieren(Kopie, gesperrt));
   for (int m = 1; m <= nLaFa; ++m)
     for (int g = 1; g <= nFrGr; ++g)

@@ -48,7 +48,7 @@ int Federversatz(int a) {
 void Band_addieren(int i, int j, double k) {
   if (i > j) std::swap(i, j);
   if (i < 1 || j > nFrGr || j - i + 1 > nBand) return;
-  GesStMatrix[i][j - i + 1] += k;
+  Band_eintragen(i, j - i + 1, k);
 }
 
 // First degree of freedom of a node, 0 when the node carries none.
@@ -169,7 +169,7 @@ int Koppeldatei_lesen(int Flag, double M[7][7], int k) {
     for (int i = 1; i <= n; ++i) {
       const double v = i <= Anzahl ? Z[i - 1] : 0.0;
       if (Flag == 0) {
-        if (GesStMatrix && g + r - 1 <= nFrGr && i <= nBand) GesStMatrix[g + r - 1][i] += v;
+        if (GesStMatrix && g + r - 1 <= nFrGr && i <= nBand) Band_eintragen(g + r - 1, i, v);
       } else {
         M[r][r + i - 1] = M[r + i - 1][r] = v;
       }

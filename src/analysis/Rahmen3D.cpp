@@ -474,11 +474,10 @@ void Element_addieren_3D() {
   for (int i = 1; i <= 12; ++i) {
     const int gi = ElementFrGr_3D[i];
     if (gi < 1 || gi > nFrGr) continue;
-    double *Zeile = GesStMatrix[gi];
     for (int j = 1; j <= 12; ++j) {
       const int gj = ElementFrGr_3D[j];
       if (gj < gi || gj > nFrGr || gj - gi + 1 > nBand) continue;
-      Zeile[gj - gi + 1] += Elementmatrix_3D[i][j];
+      Band_eintragen(gi, gj - gi + 1, Elementmatrix_3D[i][j]);
     }
   }
 }
@@ -496,6 +495,7 @@ void Federmatrix_3D(int k, int Art) {
 
 int Steifigkeitsmatrix_aufstellen_3D() {
   Matrix_nullen(GesStMatrix, nZeilenBand, nBand);
+  Bandreste_leeren();
   for (int l = 1; l <= nFeder && FederTab; ++l) {
     const int t = FederTab[l][1], n = FederTab[l][2];
     if (t < '1' || t > '6') continue;
@@ -504,7 +504,7 @@ int Steifigkeitsmatrix_aufstellen_3D() {
       continue;
     }
     const int g = KnotFrGr[n] + t - '1';
-    if (g <= nFrGr) GesStMatrix[g][1] += FederWerte[l][1];
+    if (g <= nFrGr) Band_eintragen(g, 1, FederWerte[l][1]);
   }
   for (int m = 1; m <= nStab && Stab_gueltig(m); ++m) {
     if (StabKnotLi[m] == 0 || StabKnotRe[m] == 0) continue;

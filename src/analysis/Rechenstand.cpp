@@ -44,6 +44,8 @@ double **ErgFeder4 = nullptr, **ErgFeder5 = nullptr, **ErgFeder6 = nullptr;
 double **FederKraft = nullptr;
 double *ErgSumme1 = nullptr, *ErgSumme2 = nullptr, *ErgSumme3 = nullptr;
 double SummeReaktion1 = 0, SummeReaktion2 = 0, SummeReaktion3 = 0;
+int nLoesung_ungenau = 0;
+std::vector<double> Loesungsfehler;
 int *SpaltenIndex = nullptr;
 
 int bAnalyseAngelegt = 0, bAnalyse3D = 0;
@@ -166,7 +168,46 @@ int Spaltenzahl_bestimmen() {
   }
 }
 
+namespace {
+// Per band entry (i, c <= Bandrest_Spalten): the sum the entry held after the last add and
+// the rounding lost by the adds; the rounding stays valid while the entry holds that sum.
+struct Bandrest_Eintrag {
+  double Summe = 0, Rest = 0;
+};
+std::vector<Bandrest_Eintrag> Bandreste;
+}  // namespace
+
+void Bandreste_leeren() { std::vector<Bandrest_Eintrag>().swap(Bandreste); }
+
+void Band_eintragen(int i, int c, double v) {
+  double &a = GesStMatrix[i][c];
+  if (c > Bandrest_Spalten) {
+    a += v;
+    return;
+  }
+  const double s = a + v, b = s - a, Fehler = (a - (s - b)) + (v - b);  // exact: a + v = s + Fehler
+  const std::size_t k = static_cast<std::size_t>(i - 1) * Bandrest_Spalten + (c - 1);
+  if (k >= Bandreste.size()) {
+    if (Fehler == 0) {
+      a = s;
+      return;
+    }
+    Bandreste.resize(std::max(k + 1, static_cast<std::size_t>(nFrGr) * Bandrest_Spalten));
+  }
+  Bandrest_Eintrag &e = Bandreste[k];
+  e.Rest = (e.Summe == a ? e.Rest : 0.0) + Fehler;
+  e.Summe = a = s;
+}
+
+double Bandrest(int i, int c) {
+  if (c < 1 || c > Bandrest_Spalten || i < 1 || !GesStMatrix) return 0;
+  const std::size_t k = static_cast<std::size_t>(i - 1) * Bandrest_Spalten + (c - 1);
+  if (k >= Bandreste.size() || Bandreste[k].Summe != GesStMatrix[i][c]) return 0;
+  return Bandreste[k].Rest;
+}
+
 void GesStMatrix_freigeben() {
+  Bandreste_leeren();
   if (nZeilenBandAngelegt >= 0) Matrix_freigeben(GesStMatrix, nZeilenBandAngelegt);
   GesStMatrix = nullptr;
   nZeilenBandAngelegt = -1;
@@ -177,6 +218,7 @@ void GesStMatrix_nullen() {
   if (!GesStMatrix) return;
   if (!Band_frisch) Matrix_nullen(GesStMatrix, nZeilenBand, nBand);
   Band_frisch = false;
+  Bandreste_leeren();
 }
 
 int Ergebnisfelder_anlegen() {
@@ -244,6 +286,8 @@ void Rechenstand_zuruecksetzen() {
   nKnotAnalyse = nStabAnalyse = nLagerAnalyse = nFederAnalyse = nSpaltenAnalyse = 0;
   bAnalyse3D = 0;
   SummeReaktion1 = SummeReaktion2 = SummeReaktion3 = 0;
+  nLoesung_ungenau = 0;
+  Loesungsfehler.clear();
   Bild_neu_rechnen = 0;
   bEigenJob = bKnickJob = bIterJob = 0;
   Knick_Verfahren = 1;

@@ -4,6 +4,7 @@
 // one-shot request Bild_neu_rechnen while it prepares a page).
 #pragma once
 #include <string>
+#include <vector>
 
 // ---- Equation system ----
 extern int nFrGr;                   // number of degrees of freedom (equations)
@@ -55,6 +56,13 @@ extern int nEigen;             // eigenvalues found; second-order job: number of
 // [0..EigenWerte_angelegt] buckling load factors (job 4) or eigenfrequencies in Hz (job 5)
 // from element 1 on, element 0 their count; null before the first eigen solution.
 extern double *EigenWerte;
+// Solutions less exact than the printed digits (the solver's refinement could not reach
+// them): the cases warned of in this run, and per load case [1..nLaFa] the relative error of
+// the displacements reached (0 when exact to the printed digits; not finite when failed).
+extern int nLoesung_ungenau;
+extern std::vector<double> Loesungsfehler;
+// What such a warning adds, in the list and on stderr.
+inline const char *const Genauigkeit_Text = ": die gedruckten Werte sind nicht bis zur letzten Stelle genau";
 extern int EigenWerte_angelegt;  // elements 1.. the vector was made for, 0 none
 // A fresh vector of EigenWerte for n values (at least 1).
 void EigenWerte_neu(int n);
@@ -77,6 +85,17 @@ void GesStMatrix_freigeben();
 // Sets the band to zero before an assembly. A band just allocated is zero already and is
 // not written again (for a large model that pass alone costs as much as the solution).
 void GesStMatrix_nullen();
+// Adds v to the band entry of row i, column c (K(i, i + c - 1)). What the sum loses to
+// rounding in the columns 1..Bandrest_Spalten (the entries within a node, where the members
+// meeting there add up) is kept beside the band: the solve checks its solution against the
+// stiffness as summed, not as rounded, which a beam in thousands of elements needs.
+constexpr int Bandrest_Spalten = 6;
+void Band_eintragen(int i, int c, double v);
+// The rounding kept for entry (i, c); 0 when none is kept or the entry was written since
+// by other means.
+double Bandrest(int i, int c);
+// Drops the kept rounding (the band is zeroed or rebuilt).
+void Bandreste_leeren();
 
 // Start values (no results); frees the arrays of the last allocation.
 void Rechenstand_zuruecksetzen();

@@ -62,7 +62,7 @@ void Element_addieren() {
     for (int j = 1; j <= 6; ++j) {
       const int gj = ElementFrGr[j];
       if (gj < gi || gj > nFrGr || gj - gi + 1 > nBand) continue;
-      GesStMatrix[gi][gj - gi + 1] += Elementmatrix_2D[i][j];
+      Band_eintragen(gi, gj - gi + 1, Elementmatrix_2D[i][j]);
     }
   }
 }

@@ -406,6 +406,8 @@ int System_rechnen() {
   Rollen_konstruieren(0);
   ListeMeldung.clear();
   ListeHinweis.clear();
+  nLoesung_ungenau = 0;
+  Loesungsfehler.clear();
   nFG_Knoten = isRAHM ? 6 : 3;
   if (isROST) mit_Stabausfall = 0;
   LaFaListe_angewendet = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/Auswertestand.h"
+#include "analysis/Bandloeser.h"
 #include "analysis/Rechenstand.h"
 #include "dynamics/Zeitverlauf.h"
 #include "jx_Lib/Allg_fnc.h"
@@ -321,6 +322,7 @@ void Lagerkraefte_drucken(FILE *f) {
       }
       std::fprintf(f, "                    %s     %9.2lf       %9.2lf\n", Fall.c_str(), s1, s2);
     }
+    if (L1 && Modus != 1) Genauigkeit_drucken(f, c);
   }
   Trennlinie_drucken(f, 74, '-');
   std::fflush(f);
@@ -411,4 +413,19 @@ void Knotenkraefte_MaxMin_drucken(FILE *f) {
     if (geschrieben) Trennlinie_drucken(f, 74, k == nKnot ? '-' : '.');
   }
   std::fflush(f);
+}
+
+void Genauigkeit_drucken(FILE *f, int Spalte) {
+  for (int m = 1; m <= nLaFa && m < static_cast<int>(Loesungsfehler.size()); ++m) {
+    if (!SpaltenIndex || SpaltenIndex[m] != Spalte) continue;
+    const double e = Loesungsfehler[m];
+    if (std::isfinite(e) && e <= Fehler_Grenze) return;
+    if (englisch)
+      std::fprintf(
+          f, "                    ^ error about %.1e: the printed values are not exact to their last digit\n",
+          e);
+    else
+      std::fprintf(f, "                    ^ Fehler etwa %.1e%s\n", e, Genauigkeit_Text);
+    return;
+  }
 }

@@ -185,6 +185,7 @@ void Lagerkraefte3D_drucken(FILE *f) {
                          Momente[m][1],
                          Momente[m][2]};
     Sechserzeile(f, "       ", Feld6(Fallbezeichnung_holen(m)), v);
+    if (LF && Modus != 1) Genauigkeit_drucken(f, m);
   }
   Trennlinie_drucken(f, 74, '-');
   std::fflush(f);

@@ -14,6 +14,9 @@ void Knotenverformungen_drucken(FILE *f);
 // Support plus spring forces per node, their sums per case and the node max/min list.
 void Lagerkraefte_drucken(FILE *f);
 void Knotenkraefte_MaxMin_drucken(FILE *f);
+// Under the sums of a load case's result column: a line when the solve could not bring the
+// case to its printed digits (the error reached), nothing otherwise.
+void Genauigkeit_drucken(FILE *f, int Spalte);
 // Member list: member m, or every member for m = 0.
 void Stabliste2D_drucken(FILE *f, int m);
 // The material and section part of a member header, with the line end.

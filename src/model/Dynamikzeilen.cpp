@@ -52,6 +52,13 @@ bool Daempfung_gut() {
   return false;
 }
 
+// Frequency or pulse length (token 3): below zero it has no meaning, yet would be computed.
+bool nicht_negativ(const char *Was) {
+  if (Tok_T(3) >= 0) return true;
+  Zeilenfehler = Text_formatiert("%s %g ist negativ (0 <= %s)", Was, Tok_T(3), Was);
+  return false;
+}
+
 void Faktoren_lesen(double (&g)[3]) {
   g[0] = g[1] = g[2] = 1.0;
   for (int k = 2; k <= Tok_n() && k <= 4; ++k) g[k - 2] = Tok_T(k);
@@ -109,7 +116,7 @@ int Dynamikzeile_lesen() {
       return Zeitverlauf_pruefen(Tok_S(3));
     case 2:  // HARMZ v f
     case 3:  // HARMM v f: harmonic excitation
-      if (n < 3 || !Daempfung_gut()) return 0;
+      if (n < 3 || !Daempfung_gut() || !nicht_negativ("Frequenz")) return 0;
       return Dyn_setzen(1, Wort == 2 ? Dyn_HARMZ : Dyn_HARMM) && Dyn_setzen(2, 2.0 * Pi * Tok_T(3)) &&
              Dyn_setzen(3, Tok_T(2));
     case 4:  // BEBEN [v [name]]: earthquake
@@ -122,7 +129,7 @@ int Dynamikzeile_lesen() {
       return 1;
     case 6:  // STOSSM xi t: shock
     case 7:  // IMPULS xi t: impulse
-      if (n < 3 || !Daempfung_gut()) return 0;
+      if (n < 3 || !Daempfung_gut() || !nicht_negativ("Stoßdauer")) return 0;
       if (!Dyn_setzen(1, Wort == 6 ? Dyn_STOSSM : Dyn_IMPULS) || !Dyn_setzen(2, Tok_T(3)) ||
           !Dyn_setzen(3, Tok_T(2)))
         return 0;

@@ -282,5 +282,11 @@ int Lastcodes_3D_schreiben(Lastzeile &z) {
   const int d = Richtung(Code, Global);
   if (d == 0) return 0;
   if (Art == 'K' || Art == 'L') return Knotencode(z, d);
+  // A member code the frame has no element for would be accepted and apply nothing.
+  const std::string Arten = Global ? "GWTBE" : "GWTBESVZ";
+  if (Arten.find(Art) == std::string::npos) {
+    Bereichsfehler = "Lastart " + Code + " gibt es beim 3D-Stabwerk nicht";
+    return 0;
+  }
   return Global ? Stablast_global(z, Art, d) : Stablast_lokal(z, Art, d);
 }

@@ -30,6 +30,8 @@ std::string Optionen_Liste3;
 int iEliOrt = 0;
 int iEliGroesse = 0;
 double EliXL = 0.0;
+std::string Eli_Zeile;
+bool EliXL_keine_Zahl = false;
 double ZeitBeginn = 0.0, ZeitEnde = 0.0, ZeitSchritt = 0.0;
 double ModeWert4 = 0.0;
 int iZeitKnoten = 0;
@@ -110,6 +112,8 @@ void Para_zuruecksetzen() {
   Optionen_Liste2.clear();
   Optionen_Liste3.clear();
   iEliOrt = iEliGroesse = 0;
+  Eli_Zeile.clear();
+  EliXL_keine_Zahl = false;
   EliXL = ZeitBeginn = ZeitEnde = ZeitSchritt = ModeWert4 = 0.0;
   iZeitKnoten = 0;
 }

@@ -46,6 +46,8 @@ extern std::string Optionen_Liste3;  // members excepted from the torsion-soft o
 extern int iEliOrt;                  // influence line: member or node number
 extern int iEliGroesse;              // influence line: quantity 1..12
 extern double EliXL;                 // influence line: position s/L in the member
+extern std::string Eli_Zeile;        // the eli1 line as read, for its fault message
+extern bool EliXL_keine_Zahl;        // its position token is no number (EliXL kept)
 extern double ZeitBeginn, ZeitEnde, ZeitSchritt;  // time window and step of the time-step analysis, s
 extern double ModeWert4;                          // fourth value of the dynamics settings
 extern int iZeitKnoten;                           // degree of freedom of the time diagram, 0 none
@@ -56,7 +58,8 @@ void PARA_lesen(const std::string &Zeile);
 void PARA_schreiben(std::vector<std::string> &Liste);
 // Puts every setting back to its value at program start (new run, tests).
 void Para_zuruecksetzen();
-// The member lists of opt3, opt4 and opt5 that are in effect: each one holding a
-// range that cannot be read is listed in ListeMeldung as a faulty PARA line with its
-// reason, and named in Bericht. Returns the number of such lines.
+// The member lists of opt3, opt4 and opt5 that are in effect, and the position of a member
+// influence line of job 6: each one that cannot be read (a refused range, a position that
+// is no number or lies outside its member) is listed in ListeMeldung as a faulty PARA line
+// with its reason, and named in Bericht. Returns the number of such lines.
 int Optionslisten_pruefen(std::string &Bericht);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Para.h"
@@ -64,7 +65,10 @@ void PARA_lesen(const std::string &Zeile) {
     } else if (hat("ELI1")) {
       iEliOrt = I(2);
       iEliGroesse = I(3);
-      EliXL = T(4);
+      Eli_Zeile = Zeile.substr(Zeile.find_first_not_of(" \t"));
+      EliXL_keine_Zahl =
+          n >= 4 && (!std::isfinite(T(4)) || (Token_auswerten(t[4]), !Wertfehler_zuletzt().empty()));
+      if (!EliXL_keine_Zahl) EliXL = T(4);
     } else if (hat("MODE")) {
       ZeitBeginn = T(2);
       ZeitEnde = T(3);
@@ -106,6 +110,17 @@ int Optionslisten_pruefen(std::string &Bericht) {
     ++Fehler;
     const std::string Zeile = std::string(L.Wort) + (L.Liste.rfind(' ', 0) == 0 ? "" : " ") + L.Liste;
     ListeMeldung.push_back("PARA ??: " + Zeile + "  ->  " + Grund);
+  }
+  // The unit load of a member quantity stands at s/L in the member: a position outside it
+  // would give an influence line of zeros.
+  if (job_Berechnung == Job_Einflusslinien && iEliGroesse >= 0 && iEliGroesse < 6 &&
+      (EliXL_keine_Zahl || !(EliXL >= 0 && EliXL <= 1))) {
+    ++Fehler;
+    const std::string Zeile = Eli_Zeile.empty() ? "eli1" : Eli_Zeile;
+    ListeMeldung.push_back("PARA ??: " + Zeile + "  ->  " +
+                           (EliXL_keine_Zahl ? std::string("Die Stelle s/L ist keine Zahl")
+                                             : "Die Stelle s/L = " + Text_formatiert("%g", EliXL) +
+                                                   " liegt nicht im Stab (0 <= s/L <= 1)"));
   }
   if (Fehler > 0) Bericht += "  Optionen (PARA) \n";
   return Fehler;

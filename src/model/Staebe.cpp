@@ -41,6 +41,18 @@ int Stab_setzen(int m, int a, int b) {
       Bereichsfehler = "Stab " + std::to_string(m) + " beginnt und endet am Knoten " + std::to_string(a);
     return 0;
   }
+  // The element matrices take the length up to its fourth power: beyond the range of the
+  // numbers every stiffness would vanish and the member carry nothing, without a word.
+  if (a > 0 && b > 0 && xKnot && yKnot) {
+    const double dx = xKnot[b] - xKnot[a], dy = yKnot[b] - yKnot[a], dz = zKnot ? zKnot[b] - zKnot[a] : 0;
+    const double L2 = dx * dx + dy * dy + dz * dz;
+    if (!std::isfinite(L2 * L2) || (L2 > 0 && !(L2 * L2 > 0))) {
+      if (Bereichsfehler.empty())
+        Bereichsfehler = "Die Länge des Stabes " + std::to_string(m) + " von Knoten " + std::to_string(a) +
+                         " nach " + std::to_string(b) + " lässt sich aus den Koordinaten nicht berechnen";
+      return 0;
+    }
+  }
   StabKnotLi[m] = a;
   StabKnotRe[m] = b;
   return 1;

@@ -133,7 +133,9 @@ std::string Aufruf_Text() {
        "--rechnen endet mit 0, wenn die Ergebnisliste geschrieben ist, mit 1, wenn die Eingabe\n"
        "nicht gerechnet wurde, mit 2, wenn die Analyse des Jobs fehlt (die Eingabe steht in der\n"
        "Liste), ein dynamischer Lastfall nicht gerechnet wurde oder die Befehlszeile nicht stimmt,\n"
-       "mit 3, wenn die Seiten fehlen, und mit 4, wenn eine Datei nicht vollständig geschrieben\n"
-       "wurde (zum Beispiel auf einer vollen Platte).\n";
+       "mit 3, wenn die Seiten fehlen, mit 4, wenn eine Datei nicht vollständig geschrieben\n"
+       "wurde (zum Beispiel auf einer vollen Platte), und mit 5, wenn die Ergebnisse geschrieben\n"
+       "sind, ihre Genauigkeit aber unter den gedruckten Stellen liegt (die Fehlerliste und\n"
+       "stderr nennen den Lastfall und den erreichten Fehler).\n";
   return t;
 }

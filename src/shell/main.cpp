@@ -37,7 +37,7 @@ int main(int argc, char **argv) {
     const Laufordner Eigener_Ordner;
     const int r = Rechnen_ohne_Fenster(a.Datei, a.Englisch);
     if (a.Seiten.empty()) return r;
-    if (r != Rechenlauf_fertig) {
+    if (r != Rechenlauf_fertig && r != Rechenlauf_ungenau) {
       std::fprintf(stderr, "tramino: ohne Ergebnisse keine Seiten.\n");
       return r;
     }
@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
     int n = 1;
     QGuiApplication app(n, argv);
     std::setlocale(LC_NUMERIC, "C");
-    return Seiten_als_PDF(a.Seiten) ? Rechenlauf_fertig : Rechenlauf_ohne_Seiten;
+    return Seiten_als_PDF(a.Seiten) ? r : Rechenlauf_ohne_Seiten;
   }
   // Qt reads its own options; the input is the one left.
   std::vector<char *> Qt_Argumente = {argv[0]};

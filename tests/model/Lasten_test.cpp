@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "Modelltest.h"
+#include "model/Auswahl.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
 #include "model/Lagertabelle.h"
@@ -495,6 +496,26 @@ TEST_F(Lasten3D, CodesReadLetterByLetter) {
   EXPECT_TRUE(Zeile("BZ 1 1 4 2 1", 0).empty());  // a + c beyond the member
   EXPECT_TRUE(Zeile("LZ 0.01 2", 0).empty());     // no support at node 2
   EXPECT_TRUE(Zeile("RQ 3 5..8", 0).empty());
+}
+
+// A member code the 3D frame has no element for is a faulty line with its reason, never a
+// load accepted and left out of the analysis.
+TEST_F(Lasten3D, CodesWithoutElementAreFaulty) {
+  const struct {
+    const char *Zeile, *Grund;
+  } Faelle[] = {
+      {"PV 1 100 0 1", "Lastart PV gibt es beim 3D-Stabwerk nicht"},
+      {"P2 100 0 1", "Lastart P2 gibt es beim 3D-Stabwerk nicht"},
+      {"DZ 3 1 1 1 1 1", "Lastart DZ gibt es beim 3D-Stabwerk nicht"},
+      {"MZ 3 1 1 1 1 1", "Lastart MZ gibt es beim 3D-Stabwerk nicht"},
+      {"S3 0.01 2 1", "Lastart S3 gibt es beim 3D-Stabwerk nicht"},  // constraints: local axes only
+      {"V3 0.01 1", "Lastart V3 gibt es beim 3D-Stabwerk nicht"},
+  };
+  for (const auto &f : Faelle) {
+    Bereichsfehler.clear();
+    EXPECT_TRUE(Zeile(f.Zeile, 0).empty()) << f.Zeile;
+    EXPECT_EQ(Bereichsfehler, f.Grund) << f.Zeile;
+  }
 }
 
 TEST_F(Lasten3D, RotationalLoadsShareTheMomentOverTheNodes) {

@@ -265,6 +265,42 @@ TEST_F(Modelltest, OptionListsWithARefusedRangeAreFaultyLines) {
   }
 }
 
+// The unit load of a member influence line stands at s/L in its member: a position outside
+// the member or no number at all makes the eli1 line faulty instead of a line of zeros.
+TEST_F(Modelltest, InfluenceLinePositionOutsideItsMemberIsAFaultyLine) {
+  const struct {
+    const char *Job, *Zeile, *Grund;  // Grund null: accepted
+  } Faelle[] = {
+      {"job0 6", "eli1 1 2 -5", "Die Stelle s/L = -5 liegt nicht im Stab (0 <= s/L <= 1)"},
+      {"job0 6", "eli1 1 2 7", "Die Stelle s/L = 7 liegt nicht im Stab (0 <= s/L <= 1)"},
+      {"job0 6", "eli1 1 2 abc", "Die Stelle s/L ist keine Zahl"},
+      {"job0 6", "eli1 1 2 1", nullptr},
+      {"job0 6", "eli1 2 8 7", nullptr},  // a node quantity has no position
+      {"job0 1", "eli1 1 2 7", nullptr},  // not an influence-line job
+  };
+  for (const auto &f : Faelle) {
+    SetUp();
+    Typ_setzen("ORVO");
+    Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
+    Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+    PARA_lesen(std::string("    ") + f.Job);
+    PARA_lesen(std::string("    ") + f.Zeile);
+    SCOPED_TRACE(f.Zeile);
+    const int Fehler = Modell_aufbauen();
+    const auto gelistet = [&](const std::string &z) {
+      return std::find(ListeMeldung.begin(), ListeMeldung.end(), z) != ListeMeldung.end();
+    };
+    if (f.Grund) {
+      EXPECT_GT(Fehler, 0);
+      EXPECT_TRUE(gelistet(std::string("PARA ??: ") + f.Zeile + "  ->  " + f.Grund));
+    } else {
+      EXPECT_TRUE(std::none_of(ListeMeldung.begin(), ListeMeldung.end(),
+                               [](const std::string &z) { return z.rfind("PARA ??:", 0) == 0; }));
+    }
+    TearDown();
+  }
+}
+
 TEST_F(Modelltest, BadIndicesAreRefusedWithoutACrash) {
   FILE *Prot = std::tmpfile();
   fileProt = Prot;

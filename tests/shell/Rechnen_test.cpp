@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,6 +175,77 @@ TEST_F(Rechnen, ListFaultsStopWithoutResultList) {
             std::string::npos)
       << Fehlerausgabe;
   EXPECT_EQ(Lesen(e), vorher);  // a faulty input is not written back
+}
+
+// Values beyond the range of the numbers are refused with their cause: a node whose member
+// length cannot be computed names the member line, a load whose node forces overflow
+// names the load case instead of a mechanism.
+TEST_F(Rechnen, NumbersBeyondTheRangeNameTheirCause) {
+  const struct {
+    const char *alt, *neu, *Grund;
+    int Code;
+  } Faelle[] = {
+      {"3  6.  0.", "3  1e300  0.",
+       "Stäbe   ??: 2  2 3  ->  Die Länge des Stabes 2 von Knoten 2 nach 3 lässt sich aus den Koordinaten "
+       "nicht berechnen",
+       1},
+      {"GV  4.0  1..2", "GV  1e308  1..2", "Lastfall G: die Lasten sind zu groß", 2},
+  };
+  const std::string Vorlage = Lesen(Testdaten_Pfad("liste_einfeld.txt"));
+  for (const auto &f : Faelle) {
+    std::string t = Vorlage;
+    const std::size_t k = t.find(f.alt);
+    ASSERT_NE(k, std::string::npos) << f.alt;
+    t.replace(k, std::string(f.alt).size(), f.neu);
+    const fs::path e = Ordner / "bereich.txt";
+    std::ofstream(e) << t;
+    EXPECT_EQ(Starten(e), f.Code) << f.neu << "\n" << Fehlerausgabe;
+    EXPECT_NE(Fehlerausgabe.find(f.Grund), std::string::npos) << f.neu << "\n" << Fehlerausgabe;
+    EXPECT_EQ(Fehlerausgabe.find("verschieblich oder instabil"), std::string::npos) << Fehlerausgabe;
+  }
+}
+
+// A simply supported steel beam, L = 10 m, q = 1 kN/m, in n members: the midspan deflection
+// is 5 q L^4 / 384 EI at the nodes of any mesh. Members of 1 mm make the system so stiff
+// against its loads that double arithmetic is at its limit: the refinement still reaches
+// the closed form within 1e-4, and where it cannot vouch for the printed digits the list
+// and stderr say so and the run ends with code 5. A coarse mesh gives no warning.
+TEST_F(Rechnen, FineMeshesReachTheClosedFormOrSaySo) {
+  const struct {
+    int n;
+    double b, h;  // cm
+    bool grob;
+  } Faelle[] = {{10000, 5, 5, false}, {10000, 2, 4, false}, {10, 5, 5, true}};
+  for (const auto &f : Faelle) {
+    SCOPED_TRACE(std::to_string(f.n) + " Stäbe, RQ " + std::to_string(f.b) + "/" + std::to_string(f.h));
+    const fs::path e = Ordner / "feines_netz.txt";
+    {
+      std::ofstream d(e);
+      d << "ORVO\nFeines Netz\nL = 10 m\n  \nKNOT\n";
+      for (int i = 0; i <= f.n; ++i) d << i + 1 << "  " << 10.0 * i / f.n << "  0.\n";
+      d << "  \nSTAB\n";
+      for (int i = 1; i <= f.n; ++i) d << i << "  " << i << " " << i + 1 << "\n";
+      d << "  \nAUFL\nHV  1\nV   " << f.n + 1 << "\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  " << f.b << " "
+        << f.h << "\nSTAQ\nRQ1\n  \nLAFA  q\nGV  1.0  1.." << f.n
+        << "\nPARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
+    }
+    const int Code = Starten(e);
+    ASSERT_TRUE(Code == 0 || (Code == 5 && !f.grob)) << Code << "\n" << Fehlerausgabe;
+    const std::string t = Lesen(Ergebnis(e));
+    const std::string Warnung = "die gedruckten Werte sind nicht bis zur letzten Stelle genau";
+    EXPECT_EQ(Fehlerausgabe.find(Warnung) != std::string::npos, Code == 5) << Fehlerausgabe;
+    EXPECT_EQ(t.find(Warnung) != std::string::npos, Code == 5);
+    // ... also under the case's reaction sums.
+    EXPECT_EQ(std::regex_search(
+                  t, std::regex("\n +Q +[-0-9.]+ +[-0-9.]+\n +\\^ Fehler etwa [0-9.]+e-?[0-9]+: " + Warnung)),
+              Code == 5);
+    std::smatch m;
+    const std::string Mitte = std::to_string(f.n / 2 + 1);
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("\n *" + Mitte + " +Q +[-0-9.]+ +([-0-9.]+)"))) << Mitte;
+    const double EI = 2.1e8 * f.b * std::pow(f.h, 3) / 12 * 1e-8;  // kNm²
+    const double w = 5 * 1.0 * 1e4 / (384 * EI) * 1000;            // mm
+    EXPECT_NEAR(std::stod(m[1]), w, 1e-4 * w);
+  }
 }
 
 TEST_F(Rechnen, RefusedJobsAndMissingFilesGiveNoResultList) {
@@ -742,6 +814,8 @@ TEST_F(Rechnen, DynamicRefusalsNameTheirReasonAndExitNonZero) {
   const std::vector<Fall> Faelle = {
       {Beben, "BEBEN -0.5", "BEBEN -0.5  ->  Dämpfungsmaß -0.5 ist negativ", 1},
       {Dyna, "DYNA\nZETA -2\n  \n" + Dyna, "??: ZETA -2   (Dämpfungsmaß -2 ist negativ)", 2},
+      {Beben, "HARMM 0.05 -3", "HARMM 0.05 -3  ->  Frequenz -3 ist negativ", 1},
+      {Beben, "STOSSM 0.05 -0.1", "STOSSM 0.05 -0.1  ->  Stoßdauer -0.1 ist negativ", 1},
       {"KX  20", "KX  0", "MASS-Zeile \"KX  0  3 4 5 6\": die Masse ist 0", 2},
       {"KX  20", "KX  -20", "MASS-Zeile \"KX  -20  3 4 5 6\": die Masse ist negativ", 2},
       {"KX  20", "KX  1e308", "MASS-Zeile \"KX  1e308  3 4 5 6\": die Masse ist größer als 1e12 t", 2},
