@@ -51,8 +51,16 @@ std::string Recordwerte_pruefen(const Tok_Texte &t, const Tok_Werte &w, int n) {
     double Wert = 0;
     if (!Zahl_ohne_Rechnung(t[i], Wert)) {
       std::string A = t[i], Antwort;
-      if (ist_Zuweisung(t[i]) || Rechenausdruck_auswerten(A, 0, Antwort, Wert) != 0)
-        return "'" + t[i] + "' ist kein Zahlwert";
+      if (ist_Zuweisung(t[i])) return "'" + t[i] + "' ist kein Zahlwert";
+      const int Code = Rechenausdruck_auswerten(A, 0, Antwort, Wert);
+      if (Code == Formel_Rest) {
+        // A number with text behind it: '0,1' is a decimal comma, not 0.
+        const std::string Zeile_bisher = Zeilenfehler;
+        Token_auswerten(t[i]);
+        Zeilenfehler = Zeile_bisher;
+        return Wertfehler_zuletzt();
+      }
+      if (Code != 0) return "'" + t[i] + "' ist kein Zahlwert";
     }
     if (!std::isfinite(w[i]) || !std::isfinite(Wert)) return "'" + t[i] + "' ist keine endliche Zahl";
   }

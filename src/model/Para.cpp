@@ -112,4 +112,5 @@ void Para_zuruecksetzen() {
   iEliOrt = iEliGroesse = 0;
   EliXL = ZeitBeginn = ZeitEnde = ZeitSchritt = ModeWert4 = 0.0;
   iZeitKnoten = 0;
+  Parafehler_vergessen();
 }

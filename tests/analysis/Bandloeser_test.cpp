@@ -133,7 +133,10 @@ TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
   std::getline(f, Zeile1);
   EXPECT_NE(Kopf.find("nFrGr = 6  nBand = 6"), std::string::npos);
   EXPECT_EQ(Zeile1.rfind("  1: ", 0), 0u);
+  // The passes of an iteration do not write the band again.
+  EXPECT_EQ(GesStMatrix_schreiben(0), 0);
   // A band too large for a text dump is skipped with a protocol line.
+  Bandprotokoll_neu();
   nFrGr = 200000;
   nBand = 300;
   EXPECT_EQ(GesStMatrix_schreiben(0), 0);

@@ -222,6 +222,8 @@ TEST_F(Bebendatei_test, RecordFileKindsRefusedWithFileAndLine) {
       {"", Pipe, "ist keine gewöhnliche Datei"},
       {"", "/dev/zero", "ist keine gewöhnliche Datei"},
       {"", "", "Zeitverlauf-Datei ohne Werte"},
+      {"0 0\n0,1 0,5\n", "", "beben_test.txt, Zeile 2: 0,1: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+      {"0 0\n0.1 5OO\n", "", "beben_test.txt, Zeile 2: 5OO: Buchstabe O statt Ziffer 0?"},
   };
   for (const Fall &f : Faelle) {
     if (f.Name.empty()) Schreiben(f.Inhalt);
