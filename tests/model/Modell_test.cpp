@@ -110,18 +110,8 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
   std::string Werte30, Lang = "3 " + std::string(132, '1');
   for (int i = 1; i <= 30; ++i) Werte30 += std::to_string(i) + " ";
   Werte30.pop_back();
-  enum Ort {
-    Knoten,
-    Stab,
-    Last,
-    Masse,
-    Lager,
-    Feder,
-    Bettung,
-    Gelenk,
-    Material,
-    Kopie
-  };  // the block of the line
+  // The block of the line.
+  enum Ort { Knoten, Stab, Last, Masse, Lager, Feder, Bettung, Gelenk, Material, Kopie, Quer };
   struct Fall {
     Ort Block;
     std::string Zeile, Meldung;
@@ -251,6 +241,8 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
        "Struktur ??: 1 2 -5 0 0 1 0 0  ->  Negativer Versatz -5: Knoten 1 bekäme die Nummer -4"},
       {Knoten, std::string("3 1\0 0", 6),
        "Knoten  ??: 3 1\\0 0  ->  Die Zeile enthält ein Nullzeichen (Byte 0) an Stelle 4"},
+      {Quer, "RQ1 RQ 30,5 40",
+       "Querschnittsliste ??: RQ1 RQ 30,5 40  ->  30,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
       {Kopie, "1 2 2 0,5 0 1 1 1",
        "Struktur ??: 1 2 2 0,5 0 1 1 1  ->  0,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
   };
@@ -259,9 +251,10 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
     Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
     Block(ListeSTAB, Platz_STAB, {"1 1 2"});
     Block(ListeLAFA, Platz_LAFA, {"LAFA G"});
-    Zeilenliste *const Listen[] = {&ListeKNOT, &ListeSTAB, &ListeLAFA, &ListeMASS, &ListeAUFL,
-                                   &ListeFEDE, &ListeBETT, &ListeMECH, &ListeSTAM, &ListeSTRU};
+    Zeilenliste *const Listen[] = {&ListeKNOT, &ListeSTAB, &ListeLAFA, &ListeMASS, &ListeAUFL, &ListeFEDE,
+                                   &ListeBETT, &ListeMECH, &ListeSTAM, &ListeSTRU, &ListeQULI};
     Zeilenliste &Liste = *Listen[f.Block];
+    if (f.Block == Quer) Liste = {"QULI"};
     Liste.push_back(f.Zeile);
     // Checked before the build, which would otherwise make the slip's table.
     if (f.Block == Knoten || f.Block == Stab) {
