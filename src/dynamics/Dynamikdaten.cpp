@@ -67,6 +67,24 @@ std::string Recordwerte_pruefen(const Tok_Texte &t, const Tok_Werte &w, int n) {
   return "";
 }
 
+// A token that begins as a number but is none ('0,05', '10kN', '5O'): its reason, empty
+// when every token of the line is a number, a formula or a word.
+std::string Zahlrest_der_Zeile(const Tok_Texte &t, int n) {
+  for (int i = 1; i <= n; ++i) {
+    const std::string &s = t[i];
+    const std::size_t z = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    if (z >= s.size() || !((s[z] >= '0' && s[z] <= '9') || s[z] == '.') || ist_Zuweisung(s)) continue;
+    double Wert = 0;
+    std::string A = s, Antwort;
+    if (Zahl_ohne_Rechnung(s, Wert) || Rechenausdruck_auswerten(A, 0, Antwort, Wert) != Formel_Rest) continue;
+    const std::string Zeile_bisher = Zeilenfehler;
+    Token_auswerten(s);
+    Zeilenfehler = Zeile_bisher;
+    return Wertfehler_zuletzt();
+  }
+  return {};
+}
+
 // C = the entries E (DMAT) + betaR K (when K is given) + d(i) on the diagonal (when given),
 // each entry summed in that order; zeros are not stored.
 void Daempfung_bilden(Duennmatrix &C, int n, const std::map<std::pair<int, int>, double> &E,
@@ -125,6 +143,7 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
     std::string z = Roh;
     if (!Zeile_zerlegen(z, " \n", w, t, k)) return Fehlerhaft(Roh, Zeilenfehler);
     const int nT = static_cast<int>(w[0]);
+    if (const std::string Grund = Zahlrest_der_Zeile(t, nT); !Grund.empty()) return Fehlerhaft(Roh, Grund);
     if (nT < 1) continue;
     auto Wert = [&](int i, double Vorgabe) { return nT >= i ? w[i] : Vorgabe; };
     const std::string &T1 = t[1];

@@ -138,7 +138,10 @@ TEST_F(Dynamikdaten_test, NegativeDampingIsRefusedWithTheLine) {
   };
   for (const Fall &f :
        {Fall{"ZETA -2", "Dämpfungsmaß -2 ist negativ"}, Fall{"ALBE -0.1", "Rayleigh-Beiwerte -0.1, 0"},
-        Fall{"ALBE 0.1 -0.001", "Rayleigh-Beiwerte 0.1, -0.001"}}) {
+        Fall{"ALBE 0.1 -0.001", "Rayleigh-Beiwerte 0.1, -0.001"},
+        // A slip in a number is no shorter number.
+        Fall{"ZETA 0,05", "0,05: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+        Fall{"NPAR 0.01 0.5 0.25O", "0.25O: Buchstabe O statt Ziffer 0?"}}) {
     ListeMeldung.clear();
     EXPECT_EQ(Lesen({f.Zeile}), 0) << f.Zeile;
     ASSERT_EQ(ListeMeldung.size(), 1u) << f.Zeile;
