@@ -143,6 +143,25 @@ TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
   EXPECT_NE(Protokolltext().find("GesStMatrix.txt nicht geschrieben: 200000 x 300"), std::string::npos);
 }
 
+// The passes of an iteration solve the band again and again: the protocol gets it once
+// per run, so that a run of many passes does not write its rows every time.
+TEST_F(Bandloeser_test, BandGoesToTheProtocolOncePerRun) {
+  Tragwerk T;
+  T.Knoten = {{0, 0, 0}, {L, 0, 0}};
+  T.Staebe = {{1, 2}};
+  T.Lager = {{7, 1}};
+  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 1.0}};
+  ASSERT_EQ(Rechnen(T), 0);
+  for (int Durchgang = 2; Durchgang <= 3; ++Durchgang) {
+    Steifigkeitsmatrix_aufstellen();
+    ASSERT_EQ(Gleichungssystem_loesen(), 0) << Durchgang;
+  }
+  const std::string P = "\n" + Protokolltext();
+  int Zeilen_1 = 0;  // first rows of the band: " %3i " of row 1
+  for (std::size_t p = P.find("\n   1  "); p != std::string::npos; p = P.find("\n   1  ", p + 1)) ++Zeilen_1;
+  EXPECT_EQ(Zeilen_1, 1) << P;
+}
+
 TEST_F(Bandloeser_test, BandproduktWieDicht) {
   const int n = 7, b = 3;
   double **K = Matrix_anlegen(n + b, b);
