@@ -118,13 +118,18 @@ TEST_F(Bandloeser_test, LastAnKnotenOhneFreiheitsgradeWirdUebergangen) {
   for (int i = 1; i <= nFrGr; ++i) EXPECT_EQ(LastVektoren[1][i], 0.0);
 }
 
-TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
+// A cantilever of one member with a load at its tip.
+Tragwerk Kragarm() {
   Tragwerk T;
   T.Knoten = {{0, 0, 0}, {L, 0, 0}};
   T.Staebe = {{1, 2}};
   T.Lager = {{7, 1}};
   T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 1.0}};
-  ASSERT_EQ(Rechnen(T), 0);
+  return T;
+}
+
+TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
+  ASSERT_EQ(Rechnen(Kragarm()), 0);
   EXPECT_EQ(dienste().Status.size() > 3 ? dienste().Status[3] : "", "Gleichungssystem gelöst");
   std::ifstream f(Arbeitsdatei("GesStMatrix.txt"));
   ASSERT_TRUE(f.good());
@@ -146,12 +151,7 @@ TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
 // The passes of an iteration solve the band again and again: the protocol gets it once
 // per run, so that a run of many passes does not write its rows every time.
 TEST_F(Bandloeser_test, BandGoesToTheProtocolOncePerRun) {
-  Tragwerk T;
-  T.Knoten = {{0, 0, 0}, {L, 0, 0}};
-  T.Staebe = {{1, 2}};
-  T.Lager = {{7, 1}};
-  T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 1.0}};
-  ASSERT_EQ(Rechnen(T), 0);
+  ASSERT_EQ(Rechnen(Kragarm()), 0);
   for (int Durchgang = 2; Durchgang <= 3; ++Durchgang) {
     Steifigkeitsmatrix_aufstellen();
     ASSERT_EQ(Gleichungssystem_loesen(), 0) << Durchgang;
