@@ -43,8 +43,12 @@ void Fortschritt(const std::string &Text) {
 // into the support's axes (Richtung 1) or back into global axes (-1).
 
 // The protocol gets the band before the elimination, unless it is too large to be useful.
+bool Band_protokolliert = false;  // in this run
+bool Band_geschrieben = false;    // GesStMatrix.txt, in this run
+
 void Band_protokollieren() {
-  if (!fileProt) return;
+  if (!fileProt || Band_protokolliert) return;
+  Band_protokolliert = true;
   if (static_cast<long long>(nFrGr) * nBand > GesStMatrix_Grenze) {
     std::fprintf(fileProt, "Steifigkeitsmatrix nicht protokolliert: %i x %i Werte\n", nFrGr, nBand);
     return;
@@ -476,8 +480,11 @@ int ohne_Abzug = 0;
 GesStMatrix_ohne_Abzug::GesStMatrix_ohne_Abzug() { ++ohne_Abzug; }
 GesStMatrix_ohne_Abzug::~GesStMatrix_ohne_Abzug() { --ohne_Abzug; }
 
+void Bandprotokoll_neu() { Band_protokolliert = Band_geschrieben = false; }
+
 int GesStMatrix_schreiben(int) {
-  if (ohne_Abzug > 0) return 0;
+  if (ohne_Abzug > 0 || Band_geschrieben) return 0;
+  Band_geschrieben = true;
   if (static_cast<long long>(nFrGr) * nBand > GesStMatrix_Grenze) {
     Protokoll(Text_formatiert("GesStMatrix.txt nicht geschrieben: %i x %i Werte (Grenze %lld)\n", nFrGr,
                               nBand, GesStMatrix_Grenze));

@@ -81,6 +81,9 @@ void Knotenkraefte_aus_Band(int LaFa, double *Kraft);
 // values it is skipped with a protocol line. Returns 1 written, 0 skipped or failed.
 constexpr long long GesStMatrix_Grenze = 500000;
 int GesStMatrix_schreiben(int);
+// A new band (freed and made anew per calculation run): the band of its first pass goes to
+// the protocol and to "GesStMatrix.txt"; the passes of an iteration do not repeat it.
+void Bandprotokoll_neu();
 // While an object lives the band dump is not written (the correction passes of a load step
 // would rewrite it many times over).
 class GesStMatrix_ohne_Abzug {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "analysis/Bandloeser.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Dynamikzeilen.h"
@@ -212,6 +213,7 @@ void GesStMatrix_freigeben() {
   GesStMatrix = nullptr;
   nZeilenBandAngelegt = -1;
   Band_frisch = false;
+  Bandprotokoll_neu();  // a new band: its first pass goes to the protocol again
 }
 
 void GesStMatrix_nullen() {

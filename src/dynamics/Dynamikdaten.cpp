@@ -50,12 +50,38 @@ std::string Recordwerte_pruefen(const Tok_Texte &t, const Tok_Werte &w, int n) {
     double Wert = 0;
     if (!Zahl_ohne_Rechnung(t[i], Wert)) {
       std::string A = t[i], Antwort;
-      if (ist_Zuweisung(t[i]) || Rechenausdruck_auswerten(A, 0, Antwort, Wert) != 0)
-        return "'" + t[i] + "' ist kein Zahlwert";
+      if (ist_Zuweisung(t[i])) return "'" + t[i] + "' ist kein Zahlwert";
+      const int Code = Rechenausdruck_auswerten(A, 0, Antwort, Wert);
+      if (Code == Formel_Rest) {
+        // A number with text behind it: '0,1' is a decimal comma, not 0.
+        const std::string Zeile_bisher = Zeilenfehler;
+        Token_auswerten(t[i]);
+        Zeilenfehler = Zeile_bisher;
+        return Wertfehler_zuletzt();
+      }
+      if (Code != 0) return "'" + t[i] + "' ist kein Zahlwert";
     }
     if (!std::isfinite(w[i]) || !std::isfinite(Wert)) return "'" + t[i] + "' ist keine endliche Zahl";
   }
   return "";
+}
+
+// A token that begins as a number but is none ('0,05', '10kN', '5O'): its reason, empty
+// when every token of the line is a number, a formula or a word.
+std::string Zahlrest_der_Zeile(const Tok_Texte &t, int n) {
+  for (int i = 1; i <= n; ++i) {
+    const std::string &s = t[i];
+    const std::size_t z = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    if (z >= s.size() || !((s[z] >= '0' && s[z] <= '9') || s[z] == '.') || ist_Zuweisung(s)) continue;
+    double Wert = 0;
+    std::string A = s, Antwort;
+    if (Zahl_ohne_Rechnung(s, Wert) || Rechenausdruck_auswerten(A, 0, Antwort, Wert) != Formel_Rest) continue;
+    const std::string Zeile_bisher = Zeilenfehler;
+    Token_auswerten(s);
+    Zeilenfehler = Zeile_bisher;
+    return Wertfehler_zuletzt();
+  }
+  return {};
 }
 
 // C = the entries E (DMAT) + betaR K + alphaM M, each entry summed in that order (a matrix
@@ -119,6 +145,7 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
     std::string z = Roh;
     if (!Zeile_zerlegen(z, " \n", w, t, k)) return Fehlerhaft(Roh, Zeilenfehler);
     const int nT = static_cast<int>(w[0]);
+    if (const std::string Grund = Zahlrest_der_Zeile(t, nT); !Grund.empty()) return Fehlerhaft(Roh, Grund);
     if (nT < 1) continue;
     auto Wert = [&](int i, double Vorgabe) { return nT >= i ? w[i] : Vorgabe; };
     const std::string &T1 = t[1];

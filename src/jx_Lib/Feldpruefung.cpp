@@ -76,6 +76,30 @@ bool Zahl_lesen(const std::string &Text, double &Wert) {
   return true;
 }
 
+std::string Zahlrest_Grund(const std::string &Token, size_t Stelle) {
+  auto Ziffer = [](char c) { return c >= '0' && c <= '9'; };
+  auto Buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (Stelle == 0 || Stelle >= Token.size()) return {};
+  const char vor = Token[Stelle - 1];
+  if (!Ziffer(vor) && vor != '.') return {};
+  const std::string Rest = Token.substr(Stelle);
+  const char c = Rest[0];
+  if (c == ',')
+    return Token + (Rest.size() > 1 && Ziffer(Rest[1])
+                        ? ": Dezimalkomma? Bitte Dezimalpunkt verwenden"
+                        : ": Komma an der Zahl (Werte durch Leerzeichen trennen)");
+  if (c == '.') return Token + ": Zahl mit mehr als einem Dezimalpunkt";
+  if (!Buchstabe(c)) return {};
+  bool nur_O = true, Ziffern = false;
+  for (char r : Rest) {
+    if (r != 'o' && r != 'O' && !Ziffer(r)) nur_O = false;
+    if (Ziffer(r)) Ziffern = true;
+  }
+  if (nur_O) return Token + ": Buchstabe O statt Ziffer 0?";
+  if (Ziffern) return Token + ": Buchstaben in der Zahl";
+  return Token + ": Einheiten stehen nicht an der Zahl";
+}
+
 std::string Text_keine_Ganzzahl() { return "Geben Sie eine ganze Zahl ein."; }
 std::string Text_keine_Zahl() { return "Geben Sie eine Zahl ein."; }
 

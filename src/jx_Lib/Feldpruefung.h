@@ -16,6 +16,11 @@ bool Ganzzahl_lesen(const std::string &Text, int &Wert);
 // for anything else and for values that are not finite.
 bool Zahl_lesen(const std::string &Text, double &Wert);
 
+// Why a value token whose number ends at Stelle, with text behind it, is a typing slip:
+// "6,5: Dezimalkomma? Bitte Dezimalpunkt verwenden", "10KN: Einheiten stehen nicht an der
+// Zahl", "4O: Buchstabe O statt Ziffer 0?", ... Empty when no number ends at Stelle.
+std::string Zahlrest_Grund(const std::string &Token, size_t Stelle);
+
 // "Geben Sie eine ganze Zahl ein.", "Geben Sie eine Zahl ein."
 std::string Text_keine_Ganzzahl();
 std::string Text_keine_Zahl();

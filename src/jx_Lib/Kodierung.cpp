@@ -177,6 +177,18 @@ std::string UTF8_anfang(std::string_view Text, std::size_t n) {
 }
 
 int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::string *Grund) {
+  // Say which: the strerror text of a folder ("Is a directory") or of a missing file
+  // comes only after the read fails and in English.
+  std::error_code ec;
+  const auto Art = std::filesystem::status(Pfad, ec).type();
+  if (Art == std::filesystem::file_type::not_found) {
+    Grund_setzen(Grund, "Die Datei '" + Pfad.string() + "' gibt es nicht");
+    return 0;
+  }
+  if (Art == std::filesystem::file_type::directory) {
+    Grund_setzen(Grund, "'" + Pfad.string() + "' ist ein Ordner, keine Datei");
+    return 0;
+  }
   FILE *f = std::fopen(Pfad.c_str(), "rb");
   if (!f) {
     Grund_setzen(Grund, Systemgrund("Die Datei kann nicht geöffnet werden", Pfad));
@@ -203,6 +215,7 @@ int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::st
   }
 
   const std::size_t erstes = Inhalt.find('\n');
+  d.nur_CR = erstes == std::string::npos && Inhalt.find('\r') != std::string::npos;
   if (erstes != std::string::npos && erstes > 0 && Inhalt[erstes - 1] == '\r') d.Ende = Zeilenende::CRLF;
 
   std::size_t anfang = 0;

@@ -37,6 +37,7 @@ struct Textdatei {
   Zeilenende Ende = Zeilenende::LF;  // from the first line end of the file
   bool letzte_Zeile_beendet = true;  // the last line had a line end
   bool BOM = false;                  // UTF-8 file that began with EF BB BF
+  bool nur_CR = false;               // carriage returns but no line feed: one line for this reader
 };
 
 // Reads the file: UTF-8 when its bytes are valid UTF-8, else Windows-1252 turned

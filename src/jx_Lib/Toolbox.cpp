@@ -52,7 +52,9 @@ int KopfloseDienste::Meldung(int Art, const std::string &Titel, const std::strin
       Art != Meldung_Fatal)
     return 0;
   Meldungen.push_back({Art, Titel, Text});
-  if (nach_stderr) std::fprintf(stderr, "%s%s%s\n", Titel.c_str(), Titel.empty() ? "" : ": ", Text.c_str());
+  // A caption that ends in a colon ("Fehler:") gets no second one.
+  const char *Trenner = Titel.empty() ? "" : Titel.back() == ':' ? " " : ": ";
+  if (nach_stderr) std::fprintf(stderr, "%s%s%s\n", Titel.c_str(), Trenner, Text.c_str());
   if (Art == Meldung_Frage) return Antwort_Frage;
   if (Art == Meldung_Fatal) return Antwort_Fatal;
   return 0;

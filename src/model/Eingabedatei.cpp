@@ -138,6 +138,7 @@ int Eingabedatei_einlesen() {
   nLaKo = 0;
   Job_verwerfen();
   Job_der_Eingabe_verwerfen();
+  Parafehler_vergessen();
 
   Eingabedatei_Name = Eingabename_normalisieren(Eingabedatei_Name);
   Datei_schliessen(&fileEin);  // the input is read by name, read-only
@@ -145,6 +146,13 @@ int Eingabedatei_einlesen() {
   std::string Grund;
   if (!Textdatei_lesen(Eingabedatei_Name, Format, &Grund)) {
     Meldung_zeigen(Meldung_Fehler, "Fehler", "Dateizugriff fehlgeschlagen\n" + Grund);
+    return 0;
+  }
+  if (Format.nur_CR) {
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   "Die Datei hat keine Zeilenenden, die das Programm liest (nur CR, wie alte "
+                   "Mac-Dateien; erwartet sind LF oder CR LF):\n" +
+                       Eingabedatei_Name + "\nDie Datei wurde nicht gelesen.");
     return 0;
   }
   Zeilenliste Zeilen = std::move(Format.Zeilen);

@@ -75,6 +75,9 @@ class Auswerter {
         return 9;
       }
       Anweisung(Wert, &Zuweisung);
+      // Text left behind the expression ('6,5', '10kn', '4o') is a typing slip, never
+      // a number cut short.
+      if (Art != Art_Ende) Rest_Fehler(Token_Anfang);
     } catch (const Formelfehler &f) {
       return f.Code;
     }
@@ -84,6 +87,7 @@ class Auswerter {
  private:
   const std::string &T;
   size_t Zeiger = 0;
+  size_t Token_Anfang = 0;  // where the token in hand begins
   std::string Token;
   int Art = Art_Ende;
 
@@ -108,12 +112,20 @@ class Auswerter {
     throw Formelfehler{Code};
   }
 
+  [[noreturn]] void Rest_Fehler(size_t Stelle) {
+    Fehlercode = Formel_Rest;
+    Fehlerposition = static_cast<int>(Stelle);
+    Fehlertoken = T.substr(Stelle);
+    throw Formelfehler{Formel_Rest};
+  }
+
   void Leer_ueberspringen() {
     while (Zeiger < T.size() && (T[Zeiger] == ' ' || T[Zeiger] == '\t')) ++Zeiger;
   }
 
   void Token_holen() {
     Leer_ueberspringen();
+    Token_Anfang = Zeiger;
     Token.clear();
     Art = Art_Ende;
     if (Zeiger >= T.size()) return;
@@ -259,8 +271,11 @@ class Auswerter {
       if (Token != ")") Fehler(2);
       Token_holen();
     } else if (Art == Art_Zahl) {
-      double z = Zahlwert_lesen(Token);
+      size_t Laenge = 0;
+      double z = Zahlwert_lesen(Token, &Laenge);
       if (!std::isfinite(z)) Fehler(1);  // beyond the range of double
+      if (Laenge == 0) Fehler(1);
+      if (Laenge < Token.size()) Rest_Fehler(Token_Anfang + Laenge);  // '4.5.6'
       r = z;
       Token_holen();
     } else if (Art == Art_Name) {
@@ -402,8 +417,10 @@ const char *Formel_Fehlertext(int Code) {
                                       "Wrong number of arguments to funtion",
                                       "Missing an argument",
                                       "Empty expression",
-                                      "Expression nested too deeply or too many terms"};
-  if (Code < 0 || Code > 10) return "";
+                                      "Expression nested too deeply or too many terms",
+                                      "Unexpected text after the expression",
+                                      "Too many user functions"};
+  if (Code < 0 || Code > Formel_Funktionen_voll) return "";
   return Texte[Code];
 }
 
@@ -474,6 +491,13 @@ int Rechenausdruck_auswerten(std::string &Ausdruck, int Bogen, std::string &Antw
     Fehlertoken = Ausdruck.substr(0, Ausdruck.find('('));
     Antwort = "^\n";
     return 1;
+  }
+  if (Def == -2) {
+    Fehlercode = Formel_Funktionen_voll;
+    Fehlerposition = 0;
+    Fehlertoken = Ausdruck.substr(0, Ausdruck.find('('));
+    Antwort = "^\n";
+    return Formel_Funktionen_voll;
   }
   if (Ausdruck == "exit") return 0;
 

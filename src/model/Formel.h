@@ -16,8 +16,11 @@ constexpr int Formel_Tiefe_max = 200;
 // included; more give error 10, so that no expression can hang the program.
 constexpr long Formel_Schritte_max = 1000000;
 
-// Error codes 1..9 of the interpreter, and 10 for an evaluation that nests too
-// deeply or sums too many terms; texts in Formel_Fehlertext.
+// Error codes 1..9 of the interpreter, 10 for an evaluation that nests too deeply or
+// sums too many terms, Formel_Rest for text behind a complete expression ('6,5', '10kn';
+// Fehlerposition says where it begins); texts in Formel_Fehlertext.
+constexpr int Formel_Rest = 11;
+constexpr int Formel_Funktionen_voll = 12;  // a new user function beyond Benutzerfunktionen_max
 const char *Formel_Fehlertext(int Code);
 
 // Evaluates one line (changed in place: lower case, no blanks, short operators
@@ -62,7 +65,8 @@ extern double PAR0_Wert;
 
 // User functions 'name(p1,p2)=body'. Returns 1 when the expression was a
 // definition (a new one or the replacement of one of the same name), -1 when it
-// has the form of one but names a built-in function, 0 when it is no definition.
+// has the form of one but names a built-in function, -2 when it is a new one and the
+// table is full, 0 when it is no definition.
 int Benutzerfunktion_definieren(const std::string &Ausdruck);
 extern int nBenutzerfunktionen;
 // Calls the built-in or user function of that name with the values themselves (no text

@@ -1,5 +1,6 @@
 // Built-in and user functions of the formula language: the function table,
 // engineering coefficients, special functions, sum() and the calculator's help list.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -180,6 +181,33 @@ double Verschachtelt_berechnen(const std::string &Text) {
   return w;
 }
 
+// Calls one call of user function k makes, itself and the user functions its body names
+// included, counted through the bodies without evaluating them: functions that call each
+// other twice each double at every level. A function that calls itself counts once
+// there; its depth limit ends it.
+long Aufrufe_zaehlen(size_t k, std::vector<long> &Zahl, std::vector<char> &offen) {
+  if (Zahl[k] >= 0) return Zahl[k];
+  if (offen[k]) return 1;
+  offen[k] = 1;
+  const std::string &R = Benutzerfunktionen[k].Rumpf;
+  long n = 1;
+  for (size_t i = 0; i < R.size() && n <= Formel_Schritte_max;) {
+    if (!ist_Namenszeichen(R[i]) || (R[i] >= '0' && R[i] <= '9')) {
+      ++i;
+      continue;
+    }
+    size_t a = i;
+    while (i < R.size() && ist_Namenszeichen(R[i])) ++i;
+    if (i >= R.size() || R[i] != '(') continue;
+    const int Platz = Funktion_suchen(Name_kuerzen(R.substr(a, i - a)));
+    if (Platz > Funktion_eingebaut)
+      n += Aufrufe_zaehlen(static_cast<size_t>(Platz - Funktion_eingebaut - 1), Zahl, offen);
+  }
+  offen[k] = 0;
+  Zahl[k] = std::min<long>(n, Formel_Schritte_max + 1);
+  return Zahl[k];
+}
+
 }  // namespace
 
 int Funktion_suchen(const std::string &Name) {
@@ -224,7 +252,7 @@ int Benutzerfunktion_definieren(const std::string &Ausdruck) {
       alt = f;
       return 1;
     }
-  if (nBenutzerfunktionen >= Benutzerfunktionen_max) return 0;
+  if (nBenutzerfunktionen >= Benutzerfunktionen_max) return -2;
   Benutzerfunktionen.push_back(f);
   nBenutzerfunktionen = static_cast<int>(Benutzerfunktionen.size());
   Funktion_letzte = Funktion_eingebaut + nBenutzerfunktionen;
@@ -234,6 +262,10 @@ int Benutzerfunktion_definieren(const std::string &Ausdruck) {
 double Benutzerfunktion_aufrufen(int Platz, const std::vector<double> &Argumente) {
   size_t k = static_cast<size_t>(Platz - Funktion_eingebaut - 1);
   if (Platz <= Funktion_eingebaut || k >= Benutzerfunktionen.size()) throw Formelfehler{6};
+  // A call whose expansion alone passes the step limit is refused before the first step.
+  std::vector<long> Zahl(Benutzerfunktionen.size(), -1);
+  std::vector<char> offen(Benutzerfunktionen.size(), 0);
+  if (Aufrufe_zaehlen(k, Zahl, offen) > Formel_Schritte_max) throw Formelfehler{10};
   // Copies: the body may redefine its own function.
   Benutzerfunktion f = Benutzerfunktionen[k];
   Parameter_Sicherung s(f.Parameterliste, Argumente);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Dateien.h"
@@ -209,10 +210,20 @@ int Koordinatenfunktion(const Bereich &B) {
   return 1;
 }
 
+// The reason of a keyword line that cannot be read, in place of what the range reader
+// said about the keyword.
+int abweisen(const std::string &Grund) {
+  if (Zeilenfehler.empty()) Zeilenfehler = Grund;
+  return 0;
+}
+
 int Hilfspunkt_Zeile() {
   const int n = Tok_n();
+  if (n < 5) return abweisen("Zu wenige Werte für HK: HK Nr x y z [Bezugsknoten]");
   const double h = Tok_T(2);
-  if (n < 5 || !(h >= 0 && h < Hilfsknoten_max + 1)) return 0;
+  if (!(h >= 0 && h < Hilfsknoten_max + 1))
+    return abweisen(
+        Text_formatiert("Hilfspunkt %s gibt es nicht (0 bis %i)", Tok_S(2).c_str(), Hilfsknoten_max));
   Punkt p{Tok_T(3), Tok_T(4), Tok_T(5)};
   if (n > 5) {
     Punkt c;
@@ -231,8 +242,9 @@ int Hilfspunkt_Zeile() {
 int Profil_Zeile() {
   const int n = Tok_n();
   Profilsatz P;
+  if (n < 3) return abweisen("Zu wenige Werte für GP: GP Profil Knoten [Zahl Länge]");
   P.Name = Tok_S(2);
-  if (!Profil_suchen(&P)) return 0;
+  if (!Profil_suchen(&P)) return abweisen("Profil " + Tok_S(2) + " gibt es nicht");
   const double h = P.h / 1000, b = P.b / 1000, s = P.s / 1000, t = P.t / 1000;
   const double a = (b - s) / 2, c = (h - 2 * t) / 2;
   const int k0 = Tok_I(3);
@@ -256,7 +268,8 @@ int Profil_Zeile() {
 
 int Gitter_Zeile() {
   const int n = Tok_n();
-  if (n < 4 || (n - 2) % 2 != 0) return 0;
+  if (n < 4 || (n - 2) % 2 != 0)
+    return abweisen("G braucht je Linie Anfangs- und Endknoten und den Schritt: G a1 .. am e1 .. em Schritt");
   const int m = (n - 2) / 2, s = Tok_I(n);
   if (s == 0) return 0;  // no step: the grid has no intervals
   const int q = (Tok_I(1 + m + 1) - Tok_I(2)) / s;
@@ -337,6 +350,7 @@ int KNOT3D_lesen() {
   if (enthaelt(Eingabezeile_aktuell, "ISX") || enthaelt(Eingabezeile_aktuell, "ISY") ||
       enthaelt(Eingabezeile_aktuell, "ISZ"))
     return Koordinatenfunktion(B);
+  // Keyword lines name their own reason; the range reader's word on the keyword is no reason.
   if (t1 == "HK") return Hilfspunkt_Zeile();
   if (t1 == "GP") return Profil_Zeile();
   if (t1 == "G") return Gitter_Zeile();

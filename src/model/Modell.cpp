@@ -175,7 +175,13 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       Grund = "Die Zeile passt zu keiner Form des Blocks " + Block +
               ": Stichwort, Zahl der Werte und Nummern prüfen";
     }
-    if (Aus) ListeMeldung.push_back(std::string(Name) + " " + m + (Grund.empty() ? "" : "  ->  " + Grund));
+    if (Aus) {
+      // A zero byte in the line is shown, so that the reason behind it is not cut off.
+      std::string Zeile = m;
+      for (size_t p = Zeile.find('\0'); p != std::string::npos; p = Zeile.find('\0', p))
+        Zeile.replace(p, 1, "\\0");
+      ListeMeldung.push_back(std::string(Name) + " " + Zeile + (Grund.empty() ? "" : "  ->  " + Grund));
+    }
     ablegen(m);
   };
   auto Gruppe_abgeben = [&] {
@@ -217,7 +223,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
         if (Aus) Meldung_zeigen(Meldung_Warnung, "Achtung", "Anzahl der Schleifendurchläufe nicht definiert");
       } else {
         p = Tok_T(n);
-        if (!std::isfinite(p) || p > Schleifen_max) {
+        if (!std::isfinite(p) || p > Schleifen_max || !Wertfehler_gelesen.empty()) {
           gut = false;
           p = 1.0;
         }
@@ -225,7 +231,8 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       if (gut)
         ablegen(Text);
       else
-        markieren(Text, "Anzahl der Schleifendurchläufe nicht zulässig");
+        markieren(Text,
+                  Wertfehler_gelesen.empty() ? "Anzahl der Schleifendurchläufe nicht zulässig" : nullptr);
       Durchlaeufe = p < 1.0 ? 1 : static_cast<int>(p);
       offen = true;
       Start = i + 1;
@@ -365,9 +372,49 @@ struct Nummernrahmen {
 };
 Nummernrahmen Nummern_Knoten, Nummern_Staebe;
 
+// Why the numbers of the STRU line in hand cannot be copied, judged before any table is
+// sized for them by the rules of the other generators: more copies than one line may make,
+// a target number beyond the bound of its list, or a negative offset that leads below 1.
+// Empty when the line may size the tables.
+std::string Strukturkopie_Grund() {
+  const int r = (isRAHM || isFAWE) ? 7 : 6;
+  if (Tok_n() < r + 2) return {};
+  struct Teil {
+    const char *Art, *Einzeln, *Nummer;
+    double a, e, d;
+    const Nummernrahmen &N;
+  };
+  const Teil Teile[] = {
+      {"Knoten", "Knoten", "Knotennummer", Tok_T(1), Tok_T(2), Tok_T(3), Nummern_Knoten},
+      {"Stäbe", "Stab", "Stabnummer", Tok_T(r), Tok_T(r + 1), Tok_T(r + 2), Nummern_Staebe}};
+  if (!Wertfehler_gelesen.empty()) return Wertfehler_gelesen;
+  for (const Teil &t : Teile) {
+    const double a = std::trunc(t.a), e = std::trunc(t.e), d = std::trunc(t.d);
+    if (e < a) continue;  // nothing to copy
+    const double Anzahl = e - a + 1;
+    if (Anzahl > Zeile_Eintraege_max)
+      return Text_formatiert("Die Zeile kopiert %.0f %s, eine Zeile darf höchstens %.0f erzeugen", Anzahl,
+                             t.Art, Zeile_Eintraege_max);
+    if (a + d < 1)
+      return Text_formatiert("Negativer Versatz %.0f: %s %.0f bekäme die Nummer %.0f", d, t.Einzeln, a,
+                             a + d);
+    const double Grenze = std::min<double>(Modell_Eintraege_max,
+                                           std::max(t.N.Grenze, Nummern_Faktor * (t.N.Eintraege + Anzahl)));
+    if (e + d > Grenze)
+      return Text_formatiert("%s %.0f zu groß: die Liste ergibt %.0f %s, zulässig sind Nummern bis %.0f",
+                             t.Nummer, e + d, t.N.Eintraege + Anzahl, t.Art, Grenze);
+  }
+  return {};
+}
+
 // Sets Zeilenfehler for a KNOT (Block 1) or STAB (Block 2) line whose number lies beyond
-// the bound of its list and beyond the table; true then.
+// the bound of its list and beyond the table, or for a STRU line (Block 18) whose copies
+// are refused; true then.
 bool Nummer_zu_gross(int Block) {
+  if (Block == 18) {
+    Zeilenfehler = Strukturkopie_Grund();
+    return !Zeilenfehler.empty();
+  }
   if (Block != 1 && Block != 2) return false;
   const Nummernrahmen &r = Block == 1 ? Nummern_Knoten : Nummern_Staebe;
   double Anzahl = 0;
@@ -750,6 +797,9 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
     for (const std::string &s : ListeSTRU) {
       Zeilenfehler.clear();
       if (Zeile_ueberspringen(Tiefe, ohne_Marke(s), Eingabezeile_aktuell)) continue;
+      // A refused copy sizes nothing; reading the block names it.
+      Wertfehler_gelesen.clear();
+      if (Tok_n() >= 8 && Zeilenfehler.empty() && !Strukturkopie_Grund().empty()) continue;
       const double Kn = std::trunc(Tok_T(2) + Tok_T(3)), St = std::trunc(Tok_T(k) + Tok_T(k + 1));
       if (Tok_n() < 8 || !Zeilenfehler.empty() || !(Kn <= Modell_Eintraege_max) ||
           !(St <= Modell_Eintraege_max)) {

@@ -116,4 +116,5 @@ void Para_zuruecksetzen() {
   EliXL_keine_Zahl = false;
   EliXL = ZeitBeginn = ZeitEnde = ZeitSchritt = ModeWert4 = 0.0;
   iZeitKnoten = 0;
+  Parafehler_vergessen();
 }

@@ -1,6 +1,7 @@
 // PARA job settings: the job in hand and the analysis switches that travel with the
 // input in its PARA block, which the file writer appends and the reader hands back.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,14 +53,24 @@ extern double ZeitBeginn, ZeitEnde, ZeitSchritt;  // time window and step of the
 extern double ModeWert4;                          // fourth value of the dynamics settings
 extern int iZeitKnoten;                           // degree of freedom of the time diagram, 0 none
 
+// Largest second-order iteration count and third-order load-step count of job0 (the
+// dialogs' limits); a larger one is a typing slip and the PARA line faulty.
+constexpr int Iterationen_max = 1000;
+// Setting lines read with a value that is no number, by keyword ("JOB0", "MODE", ...):
+// "PARA ??: line  ->  reason". Reading the keyword again without fault takes its entry off.
+extern std::map<std::string, std::string> Parafehler;
+void Parafehler_vergessen();  // a new input is read
+
 // Reads one raw line of the PARA block into the settings (the keyword line changes nothing).
 void PARA_lesen(const std::string &Zeile);
 // Appends the PARA block as written before "ENDE": keyword, comment and nine setting lines.
 void PARA_schreiben(std::vector<std::string> &Liste);
 // Puts every setting back to its value at program start (new run, tests).
 void Para_zuruecksetzen();
-// The member lists of opt3, opt4 and opt5 that are in effect, and the position of a member
-// influence line of job 6: each one that cannot be read (a refused range, a position that
-// is no number or lies outside its member) is listed in ListeMeldung as a faulty PARA line
-// with its reason, and named in Bericht. Returns the number of such lines.
+// The PARA lines as the calculation reads them: the lines read with a value that is no
+// number, a job0 count beyond Iterationen_max, a time-curve degree of freedom the model
+// does not have (job 5), the member lists of opt3, opt4 and opt5 that are in effect and
+// hold a range that cannot be read, and the position of a member influence line of job 6
+// that is no number or lies outside its member. Each is listed in ListeMeldung as a faulty
+// PARA line with its reason; the lists are named in Bericht. Returns the number of such lines.
 int Optionslisten_pruefen(std::string &Bericht);

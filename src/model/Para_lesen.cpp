@@ -3,15 +3,36 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
+#include "model/Knotentabelle.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 
+std::map<std::string, std::string> Parafehler;
+
+void Parafehler_vergessen() { Parafehler.clear(); }
+
 namespace {
+
+// Why the value tokens of a setting line are no numbers (a decimal comma, a unit, a letter
+// in a number), empty when they are. The comma the writer puts behind a value is a separator.
+// Whole numbers the settings take (the rest, SteifigkeitsDivisor and the time window, are
+// decimals) must fit an int; beyond, they would be read as 0.
+std::string Wertfehler_der_Zeile(const Tok_Texte &t, const Tok_Werte &w, int n, bool (*ganz)(int)) {
+  for (int i = 2; i <= n; ++i) {
+    std::string Wert = t[i];
+    if (Wert.size() > 1 && Wert.back() == ',') Wert.pop_back();
+    Token_auswerten(Wert);
+    if (!Wertfehler_zuletzt().empty()) return Wertfehler_zuletzt();
+    if (ganz(i) && !(std::fabs(w[i]) < 2147483648.0)) return Wert + ": zu groß für eine ganze Zahl";
+  }
+  return {};
+}
 
 // A value cut to an integer; what no int can hold (NaN, 1e20) counts as 0.
 int Ganzzahl(double v) {
@@ -41,6 +62,25 @@ void PARA_lesen(const std::string &Zeile) {
     const auto I = [&](int i) { return Ganzzahl(w[i]); };
     const std::string &k = t[1];
     const auto hat = [&](const char *Wort) { return k.find(Wort) != std::string::npos; };
+    const struct {
+      const char *Wort;
+      bool (*ganz)(int);
+    } Zeilen[] = {{"JOB0", [](int) { return true; }},
+                  {"BLATT", [](int) { return true; }},
+                  {"OPT1", [](int i) { return i != 4; }},
+                  {"ELI1", [](int i) { return i != 4; }},
+                  {"MODE", [](int i) { return i == 6; }}};
+    for (const auto &[Wort, ganz] : Zeilen) {
+      if (!hat(Wort)) continue;
+      const std::string Grund = Wertfehler_der_Zeile(t, w, n, ganz);
+      std::string Text = Zeile;
+      Links_trimmen(Text);
+      if (Grund.empty())
+        Parafehler.erase(Wort);
+      else
+        Parafehler[Wort] = "PARA ??: " + Text + "  ->  " + Grund;
+      break;
+    }
 
     if (hat("JOB0")) {
       Job_waehlen(I(2));
@@ -103,6 +143,35 @@ int Optionslisten_pruefen(std::string &Bericht) {
       {"opt5", torsionsweich && (isROST || isRAHM), Optionen_Liste3},
   };
   int Fehler = 0;
+  for (const auto &[Wort, Meldung] : Parafehler) {
+    ++Fehler;
+    ListeMeldung.push_back(Meldung);
+  }
+  // Counts that size the run: beyond the dialogs' limits they are typing slips.
+  const auto Zeile_von = [](size_t Index) {
+    std::vector<std::string> Block;
+    PARA_schreiben(Block);
+    std::string z = Block[Index];
+    Links_trimmen(z);
+    return z;
+  };
+  if (!Parafehler.count("JOB0") && (nIter_Vorgabe > Iterationen_max || nLaststufen > Iterationen_max)) {
+    ++Fehler;
+    ListeMeldung.push_back(
+        "PARA ??: " + Zeile_von(2) + "  ->  " +
+        Text_formatiert("%s %i zu groß (höchstens %i)",
+                        nIter_Vorgabe > Iterationen_max ? "Zahl der Iterationen" : "Zahl der Laststufen",
+                        std::max(nIter_Vorgabe, nLaststufen), Iterationen_max));
+  }
+  // The time curve's degree of freedom must be one of the model.
+  const long long Freiheitsgrade = static_cast<long long>(nFG_Knoten > 0 ? nFG_Knoten : 3) * nKnot;
+  if (!Parafehler.count("MODE") && job_Berechnung == Job_Eigenfrequenzen &&
+      (iZeitKnoten < 0 || iZeitKnoten > Freiheitsgrade)) {
+    ++Fehler;
+    ListeMeldung.push_back("PARA ??: " + Zeile_von(10) + "  ->  " +
+                           Text_formatiert("Freiheitsgrad %i der Zeitkurve gibt es nicht (0 bis %lld)",
+                                           iZeitKnoten, Freiheitsgrade));
+  }
   for (const auto &L : Listen) {
     if (!L.wirksam) continue;
     const std::string Grund = Auswahl_pruefen(L.Liste);

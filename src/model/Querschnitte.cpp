@@ -395,6 +395,17 @@ int QULI_lesen() {
   if (enthaelt(w1, "[CM]")) return QuerEinheit = 0.01, 1;
   if (enthaelt(w1, "[MM]")) return QuerEinheit = 0.001, 1;
   if (n == 1 && !beginnt_mit(w1, "[")) return 0;
+  // The values from word 3 on: one that begins as a number and does not evaluate ('30,5',
+  // '40cm') is a slip, not the number in front; profile names begin with a letter.
+  for (int k = 3; k <= n; ++k) {
+    const std::string &t = Tok_S(k);
+    const size_t z = t[0] == '+' || t[0] == '-' ? 1 : 0;
+    const bool Zahlbeginn = z < t.size() && ((t[z] >= '0' && t[z] <= '9') || t[z] == '.');
+    if (Zahlbeginn && !Tok_Wertfehler[k].empty()) {
+      Zeilenfehler = Tok_Wertfehler[k];
+      return 0;
+    }
+  }
   Worte w;
   for (int k = 1; k <= n; ++k) w.Text.push_back(Tok_S(k)), w.Wert.push_back(Tok_T_roh(k));
   return QULI_Zeile(w);

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "jx_Lib/Feldpruefung.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Formel.h"
+#include "model/Formel_intern.h"
 
 Tok_Werte Tok_Wert{};
 Tok_Texte Tok_Text{};
@@ -90,6 +92,26 @@ std::string Token_gross(std::string s) {
   return s;
 }
 
+std::string Token_klein(std::string s) {
+  for (char &c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// Text behind a complete value: a number with a decimal comma, a unit or a letter in
+// it, or a number and a name without an operator between them ('2L' with a variable L).
+std::string Rest_Grund(const std::string &Text, size_t Stelle) {
+  const std::string Rest = Stelle < Text.size() ? Text.substr(Stelle) : std::string();
+  double w = 0;
+  int Platz = 0;
+  if (Stelle > 0 && ist_Name(Token_klein(Rest)) && Variable_suchen(Rest, w, Platz))
+    return Text + ": Rechenzeichen zwischen Zahl und Name fehlt (" + Text.substr(0, Stelle) + "*" + Rest +
+           "?)";
+  std::string Grund = Zahlrest_Grund(Text, Stelle);
+  if (Grund.empty()) Grund = "Kein gültiger Zahlenwert: " + Text;
+  return Grund;
+}
+
 // Why a token that was meant as a number gives none; empty for a word the parsers read
 // as text (HVM, S-235, KREIS), which the interpreter cannot tell from a slip.
 std::string Wertfehler_von(const std::string &Text, int Code) {
@@ -115,6 +137,8 @@ std::string Wertfehler_von(const std::string &Text, int Code) {
       return "Unbekannte Funktion: " + Token_gross(Fehlertoken.empty() ? Text : Fehlertoken);
     case 7:
       return "Falsche Zahl von Argumenten der Funktion " + Token_gross(Fehlertoken) + ": " + Text;
+    case Formel_Rest:
+      return Rest_Grund(Text, static_cast<size_t>(Fehlerposition));
     default:
       if (std::string("+-*/^").find(letztes) != std::string::npos)
         return "Rechenzeichen ohne folgenden Wert: " + Text;
@@ -136,8 +160,10 @@ const char *Formelfehler_deutsch(int Code) {
                                       "falsche Zahl von Argumenten",
                                       "Argument fehlt",
                                       "leerer Ausdruck",
-                                      "zu tief verschachtelt oder zu lang"};
-  return Code >= 0 && Code <= 10 ? Texte[Code] : "";
+                                      "zu tief verschachtelt oder zu lang",
+                                      "Text hinter dem Wert",
+                                      "zu viele Funktionen, höchstens 20"};
+  return Code >= 0 && Code <= Formel_Funktionen_voll ? Texte[Code] : "";
 }
 
 void Trimmen_rechts(std::string &s) {
@@ -211,7 +237,10 @@ double Token_auswerten(const std::string &Text) {
     else if (Code == 10)
       Zeilenfehler = "Rechenausdruck zu tief verschachtelt oder zu lang: " + Text;
     else if (ist_Zuweisung(Text))
-      Zeilenfehler = "Fehler im Rechenausdruck: " + Text + " (" + Formelfehler_deutsch(Code) + ")";
+      Zeilenfehler = "Fehler im Rechenausdruck: " + Text + " (" +
+                     (Code == Formel_Rest ? Rest_Grund(Token_gross(A), static_cast<size_t>(Fehlerposition))
+                                          : std::string(Formelfehler_deutsch(Code))) +
+                     ")";
   }
   return Wert;
 }
@@ -222,6 +251,11 @@ int Zeile_zerlegen(std::string &Z, const char *Trenner, Tok_Werte &w, Tok_Texte 
   for (char &c : Z)
     if (c == '\t') c = ' ';
   Puffer_leeren(w, t, &a);
+  // A zero byte would end the line wherever it is handed on as C text.
+  if (Z.find('\0') != std::string::npos) {
+    Zeilenfehler = "Die Zeile enthält ein Nullzeichen (Byte 0) an Stelle " + std::to_string(Z.find('\0') + 1);
+    return 0;
+  }
   size_t k = Z.find("//");
   if (k != std::string::npos) Z.erase(k);
   if (Z.empty()) return 1;

@@ -114,6 +114,26 @@ void Liste_aus_Datei() {
   }
 }
 
+// A data line that begins with a word no block of its kind reads: a misspelt keyword
+// ("RECHTECK" for RECT) or the symmetry word of the other axis naming. Empty when the
+// line is no such line.
+std::string Fremdes_Wort(int Block) {
+  const std::string &w = Tok_S(1);
+  if (w.empty() || !(w[0] >= 'A' && w[0] <= 'Z') || Tok_Wertfehler[1].empty()) return {};
+  for (const char *b : {"LAFA", "MAT1", "MAT2", "STPR", "SPEI"})
+    if (Block == Code(b)) return {};
+  if (Varnok_Symmetriewort(w)) return {};
+  const bool yz = Varnok_Achsen_yz != 0;
+  for (const char *s : {"XSYM", "YSYM", "ZSYM"})
+    if (enthaelt(w, s))
+      return w + " gilt nicht bei den Achsen " +
+             (yz ? "y/z (dort YSYM oder ZSYM)" : "x/y (dort XSYM oder YSYM)");
+  return "Unbekanntes Stichwort " + w +
+         " (POLY, DUEW, RUND, RECT, PLBA, STPR, PUNK, PUKR, PREC, PUR4, PUR6, PUR8, ITER, LAFA, MAT1, MAT2, "
+         "FAKT, "
+         "ZWER, SPEI, KURZ, ENDE)";
+}
+
 int Zeilenfehler_melden(const std::string &Zeile) {
   ++nEingabeFehler;
   Meldung_zeigen(Meldung_Warnung, "Fehler in der Zeile",
@@ -201,6 +221,13 @@ int Varnok_Eingabe_lesen(std::string &Titel) {
       }
       continue;
     }
+    if (const std::string Grund = Fremdes_Wort(Block); !Grund.empty()) {
+      Zeilenfehler = Grund;
+      Zeilenfehler_melden(gross);
+      Fehler = true;
+      break;
+    }
+    Wertfehler_gelesen.clear();
     int ok = 1;
     auto Kontur = [&]() -> Varnok_Konturbau & { return K.back(); };
     if (Block == Code("POLY"))
@@ -239,6 +266,11 @@ int Varnok_Eingabe_lesen(std::string &Titel) {
       ok = Materiallinie_lesen();
     else if (Block == Code("MAT2"))
       ok = Katalogmaterial_ableiten();
+    // A value read from a token that is no number ('4O', '10KN') is a slip, not a 0 or a 4.
+    if (ok && !Wertfehler_gelesen.empty()) {
+      Zeilenfehler = Wertfehler_gelesen;
+      ok = 0;
+    }
     // Symmetry words double what came before: the counts stay bounded.
     if (ok && ((!K.empty() && K.back().u.size() > static_cast<std::size_t>(Varnok_Punkte_max)) ||
                P.size() > static_cast<std::size_t>(Varnok_Punkte_max))) {

@@ -118,13 +118,18 @@ TEST_F(Bandloeser_test, LastAnKnotenOhneFreiheitsgradeWirdUebergangen) {
   for (int i = 1; i <= nFrGr; ++i) EXPECT_EQ(LastVektoren[1][i], 0.0);
 }
 
-TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
+// A cantilever of one member with a load at its tip.
+Tragwerk Kragarm() {
   Tragwerk T;
   T.Knoten = {{0, 0, 0}, {L, 0, 0}};
   T.Staebe = {{1, 2}};
   T.Lager = {{7, 1}};
   T.Lasten = {{1, Lasttyp_Knotenlast2, 2, 1.0}};
-  ASSERT_EQ(Rechnen(T), 0);
+  return T;
+}
+
+TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
+  ASSERT_EQ(Rechnen(Kragarm()), 0);
   EXPECT_EQ(dienste().Status.size() > 3 ? dienste().Status[3] : "", "Gleichungssystem gelöst");
   std::ifstream f(Arbeitsdatei("GesStMatrix.txt"));
   ASSERT_TRUE(f.good());
@@ -133,11 +138,28 @@ TEST_F(Bandloeser_test, FortschrittUndBanddatei) {
   std::getline(f, Zeile1);
   EXPECT_NE(Kopf.find("nFrGr = 6  nBand = 6"), std::string::npos);
   EXPECT_EQ(Zeile1.rfind("  1: ", 0), 0u);
+  // The passes of an iteration do not write the band again.
+  EXPECT_EQ(GesStMatrix_schreiben(0), 0);
   // A band too large for a text dump is skipped with a protocol line.
+  Bandprotokoll_neu();
   nFrGr = 200000;
   nBand = 300;
   EXPECT_EQ(GesStMatrix_schreiben(0), 0);
   EXPECT_NE(Protokolltext().find("GesStMatrix.txt nicht geschrieben: 200000 x 300"), std::string::npos);
+}
+
+// The passes of an iteration solve the band again and again: the protocol gets it once
+// per run, so that a run of many passes does not write its rows every time.
+TEST_F(Bandloeser_test, BandGoesToTheProtocolOncePerRun) {
+  ASSERT_EQ(Rechnen(Kragarm()), 0);
+  for (int Durchgang = 2; Durchgang <= 3; ++Durchgang) {
+    Steifigkeitsmatrix_aufstellen();
+    ASSERT_EQ(Gleichungssystem_loesen(), 0) << Durchgang;
+  }
+  const std::string P = "\n" + Protokolltext();
+  int Zeilen_1 = 0;  // first rows of the band: " %3i " of row 1
+  for (std::size_t p = P.find("\n   1  "); p != std::string::npos; p = P.find("\n   1  ", p + 1)) ++Zeilen_1;
+  EXPECT_EQ(Zeilen_1, 1) << P;
 }
 
 TEST_F(Bandloeser_test, BandproduktWieDicht) {

@@ -140,7 +140,10 @@ TEST_F(Dynamikdaten_test, NegativeDampingIsRefusedWithTheLine) {
   };
   for (const Fall &f :
        {Fall{"ZETA -2", "Dämpfungsmaß -2 ist negativ"}, Fall{"ALBE -0.1", "Rayleigh-Beiwerte -0.1, 0"},
-        Fall{"ALBE 0.1 -0.001", "Rayleigh-Beiwerte 0.1, -0.001"}}) {
+        Fall{"ALBE 0.1 -0.001", "Rayleigh-Beiwerte 0.1, -0.001"},
+        // A slip in a number is no shorter number.
+        Fall{"ZETA 0,05", "0,05: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+        Fall{"NPAR 0.01 0.5 0.25O", "0.25O: Buchstabe O statt Ziffer 0?"}}) {
     ListeMeldung.clear();
     EXPECT_EQ(Lesen({f.Zeile}), 0) << f.Zeile;
     ASSERT_EQ(ListeMeldung.size(), 1u) << f.Zeile;
@@ -224,6 +227,8 @@ TEST_F(Bebendatei_test, RecordFileKindsRefusedWithFileAndLine) {
       {"", Pipe, "ist keine gewöhnliche Datei"},
       {"", "/dev/zero", "ist keine gewöhnliche Datei"},
       {"", "", "Zeitverlauf-Datei ohne Werte"},
+      {"0 0\n0,1 0,5\n", "", "beben_test.txt, Zeile 2: 0,1: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+      {"0 0\n0.1 5OO\n", "", "beben_test.txt, Zeile 2: 5OO: Buchstabe O statt Ziffer 0?"},
   };
   for (const Fall &f : Faelle) {
     if (f.Name.empty()) Schreiben(f.Inhalt);

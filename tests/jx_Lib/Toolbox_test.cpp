@@ -45,6 +45,18 @@ TEST_F(Meldungen, JobCodeIsPutBack) {
   job_Berechnung = Job_keiner;
 }
 
+// On stderr the caption and text are joined by one colon, also when the caption has its own.
+TEST_F(Meldungen, CaptionWithItsOwnColonGetsNoSecond) {
+  KopfloseDienste d;
+  Fensterdienste_setzen(&d);
+  ::testing::internal::CaptureStderr();
+  Meldung_zeigen(Meldung_Fehler, "Fehler:", "Falscher Dateiname für die Zeitschritt-Datei !");
+  Meldung_zeigen(Meldung_Fehler, "Fehler", "x");
+  const std::string Ausgabe = ::testing::internal::GetCapturedStderr();
+  Fensterdienste_setzen(nullptr);
+  EXPECT_EQ(Ausgabe, "Fehler: Falscher Dateiname für die Zeitschritt-Datei !\nFehler: x\n");
+}
+
 TEST_F(Meldungen, StatusPaneAndClipboard) {
   EXPECT_EQ(Statustext_setzen(4, "Gauss - vorwärts: 1 / 10 (Band = 3)"), 1);
   ASSERT_GE(dienste().Status.size(), 5u);

@@ -252,11 +252,22 @@ TEST_F(Eingabetest, NoStructureTypeIsReported) {
 }
 
 TEST_F(Eingabetest, MissingFileIsReportedAndChangesNothing) {
-  ListeKNOT = {"1 0 0"};
-  Eingabedatei_Name = (Ordner / "fehlt.txt").string();
-  EXPECT_EQ(Eingabedatei_einlesen(), 0);
-  EXPECT_TRUE(Meldung_enthaelt("Dateizugriff fehlgeschlagen"));
-  EXPECT_EQ(ListeKNOT, (Zeilenliste{"1 0 0"}));
+  fs::create_directory(Ordner / "ordner.txt");
+  Datei("nur_cr.txt", "ORVO\rTitel\rAufgabe\rKNOT\r1 0 0\rPARA\r    job0 1\rENDE\r");
+  // What is wrong with the input, said in the user's words.
+  const std::pair<const char *, std::string> Faelle[] = {
+      {"fehlt.txt", "Die Datei '" + (Ordner / "fehlt.txt").string() + "' gibt es nicht"},
+      {"ordner.txt", "'" + (Ordner / "ordner.txt").string() + "' ist ein Ordner, keine Datei"},
+      {"nur_cr.txt", "Die Datei hat keine Zeilenenden, die das Programm liest"},
+  };
+  for (const auto &[Name, Grund] : Faelle) {
+    dienste().Meldungen.clear();
+    ListeKNOT = {"1 0 0"};
+    Eingabedatei_Name = (Ordner / Name).string();
+    EXPECT_EQ(Eingabedatei_einlesen(), 0) << Name;
+    EXPECT_TRUE(Meldung_enthaelt(Grund)) << Name;
+    EXPECT_EQ(ListeKNOT, (Zeilenliste{"1 0 0"}));
+  }
 }
 
 TEST_F(Eingabetest, LongLinesAndTitlesAreKeptWholeWithAMessage) {

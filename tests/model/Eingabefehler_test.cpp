@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A node mass code whose letters also name a member mass ("KSRY"
         // holds "SRY"): node 3 was written into the member masses. The
         // faulty mass line is named and nothing is calculated without it.
-        Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_abgewiesen, "Massen ??: KSRY  3  2.0"}));
+        Fehlerfall{"fehler_masse_stabziel.txt", Rechenlauf_abgewiesen, "Massen ??: KSRY  3  2.0"},
+        // A decimal comma is no shorter number: node 2 does not go to x = 6.
+        Fehlerfall{"fehler_dezimalkomma.txt", Rechenlauf_abgewiesen,
+                   "Knoten  ??: 2 6,5 0  ->  6,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+        // A copy offset of 10^8 sizes no table of 10^8 nodes before it is refused.
+        Fehlerfall{"fehler_kopie_gross.txt", Rechenlauf_abgewiesen, "Knotennummer 100000002 zu groß"},
+        // Two billion second-order passes are a typing slip, refused before the first one.
+        Fehlerfall{"fehler_iterationen.txt", Rechenlauf_abgewiesen,
+                   "Zahl der Iterationen 2000000000 zu groß (höchstens 1000)"}));
 
 }  // namespace

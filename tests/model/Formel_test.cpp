@@ -17,10 +17,10 @@ struct Wertfall {
 
 TEST_F(Formel, ArithmeticAndPrecedence) {
   const Wertfall Faelle[] = {
-      {"2+3*4", 14},    {"2^3^2", 512}, {"-2^2", -4},     {"2^-2", 0.25}, {"(2+3)*4", 20}, {"2>2", 1},
-      {"2<2", 0},       {"3>2", 1},     {"1+2>2", 1},     {"7%3", 1},     {"-7%3", -1},    {"10/4", 2.5},
-      {"2*-3", -6},     {"+5", 5},      {"2)", 2},        {"pi", M_PI},   {"e", M_E},      {"e^2", M_E * M_E},
-      {"2*e", 2 * M_E}, {" 1 + 1 ", 2}, {"SIN(30)", 0.5}, {"1.2.3", 1.2}, {"(a=3)+1", 4},  {"3d", 3},
+      {"2+3*4", 14},  {"2^3^2", 512},   {"-2^2", -4},   {"2^-2", 0.25}, {"(2+3)*4", 20},    {"2>2", 1},
+      {"2<2", 0},     {"3>2", 1},       {"1+2>2", 1},   {"7%3", 1},     {"-7%3", -1},       {"10/4", 2.5},
+      {"2*-3", -6},   {"+5", 5},        {"pi", M_PI},   {"e", M_E},     {"e^2", M_E * M_E}, {"2*e", 2 * M_E},
+      {" 1 + 1 ", 2}, {"SIN(30)", 0.5}, {"(a=3)+1", 4},
   };
   for (const auto &f : Faelle) EXPECT_NEAR(wert(f.Ausdruck), f.Wert, 1e-12) << f.Ausdruck;
 }
@@ -51,12 +51,31 @@ struct Fehlerfall {
 
 TEST_F(Formel, ErrorsGiveCodeAndCaret) {
   const Fehlerfall Faelle[] = {
-      {"1/0", 3, 2},        {"1/0+5", 3, 3},       {"5%0", 3, -1},
-      {"x", 4, -1},         {"(", 1, -1},          {"()", 8, -1},
-      {"(2", 2, -1},        {"2#3", 1, -1},        {"foo(1)", 6, -1},
-      {"sin(1,,2)", 8, -1}, {"sin(1,2)", 7, -1},   {"sin(,1)", 8, -1},
-      {"", 9, -1},          {"   ", 9, -1},        {"1e999", 1, -1},
-      {"gam(0)", 1, -1},    {"gam(1,2,3)", 7, -1}, {"sum(i=1,4,0,i)", 1, -1},
+      {"1/0", 3, 2},
+      {"1/0+5", 3, 3},
+      {"5%0", 3, -1},
+      {"x", 4, -1},
+      {"(", 1, -1},
+      {"()", 8, -1},
+      {"(2", 2, -1},
+      {"2#3", 1, -1},
+      {"foo(1)", 6, -1},
+      {"sin(1,,2)", 8, -1},
+      {"sin(1,2)", 7, -1},
+      {"sin(,1)", 8, -1},
+      {"", 9, -1},
+      {"   ", 9, -1},
+      {"1e999", 1, -1},
+      {"gam(0)", 1, -1},
+      {"gam(1,2,3)", 7, -1},
+      {"sum(i=1,4,0,i)", 1, -1},
+      // Text behind a complete value is never dropped: the caret stands where it begins.
+      {"2)", Formel_Rest, 1},
+      {"1.2.3", Formel_Rest, 3},
+      {"3d", Formel_Rest, 1},
+      {"6,5", Formel_Rest, 1},
+      {"10kn", Formel_Rest, 2},
+      {"2*4o", Formel_Rest, 3},
   };
   for (const auto &f : Faelle) {
     SCOPED_TRACE(f.Ausdruck);
@@ -98,7 +117,10 @@ TEST_F(Formel, VariablesAndConstants) {
   wert("pi=3");
   EXPECT_EQ(wert("pi"), 3);  // a variable hides the constant
   wert("b=2");
-  EXPECT_EQ(wert("a=b=3"), 2);  // one assignment per statement
+  // One assignment per statement: the text behind it is an error, the value as far as read.
+  double ab = 0;
+  EXPECT_EQ(rechnen("a=b=3", ab), Formel_Rest);
+  EXPECT_EQ(ab, 2);
   EXPECT_EQ(var("a"), 2);
   EXPECT_EQ(var("b"), 2);
   // Names are cut to 15 characters, the same for every use.

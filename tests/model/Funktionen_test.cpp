@@ -215,10 +215,29 @@ TEST_F(Funktionen, UserFunctionErrors) {
   wert("r(x)=r(x)+1");
   EXPECT_EQ(rechnen("r(1)", w), 10);
   EXPECT_EQ(wert("2+3"), 5);  // and the interpreter is usable afterwards
-  // At most 20 user functions; the 21st name is no function.
+  // At most 20 user functions; the 21st definition says so.
   for (int k = nBenutzerfunktionen; k < Benutzerfunktionen_max; ++k) wert("u" + std::to_string(k) + "(x)=x");
-  EXPECT_EQ(rechnen("zuviel(x)=x", w), 6);
+  EXPECT_EQ(rechnen("zuviel(x)=x", w), Formel_Funktionen_voll);
+  std::string Zeile = "ZUVIEL(X)=X";
+  EXPECT_EQ(Zeile_zerlegen(Zeile, " \n", Tok_Wert, Tok_Text, Tok_Art), 0);
+  EXPECT_EQ(Zeilenfehler, "Fehler im Rechenausdruck: ZUVIEL(X)=X (zu viele Funktionen, höchstens 20)");
   EXPECT_EQ(wert("u19(4)"), 4);
+}
+
+// Functions that each call the one below twice double at every level: a call whose
+// expansion passes the step limit is refused before any body runs.
+TEST_F(Funktionen, DoublingUserFunctionsAreRefusedBeforeTheFirstStep) {
+  wert("z=0");
+  wert("f0(x)=x+0*if(1,0,0,z=z+1)");
+  for (int k = 1; k < Benutzerfunktionen_max; ++k) {
+    const std::string f = "f" + std::to_string(k - 1) + "(x)";
+    wert("f" + std::to_string(k) + "(x)=" + f + "+" + f);
+  }
+  EXPECT_EQ(wert("f3(1)"), 8);
+  EXPECT_EQ(var("z"), 8);
+  double w;
+  EXPECT_EQ(rechnen("f19(1)", w), 10);
+  EXPECT_EQ(var("z"), 8);
 }
 
 TEST_F(Funktionen, UserFunctionInAnInputLine) {

@@ -93,6 +93,22 @@ TEST_F(Raumknoten, FaultySpatialLinesAreMarked) {
   }
 }
 
+// Keyword lines that cannot be read say why, not that their keyword is an unknown name.
+TEST_F(Raumknoten, FaultyKeywordLinesNameTheirReason) {
+  const std::pair<const char *, const char *> Faelle[] = {
+      {"HK 99 1 2 3", "Hilfspunkt 99 gibt es nicht (0 bis 20)"},
+      {"HK 3 0 0", "Zu wenige Werte für HK: HK Nr x y z [Bezugsknoten]"},
+      {"GP XXX-999 10", "Profil XXX-999 gibt es nicht"},
+      {"G 1 2", "G braucht je Linie Anfangs- und Endknoten und den Schritt: G a1 .. am e1 .. em Schritt"},
+  };
+  for (const auto &[Zeile, Grund] : Faelle) {
+    SetUp();
+    EXPECT_GT(Bauen({"1 0 0 0", "2 1 0 0", Zeile}), 0) << Zeile;
+    ASSERT_EQ(ListeMeldung.size(), 1u) << Zeile;
+    EXPECT_EQ(ListeMeldung[0], std::string("Knoten  ??: ") + Zeile + "  ->  " + Grund);
+  }
+}
+
 TEST_F(Raumknoten, AuxiliaryPointsTakeAReferenceNode) {
   ASSERT_EQ(Bauen({"1 0 0 0", "7 1 2 3", "HK 3 0 0 5 7", "HK 4 1 1 1"}), 0);
   EXPECT_DOUBLE_EQ(HilfsknotenX[3], 1);

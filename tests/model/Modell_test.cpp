@@ -112,7 +112,8 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
   std::string Werte30, Lang = "3 " + std::string(132, '1');
   for (int i = 1; i <= 30; ++i) Werte30 += std::to_string(i) + " ";
   Werte30.pop_back();
-  enum Ort { Knoten, Stab, Last, Masse, Lager, Feder, Bettung, Gelenk, Material };  // the block of the line
+  // The block of the line.
+  enum Ort { Knoten, Stab, Last, Masse, Lager, Feder, Bettung, Gelenk, Material, Kopie, Quer };
   struct Fall {
     Ort Block;
     std::string Zeile, Meldung;
@@ -206,15 +207,56 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
       {Bettung, "Q 5000 4", "Bettung ??: Q 5000 4  ->  Stab 4 gibt es nicht"},
       {Gelenk, "MR 5", "Gelenke ??: MR 5  ->  Stab 5 gibt es nicht"},
       {Gelenk, "KG 8", "Gelenke ??: KG 8  ->  Knoten 8 gibt es nicht"},
+      // A value token is read whole: a decimal comma, a unit or a letter in a number is a
+      // slip, never the number in front of it.
+      {Knoten, "3 6,5 4.", "Knoten  ??: 3 6,5 4.  ->  6,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+      {Last, "GV 1.000,5 1",
+       "Lasten ??: GV 1.000,5 1  ->  1.000,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+      {Last, "GV 10kN 1", "Lasten ??: GV 10kN 1  ->  10KN: Einheiten stehen nicht an der Zahl"},
+      {Knoten, "3 4O 0", "Knoten  ??: 3 4O 0  ->  4O: Buchstabe O statt Ziffer 0?"},
+      {Knoten, "3 -5OO 0", "Knoten  ??: 3 -5OO 0  ->  -5OO: Buchstabe O statt Ziffer 0?"},
+      {Knoten, "3 1.5.2 0", "Knoten  ??: 3 1.5.2 0  ->  1.5.2: Zahl mit mehr als einem Dezimalpunkt"},
+      {Masse, "KX 0,5 1", "Massen ??: KX 0,5 1  ->  0,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+      {Feder, "V 6000, 1",
+       "Federn  ??: V 6000, 1  ->  6000,: Komma an der Zahl (Werte durch Leerzeichen trennen)"},
+      {Knoten, "B-LOOP 3000PV000", "Knoten  ??: B-LOOP 3000PV000  ->  3000PV000: Buchstaben in der Zahl"},
+      {Knoten, "X=2,5",
+       "Knoten  ??: X=2,5  ->  Fehler im Rechenausdruck: X=2,5 (X=2,5: Dezimalkomma? Bitte Dezimalpunkt "
+       "verwenden)"},
+      // Structure copies: their numbers are judged as those of the other generators, before
+      // any table is sized, and a source must be part of the model.
+      {Kopie, "1 2 1000000 0 0 1 0 0",
+       "Struktur ??: 1 2 1000000 0 0 1 0 0  ->  Knotennummer 1000002 zu groß: die Liste ergibt 4 Knoten, "
+       "zulässig sind Nummern bis 100000"},
+      {Kopie, "1 2 100000000 0 0 1 0 0",
+       "Struktur ??: 1 2 100000000 0 0 1 0 0  ->  Knotennummer 100000002 zu groß: die Liste ergibt 4 Knoten, "
+       "zulässig sind Nummern bis 100000"},
+      {Kopie, "1 1 2 0 0 1 1 1000000",
+       "Struktur ??: 1 1 2 0 0 1 1 1000000  ->  Stabnummer 1000001 zu groß: die Liste ergibt 2 Stäbe, "
+       "zulässig sind Nummern bis 100000"},
+      {Kopie, "1 3000000 10 0 0 1 0 0",
+       "Struktur ??: 1 3000000 10 0 0 1 0 0  ->  Die Zeile kopiert 3000000 Knoten, eine Zeile darf höchstens "
+       "2000000 erzeugen"},
+      {Kopie, "1 400 4 0 0 1 300 3", "Struktur ??: 1 400 4 0 0 1 300 3  ->  Knoten 3 gibt es nicht"},
+      {Kopie, "1 2 2 0 0 1 5 10", "Struktur ??: 1 2 2 0 0 1 5 10  ->  Stab 2 gibt es nicht"},
+      {Kopie, "1 2 -5 0 0 1 0 0",
+       "Struktur ??: 1 2 -5 0 0 1 0 0  ->  Negativer Versatz -5: Knoten 1 bekäme die Nummer -4"},
+      {Knoten, std::string("3 1\0 0", 6),
+       "Knoten  ??: 3 1\\0 0  ->  Die Zeile enthält ein Nullzeichen (Byte 0) an Stelle 4"},
+      {Quer, "RQ1 RQ 30,5 40",
+       "Querschnittsliste ??: RQ1 RQ 30,5 40  ->  30,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+      {Kopie, "1 2 2 0,5 0 1 1 1",
+       "Struktur ??: 1 2 2 0,5 0 1 1 1  ->  0,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
   };
   for (const Fall &f : Faelle) {
     SetUp();
     Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
     Block(ListeSTAB, Platz_STAB, {"1 1 2"});
     Block(ListeLAFA, Platz_LAFA, {"LAFA G"});
-    Zeilenliste *const Listen[] = {&ListeKNOT, &ListeSTAB, &ListeLAFA, &ListeMASS, &ListeAUFL,
-                                   &ListeFEDE, &ListeBETT, &ListeMECH, &ListeSTAM};
+    Zeilenliste *const Listen[] = {&ListeKNOT, &ListeSTAB, &ListeLAFA, &ListeMASS, &ListeAUFL, &ListeFEDE,
+                                   &ListeBETT, &ListeMECH, &ListeSTAM, &ListeSTRU, &ListeQULI};
     Zeilenliste &Liste = *Listen[f.Block];
+    if (f.Block == Quer) Liste = {"QULI"};
     Liste.push_back(f.Zeile);
     // Checked before the build, which would otherwise make the slip's table.
     if (f.Block == Knoten || f.Block == Stab) {
@@ -224,6 +266,9 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
     EXPECT_EQ(Liste.back(), "??: " + f.Zeile);
     ASSERT_EQ(ListeMeldung.size(), 1u) << f.Zeile;
     EXPECT_EQ(ListeMeldung[0], f.Meldung);
+    // A refused number sized no table for itself.
+    EXPECT_LE(nKnotAngelegt, 1000) << f.Zeile;
+    EXPECT_LE(nStabAngelegt, 1000) << f.Zeile;
     TearDown();
   }
 }
@@ -297,6 +342,48 @@ TEST_F(Modelltest, InfluenceLinePositionOutsideItsMemberIsAFaultyLine) {
       EXPECT_TRUE(std::none_of(ListeMeldung.begin(), ListeMeldung.end(),
                                [](const std::string &z) { return z.rfind("PARA ??:", 0) == 0; }));
     }
+    TearDown();
+  }
+}
+
+// The job settings are lines of the input too: a count beyond the dialogs' limits, a
+// value that is no number or a time-curve degree of freedom the model lacks makes the
+// input faulty, never a run of hours or a silent 0.
+TEST_F(Modelltest, SettingLinesWithSlipsAreFaultyLines) {
+  struct Fall {
+    std::vector<const char *> Zeilen;
+    const char *Meldung;
+  };
+  const Fall Faelle[] = {
+      {{"job0 2 0 0 10000 0, 0 30 0"},
+       "PARA ??: job0 2 0 0 10000 0, 0 30 0  ->  Zahl der Iterationen 10000 zu groß (höchstens 1000)"},
+      {{"job0 2 0 0 5 0, 0 2000000000 0"},
+       "PARA ??: job0 2 0 0 5 0, 0 2000000000 0  ->  Zahl der Laststufen 2000000000 zu groß (höchstens "
+       "1000)"},
+      {{"job0 2 0 0 1E10 0, 0 30 0"},
+       "PARA ??: job0 2 0 0 1E10 0, 0 30 0  ->  1E10: zu groß für eine ganze Zahl"},
+      {{"job0 5 0 0 5 0, 0 30 0", "MODE 0 1 0.05 0 2000000000"},
+       "PARA ??: MODE 0.000000 1.000000 0.050000 0.000000 2000000000  ->  Freiheitsgrad 2000000000 der "
+       "Zeitkurve "
+       "gibt es nicht (0 bis 6)"},
+      {{"job0 5 0 0 5 0, 0 30 0", "MODE 0 1 0.05 0 -5"},
+       "PARA ??: MODE 0.000000 1.000000 0.050000 0.000000 -5  ->  Freiheitsgrad -5 der Zeitkurve gibt es "
+       "nicht "
+       "(0 bis 6)"},
+      {{"job0 5 0 0 5 0, 0 30 0", "MODE 0 1 0.05 0 1e12"},
+       "PARA ??: MODE 0 1 0.05 0 1e12  ->  1E12: zu groß für eine ganze Zahl"},
+      {{"MODE 0 1 0,05 0 2"},
+       "PARA ??: MODE 0 1 0,05 0 2  ->  0,05: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+      {{"job0 1 0 0 5O 0, 0 30 0"}, "PARA ??: job0 1 0 0 5O 0, 0 30 0  ->  5O: Buchstabe O statt Ziffer 0?"},
+  };
+  for (const Fall &f : Faelle) {
+    SetUp();
+    Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0"});
+    Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+    for (const char *z : f.Zeilen) PARA_lesen(std::string("    ") + z);
+    SCOPED_TRACE(f.Meldung);
+    EXPECT_GT(Modell_aufbauen(), 0);
+    EXPECT_NE(std::find(ListeMeldung.begin(), ListeMeldung.end(), f.Meldung), ListeMeldung.end());
     TearDown();
   }
 }

@@ -170,7 +170,7 @@ TEST_F(Varnok, KeywordsUnitsAndLoadCases) {
   EXPECT_NE(Varnok_Schluesselwort("ende"), 0);
   EXPECT_EQ(Varnok_Schluesselwort("POL"), 0);
   EXPECT_EQ(Varnok_Schluesselwort("KNOT"), 0);
-  ASSERT_EQ(lesen("varnok\nmein Titel // Kommentar\nrechteck e-30000\n30 50\nfakt cm 1000\nlafa\n"
+  ASSERT_EQ(lesen("varnok\nmein Titel // Kommentar\nrect e-30000\n30 50\nfakt cm 1000\nlafa\n"
                   "LF1 4 1.5 -500 120 30\n2 1.0 -500\niteration\n50 0.001\n"),
             1);
   EXPECT_EQ(Varnok_Iterationen, 50);
@@ -215,6 +215,13 @@ TEST_F(Varnok, FaultyLinesAndMaterialsAreReportedOncePerRead) {
       {"PUNK BST-500A\n1 1 1\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\n"
        "YSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\nYSYM\n",
        "mehr als 100000 Punkte"},
+      // A misspelt keyword is no empty section, a slip in a number no shorter number.
+      {"RECHTECK E-30000\n30 50\n", "Unbekanntes Stichwort RECHTECK"},
+      {"KREIS E-30000\n10 20\n", "Unbekanntes Stichwort KREIS"},
+      {"POLY E-30000\n0 0\nKREIS 5\n", "Unbekanntes Stichwort KREIS"},
+      {"POLY E-30000\n0 0\n10 0\n10 5\nXSYM\n", "XSYM gilt nicht bei den Achsen y/z (dort YSYM oder ZSYM)"},
+      {"RECT E-30000\n30 5O\n", "5O: Buchstabe O statt Ziffer 0?"},
+      {"LAFA\n1 1 10kN\n", "10KN: Einheiten stehen nicht an der Zahl"},
   };
   for (const auto &f : Faelle) {
     dienste().Meldungen.clear();
@@ -222,6 +229,10 @@ TEST_F(Varnok, FaultyLinesAndMaterialsAreReportedOncePerRead) {
     EXPECT_TRUE(Meldung_enthaelt(f.Meldung))
         << f.Text << (dienste().Meldungen.empty() ? "" : dienste().Meldungen.back().Text);
   }
+  // Under x/y naming ZSYM is no symmetry word: not a point of value 0 either.
+  dienste().Meldungen.clear();
+  EXPECT_EQ(lesen("VARNOK X\nT\nPOLY E-30000\n0 0\n10 0\n10 5\nZSYM\n"), 0);
+  EXPECT_TRUE(Meldung_enthaelt("ZSYM gilt nicht bei den Achsen x/y (dort XSYM oder YSYM)"));
   // A MAT2 line naming a material defined further down; two unknown names: one box.
   dienste().Meldungen.clear();
   EXPECT_EQ(lesen("VARNOK\nT\nMAT2\nC-X SPAETER 1.5\n"), 0);
