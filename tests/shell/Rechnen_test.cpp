@@ -665,7 +665,17 @@ TEST_F(Rechnen, DynamicRefusalsNameTheirReasonAndExitNonZero) {
       {Mode, "MODE 0 10 0.00000001", "ergibt 1000000001 Zeitschritte, zulässig sind höchstens 1000000", 2},
       {Dyna, "DYNA\nNPAR 0.000000001\n  \n" + Dyna,
        "LaFa 1: der Integrationsschritt 1e-09 s (DYNA-Zeile NPAR) ergibt bis 1 s 1000000000 Zeitschritte", 2},
+      {Dyna, "DYNA\nSTOS\n10 abc\n  \n" + Dyna, "??: 10 abc   ('ABC' ist kein Zahlwert)", 2},
+      {Dyna, "DYNA\nFOO 1 2\n  \n" + Dyna, "??: FOO 1 2   ('FOO' ist kein Zahlwert und kein Stichwort", 2},
+      {Beben, "BEBEN 0.05 eins.dat", "eins.dat, Zeile 1: der Zeitverlauf hat nur einen Punkt", 2},
+      // Kept as written, with a notice that names file and line.
+      {Beben, "BEBEN 0.05 zurueck.dat",
+       "Hinweis: Zeitverlauf-Datei: " + (Ordner / "zurueck.dat").string() +
+           ", Zeile 3: die Zeit 0.1 ist kleiner als die Zeit 0.2 der Zeile 2",
+       0},
   };
+  std::ofstream(Ordner / "eins.dat") << "0.5 1\n";
+  std::ofstream(Ordner / "zurueck.dat") << "0 0\n0.2 1\n0.1 2\n0.5 0\n";
   std::ofstream(Ordner / "leer.dat");
   std::ofstream(Ordner / "nan.dat") << "0 0\n0.1 nan\n";
   fs::create_directory(Ordner / "ordner");
