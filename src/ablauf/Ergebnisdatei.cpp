@@ -16,6 +16,7 @@
 #include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "listen/Eingabe_drucken.h"
+#include "listen/Ergebnisliste.h"
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
@@ -96,6 +97,15 @@ int Ergebnisdatei_neu_anlegen(int Schliessen) {
   if (!Ergebnisdatei_abschliessen()) return 0;
   if (Schliessen == 1 && Datei_schliessen(&fileErg) != 0) return 0;
   return 1;
+}
+
+int Ergebnisliste_neu_schreiben() {
+  if (Ergebnisse_vorhanden == 0 || !Eingabe_geladen) return 0;
+  if (Ergebnisdatei_Name.empty()) Ergebnisdatei_Name = Abgeleiteter_Name(Eingabedatei_Name, "_erg.txt");
+  if (!Ergebnisdatei_oeffnen()) return 0;
+  Eingabe_drucken(fileErg, Titel1);
+  Ergebnisliste_drucken();
+  return Ergebnisdatei_abschliessen();
 }
 
 void Ergebnisdatei_zuruecksetzen() {

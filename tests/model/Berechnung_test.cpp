@@ -15,6 +15,7 @@
 #include "model/Lastfalltabelle.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Ergebnisauswahl.h"
+#include "results/Protokollwahl.h"
 
 namespace fs = std::filesystem;
 
@@ -161,4 +162,27 @@ TEST_F(Rechenbefehl, AFailedInputWriteStopsTheCommand) {
   EXPECT_FALSE(fs::exists(Ordner / "fehlt" / "rahmen_erg.txt"));
   EXPECT_EQ(fileErg, nullptr);
   EXPECT_EQ(Ergebnisse_vorhanden, 0);
+}
+
+// A new protocol choice or envelope rule writes the list in hand anew: the list on disk is
+// complete at once, while the program still runs, and put in place whole.
+TEST_F(Rechenbefehl, ARewrittenResultListIsCompleteOnDisk) {
+  const fs::path p = Laden("rechnen_rahmen.txt");
+  ASSERT_EQ(Berechnung_starten(0), 1);
+  const auto ohne_Kopf = [](const std::string &t) { return t.substr(t.find('\n') + 1); };
+  const std::string gerechnet = ohne_Kopf(Bytes_von(Ergebnis(p)));
+  ASSERT_GT(gerechnet.size(), 4096u);
+  ASSERT_EQ(Ergebnisliste_neu_schreiben(), 1);
+  EXPECT_EQ(ohne_Kopf(Bytes_von(Ergebnis(p))), gerechnet);
+  // The input echo left out: what the choice keeps is still there to its end.
+  const int Eingabe_alt = Protokoll_Eingabe;
+  Protokoll_Eingabe = 0;
+  ASSERT_EQ(Ergebnisliste_neu_schreiben(), 1);
+  Protokoll_Eingabe = Eingabe_alt;
+  const std::string ohne_Echo = Bytes_von(Ergebnis(p));
+  EXPECT_LT(ohne_Echo.size(), gerechnet.size());
+  const std::string Ende = gerechnet.substr(gerechnet.size() - 200);
+  EXPECT_EQ(ohne_Echo.substr(ohne_Echo.size() - 200), Ende);
+  for (const auto &d : fs::directory_iterator(Ordner))
+    EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
 }
