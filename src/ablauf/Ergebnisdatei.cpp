@@ -47,7 +47,8 @@ bool Ergebnisdatei_oeffnen() {
   schliessen(fileErg);
   if (!Ergebnisdatei_Temp.empty()) ::unlink(Ergebnisdatei_Temp.c_str());
   Ergebnisdatei_Temp.clear();
-  Verwaiste_Temporaere_entfernen(Ergebnisdatei_Name);
+  // A run killed while writing leaves its temporary: the next run in the folder removes it.
+  Verwaiste_Temporaere_entfernen(Ergebnisdatei_Name, "_erg.txt");
   for (int Versuch = 0; Versuch < 100 && !fileErg; ++Versuch) {
     const std::string Temp = Temporaere_Datei_Name(Ergebnisdatei_Name).string();
     const int fd = ::open(Temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -390,6 +390,54 @@ TEST_F(Rechnen, RunsSideBySideKeepTheirOwnLoads) {
   EXPECT_GT(fs::file_size(Arbeit / "Tramino_info.txt"), 0u);
 }
 
+// Twenty runs side by side with one work folder: each says nothing but what concerns it
+// (the shared list of recent inputs is written under a name of each run).
+TEST_F(Rechnen, ManyRunsSideBySideGiveNoFalseMessages) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  ASSERT_EQ(Fehlerausgabe, "");
+  constexpr int Laeufe = 20;
+  std::string Befehl = "r=0; p=''; ";
+  for (int i = 0; i < Laeufe; ++i) {
+    const fs::path Eingabe = Ordner / ("lauf" + std::to_string(i) + ".txt");
+    fs::copy_file(e, Eingabe);
+    Befehl += "TEMP='" + (Ordner / "temp").string() + "' '" + TRAMINO_PROGRAMM + "' --rechnen '" +
+              Eingabe.string() + "' >/dev/null 2>'" + (Ordner / ("fehler" + std::to_string(i))).string() +
+              "' & p=\"$p $!\"; ";
+  }
+  Befehl += "for k in $p; do wait $k || r=1; done; exit $r";
+  const int r = std::system(Befehl.c_str());
+  EXPECT_TRUE(WIFEXITED(r) && WEXITSTATUS(r) == 0);
+  for (int i = 0; i < Laeufe; ++i) {
+    EXPECT_EQ(Lesen(Ordner / ("fehler" + std::to_string(i))), "") << i;
+    EXPECT_TRUE(fs::exists(Ordner / ("lauf" + std::to_string(i) + "_erg.txt"))) << i;
+  }
+  for (const auto &d : fs::directory_iterator(Ordner / "temp" / "tramino"))
+    EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
+}
+
+// A run killed while writing its list leaves a hidden temporary beside the input: the next
+// run in that folder removes those of runs that are gone, whatever input they wrote, and
+// leaves the temporaries of living runs and other files alone.
+TEST_F(Rechnen, TemporariesOfRunsThatAreGoneAreRemoved) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  const pid_t tot = ::fork();
+  if (tot == 0) ::_exit(0);
+  ASSERT_GT(tot, 0);
+  ::waitpid(tot, nullptr, 0);
+  const std::string t = std::to_string(tot), lebt = std::to_string(::getpid());
+  const std::vector<std::pair<std::string, bool>> Dateien = {
+      {".rechnen_rahmen_erg.txt.tmp" + t + "_1", false},
+      {".anders_erg.txt.tmp" + t + "_3", false},
+      {".anders_erg.txt.tmp" + lebt + "_1", true},
+      {".notiz.txt.tmp" + t + "_1", true},
+      {".anders_erg.txt.tmpX_1", true},
+  };
+  for (const auto &[Name, bleibt] : Dateien) std::ofstream(Ordner / Name) << "halb";
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  for (const auto &[Name, bleibt] : Dateien) EXPECT_EQ(fs::exists(Ordner / Name), bleibt) << Name;
+}
+
 // Links that someone placed in the work folder are refused with a message; the files they
 // name keep their contents, and the run still writes its result list.
 TEST_F(Rechnen, WorkFolderLinksAreNotFollowed) {
