@@ -56,9 +56,8 @@ bool Ergebnisdatei_oeffnen() {
       if (errno == EEXIST) continue;
       break;
     }
-    fileErg = ::fdopen(fd, "w+");
+    fileErg = Datei_mit_Fehlerspeicher(fd, "w+");
     if (!fileErg) {
-      ::close(fd);
       ::unlink(Temp.c_str());
       break;
     }
@@ -77,8 +76,9 @@ bool Ergebnisdatei_oeffnen() {
 int Ergebnisdatei_abschliessen() {
   if (!fileErg || Ergebnisdatei_Temp.empty()) return fileErg ? 1 : 0;
   errno = 0;
-  bool gut = std::fflush(fileErg) == 0 && !std::ferror(fileErg) && ::fsync(::fileno(fileErg)) == 0;
-  int err = errno;
+  bool gut = std::fflush(fileErg) == 0 && !std::ferror(fileErg) && ::fsync(Dateinummer(fileErg)) == 0;
+  // The first failed write tells why: what came after it says less.
+  int err = Erster_Schreibfehler(fileErg) ? Erster_Schreibfehler(fileErg) : errno;
   if (gut && ::rename(Ergebnisdatei_Temp.c_str(), Ergebnisdatei_Name.c_str()) != 0) gut = false, err = errno;
   if (!gut) {
     std::fclose(fileErg);

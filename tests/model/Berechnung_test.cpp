@@ -2,6 +2,10 @@
 // input that cannot be written) and the entries of the result selector.
 #include "ablauf/Berechnung.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "Eingabetest.h"
@@ -11,6 +15,7 @@
 #include "ablauf/Programmzustand.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
 #include "model/Lastfalltabelle.h"
 #include "pictures/Bildzustand.h"
@@ -185,4 +190,37 @@ TEST_F(Rechenbefehl, ARewrittenResultListIsCompleteOnDisk) {
   EXPECT_EQ(ohne_Echo.substr(ohne_Echo.size() - 200), Ende);
   for (const auto &d : fs::directory_iterator(Ordner))
     EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
+}
+
+namespace {
+// A disk with Rest bytes left: the write that would pass it fails with ENOSPC.
+long Rest = 0;
+long Fast_voll(int fd, const void *Daten, unsigned long n) {
+  if (Rest <= 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  const long k = ::write(fd, Daten, std::min<unsigned long>(n, static_cast<unsigned long>(Rest)));
+  if (k > 0) Rest -= k;
+  return k;
+}
+}  // namespace
+
+// A disk that fills while the list is written: the user reads that it is full, however
+// much was still free, and no cut-off list nor a temporary is left.
+TEST_F(Rechenbefehl, AFullDiskIsCalledFull) {
+  const Schreibfunktion System = Datei_schreiben_mit;
+  for (const long Frei : {0L, 4096L, 8192L}) {
+    SetUp();
+    const fs::path p = Laden("rechnen_rahmen.txt");
+    Rest = Frei;
+    Datei_schreiben_mit = Fast_voll;
+    EXPECT_EQ(Berechnung_starten(0), 0) << Frei;
+    Datei_schreiben_mit = System;
+    EXPECT_TRUE(Meldung_enthaelt("' wurde nicht vollständig geschrieben: der Datenträger ist voll")) << Frei;
+    EXPECT_FALSE(fs::exists(Ergebnis(p))) << Frei;
+    for (const auto &d : fs::directory_iterator(Ordner))
+      EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
+    TearDown();
+  }
 }
