@@ -69,6 +69,7 @@ bool zu_viele_Faelle() {
 
 int Berechnung_starten(int) {
   Laufmeldungen_loeschen();
+  Schreibfehler_Meldungen_zuruecksetzen();
   Status_ok = 0;
   Ergebnisse_verwerfen();
   Bild_neu_rechnen = 1;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <set>
 
 #include "jx_Lib/Protokolldatei.h"
 #include "jx_Lib/Toolbox.h"
@@ -460,8 +461,16 @@ std::string Schreibfehler_Grund(const std::string &Datei, int Fehlernummer) {
   return std::strerror(Fehlernummer);
 }
 
+namespace {
+std::set<std::string> Schreibfehler_gemeldet;
+}
+
+void Schreibfehler_Meldungen_zuruecksetzen() { Schreibfehler_gemeldet.clear(); }
+
 void Schreibfehler_melden(const std::string &Datei, int Fehlernummer) {
   ++Schreibfehler;
+  // A work file written anew in every pass would say the same each time.
+  if (!Schreibfehler_gemeldet.insert(Datei).second) return;
   Meldung_zeigen(Meldung_Fehler, "Fehler",
                  "Die Datei '" + Datei +
                      "' wurde nicht vollständig geschrieben: " + Schreibfehler_Grund(Datei, Fehlernummer));

@@ -94,9 +94,11 @@ extern Schreibfunktion Datei_schreiben_mit;
 // Number of failed writes or closings reported by Datei_schliessen and the result list
 // since the start (the batch face exits non-zero when it grew).
 int Schreibfehler_Anzahl();
-// Counts a lost write and shows it with the file's name; a full disk (ENOSPC, or an
-// unknown error while the file's disk has no room left) is said to be one.
+// Counts a lost write and shows it with the file's name (once per file and calculation); a full disk (ENOSPC,
+// or an unknown error while the file's disk has no room left) is said to be one.
 void Schreibfehler_melden(const std::string &Datei, int Fehlernummer);
+// A file is named once until this is called (at the start of every calculation).
+void Schreibfehler_Meldungen_zuruecksetzen();
 std::string Schreibfehler_Grund(const std::string &Datei, int Fehlernummer);
 void Datei_kopieren_stdout(FILE *f);
 // 1 when the low 16 bits of the status are not 0 (the caller stops its command), else 0.

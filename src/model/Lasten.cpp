@@ -367,6 +367,9 @@ void Lastdateien_oeffnen() {
   Datei_schliessen(&fileLast);
   const std::filesystem::path Pfad = Arbeitsdatei("Tramino_last.txt");
   fileLast = Arbeitsdatei_oeffnen(Pfad, "w+");
+  // The result list echoes the loads from this file: without a usable work folder a
+  // nameless one serves, so the list stays complete.
+  if (!fileLast) fileLast = std::tmpfile();
 }
 
 void Lastelemente_lesen() {

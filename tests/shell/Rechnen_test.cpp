@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -436,6 +437,33 @@ TEST_F(Rechnen, TemporariesOfRunsThatAreGoneAreRemoved) {
   for (const auto &[Name, bleibt] : Dateien) std::ofstream(Ordner / Name) << "halb";
   ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
   for (const auto &[Name, bleibt] : Dateien) EXPECT_EQ(fs::exists(Ordner / Name), bleibt) << Name;
+}
+
+// A work folder the run may not use (a plain file, a link, another user's folder) is
+// named, and the result list is still complete: the loads it echoes do not depend on it.
+TEST_F(Rechnen, AnUnusableWorkFolderLeavesTheListComplete) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const auto ohne_Datum = [](const std::string &t) { return t.substr(t.find('\n') + 1); };
+  const std::string ganz = ohne_Datum(Lesen(Ergebnis(e)));
+  ASSERT_TRUE(hat_Zeile(ganz, "Lasten in den Grundlastfällen")) << ganz;
+  const fs::path Arbeit = Ordner / "temp" / "tramino";
+  struct Fall {
+    std::function<void()> anlegen;
+    std::string Grund;
+  };
+  const std::vector<Fall> Faelle = {
+      {[&] { std::ofstream(Arbeit) << "x"; }, "ist kein Verzeichnis"},
+      {[&] { fs::create_directory_symlink(Ordner, Arbeit); }, "ist eine Verknüpfung und wird nicht benutzt"},
+  };
+  for (const Fall &f : Faelle) {
+    fs::remove_all(Arbeit);
+    f.anlegen();
+    fs::remove(Ergebnis(e));
+    EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+    EXPECT_NE(Fehlerausgabe.find(f.Grund), std::string::npos) << Fehlerausgabe;
+    EXPECT_EQ(ohne_Datum(Lesen(Ergebnis(e))), ganz) << f.Grund;
+  }
 }
 
 // Links that someone placed in the work folder are refused with a message; the files they
