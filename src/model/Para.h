@@ -51,12 +51,15 @@ extern double ModeWert4;                          // fourth value of the dynamic
 extern int iZeitKnoten;                           // degree of freedom of the time diagram, 0 none
 
 // Reads one raw line of the PARA block into the settings (the keyword line changes nothing).
+// A line it cannot take (unknown keyword, values beyond the form, a token that is no
+// value) is kept in PARA_Fehlerzeilen as "PARA ??: line  ->  reason".
 void PARA_lesen(const std::string &Zeile);
+extern std::vector<std::string> PARA_Fehlerzeilen;  // cleared by the block's keyword line
 // Appends the PARA block as written before "ENDE": keyword, comment and nine setting lines.
 void PARA_schreiben(std::vector<std::string> &Liste);
 // Puts every setting back to its value at program start (new run, tests).
 void Para_zuruecksetzen();
 // The member lists of opt3, opt4 and opt5 that are in effect: each one holding a
 // range that cannot be read is listed in ListeMeldung as a faulty PARA line with its
-// reason, and named in Bericht. Returns the number of such lines.
+// reason, and named in Bericht; so are PARA_Fehlerzeilen. Returns the number of such lines.
 int Optionslisten_pruefen(std::string &Bericht);
