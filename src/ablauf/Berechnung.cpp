@@ -69,11 +69,15 @@ bool zu_viele_Faelle() {
 
 int Berechnung_starten(int) {
   Laufmeldungen_loeschen();
+  Schreibfehler_Meldungen_zuruecksetzen();
   Status_ok = 0;
   Ergebnisse_verwerfen();
   Bild_neu_rechnen = 1;
   if (job_Berechnung <= Job_keiner || job_Berechnung > Job_Einflusslinien) {
-    Meldung_zeigen(Meldung_Warnung, "Achtung", Keine_Berechnung_Text);
+    // A job0 line the block could not read is the likely reason: it is named.
+    std::string Fehlerzeilen;
+    for (const std::string &z : PARA_Fehlerzeilen) Fehlerzeilen += "\n" + z;
+    Meldung_zeigen(Meldung_Warnung, "Achtung", Keine_Berechnung_Text + Fehlerzeilen);
     return 0;
   }
   Job_der_Eingabe_uebernehmen();

@@ -16,6 +16,7 @@
 #include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "listen/Eingabe_drucken.h"
+#include "listen/Ergebnisliste.h"
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
@@ -46,7 +47,8 @@ bool Ergebnisdatei_oeffnen() {
   schliessen(fileErg);
   if (!Ergebnisdatei_Temp.empty()) ::unlink(Ergebnisdatei_Temp.c_str());
   Ergebnisdatei_Temp.clear();
-  Verwaiste_Temporaere_entfernen(Ergebnisdatei_Name);
+  // A run killed while writing leaves its temporary: the next run in the folder removes it.
+  Verwaiste_Temporaere_entfernen(Ergebnisdatei_Name, "_erg.txt");
   for (int Versuch = 0; Versuch < 100 && !fileErg; ++Versuch) {
     const std::string Temp = Temporaere_Datei_Name(Ergebnisdatei_Name).string();
     const int fd = ::open(Temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -54,9 +56,8 @@ bool Ergebnisdatei_oeffnen() {
       if (errno == EEXIST) continue;
       break;
     }
-    fileErg = ::fdopen(fd, "w+");
+    fileErg = Datei_mit_Fehlerspeicher(fd, "w+");
     if (!fileErg) {
-      ::close(fd);
       ::unlink(Temp.c_str());
       break;
     }
@@ -75,8 +76,9 @@ bool Ergebnisdatei_oeffnen() {
 int Ergebnisdatei_abschliessen() {
   if (!fileErg || Ergebnisdatei_Temp.empty()) return fileErg ? 1 : 0;
   errno = 0;
-  bool gut = std::fflush(fileErg) == 0 && !std::ferror(fileErg) && ::fsync(::fileno(fileErg)) == 0;
-  int err = errno;
+  bool gut = std::fflush(fileErg) == 0 && !std::ferror(fileErg) && ::fsync(Dateinummer(fileErg)) == 0;
+  // The first failed write tells why: what came after it says less.
+  int err = Erster_Schreibfehler(fileErg) ? Erster_Schreibfehler(fileErg) : errno;
   if (gut && ::rename(Ergebnisdatei_Temp.c_str(), Ergebnisdatei_Name.c_str()) != 0) gut = false, err = errno;
   if (!gut) {
     std::fclose(fileErg);
@@ -96,6 +98,15 @@ int Ergebnisdatei_neu_anlegen(int Schliessen) {
   if (!Ergebnisdatei_abschliessen()) return 0;
   if (Schliessen == 1 && Datei_schliessen(&fileErg) != 0) return 0;
   return 1;
+}
+
+int Ergebnisliste_neu_schreiben() {
+  if (Ergebnisse_vorhanden == 0 || !Eingabe_geladen) return 0;
+  if (Ergebnisdatei_Name.empty()) Ergebnisdatei_Name = Abgeleiteter_Name(Eingabedatei_Name, "_erg.txt");
+  if (!Ergebnisdatei_oeffnen()) return 0;
+  Eingabe_drucken(fileErg, Titel1);
+  Ergebnisliste_drucken();
+  return Ergebnisdatei_abschliessen();
 }
 
 void Ergebnisdatei_zuruecksetzen() {

@@ -17,6 +17,12 @@ int Ergebnisdatei_abschliessen();
 // loaded input); Schliessen = 1 closes it again. 1 when the file was written.
 int Ergebnisdatei_neu_anlegen(int Schliessen);
 
+// Writes the result list in hand anew (input echo and results, with the protocol choices
+// and envelope rules as they now stand) and puts it in place whole, as the calculation
+// does. 1 when the list on disk is complete; 0 without results or after a failed write
+// (reported).
+int Ergebnisliste_neu_schreiben();
+
 // Most load cases and combinations the jobs with fixed result columns (job 3) take.
 constexpr int Faelle_max_fest = 100;
 

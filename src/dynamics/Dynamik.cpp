@@ -368,8 +368,8 @@ bool Dynamik_Vorbedingungen_pruefen(const Lauf &L) {
   }
   const std::string Text = Zeitverlauf_Platz_Grund(nFaelle, L.n, frei);
   if (Text.empty()) return true;
+  // Listed once: the list of faults reaches the user in the window and in a batch run.
   ListeMeldung.push_back(Text);
-  Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
   return false;
 }
 
@@ -382,8 +382,12 @@ int Dynamische_Lastfaelle_vorhanden() {
 }
 
 namespace {
+// A full disk shows small figures: they stay figures, never "0.0 MB".
 std::string Groesse_Text(double Bytes) {
-  return Bytes >= 1e9 ? Text_formatiert("%.1f GB", Bytes / 1e9) : Text_formatiert("%.1f MB", Bytes / 1e6);
+  if (Bytes >= 1e9) return Text_formatiert("%.1f GB", Bytes / 1e9);
+  if (Bytes >= 1e6) return Text_formatiert("%.1f MB", Bytes / 1e6);
+  if (Bytes >= 1e3) return Text_formatiert("%.1f kB", Bytes / 1e3);
+  return Text_formatiert("%.0f Bytes", Bytes);
 }
 }  // namespace
 

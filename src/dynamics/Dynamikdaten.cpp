@@ -44,9 +44,10 @@ int Fehlerhaft(const std::string &Zeile, const std::string &Grund) {
   return 0;
 }
 
-// Tokens 1..n of a record line must each be a number or a formula that gives a finite one.
-std::string Recordwerte_pruefen(const Tok_Texte &t, const Tok_Werte &w, int n) {
-  for (int i = 1; i <= n; ++i) {
+// Tokens von..bis of a record or DYNA line must each be a number or a formula that gives
+// a finite one.
+std::string Recordwerte_pruefen(const Tok_Texte &t, const Tok_Werte &w, int bis, int von = 1) {
+  for (int i = von; i <= bis; ++i) {
     double Wert = 0;
     if (!Zahl_ohne_Rechnung(t[i], Wert)) {
       std::string A = t[i], Antwort;
@@ -149,24 +150,36 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
     if (nT < 1) continue;
     auto Wert = [&](int i, double Vorgabe) { return nT >= i ? w[i] : Vorgabe; };
     const std::string &T1 = t[1];
+    // Every value is a finite number, whatever the line: text, nan or inf in a value
+    // position would be read as 0 or spoil every step.
+    auto Werte = [&](int von, int hoechstens, const char *Form) -> std::string {
+      if (nT > hoechstens) return Text_formatiert("zu viele Werte, die Zeile lautet %s", Form);
+      return Recordwerte_pruefen(t, w, nT, von);
+    };
+    std::string Grund;
     if (enthaelt_Wort(T1, "NPAR")) {
+      if (Grund = Werte(2, 4, "NPAR Schritt Gamma Beta"); !Grund.empty()) return Fehlerhaft(Roh, Grund);
+      // A step of 0 asks for the default; below 0 it is a slip of the pen.
+      if (nT >= 2 && w[2] < 0)
+        return Fehlerhaft(Roh, Text_formatiert("Integrationsschritt %g ist negativ", w[2]));
       dtSchrieb = Wert(2, dtSchrieb);
       D.gamma = Wert(3, D.gamma);
       D.beta = Wert(4, D.beta);
       Art = 1;
-    } else if (enthaelt_Wort(T1, "DAEM")) {
-      Abschnitt = 'D';
-    } else if (enthaelt_Wort(T1, "DMAT")) {
-      Abschnitt = 'M';
+    } else if (enthaelt_Wort(T1, "DAEM") || enthaelt_Wort(T1, "DMAT") || enthaelt_Wort(T1, "STOS")) {
+      if (nT > 1) return Fehlerhaft(Roh, "nach " + T1 + " folgen die Werte in eigenen Zeilen");
+      Abschnitt = enthaelt_Wort(T1, "DAEM") ? 'D' : enthaelt_Wort(T1, "DMAT") ? 'M' : 'S';
     } else if (enthaelt_Wort(T1, "ZETA")) {
       Abschnitt = 'D';
       if (nT < 2) return Fehlerhaft(Roh, "ZETA ohne Dämpfungsmaß");
+      if (Grund = Werte(2, 2, "ZETA Dämpfungsmaß"); !Grund.empty()) return Fehlerhaft(Roh, Grund);
       if (!(w[2] >= 0)) return Fehlerhaft(Roh, Text_formatiert("Dämpfungsmaß %g ist negativ", w[2]));
       D.zeta = w[2];
       Art = 4;
     } else if (enthaelt_Wort(T1, "ALBE")) {
       Abschnitt = 'D';
       if (nT < 2) return Fehlerhaft(Roh, "ALBE ohne Beiwert");
+      if (Grund = Werte(2, 3, "ALBE Alpha Beta"); !Grund.empty()) return Fehlerhaft(Roh, Grund);
       alpha = w[2];
       betaR = Wert(3, 0.0);
       // Negative Rayleigh coefficients would feed energy in.
@@ -175,15 +188,19 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
             Roh, Text_formatiert("Rayleigh-Beiwerte %g, %g: keiner darf negativ sein", alpha, betaR));
       Art = 6;
     } else if (enthaelt_Wort(T1, "ANFA")) {
+      if (Grund = Werte(2, 4, "ANFA fu fv fa"); !Grund.empty()) return Fehlerhaft(Roh, Grund);
       Abschnitt = 'A';
       fu = Wert(2, 1.0);
       fv = Wert(3, 1.0);
       fa = Wert(4, 1.0);
       Art = 1;
-    } else if (enthaelt_Wort(T1, "STOS")) {
-      Abschnitt = 'S';
+    } else if (Grund = Recordwerte_pruefen(t, w, 1); !Grund.empty()) {
+      return Fehlerhaft(Roh, Grund + " und kein Stichwort (NPAR, DAEM, ZETA, ALBE, DMAT, ANFA, STOS)");
+    } else if (Abschnitt == 0 || Abschnitt == 'D') {
+      return Fehlerhaft(Roh, "Wertezeile ohne vorangehendes ANFA, STOS oder DMAT");
     } else if (Abschnitt == 'A') {
-      if (nT < 3) continue;
+      if (nT < 3) return Fehlerhaft(Roh, "Knoten, Richtung und Anfangsverschiebung erwartet");
+      if (Grund = Werte(1, 5, "Knoten Richtung u v a"); !Grund.empty()) return Fehlerhaft(Roh, Grund);
       const int Knoten = static_cast<int>(w[1]), Richtung = static_cast<int>(w[2]);
       if (Knoten < 1 || Knoten > nKnot || Richtung < 1 || Richtung > nFG_Knoten || !KnotFrGr ||
           KnotFrGr[Knoten] < 1)
@@ -196,12 +213,19 @@ int Dynamikdaten_lesen(const std::vector<std::string> &Zeilen, int n, double zet
       }
       Art = 3;
     } else if (Abschnitt == 'S') {
+      if (Grund = Werte(1, 2, "Zeit Wert"); !Grund.empty()) return Fehlerhaft(Roh, Grund);
       if (D.StossT.size() > Stosszeilen_max) return Fehlerhaft(Roh, "zu viele Zeilen der Stoßtabelle");
       D.StossT.push_back(w[1]);
       D.StossA.push_back(nT >= 2 ? w[2] : D.StossA.back());
       Art = 3;
     } else if (Abschnitt == 'M') {
-      if (nT < 3) continue;
+      if (nT < 3) return Fehlerhaft(Roh, "Zeile, erste Spalte und Werte der Dämpfungsmatrix erwartet");
+      if (Grund = Recordwerte_pruefen(t, w, nT); !Grund.empty()) return Fehlerhaft(Roh, Grund);
+      const long long nAlle = static_cast<long long>(nKnot) * nFG_Knoten;
+      const double Zeile_FG = w[1], Spalte_FG = w[2], Letzte_FG = w[2] + nT - 3;
+      for (const double d : {Zeile_FG, Spalte_FG, Letzte_FG})
+        if (d < 1 || d > static_cast<double>(nAlle) || d != std::floor(d))
+          return Fehlerhaft(Roh, Text_formatiert("Freiheitsgrad %g gibt es nicht (1 bis %lld)", d, nAlle));
       const int iz = Frei_Position(n, static_cast<int>(w[1]));
       if (iz == 0) continue;
       const int j0 = static_cast<int>(w[2]);
@@ -296,6 +320,7 @@ int Erdbebendatei_lesen(const std::string &Name, std::vector<double> &T, std::ve
   int Nr = 0;
   std::string Zeile;
   bool gut = true;
+  std::vector<int> Zeile_von(1, 0);  // file line of each point
   auto Fehler = [&](const std::string &Text) {
     ListeMeldung.push_back(Text_formatiert("%s, Zeile %i: ", Name.c_str(), Nr) + Text);
     gut = false;
@@ -338,6 +363,7 @@ int Erdbebendatei_lesen(const std::string &Name, std::vector<double> &T, std::ve
       break;
     }
     if (nT >= 3) Faktor = w[3];
+    Zeile_von.push_back(Nr);
     T.push_back(w[1]);
     A.push_back(w[2] * Faktor);
   }
@@ -347,13 +373,34 @@ int Erdbebendatei_lesen(const std::string &Name, std::vector<double> &T, std::ve
     ListeMeldung.push_back("Zeitverlauf-Datei ohne Werte: " + Name);
     return 0;
   }
-  // Decreasing times are kept, as the record was meant; one message names the first.
-  int Paare = 0, erstes = 0;
-  for (std::size_t i = 1; i < T.size(); ++i)
-    if (T[i - 1] > T[i] && Paare++ == 0) erstes = static_cast<int>(i);
-  if (Paare > 0)
-    Meldung_zeigen(Meldung_Fehler, "Fehler in der Datei:",
-                   Text_formatiert("Zeit.i+1 < Zeit.i !  (Punkt %i, %i mal)", erstes, Paare));
+  // One point is no course in time: between two points the load would be 0 throughout.
+  if (T.size() == 2) {
+    ListeMeldung.push_back(Text_formatiert("%s, Zeile %i: ", Name.c_str(), Zeile_von[1]) +
+                           "der Zeitverlauf hat nur einen Punkt, er braucht mindestens zwei");
+    return 0;
+  }
+  // Times that repeat (a jump) or go back are kept, as the record was meant; a notice names
+  // the first of each with its line.
+  int Rueck = 0, Gleich = 0;
+  std::string Hinweis;
+  const auto anfuegen = [&](int Zeile_Nr, const std::string &Text) {
+    Hinweis += (Hinweis.empty() ? "" : "; ") + Name + Text_formatiert(", Zeile %i: ", Zeile_Nr) + Text;
+  };
+  for (std::size_t i = 2; i < T.size(); ++i) {
+    if (T[i - 1] > T[i] && Rueck++ == 0)
+      anfuegen(Zeile_von[i], Text_formatiert("die Zeit %g ist kleiner als die Zeit %g der Zeile %i", T[i],
+                                             T[i - 1], Zeile_von[i - 1]));
+    if (T[i - 1] == T[i] && Gleich++ == 0)
+      anfuegen(Zeile_von[i], Text_formatiert("die Zeit %g steht schon in Zeile %i", T[i], Zeile_von[i - 1]));
+  }
+  if (T[1] < 0) anfuegen(Zeile_von[1], Text_formatiert("die erste Zeit %g ist negativ", T[1]));
+  if (Hinweis.empty()) return 1;
+  Hinweis = "Zeitverlauf-Datei: " + Hinweis +
+            Text_formatiert(" (%i Rücksprünge, %i gleiche Zeiten); der Zeitverlauf wird so verwendet", Rueck,
+                            Gleich);
+  // Every case of the record reads it: the notice stands once.
+  if (std::find(ListeHinweis.begin(), ListeHinweis.end(), Hinweis) == ListeHinweis.end())
+    ListeHinweis.push_back(Hinweis);
   return 1;
 }
 

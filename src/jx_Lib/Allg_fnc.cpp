@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <set>
 
 #include "jx_Lib/Protokolldatei.h"
 #include "jx_Lib/Toolbox.h"
@@ -352,10 +353,94 @@ namespace {
 int Schreibfehler = 0;
 }
 
+namespace {
+
+long System_schreiben(int fd, const void *Daten, unsigned long n) { return ::write(fd, Daten, n); }
+
+struct Fehlerspeicher {
+  int fd = -1;
+  int Fehler = 0;
+};
+
+std::map<FILE *, Fehlerspeicher *> &Fehlerspeicher_von() {
+  static std::map<FILE *, Fehlerspeicher *> m;
+  return m;
+}
+
+ssize_t Speicher_lesen(void *c, char *Puffer, size_t n) {
+  return ::read(static_cast<Fehlerspeicher *>(c)->fd, Puffer, n);
+}
+
+ssize_t Speicher_schreiben(void *c, const char *Daten, size_t n) {
+  auto *s = static_cast<Fehlerspeicher *>(c);
+  size_t fertig = 0;
+  while (fertig < n) {
+    const long r = Datei_schreiben_mit(s->fd, Daten + fertig, n - fertig);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      if (s->Fehler == 0) s->Fehler = r < 0 ? errno : ENOSPC;
+      // What got out counts; a stream with nothing written reports its error.
+      if (fertig > 0) return static_cast<ssize_t>(fertig);
+      errno = s->Fehler;
+      return -1;
+    }
+    fertig += static_cast<size_t>(r);
+  }
+  return static_cast<ssize_t>(fertig);
+}
+
+int Speicher_suchen(void *c, off64_t *Stelle, int woher) {
+  const off64_t r = ::lseek64(static_cast<Fehlerspeicher *>(c)->fd, *Stelle, woher);
+  if (r < 0) return -1;
+  *Stelle = r;
+  return 0;
+}
+
+int Speicher_schliessen(void *c) {
+  auto *s = static_cast<Fehlerspeicher *>(c);
+  for (auto it = Fehlerspeicher_von().begin(); it != Fehlerspeicher_von().end(); ++it)
+    if (it->second == s) {
+      Fehlerspeicher_von().erase(it);
+      break;
+    }
+  const int r = ::close(s->fd);
+  delete s;
+  return r;
+}
+
+}  // namespace
+
+Schreibfunktion Datei_schreiben_mit = System_schreiben;
+
+FILE *Datei_mit_Fehlerspeicher(int fd, const char *Modus) {
+  auto *s = new Fehlerspeicher{fd, 0};
+  FILE *f = ::fopencookie(
+      s, Modus,
+      cookie_io_functions_t{Speicher_lesen, Speicher_schreiben, Speicher_suchen, Speicher_schliessen});
+  if (!f) {
+    ::close(fd);
+    delete s;
+    return nullptr;
+  }
+  Fehlerspeicher_von()[f] = s;
+  return f;
+}
+
+int Erster_Schreibfehler(FILE *f) {
+  const auto it = Fehlerspeicher_von().find(f);
+  return it == Fehlerspeicher_von().end() ? 0 : it->second->Fehler;
+}
+
+int Dateinummer(FILE *f) {
+  if (!f) return -1;
+  const auto it = Fehlerspeicher_von().find(f);
+  return it == Fehlerspeicher_von().end() ? ::fileno(f) : it->second->fd;
+}
+
 std::string Dateiname_von(FILE *f) {
   if (!f) return "?";
   char Ziel[4096];
-  const std::string fd = "/proc/self/fd/" + std::to_string(::fileno(f));
+  const std::string fd = "/proc/self/fd/" + std::to_string(Dateinummer(f));
   const ssize_t n = ::readlink(fd.c_str(), Ziel, sizeof Ziel - 1);
   return n > 0 ? std::string(Ziel, static_cast<std::size_t>(n)) : std::string("?");
 }
@@ -376,8 +461,16 @@ std::string Schreibfehler_Grund(const std::string &Datei, int Fehlernummer) {
   return std::strerror(Fehlernummer);
 }
 
+namespace {
+std::set<std::string> Schreibfehler_gemeldet;
+}
+
+void Schreibfehler_Meldungen_zuruecksetzen() { Schreibfehler_gemeldet.clear(); }
+
 void Schreibfehler_melden(const std::string &Datei, int Fehlernummer) {
   ++Schreibfehler;
+  // A work file written anew in every pass would say the same each time.
+  if (!Schreibfehler_gemeldet.insert(Datei).second) return;
   Meldung_zeigen(Meldung_Fehler, "Fehler",
                  "Die Datei '" + Datei +
                      "' wurde nicht vollständig geschrieben: " + Schreibfehler_Grund(Datei, Fehlernummer));
@@ -390,7 +483,7 @@ int Datei_schliessen(FILE **f) {
   const std::string Name = Dateiname_von(*f);
   errno = 0;
   const bool Fehler = std::fflush(*f) != 0 || std::ferror(*f) != 0;
-  int err = errno;
+  int err = Erster_Schreibfehler(*f) ? Erster_Schreibfehler(*f) : errno;
   const int r = std::fclose(*f);
   if (r != 0 && err == 0) err = errno;
   *f = nullptr;  // after fclose the stream is gone even when it reported an error

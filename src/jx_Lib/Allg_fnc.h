@@ -79,12 +79,26 @@ void Meldung_formatiert(const char *format, ...) __attribute__((format(printf, 1
 int Datei_schliessen(FILE **f);
 // Name of the file behind a stream ("?" when unknown), for messages.
 std::string Dateiname_von(FILE *f);
+// A stream on fd (taken over, closed with the stream) that keeps the errno of its first
+// failed write: a buffered stream keeps only its error flag, and errno has long changed
+// when the writer checks it. Modus as for fdopen ("w", "w+"). Null when it cannot be made
+// (fd is then closed).
+FILE *Datei_mit_Fehlerspeicher(int fd, const char *Modus);
+// errno of the first failed write of such a stream; 0 when none failed or f is another stream.
+int Erster_Schreibfehler(FILE *f);
+// The descriptor behind any stream, -1 when none.
+int Dateinummer(FILE *f);
+// What those streams write with (::write); tests put a writer here that fails.
+using Schreibfunktion = long (*)(int fd, const void *Daten, unsigned long n);
+extern Schreibfunktion Datei_schreiben_mit;
 // Number of failed writes or closings reported by Datei_schliessen and the result list
 // since the start (the batch face exits non-zero when it grew).
 int Schreibfehler_Anzahl();
-// Counts a lost write and shows it with the file's name; a full disk (ENOSPC, or an
-// unknown error while the file's disk has no room left) is said to be one.
+// Counts a lost write and shows it with the file's name (once per file and calculation); a full disk (ENOSPC,
+// or an unknown error while the file's disk has no room left) is said to be one.
 void Schreibfehler_melden(const std::string &Datei, int Fehlernummer);
+// A file is named once until this is called (at the start of every calculation).
+void Schreibfehler_Meldungen_zuruecksetzen();
 std::string Schreibfehler_Grund(const std::string &Datei, int Fehlernummer);
 void Datei_kopieren_stdout(FILE *f);
 // 1 when the low 16 bits of the status are not 0 (the caller stops its command), else 0.

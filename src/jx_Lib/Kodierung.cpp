@@ -243,15 +243,21 @@ std::filesystem::path Temporaere_Datei_Name(const std::filesystem::path &Ziel) {
                    std::to_string(++Zaehler));
 }
 
-void Verwaiste_Temporaere_entfernen(const std::filesystem::path &Ziel) {
+void Verwaiste_Temporaere_entfernen(const std::filesystem::path &Ziel, const std::string &Endung) {
   namespace fs = std::filesystem;
   const fs::path Ordner = Ziel.has_parent_path() ? Ziel.parent_path() : fs::path(".");
-  const std::string Anfang = "." + Ziel.filename().string() + ".tmp";
   std::error_code ec;
   for (const auto &e : fs::directory_iterator(Ordner, ec)) {
+    // ".NAME.tmpPID_N": NAME is Ziel's name, or with an Endung any name that ends so.
     const std::string n = e.path().filename().string();
-    if (n.compare(0, Anfang.size(), Anfang) != 0) continue;
-    const std::string Rest = n.substr(Anfang.size());
+    const std::size_t k = n.rfind(".tmp");
+    if (n.size() < 2 || n[0] != '.' || k == std::string::npos || k < 2) continue;
+    const std::string Name = n.substr(1, k - 1);
+    if (Endung.empty() ? Name != Ziel.filename().string()
+                       : Name.size() < Endung.size() ||
+                             Name.compare(Name.size() - Endung.size(), Endung.size(), Endung) != 0)
+      continue;
+    const std::string Rest = n.substr(k + 4);
     const std::size_t s = Rest.find('_');
     if (s == 0 || s == std::string::npos || Rest.find_first_not_of("0123456789_") != std::string::npos ||
         Rest.find('_', s + 1) != std::string::npos || s + 1 == Rest.size() || s > 9)

@@ -55,8 +55,9 @@ int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::st
 // Grund as above.
 // Name of a fresh hidden temporary beside Ziel (".NAME.tmpPID_N"), not yet existing.
 std::filesystem::path Temporaere_Datei_Name(const std::filesystem::path &Ziel);
-// Removes the hidden temporaries of Ziel whose writing process is gone.
-void Verwaiste_Temporaere_entfernen(const std::filesystem::path &Ziel);
+// Removes the hidden temporaries of Ziel whose writing process is gone; with an Endung
+// ("_erg.txt") those of every file in Ziel's folder whose name ends so.
+void Verwaiste_Temporaere_entfernen(const std::filesystem::path &Ziel, const std::string &Endung = "");
 
 int Textdatei_schreiben(const std::filesystem::path &Pfad, const Textdatei &Datei,
                         std::string *Grund = nullptr);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 
 namespace {
@@ -31,13 +32,12 @@ std::string Name_von(const std::string &p) {
 }
 
 // Writes the entries: each path with its byte 0 and "\n", a repeat of a path
-// above it left out. Written beside the list and renamed over it, so a failed
-// write keeps the old list.
+// above it left out. Written beside the list under a name of this run and renamed over
+// it, so a failed write keeps the old list and runs side by side never share the file.
 int schreiben(const std::filesystem::path &Liste, const std::vector<std::string> &Slot) {
-  std::filesystem::path neu = Liste;
-  neu += ".neu";
+  Verwaiste_Temporaere_entfernen(Liste);
+  const std::filesystem::path neu = Temporaere_Datei_Name(Liste);
   std::error_code ec;
-  std::filesystem::remove(neu, ec);  // a link left there is removed, never followed
   FILE *f = Arbeitsdatei_oeffnen(neu, "w");
   if (!f) return 0;
   bool gut = true;

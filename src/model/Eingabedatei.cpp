@@ -217,12 +217,15 @@ int Eingabedatei_einlesen() {
       continue;
     }
     const int n = static_cast<int>(Zeichen_zaehlen(z));
+    const auto zu_lang_pruefen = [&] {
+      if (n > Eingabezeile_max)
+        Hinweise.push_back("Zeile " + std::to_string(Nr) + " hat " + std::to_string(n) +
+                           " Zeichen (erlaubt " + std::to_string(Eingabezeile_max) + "): " + Anfang(z));
+    };
     switch (Zustand) {
       case 1:
         aktuell->push_back(z);
-        if (n > Eingabezeile_max)
-          Hinweise.push_back("Zeile " + std::to_string(Nr) + " hat " + std::to_string(n) +
-                             " Zeichen (erlaubt " + std::to_string(Eingabezeile_max) + "): " + Anfang(z));
+        zu_lang_pruefen();
         break;
       case 2:
         Blatt_Titel = Titel1 = z;
@@ -241,6 +244,7 @@ int Eingabedatei_einlesen() {
         break;
       case 4:
         PARA_lesen(roh);
+        zu_lang_pruefen();
         break;
       default:
         break;

@@ -292,6 +292,11 @@ int Allgemeine_Zeile(const Bereich &B) {
     return 0;
   }
   if (!B.gut) return 0;
+  if (n > 5) {
+    Zeilenfehler = "Zu viele Werte für eine Knotenzeile: " + std::to_string(n) +
+                   " (Nr, x, y, z und wahlweise der Bezugsknoten; andere Formen nennen ihr Stichwort)";
+    return 0;
+  }
   Punkt d{Tok_T(2), Tok_T(3), Tok_T(4)};
   if (!B.ist) {
     const int i = B.a;

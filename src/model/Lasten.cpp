@@ -196,6 +196,15 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
   return true;
 }
 
+// A member whose end nodes lie on one point.
+bool Stab_ohne_Laenge(int m) {
+  if (!bStaebeAngelegt || m < 1 || m > nStab || m > nStabAngelegt || !xKnot || !yKnot) return false;
+  const int i = StabKnotLi[m], j = StabKnotRe[m];
+  if (i < 1 || j < 1 || i > nKnot || j > nKnot || i == j) return false;
+  const double dz = zKnot ? zKnot[j] - zKnot[i] : 0.0;
+  return xKnot[i] == xKnot[j] && yKnot[i] == yKnot[j] && dz == 0.0;
+}
+
 // Steps 10 and 11: trailing option word, repetition marker and range tokens; false
 // for a misplaced marker or a range beyond its count.
 bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
@@ -227,6 +236,13 @@ bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
     const char *Was = Knotencode && !z.TYPW ? "Knoten" : "Stab";
     if (std::min(a, b) < 1) return Nummer_fehlt(Was, std::min(a, b));
     if (std::max(a, b) > z.Grenze) return Nummer_fehlt(Was, std::max(a, b));
+    if (Was[0] == 'S' && s != 0)
+      for (long long m = a; s > 0 ? m <= b : m >= b; m += s)
+        if (Stab_ohne_Laenge(static_cast<int>(m))) {
+          // Such a member leaves the model, and its load would leave with it unsaid.
+          Bereichsfehler = Text_formatiert("Stab %lld hat die Länge 0 und kann keine Last tragen", m);
+          return false;
+        }
     Echo += " " + Tok_S(k);
   }
   if (!z.Marke.empty()) Echo += " " + z.Marke + z.Anweisungen;
@@ -367,6 +383,9 @@ void Lastdateien_oeffnen() {
   Datei_schliessen(&fileLast);
   const std::filesystem::path Pfad = Arbeitsdatei("Tramino_last.txt");
   fileLast = Arbeitsdatei_oeffnen(Pfad, "w+");
+  // The result list echoes the loads from this file: without a usable work folder a
+  // nameless one serves, so the list stays complete.
+  if (!fileLast) fileLast = std::tmpfile();
 }
 
 void Lastelemente_lesen() {

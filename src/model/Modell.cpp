@@ -898,9 +898,11 @@ int Modell_bauen_Bloecke(std::string &Bericht) {
   if (nLink > Modell_Eintraege_max) {
     ++j;
     Bericht += "  Kopplungen: zu viele Einträge\n";
-  } else if (Kopplungen_anlegen()) {
+  } else if (Kopplungen_anlegen() || !nur_Leerzeilen(ListeLINK)) {
+    // Lines that couple nothing (an unknown form) are read too, so they are named.
     iKoppel = 0;
     if (Block_auswerten(7, Platz_LINK) > 0) ++j, Bericht += "  Kopplungen \n";
+    if (nLink < 1) Block_vorhanden[Platz_LINK] = 0;
   }
   if (Fortschritt.abgebrochen) return j;
   Block_vorhanden[Platz_BETT] = 0;

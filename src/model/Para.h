@@ -62,7 +62,10 @@ extern std::map<std::string, std::string> Parafehler;
 void Parafehler_vergessen();  // a new input is read
 
 // Reads one raw line of the PARA block into the settings (the keyword line changes nothing).
+// A line it cannot take (unknown keyword, values beyond the form, a token that is no
+// value) is kept in PARA_Fehlerzeilen as "PARA ??: line  ->  reason".
 void PARA_lesen(const std::string &Zeile);
+extern std::vector<std::string> PARA_Fehlerzeilen;  // cleared by the block's keyword line
 // Appends the PARA block as written before "ENDE": keyword, comment and nine setting lines.
 void PARA_schreiben(std::vector<std::string> &Liste);
 // Puts every setting back to its value at program start (new run, tests).
@@ -73,4 +76,5 @@ void Para_zuruecksetzen();
 // hold a range that cannot be read, and the position of a member influence line of job 6
 // that is no number or lies outside its member. Each is listed in ListeMeldung as a faulty
 // PARA line with its reason; the lists are named in Bericht. Returns the number of such lines.
+// PARA_Fehlerzeilen (unknown keywords, too many values) are listed too.
 int Optionslisten_pruefen(std::string &Bericht);

@@ -240,11 +240,7 @@ std::vector<Befehlseintrag> Tabelle_anlegen() {
       Bef_System_Struktur, [] { Block_uebernehmen(Block_STRU); }, [] { return false; });
   B(Bef_System_Bemassung, [] { Block_uebernehmen(Block_BEMA); });
   // New envelope rules or print divisions: a result list in hand is written again.
-  const auto Ergebnisliste_neu = [] {
-    if (Ergebnisse_vorhanden == 0) return;
-    Ergebnisdatei_neu_anlegen(0);
-    Ergebnisliste_drucken();
-  };
+  const auto Ergebnisliste_neu = [] { Ergebnisliste_neu_schreiben(); };
   // The load command's update also says whether a calculation may start.
   B(
       Bef_Lasten_Lastfaelle, [] { Block_uebernehmen(Block_LAFA); },

@@ -279,6 +279,12 @@ TEST_F(Dynamik_test, TimeHistoriesBeyondTheBoundOrTheDiskAreRefused) {
   EXPECT_NE(voll.find("brauchen 104.0 MB"), std::string::npos) << voll;
   EXPECT_NE(voll.find("frei sind 50.0 MB im Arbeitsordner"), std::string::npos) << voll;
   EXPECT_EQ(Zeitverlauf_Platz_Grund(1, 10, 200e6), "");
+  // A full disk: the figures say how little is needed and that nothing is free.
+  Fenster(0.5, 1, 0.05);
+  const std::string leer = Zeitverlauf_Platz_Grund(1, 12, 0);
+  EXPECT_NE(leer.find("brauchen 2.6 kB (21 Zeitschritte, 1 Fälle, 12 Freiheitsgrade)"), std::string::npos)
+      << leer;
+  EXPECT_NE(leer.find("frei sind 0 Bytes im Arbeitsordner"), std::string::npos) << leer;
 }
 
 // Cantilever column of height H in 70 members (210 free degrees of freedom: the modal case

@@ -143,14 +143,36 @@ TEST_F(Dynamikdaten_test, NegativeDampingIsRefusedWithTheLine) {
         Fall{"ALBE 0.1 -0.001", "Rayleigh-Beiwerte 0.1, -0.001"},
         // A slip in a number is no shorter number.
         Fall{"ZETA 0,05", "0,05: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
-        Fall{"NPAR 0.01 0.5 0.25O", "0.25O: Buchstabe O statt Ziffer 0?"}}) {
+        Fall{"NPAR 0.01 0.5 0.25O", "0.25O: Buchstabe O statt Ziffer 0?"},
+        // Lines that were read and ignored, or read as 0: each is named with its reason.
+        Fall{"STOS\n10 abc", "'ABC' ist kein Zahlwert"}, Fall{"STOS\n10 nan", "'NAN' ist kein Zahlwert"},
+        Fall{"STOS\n10 inf", "'INF' ist kein Zahlwert"}, Fall{"STOS\n0 1 2", "zu viele Werte"},
+        Fall{"ZETA abc", "'ABC' ist kein Zahlwert"}, Fall{"NPAR abc", "'ABC' ist kein Zahlwert"},
+        Fall{"NPAR -0.01", "Integrationsschritt -0.01 ist negativ"},
+        Fall{"FOO 1 2", "'FOO' ist kein Zahlwert und kein Stichwort"},
+        Fall{"DMAT 99 99 1", "nach DMAT folgen die Werte in eigenen Zeilen"},
+        Fall{"DMAT\n99 99 1", "Freiheitsgrad 99 gibt es nicht (1 bis 9)"},
+        Fall{"DMAT\n4 9 1 2", "Freiheitsgrad 10 gibt es nicht"}, Fall{"DMAT\n4", "Werte der Dämpfungsmatrix"},
+        Fall{"ANFA\n2 1", "Knoten, Richtung und Anfangsverschiebung erwartet"},
+        Fall{"1 2 3", "Wertezeile ohne vorangehendes ANFA, STOS oder DMAT"},
+        Fall{"DAEM\n1 2 3", "Wertezeile ohne vorangehendes"}}) {
     ListeMeldung.clear();
-    EXPECT_EQ(Lesen({f.Zeile}), 0) << f.Zeile;
+    std::vector<std::string> Zeilen;
+    for (std::string z = f.Zeile, Rest;; z = Rest) {
+      const std::size_t k = z.find('\n');
+      Zeilen.push_back(z.substr(0, k));
+      if (k == std::string::npos) break;
+      Rest = z.substr(k + 1);
+    }
+    const std::string Zeile = Zeilen.back();
+    EXPECT_EQ(Lesen(Zeilen), 0) << f.Zeile;
     ASSERT_EQ(ListeMeldung.size(), 1u) << f.Zeile;
-    EXPECT_EQ(ListeMeldung[0].rfind(std::string("??: ") + f.Zeile, 0), 0u) << ListeMeldung[0];
+    EXPECT_EQ(ListeMeldung[0].rfind("??: " + Zeile + "   (", 0), 0u) << ListeMeldung[0];
     EXPECT_NE(ListeMeldung[0].find(f.Grund), std::string::npos) << ListeMeldung[0];
   }
-  EXPECT_EQ(Lesen({"ZETA 0"}), 1);  // no damping is allowed
+  EXPECT_EQ(Lesen({"ZETA 0"}), 1);                           // no damping is allowed
+  EXPECT_EQ(Lesen({"STOS", "0 0", "0.1 2*0.5", "0.2"}), 1);  // formulas, and a row that keeps its value
+  EXPECT_EQ(Lesen({"NPAR 0"}), 1);                           // the default step
 }
 
 class Bebendatei_test : public Kopflos {
@@ -196,9 +218,32 @@ TEST_F(Bebendatei_test, FehlerhafteDateien) {
   EXPECT_EQ(Erdbebendatei_lesen(Pfad, T, A), 0);
   Schreiben("0 0\n0.1 " + std::string(200, '1') + "\n");
   EXPECT_EQ(Erdbebendatei_lesen(Pfad, T, A), 0);
-  Schreiben("0 0\n0.2 1\n0.1 2\n");  // kept, with one message
-  EXPECT_EQ(Erdbebendatei_lesen(Pfad, T, A), 1);
-  EXPECT_TRUE(Meldung_enthaelt("Zeit.i+1 < Zeit.i"));
+}
+
+// Times that go back or repeat keep the record as written; a notice names file and line,
+// once however many cases read the record.
+TEST_F(Bebendatei_test, TimesGoingBackOrRepeatingAreNamedInANotice) {
+  struct Fall {
+    std::string Inhalt, Hinweis;
+  };
+  const Fall Faelle[] = {
+      {"0 0\n0.2 1\n0.1 2\n0.3 0\n",
+       "beben_test.txt, Zeile 3: die Zeit 0.1 ist kleiner als die Zeit 0.2 der Zeile 2 (1 Rücksprünge, 0 "
+       "gleiche "
+       "Zeiten); der Zeitverlauf wird so verwendet"},
+      {"0 0\n// Sprung\n0.2 1\n0.2 2\n0.3 0\n",
+       "beben_test.txt, Zeile 4: die Zeit 0.2 steht schon in Zeile 3 (0 Rücksprünge, 1 gleiche Zeiten)"},
+      {"-0.1 0\n0.2 1\n", "beben_test.txt, Zeile 1: die erste Zeit -0.1 ist negativ"},
+  };
+  for (const Fall &f : Faelle) {
+    Schreiben(f.Inhalt);
+    ListeHinweis.clear();
+    std::vector<double> T, A;
+    for (int Fall_Nr = 0; Fall_Nr < 2; ++Fall_Nr) ASSERT_EQ(Erdbebendatei_lesen(Pfad, T, A), 1) << f.Inhalt;
+    ASSERT_EQ(ListeHinweis.size(), 1u) << f.Inhalt;
+    EXPECT_NE(ListeHinweis[0].find(f.Hinweis), std::string::npos) << ListeHinweis[0];
+  }
+  ListeHinweis.clear();
 }
 
 // A record the reader cannot take as written is refused with the file and, for a faulty
@@ -229,6 +274,8 @@ TEST_F(Bebendatei_test, RecordFileKindsRefusedWithFileAndLine) {
       {"", "", "Zeitverlauf-Datei ohne Werte"},
       {"0 0\n0,1 0,5\n", "", "beben_test.txt, Zeile 2: 0,1: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
       {"0 0\n0.1 5OO\n", "", "beben_test.txt, Zeile 2: 5OO: Buchstabe O statt Ziffer 0?"},
+      {"// ein Punkt\n0.5 1\n", "",
+       "Zeile 2: der Zeitverlauf hat nur einen Punkt, er braucht mindestens zwei"},
   };
   for (const Fall &f : Faelle) {
     if (f.Name.empty()) Schreiben(f.Inhalt);

@@ -2,6 +2,10 @@
 // input that cannot be written) and the entries of the result selector.
 #include "ablauf/Berechnung.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "Eingabetest.h"
@@ -11,10 +15,12 @@
 #include "ablauf/Programmzustand.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Rechenstand.h"
+#include "jx_Lib/Allg_fnc.h"
 #include "model/Dateien.h"
 #include "model/Lastfalltabelle.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Ergebnisauswahl.h"
+#include "results/Protokollwahl.h"
 
 namespace fs = std::filesystem;
 
@@ -161,4 +167,60 @@ TEST_F(Rechenbefehl, AFailedInputWriteStopsTheCommand) {
   EXPECT_FALSE(fs::exists(Ordner / "fehlt" / "rahmen_erg.txt"));
   EXPECT_EQ(fileErg, nullptr);
   EXPECT_EQ(Ergebnisse_vorhanden, 0);
+}
+
+// A new protocol choice or envelope rule writes the list in hand anew: the list on disk is
+// complete at once, while the program still runs, and put in place whole.
+TEST_F(Rechenbefehl, ARewrittenResultListIsCompleteOnDisk) {
+  const fs::path p = Laden("rechnen_rahmen.txt");
+  ASSERT_EQ(Berechnung_starten(0), 1);
+  const auto ohne_Kopf = [](const std::string &t) { return t.substr(t.find('\n') + 1); };
+  const std::string gerechnet = ohne_Kopf(Bytes_von(Ergebnis(p)));
+  ASSERT_GT(gerechnet.size(), 4096u);
+  ASSERT_EQ(Ergebnisliste_neu_schreiben(), 1);
+  EXPECT_EQ(ohne_Kopf(Bytes_von(Ergebnis(p))), gerechnet);
+  // The input echo left out: what the choice keeps is still there to its end.
+  const int Eingabe_alt = Protokoll_Eingabe;
+  Protokoll_Eingabe = 0;
+  ASSERT_EQ(Ergebnisliste_neu_schreiben(), 1);
+  Protokoll_Eingabe = Eingabe_alt;
+  const std::string ohne_Echo = Bytes_von(Ergebnis(p));
+  EXPECT_LT(ohne_Echo.size(), gerechnet.size());
+  const std::string Ende = gerechnet.substr(gerechnet.size() - 200);
+  EXPECT_EQ(ohne_Echo.substr(ohne_Echo.size() - 200), Ende);
+  for (const auto &d : fs::directory_iterator(Ordner))
+    EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
+}
+
+namespace {
+// A disk with Rest bytes left: the write that would pass it fails with ENOSPC.
+long Rest = 0;
+long Fast_voll(int fd, const void *Daten, unsigned long n) {
+  if (Rest <= 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  const long k = ::write(fd, Daten, std::min<unsigned long>(n, static_cast<unsigned long>(Rest)));
+  if (k > 0) Rest -= k;
+  return k;
+}
+}  // namespace
+
+// A disk that fills while the list is written: the user reads that it is full, however
+// much was still free, and no cut-off list nor a temporary is left.
+TEST_F(Rechenbefehl, AFullDiskIsCalledFull) {
+  const Schreibfunktion System = Datei_schreiben_mit;
+  for (const long Frei : {0L, 4096L, 8192L}) {
+    SetUp();
+    const fs::path p = Laden("rechnen_rahmen.txt");
+    Rest = Frei;
+    Datei_schreiben_mit = Fast_voll;
+    EXPECT_EQ(Berechnung_starten(0), 0) << Frei;
+    Datei_schreiben_mit = System;
+    EXPECT_TRUE(Meldung_enthaelt("' wurde nicht vollständig geschrieben: der Datenträger ist voll")) << Frei;
+    EXPECT_FALSE(fs::exists(Ergebnis(p))) << Frei;
+    for (const auto &d : fs::directory_iterator(Ordner))
+      EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
+    TearDown();
+  }
 }

@@ -85,12 +85,21 @@ TEST_F(Raumknoten, FaultySpatialLinesAreMarked) {
       {"1 0 0 0", "2..3 0 0 << Z=1"},          // repeat group of 3 tokens
       {"1 0 0 0", "1..2 ISZ NICHTDA(0,0) 1"},  // function unknown
       {"1 0 0 0", "2 1 1 1", "1..2 ISZ 3 7"},  // reference node beyond the table
+      {"1 0 0 0", "4 1 2 3 1 9"},              // values beyond the form
+      {"1 0 0 0", "4 1 2 3 4 5 6 7 8"},
   };
   for (const auto &Zeilen : falsch) {
     SetUp();
     EXPECT_GT(Bauen(Zeilen), 0) << Zeilen.back();
     EXPECT_EQ(ListeKNOT.back().rfind("??: ", 0), 0u) << Zeilen.back();
   }
+  SetUp();
+  Bauen({"1 0 0 0", "4 1 2 3 1 9"});
+  ASSERT_FALSE(ListeMeldung.empty());
+  EXPECT_EQ(ListeMeldung.back().rfind(
+                "Knoten  ??: 4 1 2 3 1 9  ->  Zu viele Werte für eine Knotenzeile: 6 (Nr, x, y, z", 0),
+            0u)
+      << ListeMeldung.back();
 }
 
 // Keyword lines that cannot be read say why, not that their keyword is an unknown name.

@@ -324,6 +324,17 @@ TEST_F(Lasten, FaultyLines) {
   EXPECT_EQ(nLast, 1);
 }
 
+// A member whose ends lie on one point leaves the model: a load on it is a faulty line,
+// never a load that vanishes with the member.
+TEST_F(Lasten, LoadsOnAMemberOfLengthZeroAreFaulty) {
+  Bauen("ORVO", {"1 0 0", "2 3 4", "3 3 4"}, {"1 1 2", "2 2 3"});
+  EXPECT_TRUE(Zeile("GV 10 2", 0).empty());
+  EXPECT_TRUE(Zeile("GV 10 1..2", 0).empty());
+  EXPECT_EQ(Bereichsfehler, "Stab 2 hat die Länge 0 und kann keine Last tragen");
+  EXPECT_FALSE(Zeile("GV 10 1").empty());
+  EXPECT_EQ(Zeile("KV 5 3").size(), 1u);  // its node still carries node loads
+}
+
 TEST_F(Lasten, NodeLoadsNeedANodeWithStructure) {
   Bauen("ORVO", {"1 0 0", "2 3 4", "3 9 9"}, {"1 1 2"});
   EXPECT_TRUE(Zeile("KV 5 3", 0).empty());

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -466,6 +467,81 @@ TEST_F(Rechnen, RunsSideBySideKeepTheirOwnLoads) {
   EXPECT_GT(fs::file_size(Arbeit / "Tramino_info.txt"), 0u);
 }
 
+// Twenty runs side by side with one work folder: each says nothing but what concerns it
+// (the shared list of recent inputs is written under a name of each run).
+TEST_F(Rechnen, ManyRunsSideBySideGiveNoFalseMessages) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  ASSERT_EQ(Fehlerausgabe, "");
+  constexpr int Laeufe = 20;
+  std::string Befehl = "r=0; p=''; ";
+  for (int i = 0; i < Laeufe; ++i) {
+    const fs::path Eingabe = Ordner / ("lauf" + std::to_string(i) + ".txt");
+    fs::copy_file(e, Eingabe);
+    Befehl += "TEMP='" + (Ordner / "temp").string() + "' '" + TRAMINO_PROGRAMM + "' --rechnen '" +
+              Eingabe.string() + "' >/dev/null 2>'" + (Ordner / ("fehler" + std::to_string(i))).string() +
+              "' & p=\"$p $!\"; ";
+  }
+  Befehl += "for k in $p; do wait $k || r=1; done; exit $r";
+  const int r = std::system(Befehl.c_str());
+  EXPECT_TRUE(WIFEXITED(r) && WEXITSTATUS(r) == 0);
+  for (int i = 0; i < Laeufe; ++i) {
+    EXPECT_EQ(Lesen(Ordner / ("fehler" + std::to_string(i))), "") << i;
+    EXPECT_TRUE(fs::exists(Ordner / ("lauf" + std::to_string(i) + "_erg.txt"))) << i;
+  }
+  for (const auto &d : fs::directory_iterator(Ordner / "temp" / "tramino"))
+    EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
+}
+
+// A run killed while writing its list leaves a hidden temporary beside the input: the next
+// run in that folder removes those of runs that are gone, whatever input they wrote, and
+// leaves the temporaries of living runs and other files alone.
+TEST_F(Rechnen, TemporariesOfRunsThatAreGoneAreRemoved) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  const pid_t tot = ::fork();
+  if (tot == 0) ::_exit(0);
+  ASSERT_GT(tot, 0);
+  ::waitpid(tot, nullptr, 0);
+  const std::string t = std::to_string(tot), lebt = std::to_string(::getpid());
+  const std::vector<std::pair<std::string, bool>> Dateien = {
+      {".rechnen_rahmen_erg.txt.tmp" + t + "_1", false},
+      {".anders_erg.txt.tmp" + t + "_3", false},
+      {".anders_erg.txt.tmp" + lebt + "_1", true},
+      {".notiz.txt.tmp" + t + "_1", true},
+      {".anders_erg.txt.tmpX_1", true},
+  };
+  for (const auto &[Name, bleibt] : Dateien) std::ofstream(Ordner / Name) << "halb";
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  for (const auto &[Name, bleibt] : Dateien) EXPECT_EQ(fs::exists(Ordner / Name), bleibt) << Name;
+}
+
+// A work folder the run may not use (a plain file, a link, another user's folder) is
+// named, and the result list is still complete: the loads it echoes do not depend on it.
+TEST_F(Rechnen, AnUnusableWorkFolderLeavesTheListComplete) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const auto ohne_Datum = [](const std::string &t) { return t.substr(t.find('\n') + 1); };
+  const std::string ganz = ohne_Datum(Lesen(Ergebnis(e)));
+  ASSERT_TRUE(hat_Zeile(ganz, "Lasten in den Grundlastfällen")) << ganz;
+  const fs::path Arbeit = Ordner / "temp" / "tramino";
+  struct Fall {
+    std::function<void()> anlegen;
+    std::string Grund;
+  };
+  const std::vector<Fall> Faelle = {
+      {[&] { std::ofstream(Arbeit) << "x"; }, "ist kein Verzeichnis"},
+      {[&] { fs::create_directory_symlink(Ordner, Arbeit); }, "ist eine Verknüpfung und wird nicht benutzt"},
+  };
+  for (const Fall &f : Faelle) {
+    fs::remove_all(Arbeit);
+    f.anlegen();
+    fs::remove(Ergebnis(e));
+    EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
+    EXPECT_NE(Fehlerausgabe.find(f.Grund), std::string::npos) << Fehlerausgabe;
+    EXPECT_EQ(ohne_Datum(Lesen(Ergebnis(e))), ganz) << f.Grund;
+  }
+}
+
 // Links that someone placed in the work folder are refused with a message; the files they
 // name keep their contents, and the run still writes its result list.
 TEST_F(Rechnen, WorkFolderLinksAreNotFollowed) {
@@ -830,7 +906,17 @@ TEST_F(Rechnen, DynamicRefusalsNameTheirReasonAndExitNonZero) {
       {Mode, "MODE 0 10 0.00000001", "ergibt 1000000001 Zeitschritte, zulässig sind höchstens 1000000", 2},
       {Dyna, "DYNA\nNPAR 0.000000001\n  \n" + Dyna,
        "LaFa 1: der Integrationsschritt 1e-09 s (DYNA-Zeile NPAR) ergibt bis 1 s 1000000000 Zeitschritte", 2},
+      {Dyna, "DYNA\nSTOS\n10 abc\n  \n" + Dyna, "??: 10 abc   ('ABC' ist kein Zahlwert)", 2},
+      {Dyna, "DYNA\nFOO 1 2\n  \n" + Dyna, "??: FOO 1 2   ('FOO' ist kein Zahlwert und kein Stichwort", 2},
+      {Beben, "BEBEN 0.05 eins.dat", "eins.dat, Zeile 1: der Zeitverlauf hat nur einen Punkt", 2},
+      // Kept as written, with a notice that names file and line.
+      {Beben, "BEBEN 0.05 zurueck.dat",
+       "Hinweis: Zeitverlauf-Datei: " + (Ordner / "zurueck.dat").string() +
+           ", Zeile 3: die Zeit 0.1 ist kleiner als die Zeit 0.2 der Zeile 2",
+       0},
   };
+  std::ofstream(Ordner / "eins.dat") << "0.5 1\n";
+  std::ofstream(Ordner / "zurueck.dat") << "0 0\n0.2 1\n0.1 2\n0.5 0\n";
   std::ofstream(Ordner / "leer.dat");
   std::ofstream(Ordner / "nan.dat") << "0 0\n0.1 nan\n";
   fs::create_directory(Ordner / "ordner");
