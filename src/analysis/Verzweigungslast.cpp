@@ -111,13 +111,19 @@ class Faktoren_verfeinern {
     x_ = phi;
     Normieren2(x_);
     for (int Schritt = 1; Schritt <= 12; ++Schritt) {
-      const double h = 1e-6;
-      Aufstellen(s * (1 + h));
-      Freiband_aus_Gesamtband(n_, Kh_);
-      Aufstellen(s);
-      Freiband_aus_Gesamtband(n_, Ks_);
-      Freiband_Differenz(Ks_, Kh_, D_);
-      for (double &w : D_.Wert) w /= s * h;
+      // The tangent of the first step serves the later ones: it only steers the step, the
+      // root itself is where K(s) is singular.
+      if (Schritt == 1) {
+        const double h = 1e-6;
+        Aufstellen(s * (1 + h));
+        Freiband_aus_Gesamtband(n_, Kh_);
+        Aufstellen(s);
+        Freiband_aus_Gesamtband(n_, Ks_);
+        Freiband_Differenz(Ks_, Kh_, D_);
+        for (double &w : D_.Wert) w /= s * h;
+      } else {
+        Aufstellen(s);
+      }
       double Log = 0;
       int Negativ = 0;
       const int Vorzeichen = Determinante_frei(frei_, &Log, &Negativ);
@@ -138,8 +144,9 @@ class Faktoren_verfeinern {
       s += mu;
       phi = x_;
       // The error of s is about kappa a²: below 1e-8 relative the next step would change no
-      // printed digit; the first factor always takes a second step to learn kappa.
-      if (fest_ && (a <= 1e-10 || (kappa_ > 0 && 4 * kappa_ * a * a <= 1e-8))) {
+      // printed digit. The first factor takes a second step to learn kappa, unless its step
+      // was already at the rounding of the level.
+      if (fest_ && (a <= 1e-7 || (kappa_ > 0 && 4 * kappa_ * a * a <= 1e-8))) {
         eta = s;
         a_vorher_ = 0;
         return true;
@@ -152,6 +159,11 @@ class Faktoren_verfeinern {
 
   // The negative pivots of K(s): the factors below s.
   int Zaehlen(double s) {
+    // Where the members' own loads cannot be counted, the factorisation would tell nothing.
+    if (Stabpole(s) < 0) {
+      Proben.emplace_back(s, -1);
+      return -1;
+    }
     Aufstellen(s);
     double Log = 0;
     int Negativ = 0;
@@ -250,13 +262,14 @@ class Faktoren_verfeinern {
           for (int i = 1; i <= n_; ++i) y_[i] -= c * (*o)[i];
         }
       }
-      Normieren2(y_);
+      // With y = K^-1 D x: y K y = y D x, and mu = y K y / y D y needs no product with K.
+      D_.mal(x_.data(), q_.data());
+      const double yDx = Skalar(y_, q_);
       D_.mal(y_.data(), q_.data());
       const double yDy = Skalar(y_, q_);
-      Ks_.mal(y_.data(), q_.data());
-      const double yKy = Skalar(y_, q_);
-      if (!(yDy != 0) || !std::isfinite(yKy / yDy)) return false;
-      mu = yKy / yDy;
+      if (!(yDy != 0) || !std::isfinite(yDx / yDy)) return false;
+      mu = yDx / yDy;
+      Normieren2(y_);
       x_ = y_;
       // mu settled to well below the printed digits of the level.
       if (it > 1 && std::fabs(mu - mu_vorher) <= 1e-9 * s_) return true;
