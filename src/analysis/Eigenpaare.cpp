@@ -27,6 +27,14 @@
 #include "model/Strukturtyp.h"
 
 int Eigenpaare_voll_bis = Eigenpaare_voll_bis_Vorgabe;
+
+void Groesste_Komponente_eins(std::vector<double> &phi) {
+  double groesste = 0;
+  for (std::size_t i = 1; i < phi.size(); ++i)
+    if (std::fabs(phi[i]) > std::fabs(groesste)) groesste = phi[i];
+  if (groesste != 0)
+    for (std::size_t i = 1; i < phi.size(); ++i) phi[i] /= groesste;
+}
 int Eigenpaare_Lanczos_zuletzt = 0;
 
 void Eigenpaare_zuruecksetzen() {
@@ -268,15 +276,6 @@ class Lanczos_Operator {
   mutable std::vector<double> w_, v_;
 };
 
-// Largest component +1, as the full-matrix methods leave their vectors.
-void Normieren(std::vector<double> &phi) {
-  double groesste = 0;
-  for (std::size_t i = 1; i < phi.size(); ++i)
-    if (std::fabs(phi[i]) > std::fabs(groesste)) groesste = phi[i];
-  if (groesste != 0)
-    for (std::size_t i = 1; i < phi.size(); ++i) phi[i] /= groesste;
-}
-
 // Rows of B that hold anything: the rank of B is at most their count.
 int Rang_hoechstens(const Freiband &B) {
   std::vector<char> belegt(static_cast<std::size_t>(B.n) + 1, 0);
@@ -394,7 +393,7 @@ int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E, B
     if (!(mu > Grenze) || !std::isfinite(1 / mu)) continue;
     E.lambda[j] = 1 / mu;
     op.Form(Z.col(j - 1).data(), E.phi[j]);
-    Normieren(E.phi[j]);
+    Groesste_Komponente_eins(E.phi[j]);
   }
   return E.lambda[1] < Eigenwert_ungueltig ? Eigenpaare_gefunden : Eigenpaare_keine;
 }

@@ -74,6 +74,10 @@ struct Eigenpaare {
   std::vector<double> Start;
 };
 
+// A mode phi[1..] scaled so that its component of largest magnitude is +1, as the
+// full-matrix methods leave their vectors.
+void Groesste_Komponente_eins(std::vector<double> &phi);
+
 // The m lowest pairs of K phi = lambda B phi (m within 1..n; the vector iteration gives
 // 1). Was names the computation in a memory refusal. A mechanism in K stops with the
 // message of the band solver ("Zu geringe Steifigkeit: ..."); Esc stops the iteration.

@@ -189,9 +189,9 @@ void Stabwerte_berechnen() {
       StabGAy[m] = G * Wert(3);
       StabGAz[m] = G * Wert(2);
     } else {
-      StabGAy[m] = StabGAz[m] = 1e9;
+      StabGAy[m] = StabGAz[m] = GA_ohne_Schub;
     }
-    if (StabGAy[m] <= 0) StabGAy[m] = StabGAz[m] = 1e9;
+    if (StabGAy[m] <= 0) StabGAy[m] = StabGAz[m] = GA_ohne_Schub;
 
     if (iSteifigkeitsModus == 1) {
       StabEA[m] *= FaktorEA[m];

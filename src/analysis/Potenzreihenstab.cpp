@@ -123,7 +123,8 @@ void Stabdaten_setzen(int m) {
     R.N = 0;
   const double L = R.L;
   if (R.EI > 0 && L > 0) {
-    R.phi = R.GA > 0 ? R.EI / (L * L * R.GA) : 0;
+    const bool schubstarr = R.GA == GA_ohne_Schub && bKnickJob;
+    R.phi = R.GA > 0 && !schubstarr ? R.EI / (L * L * R.GA) : 0;
     R.g = R.kq * L * L * L * L / R.EI;
     R.h = R.kr * L * L / R.EI;
     R.eps = R.N * L * L / R.EI;

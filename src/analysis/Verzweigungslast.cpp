@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -83,6 +84,210 @@ bool Druck_vorhanden(const std::vector<double> &N0) {
 void Protokoll(const std::string &Text) {
   if (fileProt) std::fputs(Text.c_str(), fileProt);
 }
+
+int Determinante_frei(const std::vector<char> &frei, double *LogBetrag, int *Negativ);
+
+// Newton's iteration on det K(eta) = 0 for each buckling factor, with the exact member
+// functions at the factor's own level: at the level s the tangent pencil K(s) x = mu D x,
+// D = -dK/deta, puts the nearest root at s + mu, and inverse iteration with the factors of
+// K(s) (pivots of either sign, in the assembled band) finds that mu from the mode in hand.
+// The error after a step falls with the square of the step, so a step small enough ends
+// the iteration without a further factorisation.
+class Faktoren_verfeinern {
+ public:
+  Faktoren_verfeinern(int n, const std::vector<double> &N0) : n_(n), N0_(N0) {
+    frei_.assign(static_cast<std::size_t>(nFrGr) + 1, 0);
+    for (int i = 1; i <= n; ++i) frei_[FrGrListe[i]] = 1;
+    const std::size_t g = static_cast<std::size_t>(n) + 1;
+    x_.resize(g), y_.resize(g), q_.resize(g), r_.resize(static_cast<std::size_t>(nZeilenBand) + 1);
+  }
+
+  // eta and phi[1..n] in: the estimate of the linearised problem; out: the root and its
+  // null vector. Gleiche: modes of equal factors refined before, kept apart from phi.
+  // false when the iteration did not settle (the last estimate is left).
+  bool verfeinern(double &eta, std::vector<double> &phi,
+                  const std::vector<const std::vector<double> *> &Gleiche) {
+    double s = eta;
+    x_ = phi;
+    Normieren2(x_);
+    for (int Schritt = 1; Schritt <= 12; ++Schritt) {
+      // The tangent of the first step serves the later ones: it only steers the step, the
+      // root itself is where K(s) is singular.
+      if (Schritt == 1) {
+        const double h = 1e-6;
+        Aufstellen(s * (1 + h));
+        Freiband_aus_Gesamtband(n_, Kh_);
+        Aufstellen(s);
+        Freiband_aus_Gesamtband(n_, Ks_);
+        Freiband_Differenz(Ks_, Kh_, D_);
+        for (double &w : D_.Wert) w /= s * h;
+      } else {
+        Aufstellen(s);
+      }
+      double Log = 0;
+      int Negativ = 0;
+      const int Vorzeichen = Determinante_frei(frei_, &Log, &Negativ);
+      Probe_merken(s, Negativ);
+      if (Vorzeichen == 0) {
+        // A pivot of exactly zero: K(s) is singular, s is the root.
+        eta = s;
+        return true;
+      }
+      double mu = 0;
+      s_ = s;
+      if (!Inverse_Iteration(Gleiche, mu)) return false;
+      // A step beyond half the level would leave the region the tangent describes.
+      mu = std::clamp(mu, -0.5 * s, 0.5 * s);
+      const double a = std::fabs(mu) / s;
+      if (a_vorher_ > 1e-5 && a_vorher_ < 0.1) kappa_ = std::max(kappa_, a / (a_vorher_ * a_vorher_));
+      a_vorher_ = a;
+      s += mu;
+      phi = x_;
+      // The error of s is about kappa a²: below 1e-8 relative the next step would change no
+      // printed digit. The first factor takes a second step to learn kappa, unless its step
+      // was already at the rounding of the level.
+      if (fest_ && (a <= 1e-7 || (kappa_ > 0 && 4 * kappa_ * a * a <= 1e-8))) {
+        eta = s;
+        a_vorher_ = 0;
+        return true;
+      }
+    }
+    eta = s;
+    a_vorher_ = 0;
+    return false;
+  }
+
+  // The negative pivots of K(s): the factors below s.
+  int Zaehlen(double s) {
+    // Where the members' own loads cannot be counted, the factorisation would tell nothing.
+    if (Stabpole(s) < 0) {
+      Proben.emplace_back(s, -1);
+      return -1;
+    }
+    Aufstellen(s);
+    double Log = 0;
+    int Negativ = 0;
+    Determinante_frei(frei_, &Log, &Negativ);
+    return Probe_merken(s, Negativ);
+  }
+
+  // Every level factored, with the number of factors below it: the negative pivots of K(s)
+  // and the buckling loads of the members clamped at both ends that s passes (Wittrick and
+  // Williams); -1 where that count cannot be had (a released, sheared or bedded member
+  // beyond its first such load, or a level within 1e-6 of a root, where a pivot near zero
+  // makes the signs of the later ones uncertain).
+  std::vector<std::pair<double, int>> Proben;
+
+ private:
+  int Probe_merken(double s, int Negativ) {
+    const int J0 = Stabpole(s);
+    const int z = J0 < 0 ? -1 : Negativ + J0;
+    Proben.emplace_back(s, z);
+    return z;
+  }
+  // Buckling loads of the members clamped at both ends below the level s: eps = L sqrt(|N| / EI)
+  // passes 2 pi k (symmetric modes) and 2 x_k with tan x_k = x_k (antisymmetric ones).
+  int Stabpole(double s) const {
+    int J = 0;
+    for (int m = 1; m <= nStab; ++m) {
+      const double N = s * N0_[m];
+      if (!(N < 0) || (StabArt[m] >= 1 && StabArt[m] <= 3)) continue;
+      const bool schlicht = !(GelenkLi && GelenkLi[m]) && !(GelenkRe && GelenkRe[m]) &&
+                            !(BettungQ && BettungQ[m]) && !(BettungYY && BettungYY[m]) &&
+                            !(BettungY && BettungY[m]) && !(BettungZ && BettungZ[m]);
+      const double EI[2] = {StabEIy[m], isRAHM ? StabEIz[m] : 0.0};
+      const double GA[2] = {StabGAy[m], isRAHM ? StabGAz[m] : GA_ohne_Schub};
+      for (int e = 0; e < (isRAHM ? 2 : 1); ++e) {
+        if (!(EI[e] > 0)) continue;
+        const double eps = StabLaenge[m] * std::sqrt(-N / EI[e]);
+        if (!schlicht || GA[e] != GA_ohne_Schub) {
+          if (eps >= 4.4) return -1;
+          continue;
+        }
+        for (double x = 2 * M_PI; x < eps; x += 2 * M_PI) ++J;
+        for (int k = 1;; ++k) {
+          // k-th positive root of tan x = x, by Newton from just below (k + 1/2) pi.
+          double x = (k + 0.5) * M_PI - 1 / ((k + 0.5) * M_PI);
+          for (int i = 0; i < 4; ++i) x -= (std::tan(x) - x) / (std::tan(x) * std::tan(x));
+          if (2 * x >= eps) break;
+          ++J;
+        }
+      }
+      // The 3D frame's torsion softens with the normal force and vanishes at a load of its own.
+      if (isRAHM && StabEA[m] > 0 && -N * (StabEIy[m] + StabEIz[m]) / StabEA[m] >= 0.9 * StabGIt[m])
+        return -1;
+    }
+    return J;
+  }
+
+  void Aufstellen(double s) {
+    for (int m = 1; m <= nStab; ++m) StabNII[m] = s * N0_[m];
+    Steifigkeitsmatrix_aufstellen();
+  }
+  static void Normieren2(std::vector<double> &v) {
+    double s = 0;
+    for (std::size_t i = 1; i < v.size(); ++i) s += v[i] * v[i];
+    s = std::sqrt(s);
+    if (s > 0)
+      for (std::size_t i = 1; i < v.size(); ++i) v[i] /= s;
+  }
+  static double Skalar(const std::vector<double> &a, const std::vector<double> &b) {
+    double s = 0;
+    for (std::size_t i = 1; i < a.size(); ++i) s += a[i] * b[i];
+    return s;
+  }
+  // y = K(s)^-1 D x with the factors in the band, over the free degrees of freedom.
+  void Loesen(const std::vector<double> &x, std::vector<double> &y) {
+    D_.mal(x.data(), q_.data());
+    std::fill(r_.begin(), r_.end(), 0.0);
+    for (int i = 1; i <= n_; ++i) r_[FrGrListe[i]] = q_[i];
+    double *R[2] = {nullptr, r_.data()};
+    Band_vorwaerts_einsetzen(GesStMatrix, nFrGr, nBand, R, 1);
+    Band_rueckwaerts(GesStMatrix, nFrGr, nBand, R, 1);
+    for (int i = 1; i <= n_; ++i) y[i] = r_[FrGrListe[i]];
+  }
+  // mu of the tangent pencil nearest to 0 by inverse iteration from x_, with the Rayleigh
+  // quotient y K y / y D y of each iterate. x_ leaves normalised.
+  bool Inverse_Iteration(const std::vector<const std::vector<double> *> &Gleiche, double &mu) {
+    double mu_vorher = 0;
+    fest_ = true;
+    for (int it = 1; it <= 8; ++it) {
+      Loesen(x_, y_);
+      // Apart from the modes of an equal factor, which would draw the iteration to them.
+      for (const std::vector<double> *o : Gleiche) {
+        D_.mal(o->data(), q_.data());
+        const double oDo = Skalar(*o, q_);
+        if (oDo != 0) {
+          const double c = Skalar(q_, y_) / oDo;
+          for (int i = 1; i <= n_; ++i) y_[i] -= c * (*o)[i];
+        }
+      }
+      // With y = K^-1 D x: y K y = y D x, and mu = y K y / y D y needs no product with K.
+      D_.mal(x_.data(), q_.data());
+      const double yDx = Skalar(y_, q_);
+      D_.mal(y_.data(), q_.data());
+      const double yDy = Skalar(y_, q_);
+      if (!(yDy != 0) || !std::isfinite(yDx / yDy)) return false;
+      mu = yDx / yDy;
+      Normieren2(y_);
+      x_ = y_;
+      // mu settled to well below the printed digits of the level.
+      if (it > 1 && std::fabs(mu - mu_vorher) <= 1e-9 * s_) return true;
+      mu_vorher = mu;
+    }
+    fest_ = false;
+    return true;
+  }
+
+  int n_;
+  const std::vector<double> &N0_;
+  std::vector<char> frei_;
+  std::vector<double> x_, y_, q_, r_;
+  Freiband Kh_, Ks_, D_;
+  double kappa_ = 0, a_vorher_ = 0;
+  double s_ = 0;       // the level of the factors in hand
+  bool fest_ = false;  // the last inverse iteration settled
+};
 
 // Load-level iteration of methods 0 and 1: K0 x = lambda (K0 - K(eta)) x is solved at the
 // level eta, and eta moves to eta lambda until lambda is 1, where K(eta) is singular.
@@ -181,6 +386,102 @@ int Lastniveau_iterieren(bool Jacobi) {
           nEigen = i - 1;
           break;
         }
+    if (!iKnickOption) {
+      // The linearised problem holds at its level only: every factor becomes a root of
+      // det K(eta) = 0 at its own level. The factors of K0 are no longer needed.
+      F0.neu(0, 0);
+      Kn = B = K0 = Freiband{};
+      Faktoren_verfeinern V(n, N0);
+      bool alle = true;
+      std::vector<double> Wert(static_cast<std::size_t>(nEigen) + 1, 0.0);
+      std::vector<std::vector<double>> Form(static_cast<std::size_t>(nEigen) + 1);
+      // Roots met above one that was missed: they come back as the next candidates.
+      std::vector<std::pair<double, std::vector<double>>> Vorrat;
+      for (int k = 1; k <= nEigen; ++k) {
+        const double unten = k > 1 ? Wert[k - 1] : 0;
+        auto Gleiche = [&](double r) {
+          std::vector<const std::vector<double> *> G;
+          for (int j = 1; j < k; ++j)
+            if (std::fabs(Wert[j] - r) <= 1e-3 * r) G.push_back(&Form[j]);
+          return G;
+        };
+        double r = std::max(EigenWerte[k], unten);
+        std::vector<double> phi;
+        auto naechster = std::min_element(Vorrat.begin(), Vorrat.end());
+        if (naechster != Vorrat.end() && naechster->first <= r) {
+          r = naechster->first;
+          phi = std::move(naechster->second);
+          Vorrat.erase(naechster);
+        } else {
+          phi = E.phi[k];
+          alle = V.verfeinern(r, phi, Gleiche(r)) && alle;
+        }
+        // The count of factors below a level shows a root that the linearised estimates
+        // skipped: it brackets the lowest one above the last factor, and the iteration
+        // starts inside the bracket. Levels within 1e-6 of a root found count nothing.
+        auto vertraut = [&](double sp) {
+          if (std::fabs(sp - r) <= 1e-6 * r) return false;
+          for (int j = 1; j < k; ++j)
+            if (std::fabs(sp - Wert[j]) <= 1e-6 * Wert[j]) return false;
+          for (const auto &v : Vorrat)
+            if (std::fabs(sp - v.first) <= 1e-6 * v.first) return false;
+          return true;
+        };
+        for (int Versuch = 0; Versuch < 3; ++Versuch) {
+          double hoch = r;
+          bool unter_r = false;
+          for (const auto &[sp, nu] : V.Proben) {
+            if (nu < 0 || !vertraut(sp) || sp <= unten) continue;
+            if (sp < r) {
+              unter_r = true;
+              if (nu > k - 1) hoch = std::min(hoch, sp);
+            }
+          }
+          if (hoch == r && !unter_r) {
+            // Every level lay above r: one count just below it decides.
+            const double g = r * (1 - 1e-3);
+            if (g > unten * (1 + 1e-6) && V.Zaehlen(g) > k - 1) hoch = g;
+          }
+          if (hoch == r) break;
+          double tief = unten;
+          for (const auto &[sp, nu] : V.Proben)
+            if (nu >= 0 && vertraut(sp) && sp > tief && sp < hoch && nu <= k - 1) tief = sp;
+          for (int z = 0; z < 30 && hoch - tief > 0.02 * hoch; ++z) {
+            const double g = (tief + hoch) / 2;
+            const int c = V.Zaehlen(g);
+            if (c < 0) break;
+            (c >= k ? hoch : tief) = g;
+          }
+          Vorrat.emplace_back(r, std::move(phi));
+          r = (tief + hoch) / 2;
+          phi.assign(static_cast<std::size_t>(n) + 1, 0.0);
+          std::uint32_t z = 12345;
+          for (int i = 1; i <= n; ++i)
+            phi[i] = static_cast<double>((z = z * 1664525u + 1013904223u) >> 8) - 8388608.0;
+          alle = V.verfeinern(r, phi, Gleiche(r)) && alle;
+        }
+        Wert[k] = r;
+        Form[k] = std::move(phi);
+        Statustext_setzen(3, Text_formatiert("Verzweigungslast: %i von %i Faktoren genau", k, nEigen));
+      }
+      for (int k = 1; k <= nEigen; ++k) {
+        EigenWerte[k] = Wert[k];
+        E.phi[k] = std::move(Form[k]);
+      }
+      // Ascending, each mode with its factor.
+      for (int k = 2; k <= nEigen; ++k)
+        for (int j = k; j > 1 && EigenWerte[j] < EigenWerte[j - 1]; --j) {
+          std::swap(EigenWerte[j], EigenWerte[j - 1]);
+          std::swap(E.phi[j], E.phi[j - 1]);
+        }
+      for (int k = 1; k <= nEigen; ++k) Groesste_Komponente_eins(E.phi[k]);
+      if (!alle) {
+        Eigenloesung_konvergiert = 0;
+        Meldung_einmal(
+            "Verzweigungslast: die Nullstelle der Determinante ist nicht auskonvergiert - "
+            "die Faktoren sind Näherungen");
+      }
+    }
     EigenWerte[0] = Jacobi ? nEigen : 1;
     for (int m = 1; m <= nStab; ++m) StabNII[m] = EigenWerte[1] * N0[m];
     for (int c = 1; c <= nEigen; ++c) Eigenform_speichern(nIter + c, n, E.phi[c].data());

@@ -1,8 +1,10 @@
 // Result list of plane frames and grillages: option header, buckling lengths or
 // eigenfrequencies, node deformations, spectrum forces, then per member the design or
 // member list, the coupling forces, member deformations and the support forces.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "analysis/Eigenloeser.h"
 #include "analysis/Rechenstand.h"
@@ -37,16 +39,27 @@ int Eigenwerte_Anzahl() {
   return n > EigenWerte_angelegt ? EigenWerte_angelegt : static_cast<int>(n);
 }
 
+// Rigid member ends at every node (released ends left out), counted once per list.
+std::vector<int> Steife_Stabenden() {
+  std::vector<int> c(static_cast<std::size_t>(std::max(nKnot, 0)) + 1, 0);
+  auto zaehlen = [&](int a) {
+    if (a >= 1 && a <= nKnot) ++c[static_cast<std::size_t>(a)];
+  };
+  for (int j = 1; j <= nStab; ++j) {
+    if (!(GelenkLi[j] & 8)) zaehlen(StabKnotLi[j]);
+    if (!(GelenkLi[j] & 1)) zaehlen(StabKnotRe[j]);
+  }
+  return c;
+}
+
 // Rotational restraints at end node a of member m: none behind a hinge; else the members
 // joined rigidly there, or failing those the supports that hold the rotation.
-int Einspannungen(int m, int a, int eigenes_Gelenk) {
+int Einspannungen(int m, int a, int eigenes_Gelenk, const std::vector<int> &Stabenden) {
   if (!GelenkLi || (GelenkLi[m] & eigenes_Gelenk)) return 0;
-  int c = 0;
-  for (int j = 1; j <= nStab; ++j) {
-    if (j == m) continue;
-    if (StabKnotLi[j] == a && !(GelenkLi[j] & 8)) ++c;
-    if (StabKnotRe[j] == a && !(GelenkLi[j] & 1)) ++c;
-  }
+  int c = a >= 1 && a <= nKnot ? Stabenden[static_cast<std::size_t>(a)] : 0;
+  // Member m's own rigid ends at a are no restraint.
+  if (StabKnotLi[m] == a && !(GelenkLi[m] & 8)) --c;
+  if (StabKnotRe[m] == a && !(GelenkLi[m] & 1)) --c;
   if (c == 0)
     for (int s = 1; s <= nLager && LagerTab; ++s)
       if (LagerTab[s][2] == a && (LagerTab[s][1] & 4)) ++c;
@@ -63,6 +76,7 @@ void Knicklaengen_drucken(FILE *f) {
   std::fputs("Stab    Nr.       N         |N_ki|   eps(N,L)    L        sk\n", f);
   Trennlinie_drucken(f, 74, '.');
   const bool Kraefte = ErgNLi && ErgNRe && nSpalten >= 2;
+  const std::vector<int> Stabenden = GelenkLi ? Steife_Stabenden() : std::vector<int>{};
   for (int m = 1; m <= nStab; ++m) {
     const double L = StabLaenge[m];
     const double N = Kraefte ? (ErgNLi[m][2] + ErgNRe[m][2]) / 2 : 0.0;
@@ -70,7 +84,8 @@ void Knicklaengen_drucken(FILE *f) {
     const double eps = EI > 0 ? L * std::sqrt(std::fabs(N) / EI) : 0.0;
     KnotLiAktuell = StabKnotLi[m];
     KnotReAktuell = StabKnotRe[m];
-    const int c = Einspannungen(m, KnotLiAktuell, 8) + Einspannungen(m, KnotReAktuell, 1);
+    const int c =
+        Einspannungen(m, KnotLiAktuell, 8, Stabenden) + Einspannungen(m, KnotReAktuell, 1, Stabenden);
     const char *Feld = "";
     double sk = 0;
     if (std::fabs(N) <= 1e-9) {

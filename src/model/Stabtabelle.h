@@ -26,6 +26,10 @@ extern double *Knicklaenge;                                               // [1.
 extern int *StabGeaendert, *StabArt, *StabTHII, *StabAusgefallen;         // [1..nStab]
 extern double *StabLaenge;                                                // [1..nStab] member length, m
 extern double *StabEA, *StabEIy, *StabEIz, *StabGAy, *StabGAz, *StabGIt;  // [1..nStab] stiffnesses
+// Shear stiffness of a member without shear deformation. The buckling job takes such a
+// member as rigid in shear: as a finite stiffness it would lower every buckling load by the
+// fraction N / GA.
+constexpr double GA_ohne_Schub = 1e9;
 extern double *BettungQ, *BettungYY, *BettungX, *BettungY, *BettungZ, *BettungXX;  // [1..nStab] bedding
 extern double *StabNII;                               // [1..nStab] normal force of the second-order terms, kN
 extern double *MasseStabX, *MasseStabY, *MasseStabZ;  // [1..nStab] distributed masses

@@ -25,13 +25,24 @@ struct Saeule {
   double beta;                  // buckling length over L
 };
 
-// Pinned, cantilever, fixed-fixed and fixed-pinned (root 4.493409 of tan x = x).
+// Pinned, cantilever, fixed-fixed and fixed-pinned (pi over the root 4.4934094579 of tan x = x).
 const Saeule Saeulen[] = {
     {"gelenkig", 3, 1, 1.0},
     {"Kragstuetze", 7, 0, 2.0},
     {"eingespannt", 7, 5, 0.5},
-    {"eingespannt-gelenkig", 7, 1, 0.699156},
+    {"eingespannt-gelenkig", 7, 1, M_PI / 4.4934094579090642},
 };
+
+// Root of f in [a, b] by bisection (f changes sign there).
+template <class F>
+double Wurzel(F f, double a, double b) {
+  const double fa = f(a);
+  for (int i = 0; i < 200; ++i) {
+    const double x = (a + b) / 2;
+    ((f(x) > 0) == (fa > 0) ? a : b) = x;
+  }
+  return (a + b) / 2;
+}
 
 double Euler(double beta) { return M_PI * M_PI * EI / (beta * L * beta * L); }
 
@@ -88,7 +99,8 @@ TEST_F(Verzweigungslast_test, EulerlastenNachMisesUndJacobi) {
       ASSERT_EQ(Knick_gefunden[0], 1) << s.Name;
       ASSERT_GE(nEigen, 1);
       const double eta = Euler(s.beta) / P;
-      EXPECT_NEAR(EigenWerte[1], eta, 1e-3 * eta) << s.Name << " method " << Verfahren;
+      // Every printed digit: the factor is the root of det K(eta) with the exact members.
+      EXPECT_NEAR(EigenWerte[1], eta, 1e-6 * eta) << s.Name << " method " << Verfahren;
       if (Verfahren == 0) {
         EXPECT_NEAR(Knicklaenge[1], s.beta * L, 1e-3 * s.beta * L) << s.Name;
       }
@@ -170,10 +182,90 @@ TEST_F(Verzweigungslast_test, EulerlastenAufBeidenWegen) {
         ASSERT_EQ(Knick_gefunden[0], 1) << s.Name;
         Wert[Weg] = EigenWerte[1];
         if (Verfahren == 1) Zweiter[Weg] = EigenWerte[2];
-        EXPECT_NEAR(EigenWerte[1], Euler(s.beta) / P, 1e-3 * Euler(s.beta) / P) << s.Name << " road " << Weg;
+        EXPECT_NEAR(EigenWerte[1], Euler(s.beta) / P, 1e-6 * Euler(s.beta) / P) << s.Name << " road " << Weg;
       }
       EXPECT_NEAR(Wert[1], Wert[0], 1e-8 * Wert[0]) << s.Name << " " << Verfahren;
       EXPECT_NEAR(Zweiter[1], Zweiter[0], 1e-8 * Zweiter[0]) << s.Name;
+    }
+}
+
+TEST_F(Verzweigungslast_test, KragstuetzeHoehereFaktoren) {
+  // Cantilever of 8 members, EI = 21 000 kNm², L = 4 m, P = 100 kN: the k-th factor is
+  // (2k - 1)² pi² EI / (4 L² P), each at its own level, on both roads.
+  constexpr double Lk = 4, Pk = 100;
+  constexpr int nStaebe = 8;
+  for (const int Verfahren : {0, 1})
+    for (const int Weg : {0, 1}) {
+      Tragwerk T;
+      for (int i = 0; i <= nStaebe; ++i) T.Knoten.push_back({0, Lk * i / nStaebe, 0});
+      for (int i = 1; i <= nStaebe; ++i) T.Staebe.push_back({i, i + 1});
+      T.Lager = {{7, 1}};
+      T.Lasten = {{1, Lasttyp_Knotenlast2, nStaebe + 1, Pk}};
+      Aufbauen(T);
+      Opt2Text = "1:1.0";
+      job_Berechnung = Job_Knicken;
+      Knick_Verfahren = Verfahren;
+      Eigenpaare_voll_bis = Weg == 0 ? 1 << 30 : 0;
+      ASSERT_EQ(System_rechnen(), 1) << Weg;
+      ASSERT_EQ(Knick_gefunden[0], 1) << Weg;
+      EXPECT_EQ(Eigenpaare_Lanczos_zuletzt, Weg);
+      ASSERT_GE(nEigen, Verfahren == 0 ? 1 : 5);
+      for (int k = 1; k <= (Verfahren == 0 ? 1 : 5); ++k) {
+        const double eta = (2 * k - 1) * (2 * k - 1) * M_PI * M_PI * EI / (4 * Lk * Lk * Pk);
+        EXPECT_NEAR(EigenWerte[k], eta, 1e-6 * eta)
+            << "k=" << k << " road " << Weg << " method " << Verfahren;
+      }
+      // The mode of the first factor: the top deflects most, the deflection grows upwards.
+      const int oben = KnotFrGr[nStaebe + 1];
+      EXPECT_NEAR(std::fabs(LastVektoren[nIter + 1][oben]), 1.0, 1e-9) << Weg;
+    }
+}
+
+// Portal frame with fixed feet, beam and columns alike (h = L): slope-deflection with the
+// stability function of a column fixed at its foot, s(phi) = phi (sin phi - phi cos phi) /
+// (2 - 2 cos phi - phi sin phi), phi = h sqrt(P / EI). Without sway the heads turn against
+// each other, the beam holds 2 EI / L: s(phi) = -2. Sway: tan x = -x / 6 (below), first and
+// second root.
+TEST_F(Verzweigungslast_test, RahmenMitUndOhneSeitenverschiebung) {
+  const double h = 4;
+  auto s = [](double phi) {
+    return phi * (std::sin(phi) - phi * std::cos(phi)) / (2 - 2 * std::cos(phi) - phi * std::sin(phi));
+  };
+  auto seitlich = [](double x) { return std::sin(x) + x / 6 * std::cos(x); };
+  const double x1 = Wurzel(seitlich, M_PI / 2, M_PI), x2 = Wurzel(seitlich, 1.5 * M_PI, 2 * M_PI);
+  const double phi = Wurzel([&](double p) { return s(p) + 2; }, 4.5, 2 * M_PI - 1e-6);
+  const double Erwartet[] = {x1 * x1 * EI / (h * h * P), phi * phi * EI / (h * h * P),
+                             x2 * x2 * EI / (h * h * P)};
+  for (const int k : {1, 4})
+    for (const int Weg : {0, 1}) {
+      if (k == 1 && Weg == 1) continue;
+      Tragwerk T;
+      for (int i = 0; i < k; ++i) T.Knoten.push_back({0, h * i / k, 0});
+      for (int i = 0; i < k; ++i) T.Knoten.push_back({h * i / k, h, 0});
+      for (int i = 0; i <= k; ++i) T.Knoten.push_back({h, h - h * i / k, 0});
+      const int n = 3 * k + 1;
+      for (int i = 1; i < n; ++i) T.Staebe.push_back({i, i + 1});
+      T.Lager = {{7, 1}, {7, n}};
+      T.Lasten = {{1, Lasttyp_Knotenlast2, k + 1, P}, {1, Lasttyp_Knotenlast2, 2 * k + 1, P}};
+      // Inextensible as slope-deflection takes it: the axial stiffness far above the bending.
+      T.Querschnitt[1] = 10;
+      Aufbauen(T);
+      Opt2Text = "1";
+      job_Berechnung = Job_Knicken;
+      Knick_Verfahren = 1;
+      Eigenpaare_voll_bis = Weg == 0 ? 1 << 30 : 0;
+      N_Verformung_unterdrueckt = 1;
+      ASSERT_EQ(System_rechnen(), 1);
+      ASSERT_EQ(Knick_gefunden[0], 1) << k;
+      EXPECT_NEAR(EigenWerte[1], Erwartet[0], 1e-6 * Erwartet[0]) << k << " " << Weg;
+      // Each closed-form factor is among those listed, to every printed digit.
+      for (const double eta : Erwartet) {
+        double naechster = 0;
+        for (int i = 1; i <= nEigen; ++i)
+          if (std::fabs(EigenWerte[i] - eta) < std::fabs(naechster - eta)) naechster = EigenWerte[i];
+        EXPECT_NEAR(naechster, eta, 1e-6 * eta) << k << " " << Weg;
+      }
+      for (int i = 2; i <= nEigen; ++i) EXPECT_LE(EigenWerte[i - 1], EigenWerte[i]);
     }
 }
 

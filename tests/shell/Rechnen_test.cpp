@@ -138,7 +138,7 @@ TEST_F(Rechnen, BucklingAndEigenfrequencyJobsFromThePARABlock) {
   const fs::path e = Kopie("rechnen_knicken.txt");
   EXPECT_EQ(Starten(e), 0) << Fehlerausgabe;
   std::string t = Lesen(Ergebnis(e));
-  EXPECT_TRUE(hat_Zeile(t, "Lastfaktor für die kleinste Verzweigungslast des Systems = eta_ki = 76.763    "))
+  EXPECT_TRUE(hat_Zeile(t, "Lastfaktor für die kleinste Verzweigungslast des Systems = eta_ki = 76.764    "))
       << t;
   std::string Text = Lesen(e);
   Text.replace(Text.find("job0 4"), 6, "job0 5");
