@@ -17,10 +17,12 @@ namespace {
 
 // Record types of the EMF format.
 constexpr uint32_t EMR_HEADER = 1, EMR_POLYLINE = 4, EMR_EOF = 14, EMR_SETBKMODE = 18, EMR_SETTEXTALIGN = 22,
-                   EMR_SETTEXTCOLOR = 24, EMR_SETBKCOLOR = 25, EMR_MOVETOEX = 27, EMR_SELECTOBJECT = 37,
-                   EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39, EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42,
-                   EMR_RECTANGLE = 43, EMR_ARC = 45, EMR_PIE = 47, EMR_LINETO = 54,
-                   EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84;
+                   EMR_SETTEXTCOLOR = 24, EMR_SETBKCOLOR = 25, EMR_MOVETOEX = 27, EMR_INTERSECTCLIPRECT = 30,
+                   EMR_SELECTOBJECT = 37, EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39,
+                   EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42, EMR_RECTANGLE = 43, EMR_ARC = 45, EMR_PIE = 47,
+                   EMR_LINETO = 54, EMR_EXTSELECTCLIPRGN = 75, EMR_EXTCREATEFONTINDIRECTW = 82,
+                   EMR_EXTTEXTOUTW = 84;
+constexpr uint32_t RGN_COPY = 5;
 constexpr uint32_t NULL_PEN = 0x80000008, NULL_BRUSH = 0x80000005, BLACK_PEN = 0x80000007,
                    WHITE_BRUSH = 0x80000000, SYSTEM_FONT = 0x8000000D;
 constexpr uint32_t H_Stift = 1, H_Pinsel = 2, H_Schrift = 3;
@@ -102,6 +104,24 @@ class Schreiber {
   void Kasten(Puffer &p, const Aufruf &a, const Rechteck &r) {
     Punkt_(p, a, {std::min(r.links, r.rechts), std::max(r.oben, r.unten)});
     Punkt_(p, a, {std::max(r.links, r.rechts), std::min(r.oben, r.unten)});
+  }
+  // The clip rectangle of the call, as the screen and the printer clip each cell;
+  // a record only where it changes.
+  void Ausschnitt(const Aufruf &a) {
+    if (a.Ausschnitt_an == ausschnitt_an_ &&
+        (!a.Ausschnitt_an || (a.Ausschnitt == ausschnitt_ && a.Fensterursprung == ursprung_)))
+      return;
+    Puffer p;
+    p.u32(0);  // no region data: back to the whole page
+    p.u32(RGN_COPY);
+    Satz(EMR_EXTSELECTCLIPRGN, p);
+    ausschnitt_an_ = a.Ausschnitt_an, ausschnitt_ = a.Ausschnitt, ursprung_ = a.Fensterursprung;
+    if (!a.Ausschnitt_an) return;
+    const Rechteck &r = a.Ausschnitt;
+    Puffer q;
+    q.i32(X(a, std::min(r.links, r.rechts))), q.i32(Y(a, std::max(r.oben, r.unten)));
+    q.i32(X(a, std::max(r.links, r.rechts))), q.i32(Y(a, std::min(r.oben, r.unten)));
+    Satz(EMR_INTERSECTCLIPRECT, q);
   }
   void waehlen(uint32_t h) {
     Puffer p;
@@ -218,6 +238,9 @@ class Schreiber {
   int hoehe_ = 0;
   bool stift_da_ = false, pinsel_da_ = false, schrift_da_ = false;
   int textfarbe_ = -1, modus_ = -1, hgfarbe_ = -1;
+  bool ausschnitt_an_ = false;
+  Rechteck ausschnitt_;
+  Punkt ursprung_;
 };
 
 }  // namespace
@@ -231,8 +254,18 @@ std::string EMF_aus_Aufrufen(const std::vector<Aufruf> &Aufrufe, int Breite_mm, 
     p.u32(0);  // TA_LEFT | TA_TOP: texts hang from their anchor
     s.Satz(EMR_SETTEXTALIGN, p);
   }
+  {
+    // The sheet is white, as on the screen and on paper, whatever the reader's background.
+    s.Stift_setzen({Stiftart::Leer, 0, 0});
+    s.Pinsel_setzen({Pinselart::Voll, Farbe_RGB(255, 255, 255)});
+    Puffer p;
+    p.i32(0), p.i32(0), p.i32(Breite_mm * 10 + 1), p.i32(Hoehe_mm * 10 + 1);
+    s.Satz(EMR_RECTANGLE, p);
+    s.x_min = 0, s.y_min = 0, s.x_max = Breite_mm * 10, s.y_max = Hoehe_mm * 10;
+  }
   for (const Aufruf &a : Aufrufe) {
     Puffer p;
+    s.Ausschnitt(a);
     switch (a.Art) {
       case Aufrufart::Linie:
         if (a.Punkte.size() < 2) break;
