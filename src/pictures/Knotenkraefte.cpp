@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
@@ -46,6 +48,40 @@ std::string Format(const char *f, auto... a) {
 bool Ebener_Rahmen() { return !isRAHM && !isFAWE && !isROST; }
 
 double Wert(double **t, int i, int k) { return t ? t[i][k] : 0.0; }
+
+// A value that prints as zero with two decimals prints without a minus sign.
+double ohne_Minusnull(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
+
+// A support or spring force of a spatial node: an arrow of its own colour and label size
+// that starts at the node and points along the image of the global axis in the sense of
+// the force; moments as double arrows one arrow length farther out.
+struct Reaktionspfeile {
+  Zeichenflaeche &dc;
+  double xK, yK, zK;  // the node in model coordinates
+  double s, a_len, h_len, p, L;
+  int G;
+  std::string Sch;
+  void operator()(double v, int Achse, bool Moment) const {
+    if (std::fabs(v) <= B) return;
+    double d[3] = {xK, yK, zK}, pu = 0, pv = 0, qu = 0, qv = 0;
+    d[Achse] += 1;
+    double phi = 1.25 * Pi;  // an axis seen end-on points down to the left
+    if (Projektionslaenge_berechnen(xK, yK, zK, d[0], d[1], d[2], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                                    Bezugspunkt[2], Augabstand, 1, 1, pu, pv, qu, qv) > 1e-9 &&
+        std::hypot(qu - pu, qv - pv) > 1e-9)
+      phi = std::atan2(qv - pv, qu - pu);
+    if (v < 0) phi += Pi;
+    const double r = 0.2 * L + (Moment ? 1.1 * a_len / s : 0) + a_len / (2 * s);
+    dc.Textfarbe_setzen(Farbe_Gruen);
+    Farbe_aktuell = Farbe_Gruen;
+    if (Moment)
+      Doppelpfeil_mit_Wert(dc, 5, 0, p, Farbe_Gruen, r * std::cos(phi), r * std::sin(phi), a_len, h_len, phi,
+                           std::fabs(v), G, Sch);
+    else
+      Kraftpfeil_mit_Wert(dc, 5, 0, p, Farbe_Gruen, r * std::cos(phi), r * std::sin(phi), a_len, h_len, phi,
+                          std::fabs(v), G, Sch);
+  }
+};
 
 }  // namespace
 
@@ -125,17 +161,19 @@ std::string Stabsumme_Zeile1(const std::string &Staebe, const Stabsumme &S, doub
   const Zerlegung z = Stabsumme_zerlegen(S.H, S.V, w1, w2);
   if (z.det != 0 && (R > 1e-4 || std::fabs(S.M) > 0.001))
     return Format("Resultierende der Kräfte aus den Stäben %s :  R = %6.2lf  al=%6.2lf°;    Mr=%6.2lf ",
-                  Staebe.c_str(), R, al / Grad, std::fabs(S.M));
-  return Format("Stäbe %s:  H =%6.2lf,  V =%6.2lf;    R =%6.2lf  al=%6.2lf;   ", Staebe.c_str(), S.H, S.V, R,
-                al);
+                  Staebe.c_str(), ohne_Minusnull(R), ohne_Minusnull(al / Grad),
+                  ohne_Minusnull(std::fabs(S.M)));
+  return Format("Stäbe %s:  H =%6.2lf,  V =%6.2lf;    R =%6.2lf  al=%6.2lf;   ", Staebe.c_str(),
+                ohne_Minusnull(S.H), ohne_Minusnull(S.V), ohne_Minusnull(R), ohne_Minusnull(al));
 }
 
 std::string Stabsumme_Zeile2(const Stabsumme &S, double w1, double w2, double c1, double c2) {
   const Zerlegung z = Stabsumme_zerlegen(S.H, S.V, w1, w2);
   if (z.det == 0) return {};
   if (c1 == 0 && c2 == 0) c1 = c2 = 1;
-  return Format("F1*%4.2lf=%6.2lf  al1=%6.2lf°;    F2*%4.2lf=%6.2lf  al2=%6.2lf°", c1, c1 * z.F1, w1, c2,
-                c2 * z.F2, w2);
+  return Format("F1*%4.2lf=%6.2lf  al1=%6.2lf°;    F2*%4.2lf=%6.2lf  al2=%6.2lf°", c1,
+                ohne_Minusnull(c1 * z.F1), ohne_Minusnull(w1), c2, ohne_Minusnull(c2 * z.F2),
+                ohne_Minusnull(w2));
 }
 
 namespace {
@@ -184,7 +222,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   double X = 0, Y = 0;
   Mittenfenster_einrichten(dc, Bx, By, s, X, Y);
   Pfeil_Abstand = -Pixel_pro_mm / 1.2;
-  const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s, dy = 4.5 / s;
+  // The line step takes the text height, so a line never covers the one above.
+  const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s, dy = std::max(4.5, 1.1 * G / 100.0) / s;
   const std::string Sch = "Arial";
   auto Textfarbe = [&](Farbwert c) {
     dc.Textfarbe_setzen(c);
@@ -226,7 +265,28 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
       const double R = std::hypot(S.H, S.V), al = std::atan2(S.V, S.H);
       const Farbwert grau = Farbe_Grau[0];
       if (z.det != 0 && (R > 1e-4 || std::fabs(S.M) > 0.001)) {
-        const double ca = 1.8 * a_len, Tx = ca * std::cos(al), Ty = ca * std::sin(al);
+        const double W1 = w1 * Grad, W2 = w2 * Grad;
+        const double Rs =
+            std::hypot(z.F1 * std::cos(W1) + z.F2 * std::cos(W2), z.F1 * std::sin(W1) + z.F2 * std::sin(W2));
+        // The resultant and its parallelogram shrink to the room between the legend and
+        // the two result lines, inside the frame.
+        double ca = 1.8 * a_len;
+        {
+          std::vector<std::pair<double, double>> Ecken{{2 * std::cos(al), 2 * std::sin(al)}};
+          const double F[2] = {z.F1, z.F2}, W[2] = {W1, W2};
+          for (int i = 0; i < 2 && Rs > 1e-5; ++i) {
+            const double li = 2 * std::fabs(F[i]) / Rs, wi = W[i] + (F[i] < 0 ? Pi : 0);
+            Ecken.push_back({li * std::cos(wi), li * std::sin(wi)});
+          }
+          const double oben = y0 - (Dyn_Lasten ? 5.5 : 4.5) * dy, unten = yb + 1.5 * dy, seite = -x0 - 2 * dy;
+          for (const auto &[u, v] : Ecken) {
+            if (std::fabs(u) > 1e-9) ca = std::min(ca, seite / std::fabs(u));
+            if (v > 1e-9) ca = std::min(ca, oben / v);
+            if (v < -1e-9) ca = std::min(ca, unten / v);
+          }
+          ca = std::max(ca, 0.2 * a_len);
+        }
+        const double Tx = ca * std::cos(al), Ty = ca * std::sin(al);
         if (R > 1e-6)
           Kraftpfeil_mit_Wert(dc, 5, w1 == w2 ? 0 : 10, p, grau, Tx, Ty, 2 * ca * s, h_len, al, R, G, Sch);
         if (std::fabs(S.M) > 0.001) {
@@ -239,9 +299,6 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
         Textfarbe(Farbe_Schwarz);
         Text_schreiben(dc, 5, x0, yb + dy, Stabsumme_Zeile1(Staebe, S, w1, w2), G, Sch);
         Text_schreiben(dc, 5, x0, yb - dy / 3, Stabsumme_Zeile2(S, w1, w2, c1, c2), G, Sch);
-        const double W1 = w1 * Grad, W2 = w2 * Grad;
-        const double Rs =
-            std::hypot(z.F1 * std::cos(W1) + z.F2 * std::cos(W2), z.F1 * std::sin(W1) + z.F2 * std::sin(W2));
         if (Rs > 1e-5) {
           const double F[2] = {z.F1, z.F2};
           for (int i = 0; i < 2; ++i) {
@@ -272,7 +329,9 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
 
   // Members at the node.
   double xmax = 1.1 * L, xmin = -1.1 * L, ymax = 1.1 * L, ymin = -1.1 * L;
+  std::vector<std::pair<double, double>> Pfeilmitten;  // of the member arrows
   auto merken = [&](double x, double y) {
+    Pfeilmitten.push_back({x, y});
     xmax = std::max(xmax, x);
     xmin = std::min(xmin, x);
     ymax = std::max(ymax, y);
@@ -360,6 +419,7 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
       if (v < 0 && !Real) txt = "-" + txt;
       Textfarbe(col);
       Text_mit_Hinweislinie_transparent(dc, 5, r * c, r * sn, txt, G, Sch, 1, 1);
+      Pfeilmitten.push_back({r * c, r * sn});
     }
   }
 
@@ -453,9 +513,10 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   const double ytop = int(Y / 20) / s - a_len;
   Pfeil_Abstand = -30;
   if (Erg && Fawe) {
-    Pfeil3D(Farbe_aktuell, H, 'x');
-    Pfeil3D(Farbe_aktuell, V, 'y');
-    Pfeil3D(Farbe_aktuell, M, 'z');
+    const Reaktionspfeile Pfeil{dc, xKnot[n], yKnot[n], zKnot[n], s, a_len, h_len, p, L, G, Sch};
+    Pfeil(H, 0, false);
+    Pfeil(V, 1, false);
+    Pfeil(M, 2, false);
   } else if (Erg) {
     const Farbwert gr = Farbe_Gruen;
     if (M != 0) {
@@ -514,6 +575,21 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   };
   if (LH != 0 || D1 != 0) {
     px = std::min(px, xmax);
+    // The horizontal node load keeps off the arrows of a member running along it: then it
+    // goes to the other side when that is free, else beyond the member's arrows.
+    auto belegt = [&](double x) {
+      for (const auto &[u, v] : Pfeilmitten)
+        if (std::fabs(u - x) < a_len / s + 0.5 * L && std::fabs(v) < 0.8 * L) return true;
+      return false;
+    };
+    if (!Fawe && belegt(px)) {
+      const double Rand = -x0 - a_len / s;
+      const double links = -std::max(std::fabs(xmin) + 0.6 * L, 1.7 * L);
+      double weiter = px;
+      for (const auto &[u, v] : Pfeilmitten)
+        if (u > 0 && std::fabs(v) < 0.8 * L) weiter = std::max(weiter, u + a_len / s + 0.5 * L);
+      px = !belegt(links) && -links <= Rand ? links : std::min(weiter, Rand);
+    }
     if (Fawe) {
       Pfeil_Abstand = -25;
       if (LH != 0) Pfeil3D(ge, LH, 'x');
@@ -752,7 +828,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
     for (int l = 1; l <= nLager; ++l)
       if (LagerTab[l][2] == n)
         for (int j = 0; j < 6; ++j) S[j] += Wert(Lt[j], l, k);
-    for (int j : {0, 3, 1, 4, 2, 5}) Pfeil(Farbe_Gruen, S[j], Kz[j]);
+    const Reaktionspfeile Reaktion{dc, xKnot[n], yKnot[n], zKnot[n], s, a_len, h_len, p, L, G, Sch};
+    for (int j : {0, 3, 1, 4, 2, 5}) Reaktion(S[j], j % 3, j >= 3);
   }
   Pixel_pro_mm = Pixel_vorher;
   Pfeil_Abstand = Pfeil_vorher;
