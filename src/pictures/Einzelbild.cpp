@@ -165,13 +165,31 @@ std::vector<double> Knotenraum(const Bild &B) {
   return r;
 }
 
+// Distance of the outermost dashed line beside member m (fibre or bedding) from it, with
+// a gap, in window units; 0 where the picture draws none.
+double Bettungssumme(int m) {
+  double Bettung = 0;
+  for (double *b : {BettungQ, BettungX, BettungYY, BettungY, BettungXX, BettungZ})
+    if (b) Bettung += std::fabs(b[m]);
+  return Bettung;
+}
+double Faserabstand(const Bild &B, int m) {
+  const double w = 0.8 / B.s * Text_Faktor, Luecke = 0.4 / B.s;
+  if (Bettungssumme(m) > 0) return 2 * w + Luecke;
+  return raeumlich() ? 0 : w + Luecke;
+}
+
 // Pass 1: member numbers, section names and the marks of distributed masses.
 void Stabtexte(const Bild &B, int Stabnummern) {
   const double h = Schrift_Hoehe / 100.0 / B.s;
   for (int m = 1; m <= Stabzahl(); ++m) {
     double x1, y1, x2, y2;
     if (!Stabenden(B, m, x1, y1, x2, y2)) continue;
+    const double xA = x1, yA = y1;
     Leserichtung(x1, y1, x2, y2);
+    // A member drawn against the reading direction has its dashed fibre line on the side
+    // of the section name: the name stands beyond it.
+    const double Faser = x1 != xA || y1 != yA ? Faserabstand(B, m) : 0;
     // Texts along a member shorter than themselves cannot be read.
     const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
     const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
@@ -195,8 +213,8 @@ void Stabtexte(const Bild &B, int Stabnummern) {
       const std::string Name = Querschnittsname(m);
       const double v = Zeichenzahl(Name) * Schrift_Hoehe * 0.55 / 100 / B.s * 0.5;
       if (L >= 2 * v * B.s)
-        Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + h * n), ym - (v * n - h * c), Name, Schrift_Hoehe,
-                               Winkel, Schriftart);
+        Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + (h + Faser) * n), ym - (v * n - (h + Faser) * c),
+                               Name, Schrift_Hoehe, Winkel, Schriftart);
     }
     B.dc.Textfarbe_setzen(Farbe_Schwarz);
   }
@@ -367,11 +385,8 @@ void Stablinien(const Bild &B) {
                                 -0.4 * Text_Faktor);
       }
     }
-    double Bettung = 0;
-    for (double *b : {BettungQ, BettungX, BettungYY, BettungY, BettungXX, BettungZ})
-      if (b) Bettung += std::fabs(b[m]);
     double p1, q1, p2, q2;
-    if (Bettung > 0 && B.Art == Art_System) {
+    if (Bettungssumme(m) > 0 && B.Art == Art_System) {
       if (Linie_parallel_versetzen(x1, y1, x2, y2, w, p1, q1, p2, q2))
         Linie_zeichnen(B.dc, B.F + 1, Linie_gestrichelt_2mm, 0.15, Farbe_Braun, p1, q1, p2, q2);
       if (Linie_parallel_versetzen(x1, y1, x2, y2, 2 * w, p1, q1, p2, q2))
