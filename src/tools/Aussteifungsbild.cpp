@@ -125,6 +125,31 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
 
 }  // namespace
 
+double Aussteifung_Verschiebungsfaktor(const Aussteifung_Ergebnis &E) {
+  if (E.n < 1 || static_cast<int>(E.x.size()) != E.n + 1) return 1.0;
+  Ausdehnung A{1e20, -1e20, 1e20, -1e20};
+  for (int i = 1; i <= E.n; ++i) {
+    A.xmin = std::min(A.xmin, E.x[i]);
+    A.xmax = std::max(A.xmax, E.x[i]);
+    A.ymin = std::min(A.ymin, E.y[i]);
+    A.ymax = std::max(A.ymax, E.y[i]);
+  }
+  const double Seite = std::min(A.xmax - A.xmin, A.ymax - A.ymin);
+  // Largest corner displacement at factor 1, as the case pictures move the corners.
+  double Weg = 0;
+  for (int c = 1; c <= 3; ++c) {
+    const double e = c == 3 ? E.L[3][0] : 0.0;
+    for (const double X : {A.xmin, A.xmax})
+      for (const double Y : {A.ymin, A.ymax})
+        Weg = std::max(Weg, std::hypot(e * X + E.U[c][1] - E.U[c][3] * Y, e * Y + E.U[c][2] + E.U[c][3] * X));
+  }
+  if (!(Seite > 0) || !(Weg > 0) || !std::isfinite(Weg)) return 1.0;
+  const double f = 0.1 * Seite / Weg, Zehner = std::pow(10.0, std::floor(std::log10(f)));
+  for (const double m : {5.0, 2.0, 1.0})
+    if (m * Zehner <= f) return m * Zehner;
+  return Zehner;
+}
+
 void Aussteifungsseite_vorbereiten() {
   if (Bild_LaFa <= 0) Bild_LaFa = 4;
   if (Zeichenfaktor[Faktor_Verschiebung] <= 0) Zeichenfaktor[Faktor_Verschiebung] = 1.0;
