@@ -32,6 +32,17 @@ struct Ausdehnung {
   double xmin, xmax, ymin, ymax;
 };
 
+Ausdehnung Ausdehnung_der_Waende(const Aussteifung_Ergebnis &E) {
+  Ausdehnung A{1e20, -1e20, 1e20, -1e20};
+  for (int i = 1; i <= E.n; ++i) {
+    A.xmin = std::min(A.xmin, E.x[i]);
+    A.xmax = std::max(A.xmax, E.x[i]);
+    A.ymin = std::min(A.ymin, E.y[i]);
+    A.ymax = std::max(A.ymax, E.y[i]);
+  }
+  return A;
+}
+
 void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Ausdehnung &A, double kmax,
                     int Fall, double x0, double y0, double w, double h, int Hoehe) {
   const int n = E.n;
@@ -127,13 +138,7 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
 
 double Aussteifung_Verschiebungsfaktor(const Aussteifung_Ergebnis &E) {
   if (E.n < 1 || static_cast<int>(E.x.size()) != E.n + 1) return 1.0;
-  Ausdehnung A{1e20, -1e20, 1e20, -1e20};
-  for (int i = 1; i <= E.n; ++i) {
-    A.xmin = std::min(A.xmin, E.x[i]);
-    A.xmax = std::max(A.xmax, E.x[i]);
-    A.ymin = std::min(A.ymin, E.y[i]);
-    A.ymax = std::max(A.ymax, E.y[i]);
-  }
+  const Ausdehnung A = Ausdehnung_der_Waende(E);
   const double Seite = std::min(A.xmax - A.xmin, A.ymax - A.ymin);
   // Largest corner displacement at factor 1, as the case pictures move the corners.
   double Weg = 0;
@@ -160,15 +165,9 @@ void Aussteifung_zeichnen(Zeichenflaeche &dc) {
   const Aussteifung_Ergebnis &E = Aussteifung_Stand;
   const int n = E.n;
   if (n < 3 || static_cast<int>(E.x.size()) != n + 1) return;
-  Ausdehnung A{1e20, -1e20, 1e20, -1e20};
+  const Ausdehnung A = Ausdehnung_der_Waende(E);
   double kmax = -1e20;
-  for (int i = 1; i <= n; ++i) {
-    A.xmin = std::min(A.xmin, E.x[i]);
-    A.xmax = std::max(A.xmax, E.x[i]);
-    A.ymin = std::min(A.ymin, E.y[i]);
-    A.ymax = std::max(A.ymax, E.y[i]);
-    kmax = std::max({kmax, E.k1[i], E.k2[i]});
-  }
+  for (int i = 1; i <= n; ++i) kmax = std::max({kmax, E.k1[i], E.k2[i]});
   Seitenrahmen_zeichnen(dc, 0);
   // Nothing to scale to: no stiffness, or all entries on one line.
   if (!(kmax > 0) || !(A.xmax > A.xmin) || !(A.ymax > A.ymin)) return;
