@@ -1,6 +1,7 @@
 // The print job: drawing page and text files on the sheet layout.
 #include "ablauf/Druckauftrag.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -93,7 +94,8 @@ int Textdatei_drucken(int Art, Druckziel &Ziel) {
       Zeile = 3;
       y = 237;
     }
-    if (Art == Textdatei_Eingabe) Text_schreiben(*dc, 1, 15, 255, "Eingabeliste", 380, Schrift);
+    if (Art == Textdatei_Eingabe)  // beside the frame's task text
+      Text_schreiben(*dc, 1, std::max(15.0, Aufgabenkasten_Ende() + 4), 255, "Eingabeliste", 380, Schrift);
   }
   for (; i < s.size(); ++i) {
     if (Zeile > Druckzeilen_Seite) {

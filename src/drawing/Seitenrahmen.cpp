@@ -1,6 +1,7 @@
 // Page frame, blank page and raster.
 #include "drawing/Seitenrahmen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -149,6 +150,16 @@ void Leerseite_zeichnen(Zeichenflaeche &dc) {
   Rahmentext(dc, 2, 3.5, Datum_Zeit + " ", 320, 0);
 }
 
+namespace {
+// The task-text box grows with its text beyond the narrowest 36 mm.
+double Aufgabenkasten_Breite() { return std::max(36.0, 1.4 * Zeichenzahl(Aufgaben_Text) + 4); }
+}  // namespace
+
+double Aufgabenkasten_Ende() {
+  if (Aufgaben_Text.empty() || !Kopfzeile || Querformat || Seiten_Versatz) return 0;
+  return 2 + Aufgabenkasten_Breite();
+}
+
 void Seitenrahmen_zeichnen(Zeichenflaeche &dc, int) {
   // A prefix the user chose for printing stays; the language's own follows the language.
   if (Seiten_Praefix.empty() || Seiten_Praefix == "Seite:" || Seiten_Praefix == "Page:")
@@ -187,9 +198,7 @@ void Seitenrahmen_zeichnen(Zeichenflaeche &dc, int) {
   VP_Hoehe[1] = H;
   Bild_Breite = W - Bildrand_links - Bildrand_rechts - (quer ? 10 : 0);
   Bild_Hoehe = H - Bildrand_oben - Bildrand_unten - 10;
-  const int zeichen = Zeichenzahl(Aufgaben_Text);
-  double F = 1.4 * zeichen + 4;
-  if (F < 36) F = 36;
+  const double F = Aufgabenkasten_Breite();
   const bool aufgabe = !Aufgaben_Text.empty();
   if (Druckrand) {
     Rechteck_zeichnen(dc, 1, Linie_voll, Rahmenstift, Farbe_Schwarz, 0, 0, W, H);

@@ -38,6 +38,10 @@ extern int Raster_Spalten;          // the two main column lines at 40 and 145 m
 extern const char *const Programm_Banner;
 
 void Seitenrahmen_zeichnen(Zeichenflaeche &dc, int nicht_benutzt = 0);
+// Right end [mm, window 1] of the task-text box that the frame of an upright page puts
+// below its title strip (from 252 to 258 mm up); 0 when the frame draws none. Texts of a
+// page's first line keep to the right of it.
+double Aufgabenkasten_Ende();
 void Leerseite_zeichnen(Zeichenflaeche &dc);
 // Style, width and colour are not used: the raster settings decide.
 void Raster_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, double x0, double y0,
