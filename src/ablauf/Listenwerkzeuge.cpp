@@ -100,8 +100,6 @@ void Aussteifung_bearbeiten() {
   if (!AussteifungErg_schreiben(Arbeitsdatei(Aussteifung_Ergebnisdatei), E))
     Meldung_zeigen(Meldung_Warnung, "Fehler", "Zugriffsfehler bei AussteifungErg");
   nScheiben = E.n;
-  // The slab's displacements drawn at a size that keeps the outline in its picture.
-  Zeichenfaktor[6] = Aussteifung_Verschiebungsfaktor(E);
   Aussteifung_Stand = std::move(E);
 
   Aussteifung_Modus = 1;

@@ -17,12 +17,11 @@ namespace {
 
 // Record types of the EMF format.
 constexpr uint32_t EMR_HEADER = 1, EMR_POLYLINE = 4, EMR_EOF = 14, EMR_SETBKMODE = 18, EMR_SETTEXTALIGN = 22,
-                   EMR_SETTEXTCOLOR = 24, EMR_SETBKCOLOR = 25, EMR_MOVETOEX = 27, EMR_INTERSECTCLIPRECT = 30,
-                   EMR_SELECTOBJECT = 37, EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39,
-                   EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42, EMR_RECTANGLE = 43, EMR_ARC = 45, EMR_PIE = 47,
-                   EMR_LINETO = 54, EMR_EXTSELECTCLIPRGN = 75, EMR_EXTCREATEFONTINDIRECTW = 82,
-                   EMR_EXTTEXTOUTW = 84;
-constexpr uint32_t RGN_COPY = 5;
+                   EMR_SETTEXTCOLOR = 24, EMR_SETBKCOLOR = 25, EMR_MOVETOEX = 27, EMR_SELECTOBJECT = 37,
+                   EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39, EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42,
+                   EMR_RECTANGLE = 43, EMR_ARC = 45, EMR_PIE = 47, EMR_LINETO = 54,
+                   EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84, EMR_INTERSECTCLIPRECT = 30,
+                   EMR_EXTSELECTCLIPRGN = 75;
 constexpr uint32_t NULL_PEN = 0x80000008, NULL_BRUSH = 0x80000005, BLACK_PEN = 0x80000007,
                    WHITE_BRUSH = 0x80000000, SYSTEM_FONT = 0x8000000D;
 constexpr uint32_t H_Stift = 1, H_Pinsel = 2, H_Schrift = 3;
@@ -104,24 +103,6 @@ class Schreiber {
   void Kasten(Puffer &p, const Aufruf &a, const Rechteck &r) {
     Punkt_(p, a, {std::min(r.links, r.rechts), std::max(r.oben, r.unten)});
     Punkt_(p, a, {std::max(r.links, r.rechts), std::min(r.oben, r.unten)});
-  }
-  // The clip rectangle of the call, as the screen and the printer clip each cell;
-  // a record only where it changes.
-  void Ausschnitt(const Aufruf &a) {
-    if (a.Ausschnitt_an == ausschnitt_an_ &&
-        (!a.Ausschnitt_an || (a.Ausschnitt == ausschnitt_ && a.Fensterursprung == ursprung_)))
-      return;
-    Puffer p;
-    p.u32(0);  // no region data: back to the whole page
-    p.u32(RGN_COPY);
-    Satz(EMR_EXTSELECTCLIPRGN, p);
-    ausschnitt_an_ = a.Ausschnitt_an, ausschnitt_ = a.Ausschnitt, ursprung_ = a.Fensterursprung;
-    if (!a.Ausschnitt_an) return;
-    const Rechteck &r = a.Ausschnitt;
-    Puffer q;
-    q.i32(X(a, std::min(r.links, r.rechts))), q.i32(Y(a, std::max(r.oben, r.unten)));
-    q.i32(X(a, std::max(r.links, r.rechts))), q.i32(Y(a, std::min(r.oben, r.unten)));
-    Satz(EMR_INTERSECTCLIPRECT, q);
   }
   void waehlen(uint32_t h) {
     Puffer p;
@@ -238,9 +219,6 @@ class Schreiber {
   int hoehe_ = 0;
   bool stift_da_ = false, pinsel_da_ = false, schrift_da_ = false;
   int textfarbe_ = -1, modus_ = -1, hgfarbe_ = -1;
-  bool ausschnitt_an_ = false;
-  Rechteck ausschnitt_;
-  Punkt ursprung_;
 };
 
 }  // namespace
@@ -255,17 +233,31 @@ std::string EMF_aus_Aufrufen(const std::vector<Aufruf> &Aufrufe, int Breite_mm, 
     s.Satz(EMR_SETTEXTALIGN, p);
   }
   {
-    // The sheet is white, as on the screen and on paper, whatever the reader's background.
+    // A white page, as on the screen and in the PDF, not the reader's background.
     s.Stift_setzen({Stiftart::Leer, 0, 0});
     s.Pinsel_setzen({Pinselart::Voll, Farbe_RGB(255, 255, 255)});
     Puffer p;
-    p.i32(0), p.i32(0), p.i32(Breite_mm * 10 + 1), p.i32(Hoehe_mm * 10 + 1);
+    p.i32(0), p.i32(0), p.i32(Breite_mm * 10), p.i32(Hoehe_mm * 10);
     s.Satz(EMR_RECTANGLE, p);
-    s.x_min = 0, s.y_min = 0, s.x_max = Breite_mm * 10, s.y_max = Hoehe_mm * 10;
   }
+  // The clip of each call, as the screen and the PDF apply it: a picture stays in its cell.
+  bool Ausschnitt_an = false;
+  Rechteck Ausschnitt;
   for (const Aufruf &a : Aufrufe) {
+    if (a.Ausschnitt_an != Ausschnitt_an || (a.Ausschnitt_an && !(a.Ausschnitt == Ausschnitt))) {
+      Puffer r;
+      r.u32(0), r.u32(5);  // no region, RGN_COPY: the whole page again
+      s.Satz(EMR_EXTSELECTCLIPRGN, r);
+      if (a.Ausschnitt_an) {
+        const Rechteck &c = a.Ausschnitt;
+        Puffer q;
+        q.i32(s.X(a, std::min(c.links, c.rechts))), q.i32(s.Y(a, std::max(c.oben, c.unten)));
+        q.i32(s.X(a, std::max(c.links, c.rechts))), q.i32(s.Y(a, std::min(c.oben, c.unten)));
+        s.Satz(EMR_INTERSECTCLIPRECT, q);
+      }
+      Ausschnitt_an = a.Ausschnitt_an, Ausschnitt = a.Ausschnitt;
+    }
     Puffer p;
-    s.Ausschnitt(a);
     switch (a.Art) {
       case Aufrufart::Linie:
         if (a.Punkte.size() < 2) break;

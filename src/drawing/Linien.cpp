@@ -337,16 +337,16 @@ void Masslinie_zeichnen(Zeichenflaeche &dc, int i, double x1, double y1, double 
   Kreis_offen_zeichnen(dc, i, Breite, gruen, bx, by, -0.6);
   double f = std::hypot(bx - ax, by - ay) < 1.2 * breite ? 2.5 : 1.0;
   if (Pixel_pro_mm == 1.0) f *= 10;
-  // The text reads left to right or bottom to top; turned round, it hangs from the other
-  // edge of its cell, so the cell keeps its band beside the line.
+  // The label reads left to right or bottom to top: for a line the other way round it runs
+  // from the other end and hangs from the far edge of the same strip beside the line.
   double ux = dx / L, uy = dy / L, Abstand = f * sigma * sigma * r;
-  const double nx = -uy, ny = ux;
   if (ux < -1e-9 || (std::fabs(ux) <= 1e-9 && uy < 0)) {
     ux = -ux, uy = -uy;
-    Abstand -= (Groesse > 0 ? Groesse : 320) / 100.0 / s;
+    const double h = Groesse / 100.0 / s * (Pixel_pro_mm == 1.0 ? 10 : 1);
+    Abstand = sigma * sigma * h - Abstand;
   }
   const double winkel = std::atan2(-uy, ux) * 180.0 / M_PI;
-  const double tx = (ax + bx) / 2 - breite / 2 * ux + Abstand * nx;
-  const double ty = (ay + by) / 2 - breite / 2 * uy + Abstand * ny;
-  Text_gedreht_schreiben(dc, i, tx, ty, text, Groesse, int(std::lround(winkel * 10)), Schrift);
+  const double tx = (ax + bx) / 2 - breite / 2 * ux - Abstand * uy;
+  const double ty = (ay + by) / 2 - breite / 2 * uy + Abstand * ux;
+  Text_gedreht_schreiben(dc, i, tx, ty, text, Groesse, int(winkel * 10), Schrift);
 }

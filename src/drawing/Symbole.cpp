@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Texte.h"
@@ -28,6 +29,16 @@ Punkt Pfeilpunkt(Punkt m, Lokal p, double phi) {
 }
 
 int Groesse_oder_Standard(int g) { return g <= 0 ? 320 : g; }
+
+// The value of an arrow: inside a picture at the first free place about its point (an
+// extension from the point when it moves off), else at the first.
+void Wert_platziert(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
+                    const std::string &Schrift, int a, int b) {
+  if (Beschriftung_im_Bild())
+    Wert_platziert_schreiben(dc, i, x, y, text, true, a, b, Groesse, Schrift);
+  else
+    Text_mit_Hinweislinie_transparent(dc, i, x, y, text, Groesse, Schrift, a, b);
+}
 
 }  // namespace
 
@@ -102,7 +113,7 @@ void Kraftpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Striche, double Breite, 
   }
   int a, b;
   Pfeilwert_Richtung(phi, false, a, b);
-  Text_mit_Hinweislinie_transparent(dc, i, x, y, text, Groesse_oder_Standard(Groesse), face, a, b);
+  Wert_platziert(dc, i, x, y, text, Groesse_oder_Standard(Groesse), face, a, b);
 }
 
 void Doppelpfeil_zeichnen(Zeichenflaeche &dc, int i, int, double Breite, Farbwert Farbe, double x, double y,
@@ -138,8 +149,7 @@ void Doppelpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Stil, double Breite, Fa
   Doppelpfeil_zeichnen(dc, i, Stil, Breite, Farbe, x, y, L, H, phi);
   int a, b;
   Pfeilwert_Richtung(phi, true, a, b);
-  Text_mit_Hinweislinie_transparent(dc, i, x, y, Werttext(Wert, 9.999999), Groesse_oder_Standard(Groesse),
-                                    Schrift, a, b);
+  Wert_platziert(dc, i, x, y, Werttext(Wert, 9.999999), Groesse_oder_Standard(Groesse), Schrift, a, b);
 }
 
 void Kraftgroesse_zeichnen(Zeichenflaeche &dc, int Pfeil, int i, int Striche, double Breite, Farbwert Farbe,

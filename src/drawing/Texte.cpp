@@ -118,7 +118,7 @@ void Text_mit_Hinweislinie_transparent(Zeichenflaeche &dc, int i, double x, doub
 }
 
 Rechteck Hinweis_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
-                        const std::string &Schrift, int a, int b, bool transparent) {
+                        const std::string &Schrift, int a, int b, bool transparent, Rechteck *Text) {
   if (!Bildfenster_gueltig(i)) return {};
   const Hinweislage L = Hinweis_legen(i, x, y, text, Groesse, a, b, transparent);
   Punkt g;
@@ -131,6 +131,7 @@ Rechteck Hinweis_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std
   const int x2 = std::max({L.Anker.x + g.x, L.p.x, L.p.x + 2 * L.ox});
   const int y1 = std::min({L.Anker.y - g.y, L.p.y, L.p.y + L.oy});
   const int y2 = std::max({L.Anker.y, L.p.y, L.p.y + L.oy});
+  if (Text) *Text = {L.Anker.x, L.Anker.y, L.Anker.x + g.x, L.Anker.y - g.y};
   return {x1, y2, x2, y1};
 }
 

@@ -21,9 +21,10 @@ void Text_mit_Hinweislinie(Zeichenflaeche &dc, int i, double x, double y, const 
                            int Groesse, const std::string &Schrift, int a, int b);
 void Text_mit_Hinweislinie_transparent(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
                                        int Groesse, const std::string &Schrift, int a, int b);
-// Box of such a label, leader included, in logical units (y up), as it would be drawn.
+// Box of such a label, leader included, in logical units (y up), as it would be drawn;
+// the box of its text alone into Text when given.
 Rechteck Hinweis_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
-                        const std::string &Schrift, int a, int b, bool transparent);
+                        const std::string &Schrift, int a, int b, bool transparent, Rechteck *Text = nullptr);
 void Nummer_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,
                       const std::string &Schrift);
 void Nummer_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,

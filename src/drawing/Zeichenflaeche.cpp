@@ -98,12 +98,28 @@ Rechteck Zeichenflaeche::Ausschnitt() const {
 void Zeichenflaeche::Bewegen_nach(int x, int y) { position_ = {x, y}; }
 
 void Zeichenflaeche::Linie_nach(int x, int y) {
-  if (stift_.Art != Stiftart::Leer) Linie_ausfuehren(position_, {x, y});
+  if (stift_.Art != Stiftart::Leer) {
+    Linie_ausfuehren(position_, {x, y});
+    Linie_merken(position_, {x, y});
+  }
   position_ = {x, y};
 }
 
 void Zeichenflaeche::Linienzug(const std::vector<Punkt> &p) {
-  if (p.size() >= 2 && stift_.Art != Stiftart::Leer) Linienzug_ausfuehren(p);
+  if (p.size() < 2 || stift_.Art == Stiftart::Leer) return;
+  Linienzug_ausfuehren(p);
+  for (std::size_t k = 1; k < p.size(); ++k) Linie_merken(p[k - 1], p[k]);
+}
+
+void Zeichenflaeche::Linien_merken(bool an) {
+  linien_merken_ = an;
+  linien_.clear();
+}
+
+void Zeichenflaeche::Linie_merken(Punkt a, Punkt b) {
+  // A picture of a large model keeps its labels off the first lines only.
+  constexpr std::size_t Grenze = 200000;
+  if (linien_merken_ && linien_.size() < Grenze) linien_.emplace_back(a, b);
 }
 
 void Zeichenflaeche::Ellipse(const Rechteck &r) { Ellipse_ausfuehren(r); }

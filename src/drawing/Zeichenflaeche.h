@@ -3,6 +3,7 @@
 // Coordinates are whole logical units; the drawing layer truncates before the call.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 // A colour: red + 256 * green + 65536 * blue.
@@ -131,6 +132,12 @@ class Zeichenflaeche {
   // Width and height of the text in the selected font, in logical units.
   Punkt Textausdehnung(const std::string &text);
 
+  // The line log: while on, every segment drawn (logical units) is kept, so that the
+  // labels of a picture can keep off the lines and arrows drawn before them. Starting
+  // clears it; it stops taking segments past a limit.
+  void Linien_merken(bool an);
+  const std::vector<std::pair<Punkt, Punkt>> &Gemerkte_Linien() const { return linien_; }
+
  protected:
   // breite, hoehe: surface in device pixels; pixel_pro_einheit: device pixels per
   // logical unit of mode 2.
@@ -167,6 +174,9 @@ class Zeichenflaeche {
   int breite_;
   int hoehe_;
   double pixel_pro_einheit_;
+  bool linien_merken_ = false;
+  std::vector<std::pair<Punkt, Punkt>> linien_;
+  void Linie_merken(Punkt a, Punkt b);
 };
 
 // Number of characters of a UTF-8 text (the width estimates count characters).

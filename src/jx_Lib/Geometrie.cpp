@@ -160,6 +160,26 @@ double Ueberlappung_berechnen(double a1, double a2, double b1, double b2) {
   return std::max(0.0, std::min(a2, b2) - std::max(a1, b1));
 }
 
+double Strecke_im_Rechteck(double u0, double v0, double u1, double v1, double umin, double umax, double vmin,
+                           double vmax) {
+  if (!(umax > umin) || !(vmax > vmin)) return 0;
+  const double du = u1 - u0, dv = v1 - v0;
+  const double p[4] = {-du, du, -dv, dv}, q[4] = {u0 - umin, umax - u0, v0 - vmin, vmax - v0};
+  double t0 = 0, t1 = 1;
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return 0;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t1 > t0 ? (t1 - t0) * std::hypot(du, dv) : 0;
+}
+
 double Betrag2(double a, double b) { return std::sqrt(a * a + b * b); }
 double Betrag3(double a, double b, double c) { return std::sqrt(a * a + b * b + c * c); }
 

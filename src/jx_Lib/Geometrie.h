@@ -46,6 +46,10 @@ double Einheitsvektor_bilden(double x1, double y1, double z1, double x2, double 
                              double *uy, double *uz);
 // Length of the common part of [a1, a2] and [b1, b2] (either order); 0 when apart.
 double Ueberlappung_berechnen(double a1, double a2, double b1, double b2);
+// Length of the part of the segment (u0, v0)-(u1, v1) inside the box [umin, umax] x
+// [vmin, vmax]; 0 when it misses the box or the box is empty.
+double Strecke_im_Rechteck(double u0, double v0, double u1, double v1, double umin, double umax, double vmin,
+                           double vmax);
 double Betrag2(double a, double b);
 double Betrag3(double a, double b, double c);
 // Circle through three points: 0 when they are collinear, else 1.

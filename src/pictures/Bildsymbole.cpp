@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
@@ -19,7 +20,6 @@
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
 #include "model/Strukturtyp.h"
-#include "pictures/Beschriftung.h"
 #include "pictures/Bildzustand.h"
 
 namespace {
@@ -418,10 +418,7 @@ void Kraftpfeil_mit_Wert_platziert(Zeichenflaeche &dc, int Fenster, double Stift
   const std::string t = Werttext(v, 9.999999);
   int a, c;
   Pfeilwert_Richtung(phi, false, a, c);
-  double lx = x, ly = y;
-  Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, a, c);
-  if (ly != y) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x, y, lx, ly);
-  Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, a, c);
+  Wert_platziert_schreiben(dc, Fenster, x, y, t, true, a, c, Schrift_Hoehe, Schriftart);
   Pfeilumriss_belegen(Fenster, x, y, L, H, phi);
 }
 
@@ -459,10 +456,8 @@ void Knotenkraftpfeil_zeichnen(Zeichenflaeche &dc, int Fenster, int Knoten, char
       } else if (Seite == 'p') {
         Kraftpfeil_mit_Wert_platziert(dc, Fenster, Stift, Farbe_Gruen, Xp, Y, Laenge, Kopf, phi, v);
       } else {
-        Doppelpfeil_zeichnen(dc, Fenster, 0, Stift, Farbe_Braun, Xp, Y, Laenge, Kopf, phi);
-        std::string t;
-        Zahl_formatieren(1, std::fabs(v), t);
-        Text_schreiben(dc, Fenster, Xp, Y - Text_Faktor / Massstab, t, h, f);
+        // The moment vector's value in the place and digits of the other reactions.
+        Doppelpfeil_mit_Wert(dc, Fenster, 0, Stift, Farbe_Braun, Xp, Y, Laenge, Kopf, phi, v, h, f);
       }
       break;
     }

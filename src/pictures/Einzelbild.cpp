@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Verzweigungslast.h"
+#include "drawing/Aufzeichnung.h"
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
@@ -34,7 +37,6 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Auflagerkraefte.h"
 #include "pictures/Bemassung.h"
-#include "pictures/Beschriftung.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Bildsymbole.h"
 #include "pictures/Bildverlaeufe.h"
@@ -165,31 +167,17 @@ std::vector<double> Knotenraum(const Bild &B) {
   return r;
 }
 
-// Distance of the outermost dashed line beside member m (fibre or bedding) from it, with
-// a gap, in window units; 0 where the picture draws none.
-double Bettungssumme(int m) {
-  double Bettung = 0;
-  for (double *b : {BettungQ, BettungX, BettungYY, BettungY, BettungXX, BettungZ})
-    if (b) Bettung += std::fabs(b[m]);
-  return Bettung;
-}
-double Faserabstand(const Bild &B, int m) {
-  const double w = 0.8 / B.s * Text_Faktor, Luecke = 0.4 / B.s;
-  if (Bettungssumme(m) > 0) return 2 * w + Luecke;
-  return raeumlich() ? 0 : w + Luecke;
-}
-
 // Pass 1: member numbers, section names and the marks of distributed masses.
 void Stabtexte(const Bild &B, int Stabnummern) {
   const double h = Schrift_Hoehe / 100.0 / B.s;
   for (int m = 1; m <= Stabzahl(); ++m) {
     double x1, y1, x2, y2;
     if (!Stabenden(B, m, x1, y1, x2, y2)) continue;
-    const double xA = x1, yA = y1;
+    const double x0 = x1, y0 = y1;
     Leserichtung(x1, y1, x2, y2);
-    // A member drawn against the reading direction has its dashed fibre line on the side
-    // of the section name: the name stands beyond it.
-    const double Faser = x1 != xA || y1 != yA ? Faserabstand(B, m) : 0;
+    // The fibre line lies right of the member's own direction: read the other way, it lies
+    // on the name's side, and the name stands clear of it.
+    const double Faser = x1 != x0 || y1 != y0 ? 1.0 / B.s * Text_Faktor : 0.0;
     // Texts along a member shorter than themselves cannot be read.
     const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
     const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
@@ -297,6 +285,23 @@ void Knicklastpfeile(const Bild &B, int m) {
   Normalkraftzeiger(B, N, z, x1, y1, x2, y2);
 }
 
+// Length of the other members' lines that run through the text of width w and height h
+// (window units) set along member m at (x, y) with baseline angle a, its cell hanging a
+// quarter turn clockwise of the baseline.
+double Stabkreuzungen(const Bild &B, int m, double x, double y, double a, double w, double h) {
+  const double c = std::cos(a), s = std::sin(a), d = h / 6;
+  double Summe = 0;
+  for (int k = 1; k <= Stabzahl(); ++k) {
+    double x1, y1, x2, y2;
+    if (k == m || !Stabenden(B, k, x1, y1, x2, y2)) continue;
+    // In the text's frame: u along the baseline, v down the cell.
+    const double u0 = (x1 - x) * c + (y1 - y) * s, v0 = (x1 - x) * s - (y1 - y) * c;
+    const double u1 = (x2 - x) * c + (y2 - y) * s, v1 = (x2 - x) * s - (y2 - y) * c;
+    Summe += Strecke_im_Rechteck(u0, v0, u1, v1, d, w - d, d, h - d);
+  }
+  return Summe;
+}
+
 // Normal force of a 3D member in the picture: coloured line, sign pointers, value.
 void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, double y2) {
   Leserichtung(x1, y1, x2, y2);
@@ -308,7 +313,15 @@ void Stabnormalkraft(const Bild &B, int m, double x1, double y1, double x2, doub
   if ((isFAWE || job_Berechnung == Job_Knicken) && std::fabs(N) > 0.001 && Werte_anzeigen) {
     char t[40];
     std::snprintf(t, sizeof t, "%5.1lf", std::fabs(N));
-    Text_gedreht_schreiben(B.dc, B.F + 1, (x1 + x2) / 2, (y1 + y2) / 2, t, Schrift_Hoehe,
+    // From the middle, or from where no other member crosses the value in the projection.
+    const double h = Schrift_Hoehe / 100.0 / B.s, w = Zeichenzahl(t) * 0.55 * h;
+    double f = 0.5, Kreuzung = -1;
+    for (double g : {0.5, 0.3, 0.15, 0.6}) {
+      const double k = Stabkreuzungen(B, m, x1 + (x2 - x1) * g, y1 + (y2 - y1) * g, a, w, h);
+      if (Kreuzung < 0 || k < Kreuzung) Kreuzung = k, f = g;
+      if (k == 0) break;
+    }
+    Text_gedreht_schreiben(B.dc, B.F + 1, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f, t, Schrift_Hoehe,
                            static_cast<int>(-a * Grad * 10), Schriftart);
   }
   Linie_zeichnen(B.dc, B.F + 1, Linie_voll, 0.35, f, x1, y1, x2, y2);
@@ -385,8 +398,11 @@ void Stablinien(const Bild &B) {
                                 -0.4 * Text_Faktor);
       }
     }
+    double Bettung = 0;
+    for (double *b : {BettungQ, BettungX, BettungYY, BettungY, BettungXX, BettungZ})
+      if (b) Bettung += std::fabs(b[m]);
     double p1, q1, p2, q2;
-    if (Bettungssumme(m) > 0 && B.Art == Art_System) {
+    if (Bettung > 0 && B.Art == Art_System) {
       if (Linie_parallel_versetzen(x1, y1, x2, y2, w, p1, q1, p2, q2))
         Linie_zeichnen(B.dc, B.F + 1, Linie_gestrichelt_2mm, 0.15, Farbe_Braun, p1, q1, p2, q2);
       if (Linie_parallel_versetzen(x1, y1, x2, y2, 2 * w, p1, q1, p2, q2))
@@ -503,6 +519,62 @@ int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
   return std::clamp((links + rechts) / 2, 0, n);
 }
 
+// Widens the fitted extents until the plane loads of the picture, stacked on their members
+// and nodes as drawn, stay inside the cell: a trial drawing measures how far they reach.
+void Lastraum_lassen(Bild &B) {
+  Rechteck Z;
+  if (!Bildzelle(B.F + 1, Z)) return;
+  const int Rand = Logisch(2 * Pixel_pro_mm);  // 2 mm inside the cell, clear of its caption
+  // The loads keep their size on paper while the model shrinks: a few rounds, each
+  // asking a little more than the overshoot.
+  for (int Lauf = 0; Lauf < 8; ++Lauf) {
+    Aufzeichnungsflaeche Probe;
+    Probe.Abbildungsmodus_setzen(B.dc.Abbildungsmodus());
+    Probe.Fensterursprung_setzen(B.dc.Fensterursprung().x, B.dc.Fensterursprung().y);
+    Lastbild_zeichnen(Probe, B.F + 1, B.Fall, B.xMin, B.xMax, B.yMin, B.yMax);
+    if (Probe.Aufrufe.empty()) break;
+    Rechteck u = Probe.Umriss(Probe.Aufrufe.front());
+    for (const Aufruf &a : Probe.Aufrufe) {
+      const Rechteck r = Probe.Umriss(a);
+      u = {std::min(u.links, r.links), std::max(u.oben, r.oben), std::max(u.rechts, r.rechts),
+           std::min(u.unten, r.unten)};
+    }
+    const double l = std::max(0, Z.links + Rand - u.links), r = std::max(0, u.rechts - Z.rechts + Rand),
+                 b = std::max(0, Z.unten + Rand - u.unten), o = std::max(0, u.oben - Z.oben + Rand);
+    const double s = VP_Massstab[B.F + 1] * Pixel_pro_mm / 1.5;
+    if ((l == 0 && r == 0 && b == 0 && o == 0) || !(s > 0)) break;
+    B.xMin -= l / s, B.xMax += r / s, B.yMin -= b / s, B.yMax += o / s;
+    Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  }
+  // The trial's labels are no labels of the picture.
+  Beschriftungen_loeschen(B.dc);
+}
+
+// Widens the fitted extents by the diagrams' ordinates, so that the diagram of every
+// member, an outer column's too, stays inside the cell instead of running out of it.
+void Diagrammraum_lassen(Bild &B) {
+  double x0 = B.xMin, x1 = B.xMax, y0 = B.yMin, y1 = B.yMax;
+  for (int c : Bildfaelle(B.Fall)) {
+    const Bildverlauf *V = Bildverlauf_holen(B.Art, c);
+    if (!V) continue;
+    for (int m = 1; m <= Stabzahl() && m < static_cast<int>(V->Staebe.size()); ++m) {
+      if (!StabGeaendert || !StabGeaendert[m]) continue;
+      const Bildlinie &L = V->Staebe[m];
+      const std::size_t n = std::min({L.ax.size(), L.ay.size(), L.ox.size(), L.oy.size()});
+      for (int k = 0; k <= L.Anzahl && k < static_cast<int>(n); ++k) {
+        const double x = L.ax[k] + B.Massstab * L.ox[k], y = L.ay[k] + B.Massstab * L.oy[k];
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    }
+  }
+  if (x0 == B.xMin && x1 == B.xMax && y0 == B.yMin && y1 == B.yMax) return;
+  // The figure keeps its origin: only the window's scale and place change.
+  Bildfenster_einpassen(B.F, B.F + 1, x0, x1, y0, y1);
+  VP_x[B.F + 1] += B.xMin - x0;
+  VP_y[B.F + 1] += B.yMin - y0;
+}
+
 // The diagram loop: every case of the picture, every displayed member.
 void Diagramme(const Bild &B) {
   const bool E = B.Fall == Grenzlinienfall && nMaMi > 0;
@@ -511,6 +583,8 @@ void Diagramme(const Bild &B) {
   Extrem Min{1e10}, Max{-1e10};
   const int Modus2 = Bilder_Modus == 2;
   std::vector<double> X(Punkte_max * 2 + 4), Y(Punkte_max * 2 + 4);
+  // The labels follow all diagram lines: a line drawn later would strike them through.
+  std::vector<std::function<void()>> Beschriftungen;
   const std::vector<int> Faelle = Bildfaelle(B.Fall);
   for (int c : Faelle) {
     const Bildverlauf *V = Bildverlauf_holen(B.Art, c);
@@ -576,9 +650,11 @@ void Diagramme(const Bild &B) {
         if (E && h == i + 2) na = h - 3, nb = h - 2;
         na = std::clamp(na, 0, n), nb = std::clamp(nb, 0, n);
       };
-      auto beschriften = [&](int i, int na, int nb) {
-        Stabwert_schreiben(B.dc, m, B.F + 1, B.xMin, B.yMin, X[na], Y[na], X[nb], Y[nb], X[i], Y[i], W[i],
-                           L.Stellen[i]);
+      auto beschriften = [&, m](int i, int na, int nb) {
+        Beschriftungen.push_back([&B, m, xa = X[na], ya = Y[na], xb = X[nb], yb = Y[nb], xp = X[i], yp = Y[i],
+                                  w = W[i], p = L.Stellen[i]] {
+          Stabwert_schreiben(B.dc, m, B.F + 1, B.xMin, B.yMin, xa, ya, xb, yb, xp, yp, w, p);
+        });
       };
       if (Werte_anzeigen) {
         for (int i = 1; i <= n; ++i) {
@@ -633,6 +709,7 @@ void Diagramme(const Bild &B) {
       }
     }
   }
+  for (const auto &b : Beschriftungen) b();
   const bool Extreme =
       Werte_anzeigen == 1 || ((Werte_anzeigen == 2 || Werte_anzeigen == 3) && B.Art == Art_Biegelinie);
   if (!bEigenJob && (!bKnickJob || B.Art == Art_N) && Extreme) {
@@ -684,10 +761,7 @@ void Stabwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, doubl
   if (qx == 0) qx = -1;
   if (qy == 0) qy = -1;
   if (Zeichenzahl(t) >= 10) return;
-  double lx = xp, ly = yp;
-  Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, qx, qy);
-  if (ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), xp, yp, lx, ly);
-  Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, qx, qy);
+  Wert_platziert_schreiben(dc, Fenster, xp, yp, t, true, qx, qy, Schrift_Hoehe, Schriftart);
 }
 
 void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, double y0, double Wert,
@@ -701,10 +775,7 @@ void Extremwert_schreiben(Zeichenflaeche &dc, int m, int Fenster, double x0, dou
   if (Zeichenzahl(t) >= 10) return;
   const int a = StabKnotLi[m], e = StabKnotRe[m];
   int rx = Richtung(xKnot[e] - xKnot[a]), ry = Richtung(yKnot[e] - yKnot[a]);
-  double lx = xp, ly = yp;
-  Beschriftung_platzieren(dc, Fenster, lx, ly, t, false, rx, ry);
-  if (ly != yp) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, Farbe_Schwarz, xp, yp, lx, ly);
-  Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, rx, ry);
+  Wert_platziert_schreiben(dc, Fenster, xp, yp, t, false, rx, ry, Schrift_Hoehe, Schriftart);
 }
 
 int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double yMin, int Fenster,
@@ -715,7 +786,6 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if (Art == Art_Lasten && nLaFa < 1) return 0;
   if (!Bildfenster_gueltig(Fenster) || !Bildfenster_gueltig(Fenster + 1)) return 0;
   Bild B{dc};
-  Beschriftungen_loeschen();
   B.F = Fenster;
   B.Art = Art;
   B.Fall = Fall;
@@ -800,6 +870,12 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
            std::max(Z.unten, a.unten)};
     dc.Ausschnitt_setzen(Z);
   }
+  // Frame, raster and captions lie under the labels; the figure's lines do not.
+  Beschriftungen_loeschen(dc);
+  struct Bild_beenden {
+    Zeichenflaeche &dc;
+    ~Bild_beenden() { Beschriftungen_beenden(dc); }
+  } Bildende{dc};
   const bool Reaktionen =
       Ergebnisse &&
       (Art == Art_System
@@ -819,6 +895,11 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if ((!raeumlich() && (Reaktionen || Lastlinien)) ||
       (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) || Massraum > 0)
     Pfeilraum_lassen(B, Lastlinien, Massraum);
+  if (Art == Art_Lasten && (raeumlich() || (Lastlinien && Lastbild_angefordert && !Spektrum_Ersatzlasten)))
+    Lastraum_lassen(B);
+  if (Ergebnisse && nLast >= 1 && Art != Art_System && Art != Art_Lasten && Art != Art_Stabilitaet &&
+      !(Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0))
+    Diagrammraum_lassen(B);
   const double Skala =
       Skala_vorher > 0 && VP_Massstab[Fenster + 1] > 0 ? VP_Massstab[Fenster + 1] / Skala_vorher : 1.0;
   B.s = VP_Massstab[Fenster + 1] != 0 ? VP_Massstab[Fenster + 1] : 1.0;

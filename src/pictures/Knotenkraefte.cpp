@@ -45,12 +45,12 @@ std::string Format(const char *f, auto... a) {
   return z;
 }
 
+// A value that prints as zero in two decimals prints without a sign.
+double N2(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
+
 bool Ebener_Rahmen() { return !isRAHM && !isFAWE && !isROST; }
 
 double Wert(double **t, int i, int k) { return t ? t[i][k] : 0.0; }
-
-// A value that prints as zero with two decimals prints without a minus sign.
-double ohne_Minusnull(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
 
 // A support or spring force of a spatial node: an arrow of its own colour and label size
 // that starts at the node and points along the image of the global axis in the sense of
@@ -157,23 +157,22 @@ Zerlegung Stabsumme_zerlegen(double H, double V, double w1, double w2) {
 }
 
 std::string Stabsumme_Zeile1(const std::string &Staebe, const Stabsumme &S, double w1, double w2) {
-  const double R = std::hypot(S.H, S.V), al = std::atan2(S.V, S.H);
+  // A resultant that prints as zero has no direction.
+  const double R = std::hypot(S.H, S.V), al = N2(R) == 0 ? 0.0 : std::atan2(S.V, S.H);
   const Zerlegung z = Stabsumme_zerlegen(S.H, S.V, w1, w2);
   if (z.det != 0 && (R > 1e-4 || std::fabs(S.M) > 0.001))
     return Format("Resultierende der Kräfte aus den Stäben %s :  R = %6.2lf  al=%6.2lf°;    Mr=%6.2lf ",
-                  Staebe.c_str(), ohne_Minusnull(R), ohne_Minusnull(al / Grad),
-                  ohne_Minusnull(std::fabs(S.M)));
-  return Format("Stäbe %s:  H =%6.2lf,  V =%6.2lf;    R =%6.2lf  al=%6.2lf;   ", Staebe.c_str(),
-                ohne_Minusnull(S.H), ohne_Minusnull(S.V), ohne_Minusnull(R), ohne_Minusnull(al));
+                  Staebe.c_str(), N2(R), N2(al / Grad), N2(std::fabs(S.M)));
+  return Format("Stäbe %s:  H =%6.2lf,  V =%6.2lf;    R =%6.2lf  al=%6.2lf;   ", Staebe.c_str(), N2(S.H),
+                N2(S.V), N2(R), N2(al));
 }
 
 std::string Stabsumme_Zeile2(const Stabsumme &S, double w1, double w2, double c1, double c2) {
   const Zerlegung z = Stabsumme_zerlegen(S.H, S.V, w1, w2);
   if (z.det == 0) return {};
   if (c1 == 0 && c2 == 0) c1 = c2 = 1;
-  return Format("F1*%4.2lf=%6.2lf  al1=%6.2lf°;    F2*%4.2lf=%6.2lf  al2=%6.2lf°", c1,
-                ohne_Minusnull(c1 * z.F1), ohne_Minusnull(w1), c2, ohne_Minusnull(c2 * z.F2),
-                ohne_Minusnull(w2));
+  return Format("F1*%4.2lf=%6.2lf  al1=%6.2lf°;    F2*%4.2lf=%6.2lf  al2=%6.2lf°", c1, N2(c1 * z.F1), N2(w1),
+                c2, N2(c2 * z.F2), N2(w2));
 }
 
 namespace {
@@ -262,7 +261,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
     if (S.gefunden) {
       const double yb = -y0 + 2 * dy;
       const Zerlegung z = Stabsumme_zerlegen(S.H, S.V, w1, w2);
-      const double R = std::hypot(S.H, S.V), al = std::atan2(S.V, S.H);
+      // A resultant that prints as zero has no direction.
+      const double R = std::hypot(S.H, S.V), al = N2(R) == 0 ? 0.0 : std::atan2(S.V, S.H);
       const Farbwert grau = Farbe_Grau[0];
       if (z.det != 0 && (R > 1e-4 || std::fabs(S.M) > 0.001)) {
         const double W1 = w1 * Grad, W2 = w2 * Grad;
@@ -812,6 +812,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
   Pfeil_Abstand = -25;
   if (Erg && (Komponenten & 64)) {
     auto Pfeil = [&](Farbwert col, double v, char c) {
+      // The label in the arrow's colour, not in that of the last member arrow.
+      Textfarbe(col);
       if (std::fabs(v) > 0.001)
         Kraftpfeil3D_ausgeben(dc, 5, col, v, c, xKnot[n], yKnot[n], zKnot[n], xn, yn, Projektion, 1.5 * f);
     };

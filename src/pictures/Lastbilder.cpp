@@ -15,6 +15,7 @@
 #include "analysis/Rechenstand.h"
 #include "analysis/Systemrechnung.h"
 #include "analysis/Verzweigungslast.h"
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Lastbildzustand.h"
 #include "drawing/Lastcodes_Bild.h"
@@ -111,6 +112,8 @@ int Lastbild_zeichnen(Zeichenflaeche &dc, int Fenster, int k, double xmin, doubl
   V.Stablastzahl.assign(V.Stabversatz.size(), 0);
   V.Knotenversatz.assign(static_cast<std::size_t>(Knotenzahl()) + 1, 0.0);
   V.Knotenversatz_H.assign(V.Knotenversatz.size(), 0.0);
+  // The values follow all loads of the picture: a load drawn later would run through them.
+  const Werte_zurueckhalten Werte;
   for (const Lastbild_Anteil &a : Lastbild_Anteile(k)) {
     Lastfaktor_aktuell = a.Faktor;
     LaFa_zeichnen(dc, Fenster, a.Fall, xmin, xmax, ymin, ymax, V);
@@ -335,8 +338,10 @@ int LaFa_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double xm
   const bool Zug = Lastzug_Animation && (job_Berechnung == Job_Einflusslinien || Dyn_Lasten);
   Lastbild_beginnen(Fenster, xmin, xmax, ymin, ymax, Lastbild_Massstab, Zug, maxEinzellast, maxStreckenlast);
   if (isFAWE || isRAHM) {
-    // The reactions belong to the picture's case, not to each of its load cases.
-    Lagerkraefte_3D_zeichnen(dc, Fenster, c, xmin, xmax, ymin, ymax, !V.Reaktionen_gezeichnet);
+    // Reactions and node loads belong to the picture's case: drawn once, with the loads of
+    // all its load cases summed per node, so that no two arrows lie on each other.
+    if (!V.Reaktionen_gezeichnet)
+      Lagerkraefte_3D_zeichnen(dc, Fenster, Lastbild_Anteile(Lastbild_Fall), xmin, xmax, ymin, ymax);
     V.Reaktionen_gezeichnet = true;
     if (isFAWE) return 1;
   }

@@ -9,6 +9,7 @@
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
 #include "analysis/Rechenstand.h"
+#include "drawing/Beschriftung.h"
 #include "drawing/Lastbildzustand.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
@@ -19,7 +20,6 @@
 #include "model/Lagertabelle.h"
 #include "model/Lastfalltabelle.h"
 #include "model/Strukturtyp.h"
-#include "pictures/Beschriftung.h"
 #include "pictures/Teilsystem.h"
 
 namespace {
@@ -50,12 +50,14 @@ void Reaktionen(Zeichenflaeche &dc, int Fenster, double **const E[6], int i, int
 
 }  // namespace
 
-int Lagerkraefte_3D_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin, double, double ymin, double,
-                             bool mit_Reaktionen) {
+int Lagerkraefte_3D_zeichnen(Zeichenflaeche &dc, int Fenster, const std::vector<Lastbild_Anteil> &Anteile,
+                             double xmin, double, double ymin, double, bool mit_Reaktionen) {
   double T[16];
   Drehmatrizen_multiplizieren(Drehung_z, Drehung_y, Drehung_x, Verschiebung[2], Verschiebung[1],
                               Verschiebung[0], T);
   Farbe_aktuell = Farbe_Schwarz;
+  // The labels follow all arrows: an arrow drawn later would run through them.
+  const Werte_zurueckhalten Am_Ende;
   const int nK = Knotenzahl();
   if (Ergebnisse_vorhanden && mit_Reaktionen) {
     double **const L[6] = {ErgLager1, ErgLager2, ErgLager3, ErgLager4, ErgLager5, ErgLager6};
@@ -66,24 +68,25 @@ int Lagerkraefte_3D_zeichnen(Zeichenflaeche &dc, int Fenster, int c, double xmin
       Reaktionen(dc, Fenster, F, i, nFederAnalyse, FederTab[i][2], xmin, ymin, T);
   }
   if (nK < 1 || nLast < 1 || !LastFall || !LastTyp || !LastOrt || !LastWert1) return 1;
-  const double f = Dyn_Lasten ? Lastfaktor_aktuell : 1.0;
-  // Sums per node and component: loads (types 1..6), then prescribed displacements (-1..-6).
+  // Sums per node and component over the factored cases: loads (types 1..6), then
+  // prescribed displacements (-1..-6), so that a combination shows what acts.
   std::vector<double> Summe(static_cast<std::size_t>(nK + 1) * 7);
   for (int Vorzeichen : {1, -1}) {
     std::fill(Summe.begin(), Summe.end(), 0.0);
-    for (int j = 1; j <= nLast; ++j) {
-      const int t = LastTyp[j] * Vorzeichen;
-      if (LastFall[j] == c && LastOrt[j] >= 1 && LastOrt[j] <= nK && t >= 1 && t <= 6)
-        Summe[static_cast<std::size_t>(LastOrt[j]) * 7 + t] += LastWert1[j];
-    }
+    for (const Lastbild_Anteil &a : Anteile)
+      for (int j = 1; j <= nLast; ++j) {
+        const int t = LastTyp[j] * Vorzeichen;
+        if (LastFall[j] == a.Fall && LastOrt[j] >= 1 && LastOrt[j] <= nK && t >= 1 && t <= 6)
+          Summe[static_cast<std::size_t>(LastOrt[j]) * 7 + t] += a.Faktor * LastWert1[j];
+      }
     for (int n = 1; n <= nK; ++n)
       for (int k = 1; k <= 6; ++k) {
         const double v = Summe[static_cast<std::size_t>(n) * 7 + k];
         if (Vorzeichen > 0) {
           Lastfarbe_setzen(v);
           if (KnotBenutzt && KnotBenutzt[n])
-            Kraftpfeil3D_zeichnen(dc, Fenster, Farbe_aktuell, v * f, Komponenten[k], xKnot[n], yKnot[n],
-                                  zKnot[n], xmin, ymin, T);
+            Kraftpfeil3D_zeichnen(dc, Fenster, Farbe_aktuell, v, Komponenten[k], xKnot[n], yKnot[n], zKnot[n],
+                                  xmin, ymin, T);
         } else {
           Kraftpfeil3D_zeichnen(dc, Fenster, Farbe_Gruen, v, Komponenten[k], xKnot[n], yKnot[n], zKnot[n],
                                 xmin, ymin, T);
@@ -142,12 +145,9 @@ int Kraftpfeil3D_ausgeben(Zeichenflaeche &dc, int Fenster, Farbwert Farbe, doubl
   else
     Kraftpfeil_zeichnen(dc, Fenster, 0, Stift, Farbe, x0, y0, Laenge, Kopf, phi);
   // The components of one node meet there: each label takes a place off the others.
-  const std::string t = Werttext(std::fabs(Wert), 9.999999);
   int a, b;
   Pfeilwert_Richtung(phi, Moment, a, b);
-  double lx = x0, ly = y0;
-  Beschriftung_platzieren(dc, Fenster, lx, ly, t, true, a, b);
-  if (ly != y0) Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, dc.Textfarbe(), x0, y0, lx, ly);
-  Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Schrift_Hoehe, Schriftart, a, b);
+  Wert_platziert_schreiben(dc, Fenster, x0, y0, Werttext(std::fabs(Wert), 9.999999), true, a, b,
+                           Schrift_Hoehe, Schriftart);
   return 1;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawing/Beschriftung.h"
 #include "drawing/Lastbildzustand.h"
 #include "drawing/Linien.h"
 #include "drawing/Symbole.h"
@@ -44,8 +45,9 @@ std::string Text(double v) {
 }
 int Seite(double v) { return v < 0 ? -1 : 1; }
 
+// The label takes the first free place about its point, clear of the block's lines.
 void Beschriften(Zeichenflaeche &dc, int F, P2 p, const std::string &t, double a, double b) {
-  Text_mit_Hinweislinie(dc, F, p.x, p.y, t, Schrift_Hoehe, Schriftart, Seite(a), Seite(b));
+  Wert_platziert_schreiben(dc, F, p.x, p.y, t, false, Seite(a), Seite(b), Schrift_Hoehe, Schriftart);
 }
 
 void Pfeil(Zeichenflaeche &dc, int F, bool Doppel, double w, P2 p, double L, double psi) {

@@ -32,17 +32,6 @@ struct Ausdehnung {
   double xmin, xmax, ymin, ymax;
 };
 
-Ausdehnung Ausdehnung_der_Waende(const Aussteifung_Ergebnis &E) {
-  Ausdehnung A{1e20, -1e20, 1e20, -1e20};
-  for (int i = 1; i <= E.n; ++i) {
-    A.xmin = std::min(A.xmin, E.x[i]);
-    A.xmax = std::max(A.xmax, E.x[i]);
-    A.ymin = std::min(A.ymin, E.y[i]);
-    A.ymax = std::max(A.ymax, E.y[i]);
-  }
-  return A;
-}
-
 void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Ausdehnung &A, double kmax,
                     int Fall, double x0, double y0, double w, double h, int Hoehe) {
   const int n = E.n;
@@ -66,6 +55,35 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
   Bildfenster_einpassen(2, 3, 0, dx, 0, dy);
   const auto X = [&A](double x) { return x - A.xmin; };
   const auto Y = [&A](double y) { return y - A.ymin; };
+  const double Ecken[5][2] = {
+      {A.xmin, A.ymin}, {A.xmax, A.ymin}, {A.xmax, A.ymax}, {A.xmin, A.ymax}, {A.xmin, A.ymin}};
+  // The largest corner movement of all cases at factor 1 becomes a sixth of the slab's
+  // shorter side at the user's factor 1: every case to one scale, and the displaced
+  // outline near its slab whatever the stiffnesses.
+  double Groesste = 0;
+  for (int c = 1; c <= 3; ++c)
+    for (int k = 0; k < 4; ++k) {
+      const double *P = Ecken[k], g = c == 3 ? E.L[3][0] : 0.0;
+      Groesste = std::max(Groesste, std::hypot(g * P[0] + E.U[c][1] - E.U[c][3] * P[1],
+                                               g * P[1] + E.U[c][2] + E.U[c][3] * P[0]));
+    }
+  const double Benutzer = Zeichenfaktor[Faktor_Verschiebung] > 0 ? Zeichenfaktor[Faktor_Verschiebung] : 1.0;
+  const double f =
+      Benutzer * (Groesste > 0 && std::isfinite(Groesste) ? std::min(dx, dy) / 6 / Groesste : 1.0);
+  const double du = E.U[Fall][1] * f, dv = E.U[Fall][2] * f, dp = E.U[Fall][3] * f;
+  const double e = Fall == 3 ? E.L[3][0] * f : 0.0;
+  const auto verschoben = [&](const double *P, double &u, double &v) {
+    u = X((1 + e) * P[0] + du - dp * P[1]);
+    v = Y((1 + e) * P[1] + dv + dp * P[0]);
+  };
+  // The cell takes slab and displaced outline together.
+  double u0 = 0, u1 = dx, v0 = 0, v1 = dy;
+  for (int k = 0; k < 4; ++k) {
+    double u, v;
+    verschoben(Ecken[k], u, v);
+    u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+  }
+  if (Fall > 0) Bildfenster_einpassen_verschieben(2, 3, u0, u1, v0, v1);
   Rechteck_zeichnen(dc, 3, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, dx, dy);
   Symbolelement_zeichnen(dc, 3, Symbol_Kreuz, 0.25, Fall == 0 ? 10 : 5, Farbe_Gruen, X(E.xM), Y(E.yM),
                          E.Winkel * 180 / Pi - 45);
@@ -99,16 +117,7 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
     return;
   }
 
-  const double f = Zeichenfaktor[Faktor_Verschiebung] > 0 ? Zeichenfaktor[Faktor_Verschiebung] : 1.0;
-  const double du = E.U[Fall][1] * f, dv = E.U[Fall][2] * f, dp = E.U[Fall][3] * f;
-  const double e = Fall == 3 ? E.L[3][0] * f : 0.0;
-  const double Ecken[5][2] = {
-      {A.xmin, A.ymin}, {A.xmax, A.ymin}, {A.xmax, A.ymax}, {A.xmin, A.ymax}, {A.xmin, A.ymin}};
   for (int k = 0; k < 4; ++k) {
-    const auto verschoben = [&](const double *P, double &u, double &v) {
-      u = X((1 + e) * P[0] + du - dp * P[1]);
-      v = Y((1 + e) * P[1] + dv + dp * P[0]);
-    };
     double x1, y1, x2, y2;
     verschoben(Ecken[k], x1, y1);
     verschoben(Ecken[k + 1], x2, y2);
@@ -136,25 +145,6 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
 
 }  // namespace
 
-double Aussteifung_Verschiebungsfaktor(const Aussteifung_Ergebnis &E) {
-  if (E.n < 1 || static_cast<int>(E.x.size()) != E.n + 1) return 1.0;
-  const Ausdehnung A = Ausdehnung_der_Waende(E);
-  const double Seite = std::min(A.xmax - A.xmin, A.ymax - A.ymin);
-  // Largest corner displacement at factor 1, as the case pictures move the corners.
-  double Weg = 0;
-  for (int c = 1; c <= 3; ++c) {
-    const double e = c == 3 ? E.L[3][0] : 0.0;
-    for (const double X : {A.xmin, A.xmax})
-      for (const double Y : {A.ymin, A.ymax})
-        Weg = std::max(Weg, std::hypot(e * X + E.U[c][1] - E.U[c][3] * Y, e * Y + E.U[c][2] + E.U[c][3] * X));
-  }
-  if (!(Seite > 0) || !(Weg > 0) || !std::isfinite(Weg)) return 1.0;
-  const double f = 0.1 * Seite / Weg, Zehner = std::pow(10.0, std::floor(std::log10(f)));
-  for (const double m : {5.0, 2.0, 1.0})
-    if (m * Zehner <= f) return m * Zehner;
-  return Zehner;
-}
-
 void Aussteifungsseite_vorbereiten() {
   if (Bild_LaFa <= 0) Bild_LaFa = 4;
   if (Zeichenfaktor[Faktor_Verschiebung] <= 0) Zeichenfaktor[Faktor_Verschiebung] = 1.0;
@@ -165,9 +155,15 @@ void Aussteifung_zeichnen(Zeichenflaeche &dc) {
   const Aussteifung_Ergebnis &E = Aussteifung_Stand;
   const int n = E.n;
   if (n < 3 || static_cast<int>(E.x.size()) != n + 1) return;
-  const Ausdehnung A = Ausdehnung_der_Waende(E);
+  Ausdehnung A{1e20, -1e20, 1e20, -1e20};
   double kmax = -1e20;
-  for (int i = 1; i <= n; ++i) kmax = std::max({kmax, E.k1[i], E.k2[i]});
+  for (int i = 1; i <= n; ++i) {
+    A.xmin = std::min(A.xmin, E.x[i]);
+    A.xmax = std::max(A.xmax, E.x[i]);
+    A.ymin = std::min(A.ymin, E.y[i]);
+    A.ymax = std::max(A.ymax, E.y[i]);
+    kmax = std::max({kmax, E.k1[i], E.k2[i]});
+  }
   Seitenrahmen_zeichnen(dc, 0);
   // Nothing to scale to: no stiffness, or all entries on one line.
   if (!(kmax > 0) || !(A.xmax > A.xmin) || !(A.ymax > A.ymin)) return;

@@ -232,6 +232,23 @@ TEST_F(Linien, DimensionLineLabelsAndGeometry) {
   // Label 2 mm to the left of the direction (above), centred: 25 mm - 5 characters * 1 mm.
   EXPECT_EQ(t[0]->Punkte[0], (Punkt{200, -30}));
   EXPECT_EQ(t[0]->Textschrift.Winkel, 0);
+  // Drawn the other way round, the label still reads left to right (bottom to top) and
+  // lies in the same strip: the line 5 mm above (left), the text from 1.5 mm beyond it
+  // back to 2 mm before it.
+  const struct {
+    double x1, y1, x2, y2;
+    Punkt Anker;
+    int Winkel;
+  } Rueckwaerts[] = {{50, 0, 0, 0, {200, 65}, 0}, {0, 50, 0, 0, {-65, 200}, -900}};
+  for (const auto &r : Rueckwaerts) {
+    dc.Leeren();
+    Masslinie_zeichnen(dc, 2, r.x1, r.y1, r.x2, r.y2, 5, 3, 0.25, 350, "Arial", 50);
+    const auto u = dc.der_Art(Aufrufart::Text);
+    ASSERT_EQ(u.size(), 1u);
+    EXPECT_EQ(u[0]->Textschrift.Winkel, r.Winkel) << r.x1;
+    EXPECT_NEAR(u[0]->Punkte[0].x, r.Anker.x, 1) << r.x1;
+    EXPECT_NEAR(u[0]->Punkte[0].y, r.Anker.y, 1) << r.x1;
+  }
   // Nothing below 0.001.
   dc.Leeren();
   Masslinie_zeichnen(dc, 2, 0, 0, 0.0005, 0, 5, 3, 0.25, 350, "Arial", 0.0005);

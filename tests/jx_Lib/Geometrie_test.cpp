@@ -168,6 +168,14 @@ TEST_F(Geometrie, TrianglesAndDistances) {
   EXPECT_DOUBLE_EQ(Ueberlappung_berechnen(0, 1, 1, 2), 0);
   EXPECT_DOUBLE_EQ(Ueberlappung_berechnen(0, 10, 8, 20), 2);
   EXPECT_DOUBLE_EQ(Ueberlappung_berechnen(0, 1, 5, 6), 0);
+  // Segment parts inside the box [0, 4] x [0, 2]: through, diagonal 3-4-5, end inside,
+  // along an edge line outside, missing, and an empty box.
+  EXPECT_DOUBLE_EQ(Strecke_im_Rechteck(-1, 1, 5, 1, 0, 4, 0, 2), 4);
+  EXPECT_NEAR(Strecke_im_Rechteck(-3, -4, 3, 4, 0, 4, 0, 2), 2.5, 1e-12);
+  EXPECT_DOUBLE_EQ(Strecke_im_Rechteck(2, 1, 2, 7, 0, 4, 0, 2), 1);
+  EXPECT_DOUBLE_EQ(Strecke_im_Rechteck(-1, 3, 5, 3, 0, 4, 0, 2), 0);
+  EXPECT_DOUBLE_EQ(Strecke_im_Rechteck(5, 0, 9, 2, 0, 4, 0, 2), 0);
+  EXPECT_DOUBLE_EQ(Strecke_im_Rechteck(-1, 1, 5, 1, 0, 4, 2, 2), 0);
   EXPECT_DOUBLE_EQ(Betrag2(3, 4), 5);
   EXPECT_DOUBLE_EQ(Betrag3(2, 3, 6), 7);
 }

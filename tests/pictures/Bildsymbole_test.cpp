@@ -223,7 +223,8 @@ TEST_F(Bildsymbole, NodeForceArrowsAboveOneThousandth) {
   EXPECT_TRUE(dc.Aufrufe.empty());
   Knotenkraftpfeil_zeichnen(dc, F, 1, 'H', 'D', 0.0011, 0, 0, 100, 100, 0, 1.0);
   EXPECT_FALSE(Linien().empty());
-  EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"0.0"}));
+  // The moment vector's value in the digits of the other reactions.
+  EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"0.00"}));
 }
 
 }  // namespace

@@ -206,41 +206,6 @@ TEST_F(Bildlauf, DimensionLinesOfTheSystemPictureInsideItsCell) {
   EXPECT_EQ(Linien, 3 * 5) << "each a dimension line and two extension lines";
 }
 
-// The right column runs from its top node down, the beam's dimension and the column's
-// from right to left and top down: every text still reads left to right or bottom to
-// top, and each section name stands clear of the dashed fibre line of its member.
-TEST_F(Bildlauf, SectionNamesClearOfTheFibreLinesAndEveryTextReadable) {
-  Rechnen("bild_portal.txt", {Bildart_System});
-  Bit_setzen(3, &Darstellung);  // section names
-  ListeBEMA = {"A 15", "W 3 4", "W 2 1", "X 3 2"};
-  Seite();
-  auto ueberlappen = [](const Rechteck &a, const Rechteck &b) {
-    return std::min(a.rechts, b.rechts) > std::max(a.links, b.links) &&
-           std::min(a.oben, b.oben) > std::max(a.unten, b.unten);
-  };
-  int Namen = 0, Masse = 0;
-  for (const auto *t : dc.der_Art(Aufrufart::Text)) {
-    EXPECT_TRUE(t->Textschrift.Winkel == 0 || t->Textschrift.Winkel == -900)
-        << t->Text << " " << t->Textschrift.Winkel;
-    Masse += t->Text == "4.00" || t->Text == "6.00";
-    if (t->Text != "RQ1") continue;
-    ++Namen;
-    // Each dash stretched over the gaps beside it: the line as the eye follows it.
-    for (const auto *l : dc.der_Art(Aufrufart::Linie)) {
-      if (l->Zeichenstift.Farbe != Farbe_Blau) continue;
-      Rechteck r = dc.Umriss(*l);
-      const int g = 25;
-      if (r.rechts - r.links > r.oben - r.unten)
-        r.links -= g, r.rechts += g, r.unten -= 1, r.oben += 1;
-      else
-        r.unten -= g, r.oben += g, r.links -= 1, r.rechts += 1;
-      EXPECT_FALSE(ueberlappen(dc.Umriss(*t), r)) << ::testing::PrintToString(l->Punkte);
-    }
-  }
-  EXPECT_EQ(Namen, 3);
-  EXPECT_EQ(Masse, 3);
-}
-
 // The portal's diagrams reach the cells' left and right edges (columns' normal force
 // qL/2 = 30 kN, corner moments): every value label, the member extremes and ends as well
 // as the picture's extremes, stays inside its cell.

@@ -138,15 +138,16 @@ TEST_F(Knotenkraefte, MemberSumSplitsIntoTwoDirections) {
   Null.H = -1e-9, Null.V = 4, Null.gefunden = true;
   EXPECT_EQ(Stabsumme_Zeile2(Null, 0, 90, 1, 1),
             "F1*1.00=  0.00  al1=  0.00°;    F2*1.00=  4.00  al2= 90.00°");
-  Null.H = 3, Null.V = -1e-9;
-  EXPECT_EQ(Stabsumme_Zeile1("1", Null, 45, 45),
-            "Stäbe 1:  H =  3.00,  V =  0.00;    R =  3.00  al=  0.00;   ");
   EXPECT_EQ(
       Stabsumme_Zeile1("1 2", S, 0, 90).rfind("Resultierende der Kräfte aus den Stäben 1 2 :  R =   5.00", 0),
       0u);
   // Parallel directions: one line, the angle in radians (atan2(4, 3) = 0.93).
   EXPECT_EQ(Stabsumme_Zeile1("1 2", S, 45, 45),
             "Stäbe 1 2:  H =  3.00,  V =  4.00;    R =  5.00  al=  0.93;   ");
+  // A sum that rounds to zero prints without a sign.
+  S.H = -0.004, S.V = -0.001;
+  EXPECT_EQ(Stabsumme_Zeile1("1 2", S, 45, 45),
+            "Stäbe 1 2:  H =  0.00,  V =  0.00;    R =  0.00  al=  0.00;   ");
 }
 
 // In the picture the member sum of corner 2 writes its two lines, and the summed
@@ -341,6 +342,17 @@ TEST_F(Knotenkraefte3D, EndMomentsByComponentAndSign) {
 TEST_F(Knotenkraefte3D, SupportForcesStartAtTheNodeWithGreenLabels) {
   ASSERT_EQ(zeichnen3D(1, "alle", 127), 1);
   Reaktionen_am_Knoten_pruefen(dc, std::min(dc.Geraet_Breite(), dc.Geraet_Hoehe()) / 700.0);
+}
+
+// At the foot the support carries 10 kN up and 10 kN x 4 m = 40 kNm: labelled in the
+// green of the support forces, whatever colour the member arrows before them had.
+TEST_F(Knotenkraefte3D, SupportForceLabelsAreGreen) {
+  ASSERT_EQ(zeichnen3D(1, "alle", 127), 1);
+  std::vector<std::string> gruen;
+  for (const auto *a : dc.der_Art(Aufrufart::Text))
+    if (a->Textfarbe == Farbe_Gruen) gruen.push_back(a->Text);
+  std::sort(gruen.begin(), gruen.end());
+  EXPECT_EQ(gruen, (std::vector<std::string>{"10.0", "40.0"})) << ::testing::PrintToString(dc.Texte());
 }
 
 TEST_F(Knotenkraefte3D, NodeForcesSwitchShowsLoadsAndSupportSums) {

@@ -213,7 +213,7 @@ TEST_F(Pfeile3D, SupportReactionsAreBlackArrowsAlongTheirAxes) {
   ErgLager3[1][1] = 12.5;
   ErgLager5[1][1] = 3.2;
   Ohne_Knotenlasten();
-  Lagerkraefte_3D_zeichnen(dc, 3, 1, 0, 1, 0, 1);
+  Lagerkraefte_3D_zeichnen(dc, 3, {{1, 1.0}}, 0, 1, 0, 1);
   EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"12.5", "3.20"}));
   EXPECT_EQ(Linien_entlang(Farbe_Schwarz, Achsrichtung(2)), 1);  // the shaft of the force along z
   EXPECT_GE(Linien_entlang(Farbe_Schwarz, Achsrichtung(1)), 1);  // the moment vector about y
@@ -230,7 +230,7 @@ TEST_F(Pfeile3D, NodeLoadsOfANodeAreSummedPerComponent) {
   const double Wert[] = {0, 10, -4, -5};
   for (int j = 1; j <= 3; ++j)
     LastFall[j] = 1, LastTyp[j] = Typ[j], LastOrt[j] = Ort[j], LastWert1[j] = Wert[j];
-  Lagerkraefte_3D_zeichnen(dc, 3, 1, 0, 1, 0, 1);
+  Lagerkraefte_3D_zeichnen(dc, 3, {{1, 1.0}}, 0, 1, 0, 1);
   EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"5.00", "6.00"}));
   EXPECT_EQ(Linien_entlang(Farbe_Rot, Achsrichtung(2)), 1);
   EXPECT_EQ(Linien_entlang(Farbe_Orange, Achsrichtung(1)), 1);
@@ -261,10 +261,10 @@ TEST_F(Pfeile3D, ReactionsOfACaseOutsideTheResultsAreNotRead) {
   Ohne_Knotenlasten();
   ErgLager3[1][1] = 12.5;
   Lastbild_Fall = nSpaltenAnalyse + 1;
-  Lagerkraefte_3D_zeichnen(dc, 3, 1, 0, 1, 0, 1);
+  Lagerkraefte_3D_zeichnen(dc, 3, {{1, 1.0}}, 0, 1, 0, 1);
   EXPECT_TRUE(dc.Texte().empty());
   Lastbild_Fall = -3;
-  Lagerkraefte_3D_zeichnen(dc, 3, 1, 0, 1, 0, 1);
+  Lagerkraefte_3D_zeichnen(dc, 3, {{1, 1.0}}, 0, 1, 0, 1);
   EXPECT_TRUE(dc.Texte().empty());
 }
 
@@ -323,18 +323,38 @@ TEST_F(Pfeile3D, PagePreparationPutsBackTheLoadsOfTheInput) {
 
 namespace {
 
-// A combination of the 3D frame, 1.35 x P (KZ -10) + 1.5 x Q (KZ -5) at the beam's end
-// 4 m from the column: its reactions, 21 kN up and 84 kNm, stand once, however many load
-// cases the picture draws; the node loads of its load cases each once.
-TEST_F(Pfeile3D, CombinationDrawsItsReactionsOnce) {
-  Rechnen("bild_rahmen3d_lako.txt", {Bildart_Lasten});
+// A combination of a 3D structure draws every node load with its factor, summed per node
+// and component, and the reactions of the combination once. The truss: 1.35 x (KZ -50) +
+// 1.5 x (KX 10) at the top (2, 1.2, 3): loads 67.5 and 15.0; by the moments about the
+// axes through node 1 the reactions are Rx1 = 15, Ry = 18 / 4 = 4.5 at nodes 1 and 2,
+// Rz3 = 67.5 * 1.2 / 3.5 = 23.1, Rz2 = (45 + 135 - 2 Rz3) / 4 = 33.4, Rz1 = 10.9.
+// The frame: 1.35 x (KZ -10) + 1.5 x (KZ -5) at the beam's end 4 m from the column:
+// load 21.0, carried by 21 kN up and 84 kNm at the foot.
+struct Kombination3D {
+  const char *Datei;
+  std::vector<std::string> Werte;  // sorted
+};
+
+class Kombinationsbild3D : public Pfeile3D, public ::testing::WithParamInterface<Kombination3D> {};
+
+TEST_P(Kombinationsbild3D, NodeLoadsCarryTheirFactorsAndReactionsStandOnce) {
+  Rechnen(GetParam().Datei, {Bildart_Lasten});
   ASSERT_EQ(nLaKo, 1);
-  Bild_LaFa = 3;
+  Bild_LaFa = nLaFa + 1;
   Seite();
-  EXPECT_EQ(Anzahl_Text("21.0"), 1) << ::testing::PrintToString(dc.Texte());
-  EXPECT_EQ(Anzahl_Text("84.0"), 1);
-  EXPECT_EQ(Anzahl_Text("10.0"), 1);
-  EXPECT_EQ(Anzahl_Text("5.00"), 1);
+  std::vector<std::string> Werte;
+  for (const std::string &t : dc.Texte())
+    if (!t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && t.find(' ') == std::string::npos &&
+        t.find('.') != std::string::npos)
+      Werte.push_back(t);
+  std::sort(Werte.begin(), Werte.end());
+  EXPECT_EQ(Werte, GetParam().Werte) << ::testing::PrintToString(dc.Texte());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Kombinationsbild3D,
+    ::testing::Values(Kombination3D{"bild_fachwerk_lako.txt",
+                                    {"10.9", "15.0", "15.0", "23.1", "33.4", "4.50", "4.50", "67.5"}},
+                      Kombination3D{"bild_rahmen3d_lako.txt", {"21.0", "21.0", "84.0"}}));
 
 }  // namespace

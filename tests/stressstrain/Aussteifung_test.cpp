@@ -410,64 +410,37 @@ TEST_F(Aussteifungsseite, CasesWithoutLoadsAreLeftOut) {
   EXPECT_GT(S->Punkte[0].y, F->Punkte[0].y);
 }
 
-// The factor by hand: four walls, LF1 moves the corner (0, 0) by (-1.181, 4.646), 4.794
-// at most; a tenth of the smaller side 6 allows 0.125, the round value below is 0.1.
-// The symmetric restraint stretches the corners (5, 5) by 3E-4 * 7.071 = 2.12E-3 over a
-// side of 10: 471, rounded down 200. A slab that does not move keeps factor 1.
-TEST_F(Aussteifung, DisplacementFactorKeepsTheCornersWithinATenthOfTheSlab) {
-  const struct {
-    std::vector<std::string> Liste;
-    double Faktor;
-  } Faelle[] = {
-      {Vier_Waende, 0.1},
-      {{"ELEM", "L 5 5 1 0 0", "R -5 -5 1 0 0", "O 5 5 1 0 90", "U -5 -5 1 0 90", "ZWANG", "-3E-4"}, 200},
-      {{"ELEM", "L 5 5 1 0 0", "R -5 -5 1 0 0", "O 5 5 1 0 90", "U -5 -5 1 0 90", "LAST", "0 0 0"}, 1},
-  };
-  for (const auto &f : Faelle) {
-    const Lauf r = rechnen(f.Liste);
-    ASSERT_EQ(r.ok, 1) << r.Fehler;
-    EXPECT_NEAR(Aussteifung_Verschiebungsfaktor(r.E), f.Faktor, 1e-9 * f.Faktor) << f.Liste[1];
-  }
-}
-
-// The book example turns its slab by about one radian at factor 1. With the factor the
-// command chooses every displaced outline stays inside its picture's frame.
-TEST_F(Aussteifungsseite, DisplacedOutlineOfTheExampleFitsItsPicture) {
+// The built-in example at the user's factor 1: the displaced outline of every case (green)
+// stays inside the cell framed before it, however far the slab turns.
+TEST_F(Aussteifungsseite, DisplacedOutlineFitsItsCell) {
   rechnen_und_setzen(Aussteifung_Beispiel());
-  Zeichenfaktor[6] = Aussteifung_Verschiebungsfaktor(Aussteifung_Stand);
-  Bild_LaFa = 4;
+  Bild_LaFa = 0;
   Seite_vorbereiten();
   zeichnen(dc);
-  // The picture frames: the largest grey rectangles (four lines each).
-  std::vector<const Aufruf *> Linien;
-  for (const auto *a : dc.der_Art(Aufrufart::Linie))
-    if (a->Zeichenstift.Farbe == Farbe_Grau[0]) Linien.push_back(a);
-  std::vector<Rechteck> Grau;
-  long Flaeche = 0;
-  for (std::size_t k = 0; k + 3 < Linien.size(); k += 4) {
-    Rechteck r = dc.Umriss(*Linien[k]);
-    for (std::size_t j = k + 1; j < k + 4; ++j) {
-      const Rechteck q = dc.Umriss(*Linien[j]);
-      r = {std::min(r.links, q.links), std::max(r.oben, q.oben), std::max(r.rechts, q.rechts),
-           std::min(r.unten, q.unten)};
+  Rechteck Zelle{};
+  int Zellen = 0, Umrisse = 0;
+  for (std::size_t i = 0; i + 4 < dc.Aufrufe.size(); ++i) {
+    const Aufruf &a = dc.Aufrufe[i];
+    // A cell: four grey lines of a rectangle, then its caption.
+    bool Rahmen = dc.Aufrufe[i + 4].Art == Aufrufart::Text;
+    for (std::size_t k = i; k < i + 4 && Rahmen; ++k)
+      Rahmen = dc.Aufrufe[k].Art == Aufrufart::Linie && dc.Aufrufe[k].Zeichenstift.Farbe == Farbe_Grau[0];
+    if (Rahmen) {
+      Zelle = dc.Umriss(a);
+      for (std::size_t k = i + 1; k < i + 4; ++k) {
+        const Rechteck r = dc.Umriss(dc.Aufrufe[k]);
+        Zelle = {std::min(Zelle.links, r.links), std::max(Zelle.oben, r.oben),
+                 std::max(Zelle.rechts, r.rechts), std::min(Zelle.unten, r.unten)};
+      }
+      ++Zellen;
+      continue;
     }
-    Grau.push_back(r);
-    Flaeche = std::max(Flaeche, long(r.rechts - r.links) * (r.oben - r.unten));
+    if (a.Art != Aufrufart::Linie || a.Zeichenstift.Farbe != Farbe_Gruen || Zellen == 0) continue;
+    ++Umrisse;
+    for (const Punkt &p : a.Punkte)
+      EXPECT_TRUE(p.x >= Zelle.links && p.x <= Zelle.rechts && p.y >= Zelle.unten && p.y <= Zelle.oben)
+          << "Zelle " << Zellen << " (" << p.x << ", " << p.y << ")";
   }
-  std::vector<Rechteck> Zellen;
-  for (const Rechteck &r : Grau)
-    if (long(r.rechts - r.links) * (r.oben - r.unten) * 10 > Flaeche * 9) Zellen.push_back(r);
-  ASSERT_GE(Zellen.size(), 2u);
-  int gruen = 0;
-  for (const auto *a : dc.der_Art(Aufrufart::Linie)) {
-    if (a->Zeichenstift.Farbe != Farbe_Gruen) continue;
-    ++gruen;
-    for (const Punkt &p : a->Punkte) {
-      bool drin = false;
-      for (const Rechteck &z : Zellen)
-        drin = drin || (p.x >= z.links && p.x <= z.rechts && p.y >= z.unten && p.y <= z.oben);
-      EXPECT_TRUE(drin) << p.x << " " << p.y;
-    }
-  }
-  EXPECT_GE(gruen, 8);  // two cases, four sides each
+  EXPECT_GE(Zellen, 3);
+  EXPECT_GE(Umrisse, 8);
 }

@@ -1,0 +1,159 @@
+// Places of the value labels of a picture.
+#include "drawing/Beschriftung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "drawing/Bildfenster.h"
+#include "drawing/Linien.h"
+#include "drawing/Seitenrahmen.h"
+#include "drawing/Texte.h"
+#include "drawing/Zeichenvorgaben.h"
+#include "jx_Lib/Geometrie.h"
+
+namespace {
+
+int Ueberstand_x(const Rechteck &r, const Rechteck &z) {
+  return std::max(0, z.links - r.links) + std::max(0, r.rechts - z.rechts);
+}
+int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
+  return std::max(0, z.unten - r.unten) + std::max(0, r.oben - z.oben);
+}
+
+// Boxes of the value labels written in the picture in hand (logical units).
+std::vector<Rechteck> Beschriftungen;
+bool im_Bild = false;
+int Zurueckhalten = 0;
+std::vector<std::function<void()>> Zurueckgehalten;
+
+long long Ueberdeckung(const Rechteck &r, const Rechteck &s) {
+  const long long b = std::min(r.rechts, s.rechts) - std::max(r.links, s.links);
+  const long long h = std::min(r.oben, s.oben) - std::max(r.unten, s.unten);
+  return b > 0 && h > 0 ? b * h : 0;
+}
+
+// How much the lines drawn so far run through the text box: crossed length times the
+// box height, comparable with a covered area. A line grazing the cell's edge counts not.
+long long Linienlast(const Zeichenflaeche &dc, Rechteck r) {
+  const int d = std::max(1, (r.oben - r.unten) / 6);
+  r = {r.links + d, r.oben - d, r.rechts - d, r.unten + d};
+  if (r.rechts <= r.links || r.oben <= r.unten) return 0;
+  double L = 0;
+  for (const auto &[a, b] : dc.Gemerkte_Linien())
+    if (std::max(a.x, b.x) > r.links && std::min(a.x, b.x) < r.rechts && std::max(a.y, b.y) > r.unten &&
+        std::min(a.y, b.y) < r.oben)
+      L += Strecke_im_Rechteck(a.x, a.y, b.x, b.y, r.links, r.rechts, r.unten, r.oben);
+  return static_cast<long long>(L * (r.oben - r.unten));
+}
+
+}  // namespace
+
+bool Bildzelle(int Fenster, Rechteck &z) {
+  const int i = Fenster - 1;
+  if (!Bildfenster_gueltig(i) || VP_Breite[i] <= 0 || VP_Hoehe[i] <= 0 || Pixel_pro_mm <= 0) return false;
+  const double u = VP_Massstab[i] * Pixel_pro_mm;
+  z = {Logisch(VP_x[i] * u - Innenrand[0] * Pixel_pro_mm),
+       Logisch((VP_y[i] + VP_Hoehe[i]) * u + Innenrand[2] * Pixel_pro_mm),
+       Logisch((VP_x[i] + VP_Breite[i]) * u + Innenrand[3] * Pixel_pro_mm),
+       Logisch(VP_y[i] * u - Innenrand[1] * Pixel_pro_mm)};
+  return true;
+}
+
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b) {
+  Beschriftung_platzieren(dc, Fenster, x, y, t, transparent, a, b, Schrift_Hoehe, Schriftart);
+}
+
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
+  Rechteck z;
+  const bool Zelle = Bildzelle(Fenster, z);
+  int &sx = transparent ? a : b, &sy = transparent ? b : a;
+  const int x0 = sx, y0 = sy;
+  const double px = x, py = y;
+  // One line height in the window's units.
+  const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
+  const double h = 1.2 * Groesse / 100.0 / s;
+  Rechteck Text;
+  auto Umriss = [&] {
+    return Hinweis_Umriss(dc, Fenster, x, y, t, Groesse, Schrift, a, b, transparent, &Text);
+  };
+  long long best_raus = -1, best_decke = 0;
+  int bx = x0, by = y0;
+  double bpx = px, bpy = py;
+  bool frei = false;
+  for (int k = 0; k <= 3 && !frei; ++k)
+    for (int quer = 0; quer <= (k > 0 ? 1 : 0) && !frei; ++quer)
+      for (const auto &[fx, fy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}}) {
+        sx = fx * x0, sy = fy * y0;
+        // Further out, up or down and then sideways: the opaque label's text goes up for a
+        // negative a (see Hinweis_legen).
+        const int oben = transparent ? sy : -sy;
+        x = px, y = py;
+        if (quer)
+          x += sx > 0 ? 1.5 * k * h : -1.5 * k * h;
+        else
+          y += oben > 0 ? k * h : -k * h;
+        const Rechteck r = Umriss();
+        const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
+        long long decke = 0;
+        for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+        decke += Linienlast(dc, Text);
+        if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
+          best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
+        if (raus == 0 && decke == 0) {
+          frei = true;
+          break;
+        }
+      }
+  sx = bx, sy = by, x = bpx, y = bpy;
+  Beschriftungen.push_back(Umriss());
+}
+
+void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
+                              bool transparent, int a, int b, int Groesse, const std::string &Schrift) {
+  if (Zurueckhalten > 0) {
+    Zurueckgehalten.push_back(
+        [&dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift, f = dc.Textfarbe()] {
+          const Farbwert alt = dc.Textfarbe_setzen(f);
+          Wert_platziert_schreiben(dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift);
+          dc.Textfarbe_setzen(alt);
+        });
+    return;
+  }
+  double lx = x, ly = y;
+  Beschriftung_platzieren(dc, Fenster, lx, ly, t, transparent, a, b, Groesse, Schrift);
+  if (lx != x || ly != y)
+    Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, transparent ? dc.Textfarbe() : Farbe_Schwarz, x, y, lx, ly);
+  if (transparent)
+    Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
+  else
+    Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
+}
+
+Werte_zurueckhalten::Werte_zurueckhalten() { ++Zurueckhalten; }
+
+Werte_zurueckhalten::~Werte_zurueckhalten() {
+  if (--Zurueckhalten > 0) return;
+  std::vector<std::function<void()>> W;
+  W.swap(Zurueckgehalten);
+  for (const auto &w : W) w();
+}
+
+void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }
+
+void Beschriftungen_loeschen(Zeichenflaeche &dc) {
+  Beschriftungen.clear();
+  dc.Linien_merken(true);
+  im_Bild = true;
+}
+
+void Beschriftungen_beenden(Zeichenflaeche &dc) {
+  dc.Linien_merken(false);
+  im_Bild = false;
+}
+
+bool Beschriftung_im_Bild() { return im_Bild; }

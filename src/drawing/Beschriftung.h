@@ -1,0 +1,46 @@
+// Places of the value labels of a picture: its cell, and the choice of a leader quadrant
+// that keeps a label inside the cell and off the labels written before it.
+#pragma once
+#include <string>
+
+#include "drawing/Zeichenflaeche.h"
+
+// The picture's cell in logical units: the inner window below the model window Fenster,
+// widened by the inner margins. False when that window is not set up.
+bool Bildzelle(int Fenster, Rechteck &z);
+
+// Where a label goes: of the four quadrants of its leader the first that stays in the
+// cell and covers no label written before and whose text no line drawn since the
+// picture began runs through, else the same a line height or more further
+// out, else the place that runs least out of the cell and covers least. a, b are the
+// direction values of the leader call; of the opaque label b steers x and a steers y.
+// (x, y) becomes the start of the label's own leader: the caller draws the extension
+// from the labelled point to it. The box taken is remembered for the picture.
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b);
+// The same for a label of the given size and font.
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b, int Groesse, const std::string &Schrift);
+// A value label with its leader from (x, y) at the place chosen above: an extension runs
+// from (x, y) to the leader when the label moved off (in the text colour, or black for
+// an opaque label).
+void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
+                              bool transparent, int a, int b, int Groesse, const std::string &Schrift);
+// While one lives, the values written through Wert_platziert_schreiben wait and are
+// written when the last one ends: a figure drawn after a label would run through it.
+class Werte_zurueckhalten {
+ public:
+  Werte_zurueckhalten();
+  ~Werte_zurueckhalten();
+  Werte_zurueckhalten(const Werte_zurueckhalten &) = delete;
+  Werte_zurueckhalten &operator=(const Werte_zurueckhalten &) = delete;
+};
+// Marks a box (logical units) as taken, for a figure the labels should keep off.
+void Beschriftung_belegen(const Rechteck &r);
+// Forgets the boxes and starts the device's line log afresh (a new picture).
+void Beschriftungen_loeschen(Zeichenflaeche &dc);
+// Ends the picture: the line log stops; labels of arrows drawn outside a picture keep
+// their first place.
+void Beschriftungen_beenden(Zeichenflaeche &dc);
+// Whether a picture is in hand (between the two calls above).
+bool Beschriftung_im_Bild();
