@@ -14,10 +14,12 @@
 #include "analysis/Dynamikstand.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Lastbildzustand.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
+#include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Symbole.h"
 #include "drawing/Texte.h"
@@ -200,6 +202,37 @@ void Mittenfenster_einrichten(Zeichenflaeche &dc, int Bx, int By, double s, doub
   dc.Rechteck_fuellen({int(-X / 2), int(Y / 2), int(X / 2), int(-Y / 2)}, Farbe_Hintergrund);
   Bildfenster_setzen(5, 0, 0, 0, Bx, By, s);
 }
+
+// The frame is the cell of the value labels: they keep inside it, off the lines drawn and
+// off each other. Window 4, the cell below window 5, holds the frame while the picture is
+// drawn; taken (logical units) are the bands of the title lines and of the result lines.
+class Beschriftungsrahmen {
+ public:
+  Beschriftungsrahmen(Zeichenflaeche &dc, double X, double Y) : dc_(dc) {
+    alt_[0] = VP_x[4], alt_[1] = VP_y[4], alt_[2] = VP_Winkel[4], alt_[3] = VP_Breite[4];
+    alt_[4] = VP_Hoehe[4], alt_[5] = VP_Massstab[4];
+    const double p = Pixel_pro_mm > 0 ? Pixel_pro_mm : 10;
+    Bildfenster_setzen(4, -X / 2 / p + Innenrand[0], -Y / 2 / p + Innenrand[1], 0,
+                       X / p - Innenrand[0] - Innenrand[3], Y / p - Innenrand[1] - Innenrand[2], 1);
+    Beschriftungen_loeschen(dc);
+  }
+  ~Beschriftungsrahmen() {
+    Beschriftungen_beenden(dc_);
+    Bildfenster_setzen(4, alt_[0], alt_[1], alt_[2], alt_[3], alt_[4], alt_[5]);
+  }
+  Beschriftungsrahmen(const Beschriftungsrahmen &) = delete;
+  Beschriftungsrahmen &operator=(const Beschriftungsrahmen &) = delete;
+
+ private:
+  Zeichenflaeche &dc_;
+  double alt_[6];
+};
+// A band across the frame from y1 to y2 (window-5 units) that the labels keep off.
+void Band_belegen(double X, double y1, double y2, double s) {
+  const double p = Pixel_pro_mm > 0 ? Pixel_pro_mm : 10;
+  Beschriftung_belegen(
+      {int(-X / 2), int(std::max(y1, y2) * s * p), int(X / 2), int(std::min(y1, y2) * s * p)});
+}
 }  // namespace
 
 int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::string &Staebe, double w1,
@@ -220,6 +253,7 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   Pixel_pro_mm = Zoom > 0 ? Zoom : 10;
   double X = 0, Y = 0;
   Mittenfenster_einrichten(dc, Bx, By, s, X, Y);
+  const Beschriftungsrahmen Rahmen_der_Werte(dc, X, Y);
   Pfeil_Abstand = -Pixel_pro_mm / 1.2;
   // The line step takes the text height, so a line never covers the one above.
   const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s, dy = std::max(4.5, 1.1 * G / 100.0) / s;
@@ -228,6 +262,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
     dc.Textfarbe_setzen(c);
     Farbe_aktuell = c;
   };
+  Band_belegen(X, y0, y0 - (Dyn_Lasten ? 5 : 4) * dy, s);
+  if (Rahmen && Erg && !Staebe.empty()) Band_belegen(X, -y0, -y0 + 3 * dy, s);
 
   // Title and legend.
   Textfarbe(Farbe_Schwarz);
@@ -674,6 +710,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
                               Verschiebung[0], Projektion);
   const std::string Sch = "Arial";
   const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s;
+  const Beschriftungsrahmen Rahmen_der_Werte(dc, X, Y);
+  Band_belegen(X, y0, y0 - 1.2 * G / 100.0 / s, s);
   auto Textfarbe = [&](Farbwert c) {
     dc.Textfarbe_setzen(c);
     Farbe_aktuell = c;

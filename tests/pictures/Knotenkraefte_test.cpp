@@ -3,6 +3,7 @@
 #include "pictures/Knotenkraefte.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "Bildlauf.h"
@@ -229,6 +230,26 @@ TEST_F(Knotenkraefte, TrussSupportForcesStartAtTheNodeWithGreenLabels) {
   Drehung_x = -60 / 57.2957795, Drehung_y = -29 / 57.2957795, Drehung_z = -15 / 57.2957795;
   ASSERT_EQ(zeichnen(1, 1), 1);
   Reaktionen_am_Knoten_pruefen(dc, std::min(dc.Geraet_Breite(), dc.Geraet_Hoehe()) / 450.0);
+}
+
+// The member sum of the foot puts the labels of the resultant and its components close
+// together: every value label keeps off every other text.
+TEST_F(Knotenkraefte, LabelsOfMemberSumAndForcesKeepOffEachOther) {
+  Portal();
+  for (const auto &[n, Staebe] : {std::pair{1, "1"}, std::pair{2, ""}, std::pair{2, "1 2"}}) {
+    ASSERT_EQ(zeichnen(n, 1, Staebe, 0, 90), 1);
+    std::vector<const Aufruf *> T;  // the values first, then the other texts
+    for (const auto *a : dc.der_Art(Aufrufart::Text))
+      if (std::isdigit(static_cast<unsigned char>(a->Text[0])) || a->Text[0] == '-') T.insert(T.begin(), a);
+    const std::size_t Werte = T.size();
+    for (const auto *a : dc.der_Art(Aufrufart::Text))
+      if (std::find(T.begin(), T.end(), a) == T.end()) T.push_back(a);
+    EXPECT_GT(Werte, 2u);
+    for (std::size_t i = 0; i < Werte; ++i)
+      for (std::size_t j = i + 1; j < T.size(); ++j)
+        EXPECT_FALSE(ueberlappen(dc.Umriss(*T[i]), dc.Umriss(*T[j])))
+            << n << " '" << Staebe << "': " << T[i]->Text << " / " << T[j]->Text;
+  }
 }
 
 // The beam is pushed by KH: compression at its start (node 2). Real directions: orange,
