@@ -238,8 +238,9 @@ void Einmassenschwinger_zeichnen(int &Bild, Zeichenflaeche &dc, int Seite, doubl
   if (Seite) {
     Bild = 0;
     Seitenrahmen_zeichnen(dc);
-    T(1, std::max(x0, Aufgabenkasten_rechts() + 3), 255, fmt("Position:  %s", EMS_Titel.c_str()));
-    T(1, x0, 251, "=========");
+    const double xp = std::max(x0, Aufgabenkasten_rechts() + 3);  // beside the frame's task text
+    T(1, xp, 255, fmt("Position:  %s", EMS_Titel.c_str()));
+    T(1, xp, 251, "=========");
     T(1, x0, 245,
       EMS_Erregung == EMS_allgemein ? "Schwinger mit einem Freiheitsgrad, allgemeine Kraft-Erregung"
                                     : "Schwinger mit einem Freiheitsgrad, ");

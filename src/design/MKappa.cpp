@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "design/Biegebemessung.h"
 #include "design/RQ_Werkzeug.h"
 #include "design/XY_Diagramm.h"
+#include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Texte.h"
@@ -431,6 +434,7 @@ void MKappa_Blatt_zeichnen(Zeichenflaeche &dc, const MKappa_Seite &S) {
                          "Charakteristik des Momenten-Krümmungs-Verlaufes für t=0", Groesse, 0, Schriftart);
   const Farbwert Farben[4] = {Farbe_Schwarz, Farbe_Gruen, Farbe_Blau, Farbe_Rot};
   double xU = 0, yU = 0;
+  std::vector<std::pair<double, std::string>> Momente;  // labels on the moment axis
   for (size_t k = 0; k < S.Marken.size(); ++k) {
     const MKappa_Marke &m = S.Marken[k];
     const double x = m.x_kappa * sx, y = m.M * sy;
@@ -441,11 +445,19 @@ void MKappa_Blatt_zeichnen(Zeichenflaeche &dc, const MKappa_Seite &S) {
     }
     Text_gedreht_schreiben(dc, w, x - 1.5, -12, Text_formatiert("%6.2lf", 1000 * m.Beschriftung_kappa),
                            Groesse, -900, Schriftart);
-    Text_gedreht_schreiben(dc, w, -16, y + m.dy_Moment, Text_formatiert("%7.1lf", 1000 * m.M), Groesse, 0,
-                           Schriftart);
+    Momente.push_back({y + m.dy_Moment, Text_formatiert("%7.1lf", 1000 * m.M)});
     if (!m.Buchstabe.empty())
       Text_gedreht_schreiben(dc, w, x + m.dx, y + m.dy, m.Buchstabe, Groesse, 0, Schriftart);
     if (static_cast<int>(k) == S.Ultimativ) xU = x, yU = y;
+  }
+  // Moments close together would print over each other: from the top down each label
+  // keeps a line below the one above.
+  std::stable_sort(Momente.begin(), Momente.end(),
+                   [](const auto &a, const auto &b) { return a.first > b.first; });
+  const double Zeile = 1.1 * Groesse / 100.0 / (VP_Massstab[w] > 0 ? VP_Massstab[w] : 1.0);
+  for (size_t k = 0; k < Momente.size(); ++k) {
+    if (k > 0) Momente[k].first = std::min(Momente[k].first, Momente[k - 1].first - Zeile);
+    Text_gedreht_schreiben(dc, w, -16, Momente[k].first, Momente[k].second, Groesse, 0, Schriftart);
   }
   Text_gedreht_schreiben(dc, w, 0, -15, "Krümmungen [1/km]", Groesse, 0, Schriftart);
   Text_gedreht_schreiben(dc, w, -20, 0, "Momente [kNm]", Groesse, -900, Schriftart);

@@ -7,15 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
 #include "analysis/Rahmen3D.h"
 #include "analysis/Rechenstand.h"
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Lastbildzustand.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
+#include "drawing/Seitenrahmen.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Symbole.h"
 #include "drawing/Texte.h"
@@ -49,6 +53,37 @@ double N2(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
 bool Ebener_Rahmen() { return !isRAHM && !isFAWE && !isROST; }
 
 double Wert(double **t, int i, int k) { return t ? t[i][k] : 0.0; }
+
+// A support or spring force of a spatial node: an arrow of its own colour and label size
+// that starts at the node and points along the image of the global axis in the sense of
+// the force; moments as double arrows one arrow length farther out.
+struct Reaktionspfeile {
+  Zeichenflaeche &dc;
+  double xK, yK, zK;  // the node in model coordinates
+  double s, a_len, h_len, p, L;
+  int G;
+  std::string Sch;
+  void operator()(double v, int Achse, bool Moment) const {
+    if (std::fabs(v) <= B) return;
+    double d[3] = {xK, yK, zK}, pu = 0, pv = 0, qu = 0, qv = 0;
+    d[Achse] += 1;
+    double phi = 1.25 * Pi;  // an axis seen end-on points down to the left
+    if (Projektionslaenge_berechnen(xK, yK, zK, d[0], d[1], d[2], Projektion, Bezugspunkt[0], Bezugspunkt[1],
+                                    Bezugspunkt[2], Augabstand, 1, 1, pu, pv, qu, qv) > 1e-9 &&
+        std::hypot(qu - pu, qv - pv) > 1e-9)
+      phi = std::atan2(qv - pv, qu - pu);
+    if (v < 0) phi += Pi;
+    const double r = 0.2 * L + (Moment ? 1.1 * a_len / s : 0) + a_len / (2 * s);
+    dc.Textfarbe_setzen(Farbe_Gruen);
+    Farbe_aktuell = Farbe_Gruen;
+    if (Moment)
+      Doppelpfeil_mit_Wert(dc, 5, 0, p, Farbe_Gruen, r * std::cos(phi), r * std::sin(phi), a_len, h_len, phi,
+                           std::fabs(v), G, Sch);
+    else
+      Kraftpfeil_mit_Wert(dc, 5, 0, p, Farbe_Gruen, r * std::cos(phi), r * std::sin(phi), a_len, h_len, phi,
+                          std::fabs(v), G, Sch);
+  }
+};
 
 }  // namespace
 
@@ -167,6 +202,37 @@ void Mittenfenster_einrichten(Zeichenflaeche &dc, int Bx, int By, double s, doub
   dc.Rechteck_fuellen({int(-X / 2), int(Y / 2), int(X / 2), int(-Y / 2)}, Farbe_Hintergrund);
   Bildfenster_setzen(5, 0, 0, 0, Bx, By, s);
 }
+
+// The frame is the cell of the value labels: they keep inside it, off the lines drawn and
+// off each other. Window 4, the cell below window 5, holds the frame while the picture is
+// drawn; taken (logical units) are the bands of the title lines and of the result lines.
+class Beschriftungsrahmen {
+ public:
+  Beschriftungsrahmen(Zeichenflaeche &dc, double X, double Y) : dc_(dc) {
+    alt_[0] = VP_x[4], alt_[1] = VP_y[4], alt_[2] = VP_Winkel[4], alt_[3] = VP_Breite[4];
+    alt_[4] = VP_Hoehe[4], alt_[5] = VP_Massstab[4];
+    const double p = Pixel_pro_mm > 0 ? Pixel_pro_mm : 10;
+    Bildfenster_setzen(4, -X / 2 / p + Innenrand[0], -Y / 2 / p + Innenrand[1], 0,
+                       X / p - Innenrand[0] - Innenrand[3], Y / p - Innenrand[1] - Innenrand[2], 1);
+    Beschriftungen_loeschen(dc);
+  }
+  ~Beschriftungsrahmen() {
+    Beschriftungen_beenden(dc_);
+    Bildfenster_setzen(4, alt_[0], alt_[1], alt_[2], alt_[3], alt_[4], alt_[5]);
+  }
+  Beschriftungsrahmen(const Beschriftungsrahmen &) = delete;
+  Beschriftungsrahmen &operator=(const Beschriftungsrahmen &) = delete;
+
+ private:
+  Zeichenflaeche &dc_;
+  double alt_[6];
+};
+// A band across the frame from y1 to y2 (window-5 units) that the labels keep off.
+void Band_belegen(double X, double y1, double y2, double s) {
+  const double p = Pixel_pro_mm > 0 ? Pixel_pro_mm : 10;
+  Beschriftung_belegen(
+      {int(-X / 2), int(std::max(y1, y2) * s * p), int(X / 2), int(std::min(y1, y2) * s * p)});
+}
 }  // namespace
 
 int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::string &Staebe, double w1,
@@ -187,13 +253,17 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   Pixel_pro_mm = Zoom > 0 ? Zoom : 10;
   double X = 0, Y = 0;
   Mittenfenster_einrichten(dc, Bx, By, s, X, Y);
+  const Beschriftungsrahmen Rahmen_der_Werte(dc, X, Y);
   Pfeil_Abstand = -Pixel_pro_mm / 1.2;
-  const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s, dy = 4.5 / s;
+  // The line step takes the text height, so a line never covers the one above.
+  const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s, dy = std::max(4.5, 1.1 * G / 100.0) / s;
   const std::string Sch = "Arial";
   auto Textfarbe = [&](Farbwert c) {
     dc.Textfarbe_setzen(c);
     Farbe_aktuell = c;
   };
+  Band_belegen(X, y0, y0 - (Dyn_Lasten ? 5 : 4) * dy, s);
+  if (Rahmen && Erg && !Staebe.empty()) Band_belegen(X, -y0, -y0 + 3 * dy, s);
 
   // Title and legend.
   Textfarbe(Farbe_Schwarz);
@@ -231,7 +301,28 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
       const double R = std::hypot(S.H, S.V), al = N2(R) == 0 ? 0.0 : std::atan2(S.V, S.H);
       const Farbwert grau = Farbe_Grau[0];
       if (z.det != 0 && (R > 1e-4 || std::fabs(S.M) > 0.001)) {
-        const double ca = 1.8 * a_len, Tx = ca * std::cos(al), Ty = ca * std::sin(al);
+        const double W1 = w1 * Grad, W2 = w2 * Grad;
+        const double Rs =
+            std::hypot(z.F1 * std::cos(W1) + z.F2 * std::cos(W2), z.F1 * std::sin(W1) + z.F2 * std::sin(W2));
+        // The resultant and its parallelogram shrink to the room between the legend and
+        // the two result lines, inside the frame.
+        double ca = 1.8 * a_len;
+        {
+          std::vector<std::pair<double, double>> Ecken{{2 * std::cos(al), 2 * std::sin(al)}};
+          const double F[2] = {z.F1, z.F2}, W[2] = {W1, W2};
+          for (int i = 0; i < 2 && Rs > 1e-5; ++i) {
+            const double li = 2 * std::fabs(F[i]) / Rs, wi = W[i] + (F[i] < 0 ? Pi : 0);
+            Ecken.push_back({li * std::cos(wi), li * std::sin(wi)});
+          }
+          const double oben = y0 - (Dyn_Lasten ? 5.5 : 4.5) * dy, unten = yb + 1.5 * dy, seite = -x0 - 2 * dy;
+          for (const auto &[u, v] : Ecken) {
+            if (std::fabs(u) > 1e-9) ca = std::min(ca, seite / std::fabs(u));
+            if (v > 1e-9) ca = std::min(ca, oben / v);
+            if (v < -1e-9) ca = std::min(ca, unten / v);
+          }
+          ca = std::max(ca, 0.2 * a_len);
+        }
+        const double Tx = ca * std::cos(al), Ty = ca * std::sin(al);
         if (R > 1e-6)
           Kraftpfeil_mit_Wert(dc, 5, w1 == w2 ? 0 : 10, p, grau, Tx, Ty, 2 * ca * s, h_len, al, R, G, Sch);
         if (std::fabs(S.M) > 0.001) {
@@ -244,9 +335,6 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
         Textfarbe(Farbe_Schwarz);
         Text_schreiben(dc, 5, x0, yb + dy, Stabsumme_Zeile1(Staebe, S, w1, w2), G, Sch);
         Text_schreiben(dc, 5, x0, yb - dy / 3, Stabsumme_Zeile2(S, w1, w2, c1, c2), G, Sch);
-        const double W1 = w1 * Grad, W2 = w2 * Grad;
-        const double Rs =
-            std::hypot(z.F1 * std::cos(W1) + z.F2 * std::cos(W2), z.F1 * std::sin(W1) + z.F2 * std::sin(W2));
         if (Rs > 1e-5) {
           const double F[2] = {z.F1, z.F2};
           for (int i = 0; i < 2; ++i) {
@@ -277,7 +365,9 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
 
   // Members at the node.
   double xmax = 1.1 * L, xmin = -1.1 * L, ymax = 1.1 * L, ymin = -1.1 * L;
+  std::vector<std::pair<double, double>> Pfeilmitten;  // of the member arrows
   auto merken = [&](double x, double y) {
+    Pfeilmitten.push_back({x, y});
     xmax = std::max(xmax, x);
     xmin = std::min(xmin, x);
     ymax = std::max(ymax, y);
@@ -365,6 +455,7 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
       if (v < 0 && !Real) txt = "-" + txt;
       Textfarbe(col);
       Text_mit_Hinweislinie_transparent(dc, 5, r * c, r * sn, txt, G, Sch, 1, 1);
+      Pfeilmitten.push_back({r * c, r * sn});
     }
   }
 
@@ -458,10 +549,10 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   const double ytop = int(Y / 20) / s - a_len;
   Pfeil_Abstand = -30;
   if (Erg && Fawe) {
-    // Support forces in their own colour, not in that of the last member arrow.
-    Pfeil3D(Farbe_Gruen, H, 'x');
-    Pfeil3D(Farbe_Gruen, V, 'y');
-    Pfeil3D(Farbe_Gruen, M, 'z');
+    const Reaktionspfeile Pfeil{dc, xKnot[n], yKnot[n], zKnot[n], s, a_len, h_len, p, L, G, Sch};
+    Pfeil(H, 0, false);
+    Pfeil(V, 1, false);
+    Pfeil(M, 2, false);
   } else if (Erg) {
     const Farbwert gr = Farbe_Gruen;
     if (M != 0) {
@@ -520,6 +611,21 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   };
   if (LH != 0 || D1 != 0) {
     px = std::min(px, xmax);
+    // The horizontal node load keeps off the arrows of a member running along it: then it
+    // goes to the other side when that is free, else beyond the member's arrows.
+    auto belegt = [&](double x) {
+      for (const auto &[u, v] : Pfeilmitten)
+        if (std::fabs(u - x) < a_len / s + 0.5 * L && std::fabs(v) < 0.8 * L) return true;
+      return false;
+    };
+    if (!Fawe && belegt(px)) {
+      const double Rand = -x0 - a_len / s;
+      const double links = -std::max(std::fabs(xmin) + 0.6 * L, 1.7 * L);
+      double weiter = px;
+      for (const auto &[u, v] : Pfeilmitten)
+        if (u > 0 && std::fabs(v) < 0.8 * L) weiter = std::max(weiter, u + a_len / s + 0.5 * L);
+      px = !belegt(links) && -links <= Rand ? links : std::min(weiter, Rand);
+    }
     if (Fawe) {
       Pfeil_Abstand = -25;
       if (LH != 0) Pfeil3D(ge, LH, 'x');
@@ -604,6 +710,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
                               Verschiebung[0], Projektion);
   const std::string Sch = "Arial";
   const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s;
+  const Beschriftungsrahmen Rahmen_der_Werte(dc, X, Y);
+  Band_belegen(X, y0, y0 - 1.2 * G / 100.0 / s, s);
   auto Textfarbe = [&](Farbwert c) {
     dc.Textfarbe_setzen(c);
     Farbe_aktuell = c;
@@ -760,7 +868,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
     for (int l = 1; l <= nLager; ++l)
       if (LagerTab[l][2] == n)
         for (int j = 0; j < 6; ++j) S[j] += Wert(Lt[j], l, k);
-    for (int j : {0, 3, 1, 4, 2, 5}) Pfeil(Farbe_Gruen, S[j], Kz[j]);
+    const Reaktionspfeile Reaktion{dc, xKnot[n], yKnot[n], zKnot[n], s, a_len, h_len, p, L, G, Sch};
+    for (int j : {0, 3, 1, 4, 2, 5}) Reaktion(S[j], j % 3, j >= 3);
   }
   Pixel_pro_mm = Pixel_vorher;
   Pfeil_Abstand = Pfeil_vorher;

@@ -32,8 +32,8 @@ std::vector<std::string> Zeilen_teilen(const std::string &Text) {
 
 bool leer(const std::string &z) { return z.find_first_not_of(" \t") == std::string::npos; }
 
-// "%8.4f" and four blanks, a negative value one blank more.
-std::string Wert(double v) { return Text_formatiert("%8.4f", v) + (v < 0 ? "     " : "    "); }
+// "%8.4f" and four blanks: the columns stay aligned whatever the signs.
+std::string Wert(double v) { return Text_formatiert("%8.4f", v) + "    "; }
 
 // Values of a line split at the separators, each token evaluated; false on a faulty token.
 bool Werte_lesen(const std::string &Zeile, const char *Trenner, std::vector<double> &Werte) {

@@ -8,6 +8,7 @@
 
 #include "drawing/Zeichentest.h"
 #include "dynamics/Einmassenschwinger.h"
+#include "model/Eingabedatei.h"
 
 namespace {
 
@@ -108,6 +109,37 @@ TEST_F(Schwingerseite, PreviewSlidesTheWindowFromTheMiddleAndKeepsThePageWindows
   EXPECT_TRUE(enthaelt(dc.Texte(), "Summe F = "));
   EXPECT_EQ(VP_x[1], x1);
   EXPECT_EQ(Pixel_pro_mm, p);
+}
+
+}  // namespace
+
+namespace {
+
+// The position line of the page stands beside the frame's task-text box, clear of its
+// lines and of every other text.
+TEST_F(Schwingerseite, PositionLineKeepsClearOfTheTaskTextBox) {
+  const std::string Aufgabe_alt = Aufgaben_Text;
+  Aufgaben_Text = "Die Aufgabe";
+  EMS_Titel = "Fundament";
+  Seite();
+  Aufgaben_Text = Aufgabe_alt;
+  const Aufruf *Position = nullptr;
+  for (const Aufruf *a : dc.der_Art(Aufrufart::Text))
+    if (a->Text.rfind("Position:", 0) == 0) Position = a;
+  ASSERT_NE(Position, nullptr);
+  const Rechteck k = dc.Umriss(*Position);
+  int Linien = 0;
+  for (const Aufruf &a : dc.Aufrufe) {
+    if (&a == Position || (a.Art != Aufrufart::Text && a.Art != Aufrufart::Linie)) continue;
+    if (a.Text.rfind("===", 0) == 0) continue;  // its own underline
+    Rechteck r = dc.Umriss(a);
+    r.links -= 1, r.rechts += 1, r.unten -= 1, r.oben += 1;  // a line has a width
+    Linien += a.Art == Aufrufart::Linie;
+    EXPECT_FALSE(std::min(k.rechts, r.rechts) > std::max(k.links, r.links) &&
+                 std::min(k.oben, r.oben) > std::max(k.unten, r.unten))
+        << a.Text << " " << ::testing::PrintToString(a.Punkte);
+  }
+  EXPECT_GT(Linien, 4);  // the frame and the task-text box were drawn
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "design/Biegebemessung.h"
 #include "drawing/Aufzeichnung.h"
+#include "drawing/Bildfenster.h"
 #include "model/Modell.h"
 #include "support/Querschnittstest.h"
 
@@ -247,3 +248,27 @@ TEST_F(MKappa, ZuGrossesMomentUndNichtTragenderQuerschnitt) {
 }
 
 }  // namespace
+
+// Two marks 1 kNm apart: their moment labels on the axis stand one under the other
+// instead of over each other.
+TEST(MKappa_Blatt, MomentLabelsCloseTogetherKeepApart) {
+  MKappa_Seite S;
+  S.gueltig = 1;
+  S.n = 2;
+  S.M = {0, 0.1, 0.2};
+  S.kII = {0, 0.001, 0.002};
+  MKappa_Marke a, b;
+  a.x_kappa = a.Beschriftung_kappa = 0.0010, a.M = 0.100, a.Stil = 10;
+  b.x_kappa = b.Beschriftung_kappa = 0.0011, b.M = 0.101, b.Stil = 10;
+  S.Marken = {a, b};
+  S.Ultimativ = 1;
+  Aufzeichnungsflaeche dc;
+  Druckabbildung_setzen(dc);
+  MKappa_Blatt_zeichnen(dc, S);
+  std::vector<Rechteck> Boxen;
+  for (const Aufruf *t : dc.der_Art(Aufrufart::Text))
+    if (t->Text == "  100.0" || t->Text == "  101.0") Boxen.push_back(dc.Umriss(*t));
+  ASSERT_EQ(Boxen.size(), 2u);
+  EXPECT_FALSE(std::min(Boxen[0].rechts, Boxen[1].rechts) > std::max(Boxen[0].links, Boxen[1].links) &&
+               std::min(Boxen[0].oben, Boxen[1].oben) > std::max(Boxen[0].unten, Boxen[1].unten));
+}

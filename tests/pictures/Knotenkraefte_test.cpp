@@ -3,6 +3,7 @@
 #include "pictures/Knotenkraefte.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "Bildlauf.h"
@@ -15,6 +16,45 @@
 namespace {
 
 constexpr double B_Test = 0.001;
+
+bool ueberlappen(const Rechteck &a, const Rechteck &b) {
+  return std::min(a.rechts, b.rechts) > std::max(a.links, b.links) &&
+         std::min(a.oben, b.oben) > std::max(a.unten, b.unten);
+}
+const Aufruf *Text_mit(const Aufzeichnungsflaeche &dc, const std::string &Anfang) {
+  for (const auto *a : dc.der_Art(Aufrufart::Text))
+    if (a->Text.rfind(Anfang, 0) == 0) return a;
+  return nullptr;
+}
+
+// The support forces of a spatial node (drawn after the members' labels): green arrows
+// that start at the node, no farther out than a member stub and one arrow, with labels
+// green and as large as the members'. s: the picture's scale.
+void Reaktionen_am_Knoten_pruefen(const Aufzeichnungsflaeche &dc, double s) {
+  std::size_t nach = 0;
+  int Stabhoehe = 0;
+  for (std::size_t i = 0; i < dc.Aufrufe.size(); ++i) {
+    const Aufruf &a = dc.Aufrufe[i];
+    if (a.Art == Aufrufart::Text && (a.Textfarbe == Farbe_Blau2 || a.Textfarbe == Farbe_Orange))
+      nach = i, Stabhoehe = a.Schrifthoehe;
+  }
+  ASSERT_GT(Stabhoehe, 0);
+  const double weit = 10 * (25 * s + 12.5 * std::sqrt(s));  // stub plus arrow, in 0.1 mm
+  int Linien = 0, Werte = 0;
+  for (std::size_t i = nach + 1; i < dc.Aufrufe.size(); ++i) {
+    const Aufruf &a = dc.Aufrufe[i];
+    if (a.Art == Aufrufart::Linie && a.Zeichenstift.Farbe == Farbe_Gruen) {
+      ++Linien;
+      for (const Punkt &q : a.Punkte) EXPECT_LE(std::hypot(q.x, q.y), weit) << q.x << " " << q.y;
+    }
+    if (a.Art == Aufrufart::Text && a.Textfarbe == Farbe_Gruen) {
+      ++Werte;
+      EXPECT_EQ(a.Schrifthoehe, Stabhoehe) << a.Text;
+    }
+  }
+  EXPECT_GT(Linien, 0);
+  EXPECT_GT(Werte, 0);
+}
 
 class Knotenkraefte : public Bildlauf {
  protected:
@@ -94,6 +134,11 @@ TEST_F(Knotenkraefte, MemberSumSplitsIntoTwoDirections) {
   S.H = 3, S.V = 4, S.gefunden = true;
   // Both factors 0 are taken as 1.
   EXPECT_EQ(Stabsumme_Zeile2(S, 0, 90, 0, 0), "F1*1.00=  3.00  al1=  0.00°;    F2*1.00=  4.00  al2= 90.00°");
+  // A sum that is zero but for rounding shows no minus sign.
+  Stabsumme Null;
+  Null.H = -1e-9, Null.V = 4, Null.gefunden = true;
+  EXPECT_EQ(Stabsumme_Zeile2(Null, 0, 90, 1, 1),
+            "F1*1.00=  0.00  al1=  0.00°;    F2*1.00=  4.00  al2= 90.00°");
   EXPECT_EQ(
       Stabsumme_Zeile1("1 2", S, 0, 90).rfind("Resultierende der Kräfte aus den Stäben 1 2 :  R =   5.00", 0),
       0u);
@@ -118,6 +163,93 @@ TEST_F(Knotenkraefte, MemberSumIsWrittenAndItsMembersAreDashed) {
   EXPECT_EQ(
       std::count_if(T.begin(), T.end(), [](const std::string &t) { return t.rfind("Stäbe 1 2:", 0) == 0; }),
       1);
+}
+
+// At corner 2 the beam runs to the right with its end-force arrows: the node load KH
+// and its label take a place clear of them, and the legend lines clear of the title.
+TEST_F(Knotenkraefte, NodeLoadAndLegendKeepClearOfTheMemberArrowsAndTheTitle) {
+  Portal();
+  ASSERT_EQ(zeichnen(2, 1), 1);
+  const Aufruf *Last = nullptr;
+  std::vector<Rechteck> Stabpfeile;
+  for (const auto &a : dc.Aufrufe) {
+    const bool Stab =
+        (a.Art == Aufrufart::Linie &&
+         (a.Zeichenstift.Farbe == Farbe_Blau2 || a.Zeichenstift.Farbe == Farbe_Orange)) ||
+        (a.Art == Aufrufart::Text && (a.Textfarbe == Farbe_Blau2 || a.Textfarbe == Farbe_Orange));
+    if (Stab) Stabpfeile.push_back(dc.Umriss(a));
+    if (a.Art == Aufrufart::Text && a.Textfarbe == Farbe_Gelb && a.Text == "10.0") Last = &a;
+  }
+  ASSERT_NE(Last, nullptr) << ::testing::PrintToString(dc.Texte());
+  ASSERT_FALSE(Stabpfeile.empty());
+  std::vector<Rechteck> Lastteile{dc.Umriss(*Last)};
+  for (const auto *a : dc.der_Art(Aufrufart::Linie))
+    if (a->Zeichenstift.Farbe == Farbe_Gelb) Lastteile.push_back(dc.Umriss(*a));
+  for (const Rechteck &l : Lastteile)
+    for (const Rechteck &r : Stabpfeile) EXPECT_FALSE(ueberlappen(l, r)) << l.links << " " << l.oben;
+
+  const Aufruf *Titel = Text_mit(dc, "Kraftgrößen im Knoten 2");
+  ASSERT_NE(Titel, nullptr);
+  for (const char *t : {"positive", "negative", "Stab-Schn.Gr.", "Knoten-Lasten"}) {
+    const Aufruf *z = Text_mit(dc, t);
+    ASSERT_NE(z, nullptr) << t;
+    EXPECT_FALSE(ueberlappen(dc.Umriss(*Titel), dc.Umriss(*z))) << t;
+  }
+}
+
+// The member sum of the foot in a wide, low frame: the resultant, its components and
+// the parallelogram stay inside the frame, below the legend and above the result lines.
+TEST_F(Knotenkraefte, MemberSumFitsBetweenLegendAndResultLines) {
+  Portal();
+  for (const auto &[Breite, Hoehe] : {std::pair{3500, 1200}, std::pair{1600, 1800}}) {
+    Aufzeichnungsflaeche w(Breite, Hoehe);
+    int n = 1, k = 1;
+    ASSERT_EQ(Knotenkraefte_zeichnen_2D(w, n, k, "1", 0, 90, 0, 0, 1024), 1);
+    const Aufruf *Zeile = Text_mit(w, "Resultierende");
+    const Aufruf *Legende = Text_mit(w, "Lager+Feder");
+    ASSERT_TRUE(Zeile && Legende);
+    const Rechteck Rahmen = w.Ausschnitt(), z = w.Umriss(*Zeile), l = w.Umriss(*Legende);
+    int grau = 0;
+    for (const auto *a : w.der_Art(Aufrufart::Linie)) {
+      if (a->Zeichenstift.Farbe != Farbe_Grau[0]) continue;
+      ++grau;
+      for (const Punkt &q : a->Punkte) {
+        EXPECT_GE(q.y, z.oben) << Breite;
+        EXPECT_LE(q.y, l.unten) << Breite;
+        EXPECT_GE(q.x, std::min(Rahmen.links, Rahmen.rechts)) << Breite;
+        EXPECT_LE(q.x, std::max(Rahmen.links, Rahmen.rechts)) << Breite;
+      }
+    }
+    EXPECT_GT(grau, 0);
+  }
+}
+
+TEST_F(Knotenkraefte, TrussSupportForcesStartAtTheNodeWithGreenLabels) {
+  Rechnen("bild_fachwerk.txt", {Bildart_N});
+  Augabstand = 1000000;
+  Drehung_x = -60 / 57.2957795, Drehung_y = -29 / 57.2957795, Drehung_z = -15 / 57.2957795;
+  ASSERT_EQ(zeichnen(1, 1), 1);
+  Reaktionen_am_Knoten_pruefen(dc, std::min(dc.Geraet_Breite(), dc.Geraet_Hoehe()) / 450.0);
+}
+
+// The member sum of the foot puts the labels of the resultant and its components close
+// together: every value label keeps off every other text.
+TEST_F(Knotenkraefte, LabelsOfMemberSumAndForcesKeepOffEachOther) {
+  Portal();
+  for (const auto &[n, Staebe] : {std::pair{1, "1"}, std::pair{2, ""}, std::pair{2, "1 2"}}) {
+    ASSERT_EQ(zeichnen(n, 1, Staebe, 0, 90), 1);
+    std::vector<const Aufruf *> T;  // the values first, then the other texts
+    for (const auto *a : dc.der_Art(Aufrufart::Text))
+      if (std::isdigit(static_cast<unsigned char>(a->Text[0])) || a->Text[0] == '-') T.insert(T.begin(), a);
+    const std::size_t Werte = T.size();
+    for (const auto *a : dc.der_Art(Aufrufart::Text))
+      if (std::find(T.begin(), T.end(), a) == T.end()) T.push_back(a);
+    EXPECT_GT(Werte, 2u);
+    for (std::size_t i = 0; i < Werte; ++i)
+      for (std::size_t j = i + 1; j < T.size(); ++j)
+        EXPECT_FALSE(ueberlappen(dc.Umriss(*T[i]), dc.Umriss(*T[j])))
+            << n << " '" << Staebe << "': " << T[i]->Text << " / " << T[j]->Text;
+  }
 }
 
 // The beam is pushed by KH: compression at its start (node 2). Real directions: orange,
@@ -226,6 +358,11 @@ TEST_F(Knotenkraefte3D, EndMomentsByComponentAndSign) {
   ASSERT_EQ(zeichnen3D(2, "2", 1 | 2 | 4), 1);
   EXPECT_TRUE(Text_da("10.0")) << ::testing::PrintToString(dc.Texte());
   EXPECT_FALSE(Text_da("40.0"));
+}
+
+TEST_F(Knotenkraefte3D, SupportForcesStartAtTheNodeWithGreenLabels) {
+  ASSERT_EQ(zeichnen3D(1, "alle", 127), 1);
+  Reaktionen_am_Knoten_pruefen(dc, std::min(dc.Geraet_Breite(), dc.Geraet_Hoehe()) / 700.0);
 }
 
 // At the foot the support carries 10 kN up and 10 kN x 4 m = 40 kNm: labelled in the

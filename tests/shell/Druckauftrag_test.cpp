@@ -87,6 +87,34 @@ TEST_F(Druckauftrag, InputListOf61LinesFillsOnePageAndTwoLinesOfTheNext) {
   EXPECT_FALSE(d.Seiten[0].quer);
 }
 
+// The heading of the printed input list stands clear of the frame's task-text box and of
+// every other text, for a short task text and one that widens the box.
+TEST_F(Druckauftrag, InputListHeadingKeepsClearOfTheTaskTextBox) {
+  for (const std::string &Aufgabe : {std::string("Die Aufgabe"), std::string(60, 'x')}) {
+    Eingabe(5);
+    Aufgaben_Text = Aufgabe;
+    Aufzeichnungsdrucker d;
+    ASSERT_EQ(Auswahl_drucken(1 << (Druck_Eingabeliste - 1), d), 1);
+    const Aufzeichnungsflaeche &dc = *d.Seiten[0].dc;
+    const Aufruf *Kopf = nullptr;
+    for (const Aufruf *a : dc.der_Art(Aufrufart::Text))
+      if (a->Text == "Eingabeliste") Kopf = a;
+    ASSERT_NE(Kopf, nullptr);
+    const Rechteck k = dc.Umriss(*Kopf);
+    auto trifft = [&k](Rechteck r) {
+      r.links -= 1, r.rechts += 1, r.unten -= 1, r.oben += 1;  // a line has a width
+      return std::min(k.rechts, r.rechts) > std::max(k.links, r.links) &&
+             std::min(k.oben, r.oben) > std::max(k.unten, r.unten);
+    };
+    // The recording measures every character half a cell wide, wider than the frame's
+    // font: the long task text overruns its box there, so only the lines count for it.
+    const bool kurz = Aufgabe.size() < 20;
+    for (const Aufruf &a : dc.Aufrufe)
+      if (&a != Kopf && ((kurz && a.Art == Aufrufart::Text) || a.Art == Aufrufart::Linie))
+        EXPECT_FALSE(trifft(dc.Umriss(a))) << Aufgabe.size() << " " << a.Text;
+  }
+}
+
 TEST_F(Druckauftrag, LongLineGoesOnInPiecesAndNothingChosenPrintsAnEmptyDocument) {
   Eingabe(5, std::string(79, 'a') + std::string(21, 'b'));
   Aufzeichnungsdrucker d;

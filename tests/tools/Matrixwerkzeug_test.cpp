@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "ablauf/Programmzustand.h"
 #include "support/Testumgebung.h"
@@ -45,14 +46,25 @@ TEST_F(Matrixwerkzeug, EigenvaluesTwoByTwo) {
   EXPECT_NEAR(r.Werte[1], 3, 1e-9);
   Vektor_pruefen(r, 0, {1, -1});
   Vektor_pruefen(r, 1, {1, 1});
-  // [[1,2],[2,1]] is indefinite: λ = 1 ∓ 2 = -1 and 3; the negative value's column is
-  // one blank wider.
+  // [[1,2],[2,1]] is indefinite: λ = 1 ∓ 2 = -1 and 3, eigenvectors with both signs;
+  // every column keeps its place whatever the signs.
   r = Eigenwerte_rechnen("1 2\n2 1");
   ASSERT_TRUE(r.gerechnet) << r.Text;
   EXPECT_NEAR(r.Werte[0], -1, 1e-9);
   EXPECT_NEAR(r.Werte[1], 3, 1e-9);
-  EXPECT_EQ(r.Text.substr(0, r.Text.find('\n')), " -1.0000       3.0000    ");
-  EXPECT_NE(r.Text.find("\n-------\n"), std::string::npos);
+  EXPECT_EQ(r.Text.substr(0, r.Text.find('\n')), " -1.0000      3.0000    ");
+  const std::size_t Strich = r.Text.find("\n-------\n");
+  ASSERT_NE(Strich, std::string::npos);
+  std::istringstream Zeilen(r.Text.substr(Strich + 9));
+  std::string z;
+  int n = 0;
+  while (std::getline(Zeilen, z)) {
+    ASSERT_GE(z.size(), 20u) << z;
+    EXPECT_EQ(z[3], '.') << z;
+    EXPECT_EQ(z[15], '.') << z;
+    ++n;
+  }
+  EXPECT_EQ(n, 2);
 }
 
 TEST_F(Matrixwerkzeug, BuiltInExample) {
