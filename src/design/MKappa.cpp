@@ -6,6 +6,7 @@
 
 #include "design/Biegebemessung.h"
 #include "design/RQ_Werkzeug.h"
+#include "design/StbQuerschnitt_Uebernahme.h"
 #include "design/XY_Diagramm.h"
 #include "drawing/Linien.h"
 #include "drawing/Seitenrahmen.h"
@@ -17,7 +18,6 @@
 #include "model/Modell.h"
 #include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Materialbibliothek.h"
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 
 namespace {
