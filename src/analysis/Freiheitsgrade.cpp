@@ -228,67 +228,6 @@ void Stabwerte_berechnen() {
   }
 }
 
-int Rollen_konstruieren(int Modus) {
-  if (nKnotBezug == 0) return 1;
-  for (const std::string &Text : ListeKnotBezug) {
-    std::string z = Text;
-    Tok_Werte w{};
-    Tok_Texte t;
-    Tok_Arten a{};
-    Zeile_zerlegen(z, " \n", w, t, a);
-    const int n = Nr_aus_Wert(w[0]);
-    if (n == 4) {
-      if (Modus == 1)
-        for (int i = 2; i <= 4; ++i)
-          if (Stab_gueltig(Nr_aus_Wert(w[i]))) StabGeaendert[Nr_aus_Wert(w[i])] = 1;
-      continue;
-    }
-    const int C = Nr_aus_Wert(w[1]), A = Nr_aus_Wert(w[2]), B = Nr_aus_Wert(w[3]);
-    const double R = w[4];
-    if (!Knoten_gueltig(C) || !Knoten_gueltig(A) || !Knoten_gueltig(B)) {
-      Meldung_einmal("Seilrolle '" + Text + "': Knoten nicht vorhanden, Rolle übergangen");
-      continue;
-    }
-    if (Modus == 1) {
-      if (KnotBenutzt) KnotBenutzt[C] = KnotBenutzt[A] = KnotBenutzt[B] = 1;
-      continue;
-    }
-    if (Modus != 0) continue;
-    int nA = 0, nB = 0;
-    for (int m = 1; m <= nStab && Stab_gueltig(m) && (nA == 0 || nB == 0); ++m) {
-      const int p = StabKnotLi[m], q = StabKnotRe[m];
-      const auto Nachbar = [&](int Ende, int x, int y) {
-        if (p == Ende && q != x && q != y) return q;
-        if (q == Ende && p != x && p != y) return p;
-        return 0;
-      };
-      if (const int k = Nachbar(A, B, C)) nA = k;
-      if (const int k = Nachbar(B, A, C)) nB = k;
-    }
-    if (!Knoten_gueltig(nA) || !Knoten_gueltig(nB)) {
-      Meldung_einmal("Seilrolle '" + Text + "': kein Seilstab an den Tangentenknoten, Rolle übergangen");
-      continue;
-    }
-    const double dxA = xKnot[C] - xKnot[nA], dyA = yKnot[C] - yKnot[nA];
-    const double dxB = xKnot[C] - xKnot[nB], dyB = yKnot[C] - yKnot[nB];
-    const double LA = std::hypot(dxA, dyA), LB = std::hypot(dxB, dyB);
-    if (!(std::abs(R) < LA) || !(std::abs(R) < LB)) {
-      Meldung_einmal("Seilrolle '" + Text +
-                     "': Radius nicht kleiner als der Abstand zum Seilknoten, Rolle übergangen");
-      continue;
-    }
-    double phi = std::atan2(dyA, dxA), alpha = std::asin(R / LA), theta = M_PI - phi + alpha;
-    xKnot[A] = xKnot[C] + R * std::sin(theta);
-    yKnot[A] = yKnot[C] + R * std::cos(theta);
-    phi = std::atan2(dyB, dxB);
-    alpha = std::asin(R / LB);
-    theta = phi + alpha;
-    xKnot[B] = xKnot[C] - R * std::sin(theta);
-    yKnot[B] = yKnot[C] + R * std::cos(theta);
-  }
-  return 1;
-}
-
 int FrGr_suchen(int Anzahl, int FrGr) {
   if (!FrGrListe) return 0;
   for (int i = 1; i <= Anzahl; ++i)

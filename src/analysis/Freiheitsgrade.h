@@ -17,9 +17,5 @@ void Stabwerte_berechnen();
 // Restraint list from the support lines: every fixed degree of freedom once. Supports on
 // nodes without degrees of freedom are skipped and listed in ListeMeldung. Returns nFessel.
 int Fesselliste_aufstellen();
-// Mode 0 places the tangent nodes of every rope roller; mode 1 marks the roller nodes
-// (KnotBenutzt) and the roller members (StabGeaendert). A roller that cannot be placed is
-// skipped with a line in ListeMeldung. Returns 1.
-int Rollen_konstruieren(int Modus);
 // Position 1..Anzahl of the degree of freedom in FrGrListe, 0 when absent.
 int FrGr_suchen(int Anzahl, int FrGr);

@@ -38,6 +38,7 @@
 #include "model/Modellgeometrie.h"
 #include "model/Para.h"
 #include "model/Stabtabelle.h"
+#include "model/Staebe.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
 

@@ -6,11 +6,11 @@
 
 #include "design/Knicksicherheit.h"
 #include "design/StbQuerschnitt.h"
+#include "design/StbQuerschnitt_Uebernahme.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/Schnittkraefte.h"
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 
 char Bem_Betonart = 'C';

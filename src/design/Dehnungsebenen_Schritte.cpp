@@ -2,7 +2,7 @@
 #include "design/Dehnungsebenen_Schritte.h"
 
 #include "design/Biegebemessung.h"
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
+#include "design/StbQuerschnitt_Uebernahme.h"
 
 void Dehnungsebenen_Schritte::oeffnen(StbQuerschnitt &Satz) {
   Q = &Satz;

@@ -8,6 +8,7 @@
 
 #include "design/Biegebemessung.h"
 #include "design/RQ_Werkzeug.h"
+#include "design/StbQuerschnitt_Uebernahme.h"
 #include "design/XY_Diagramm.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
@@ -20,7 +21,6 @@
 #include "model/Modell.h"
 #include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Materialbibliothek.h"
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 
 namespace {

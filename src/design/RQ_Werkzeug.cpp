@@ -10,9 +10,9 @@
 
 #include "design/Biegebemessung.h"
 #include "design/Schub_Torsion.h"
+#include "design/StbQuerschnitt_Uebernahme.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Dateien.h"
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
 
 StbQuerschnitt RQ_Satz;
 double MKappa_MEd = 0;

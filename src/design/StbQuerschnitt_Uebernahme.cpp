@@ -1,5 +1,5 @@
 // Transfer of a reinforced-concrete section record into the stress-strain engine.
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
+#include "design/StbQuerschnitt_Uebernahme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,6 @@
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 
-int MKappa_aktiv = 0;
 std::string StbQuerschnitt_Ablehnung;
 
 namespace {

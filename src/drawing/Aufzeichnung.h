@@ -30,6 +30,7 @@ struct Aufruf {
   Punkt Fensterursprung;
   bool Ausschnitt_an = false;
   Rechteck Ausschnitt;
+  bool operator==(const Aufruf &) const = default;
 };
 
 class Aufzeichnungsflaeche : public Zeichenflaeche {

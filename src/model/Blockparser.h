@@ -31,5 +31,3 @@ void Querschnitte_sortieren();
 void Lastelement_schreiben(int Fall, int Typ, int Ort, double w1, double w2, double w3, double w4);
 // Reopens the load echo and load-element files "w+" before the load block is read.
 void Lastdateien_oeffnen();
-// Places the tangent nodes of the rope rollers (analysis preparation).
-int Rollen_konstruieren(int Modus);

@@ -8,7 +8,6 @@
 #include "model/Dateien.h"
 #include "stressstrain/Materialbibliothek.h"
 #include "stressstrain/Schnittkraefte.h"
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 
 double QS_eps0 = 0, QS_kx = 0, QS_ky = 0;
@@ -19,6 +18,7 @@ double QS_eps_unten = 0, QS_eps_oben = 0, QS_eps_Bew = 0;
 double QS_Gamma = 0, QS_N_LF = 0, QS_M1_LF = 0, QS_M2_LF = 0;
 int Varnok_Iteration = 0;
 int QS_nicht_konvergiert = 0;
+int MKappa_aktiv = 0;
 
 namespace {
 

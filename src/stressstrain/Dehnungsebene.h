@@ -25,6 +25,9 @@ extern double QS_Gamma;                     // factor of the current ultimate-lo
 extern double QS_N_LF, QS_M1_LF, QS_M2_LF;  // unscaled forces of the case under search
 extern int Varnok_Iteration;                // running Newton step
 extern int QS_nicht_konvergiert;            // ultimate-load trials without convergence (last search)
+// 1 while the moment-curvature line runs: the strain check then leaves out its
+// full-compression rule. Cleared by every transfer of a reinforced-concrete record.
+extern int MKappa_aktiv;
 
 // Uncracked state: every material linear with E and its pre-strain; 1, or 0 when
 // the Newton step fails.

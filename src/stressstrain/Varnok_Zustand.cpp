@@ -6,7 +6,6 @@
 #include "jx_Lib/Toolbox.h"
 #include "stressstrain/Dehnungsebene.h"
 #include "stressstrain/Materialbibliothek.h"
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
 #include "stressstrain/Varnok_Lauf.h"
 #include "stressstrain/Varnok_Querschnitt.h"
 

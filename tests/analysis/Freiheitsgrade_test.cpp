@@ -5,6 +5,7 @@
 #include "Statiktest.h"
 #include "model/Auswahl.h"
 #include "model/Material.h"
+#include "model/Staebe.h"
 
 namespace {
 

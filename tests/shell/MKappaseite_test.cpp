@@ -5,6 +5,8 @@
 
 #include "Fenstertest.h"
 #include "design/MKappa.h"
+#include "drawing/Aufzeichnung.h"
+#include "pictures/Zeichnen.h"
 #include "shell/MainFrm.h"
 
 namespace {
@@ -15,6 +17,20 @@ class MKappaseite : public Fenstertest {
   static void Durchgang() {
     Anforderung_einreihen();
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // The page as the recording device gets it. The frame's clock is held: a pass reads
+  // the time, and a minute may turn between two passes.
+  static std::vector<Aufruf> Seite() {
+    Datum_Zeit = "01.02.24 - 10:30";
+    Aufzeichnungsflaeche dc;
+    dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+    Bildschirmabbildung_setzen(dc);
+    zeichnen(dc);
+    return dc.Aufrufe;
+  }
+  // The viewport shows the image the last pass drew.
+  static QImage Gezeigt(CCOrvoView &v) {
+    return v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   static StbQuerschnitt Rechteck(double As1) {
     StbQuerschnitt Q;
@@ -39,12 +55,15 @@ TEST_F(MKappaseite, AnforderungRechnetEinmalUndJedesBildZeichnet) {
   Durchgang();
   ASSERT_EQ(MKappa_Ergebnis().gueltig, 1);
   EXPECT_NE(dienste().Titel.find("M-Kappa"), std::string::npos);
-  const QImage Bild = v->Seitenbild();
-  if (const char *png = std::getenv("TRAMINO_MKAPPA_PNG")) Bild.save(png);
+  if (const char *png = std::getenv("TRAMINO_MKAPPA_PNG")) v->Seitenbild().save(png);
+  const std::vector<Aufruf> Erste = Seite();
+  ASSERT_FALSE(Erste.empty());
+  EXPECT_EQ(Gezeigt(*v), v->Seitenbild());
   // Another pass and a repaint draw the same page from the kept result.
   Durchgang();
   v->viewport()->repaint();
-  EXPECT_EQ(v->Seitenbild(), Bild);
+  EXPECT_TRUE(Seite() == Erste);
+  EXPECT_EQ(Gezeigt(*v), v->Seitenbild());
 
   // A faulty record: one message, however often the page is drawn, and no diagram.
   MKappa_anfordern(

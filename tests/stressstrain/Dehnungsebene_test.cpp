@@ -6,8 +6,8 @@
 
 #include <cmath>
 
+#include "design/StbQuerschnitt_Uebernahme.h"
 #include "stressstrain/Querschnittshilfe.h"
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
 #include "stressstrain/Varnok_Zustand.h"
 #include "support/Querschnittstest.h"
 

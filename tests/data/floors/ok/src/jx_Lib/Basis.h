@@ -1,2 +1,6 @@
 // The foundation library.
 #pragma once
+
+namespace jx {
+int Basiswert(int n);
+}  // namespace jx

@@ -5,10 +5,6 @@
 
 struct StbQuerschnitt;
 
-// 1 while the moment-curvature line runs: the strain check then leaves out its
-// full-compression rule. Cleared by every transfer.
-extern int MKappa_aktiv;
-
 // The reason the last transfer refused its record; empty after a transfer that took it.
 extern std::string StbQuerschnitt_Ablehnung;
 

@@ -1,6 +1,6 @@
 // Transfer of a reinforced-concrete record: section values, cracking moments, bars,
 // materials, and the refusal of records the engine cannot carry.
-#include "stressstrain/StbQuerschnitt_Uebernahme.h"
+#include "design/StbQuerschnitt_Uebernahme.h"
 
 #include <gtest/gtest.h>
 
