@@ -72,8 +72,11 @@ TEST_F(Eigenpaare_test, BeideWegeGleichUmDieUmschaltgroesse) {
       ASSERT_EQ(J.Werte.size(), L.Werte.size()) << Name;
       ASSERT_GE(J.Werte.size(), 4u) << Name;
       const std::size_t m = J.Werte.size() - 1;
+      // Buckling factors end as roots refined to 1e-6 on either road; eigenfrequencies are
+      // the same linear problem on both.
+      const double Toleranz = job == Job_Knicken ? 1e-7 : 1e-8;
       for (std::size_t j = 1; j <= m; ++j)
-        EXPECT_NEAR(L.Werte[j], J.Werte[j], 1e-8 * J.Werte[j]) << Name << " " << j;
+        EXPECT_NEAR(L.Werte[j], J.Werte[j], Toleranz * J.Werte[j]) << Name << " " << j;
       for (std::size_t j = 1; j <= m; ++j) {
         // A mode is defined up to sign only where its value stands apart from its neighbours.
         const double w = J.Werte[j];

@@ -109,9 +109,11 @@ TEST_F(Druckauftrag, InputListHeadingKeepsClearOfTheTaskTextBox) {
     // The recording measures every character half a cell wide, wider than the frame's
     // font: the long task text overruns its box there, so only the lines count for it.
     const bool kurz = Aufgabe.size() < 20;
-    for (const Aufruf &a : dc.Aufrufe)
-      if (&a != Kopf && ((kurz && a.Art == Aufrufart::Text) || a.Art == Aufrufart::Linie))
+    for (const Aufruf &a : dc.Aufrufe) {
+      if (&a != Kopf && ((kurz && a.Art == Aufrufart::Text) || a.Art == Aufrufart::Linie)) {
         EXPECT_FALSE(trifft(dc.Umriss(a))) << Aufgabe.size() << " " << a.Text;
+      }
+    }
   }
 }
 
