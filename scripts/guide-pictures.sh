@@ -1,0 +1,60 @@
+#!/bin/bash
+# Renders the pictures of the user guide (docs/bilder/) from the bundled examples: pages through
+# `tramino --rechnen --seiten`, the reinforced-concrete tool from the window under a virtual display.
+# Run it again whenever the drawing changes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+need=()
+for p in xvfb:Xvfb xdotool:xdotool openbox:openbox imagemagick:convert x11-utils:xdpyinfo; do
+  command -v "${p#*:}" >/dev/null || need+=("${p%%:*}")
+done
+if ((${#need[@]})); then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >/dev/null
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target tramino >/dev/null
+prog=$(readlink -f build/tramino)
+ziel=$(readlink -m docs/bilder)
+mkdir -p "$ziel"
+work=$(mktemp -d)
+xpid=""; wmpid=""; ppid_=""
+aufraeumen() {
+  for p in "$ppid_" "$wmpid" "$xpid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap aufraeumen EXIT
+export TEMP="$work"
+
+# The sheet after F1 and the loads of the combination: pages 1 and 3 of the Rahmen.
+cp beispiele/Rahmen.txt "$work/"
+(cd "$work" && "$prog" --rechnen Rahmen.txt --seiten Rahmen.pdf >/dev/null)
+pdftoppm -r 80 -f 1 -l 1 -png -singlefile "$work/Rahmen.pdf" "$ziel/blatt-f1"
+pdftoppm -r 150 -f 3 -l 3 -png -singlefile "$work/Rahmen.pdf" "$work/kombination"
+# the loads cell is the upper right picture of the sheet
+convert "$work/kombination.png" -gravity NorthWest -crop 50%x36%+620+130 +repage "$ziel/lasten.png"
+
+# An eigenform: the Rahmen with its member mass (0.375 t/m for 30/50 cm concrete), job 5.
+sed -e 's/^    job0 1 /    job0 5 /' -e 's/^PARA/MASS\nST 0.375 1..3\nPARA/' beispiele/Rahmen.txt >"$work/Rahmen_eigen.txt"
+(cd "$work" && "$prog" --rechnen Rahmen_eigen.txt --seiten Rahmen_eigen.pdf >/dev/null)
+pdftoppm -r 150 -f 1 -l 1 -png -singlefile "$work/Rahmen_eigen.pdf" "$work/eigen"
+convert "$work/eigen.png" -gravity NorthWest -crop 50%x40%+90+880 +repage "$ziel/eigenform.png"
+
+# The reinforced-concrete tool after "Rechnen", in the window (1600 x 1000 screen; the main
+# window stands at 100, 60 and its menu "Extras" at 654, 68).
+disp=""
+for n in $(seq 90 140); do [ -e /tmp/.X$n-lock ] || { disp=":$n"; break; }; done
+[ -n "$disp" ] || { echo "guide-pictures: no free display" >&2; exit 1; }
+Xvfb "$disp" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+export DISPLAY="$disp"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & wmpid=$!
+(cd "$work" && exec "$prog" Rahmen.txt) >"$work/fenster.txt" 2>&1 & ppid_=$!
+sleep 3
+xdotool mousemove 654 68 click 1; sleep 1
+xdotool mousemove 725 133 click 1; sleep 2
+xdotool key --clearmodifiers Return; sleep 2
+import -window root "$work/fenster.png"
+convert "$work/fenster.png" -crop 1070x920+310+40 +repage "$ziel/stahlbeton.png"
+echo "guide-pictures: $(ls "$ziel" | tr '\n' ' ')"
