@@ -103,11 +103,12 @@ void verwaiste_entfernen(const fs::path &Ordner) {
 }
 
 // A file of the run goes into the shared folder under its name; what stands there and is
-// not a plain file of ours is never replaced.
+// not a plain file of ours is never replaced. No link at all means a run beside this one is
+// just renaming its own file over the name.
 void uebergeben(const fs::path &Datei, const fs::path &Ziel) {
   struct stat st;
   if (::lstat(Ziel.c_str(), &st) == 0 &&
-      (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1)) {
+      (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink > 1)) {
     einmal_melden("Die Arbeitsdatei '" + Ziel.string() +
                   (S_ISLNK(st.st_mode) ? "' ist eine Verknüpfung und wird nicht benutzt."
                                        : "' ist keine eigene Datei und wird nicht benutzt."));
@@ -191,14 +192,24 @@ FILE *Arbeitsdatei_oeffnen(const fs::path &Pfad, const char *Modus) {
   int Flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
   Flags |= m == "w" ? O_WRONLY : O_RDWR;
   if (m[0] == 'a') Flags |= O_APPEND;
-  const int fd = ::open(Pfad.c_str(), Flags, 0600);
-  if (fd < 0) {
-    if (errno == ELOOP)
-      einmal_melden("Die Arbeitsdatei '" + Pfad.string() + "' ist eine Verknüpfung und wird nicht benutzt.");
-    return nullptr;
-  }
-  // Checked before anything is cut: a file placed here by someone else stays untouched.
+  int fd = -1;
   struct stat st;
+  // A run beside this one may rename its own file over this name between the open and the
+  // check: the file opened then has no name left (no link), and the name is opened again.
+  for (int Versuch = 0; Versuch < 100; ++Versuch) {
+    fd = ::open(Pfad.c_str(), Flags, 0600);
+    if (fd < 0) {
+      if (errno == ELOOP)
+        einmal_melden("Die Arbeitsdatei '" + Pfad.string() +
+                      "' ist eine Verknüpfung und wird nicht benutzt.");
+      return nullptr;
+    }
+    if (::fstat(fd, &st) != 0 || st.st_nlink != 0) break;
+    ::close(fd);
+    fd = -1;
+  }
+  if (fd < 0) return nullptr;
+  // Checked before anything is cut: a file placed here by someone else stays untouched.
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
     ::close(fd);
     einmal_melden("Die Arbeitsdatei '" + Pfad.string() + "' ist keine eigene Datei und wird nicht benutzt.");
