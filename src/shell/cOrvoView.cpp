@@ -635,11 +635,11 @@ void Anforderungen_bearbeiten() {
     alle_rendern();
   }
 
-  // A long first drawing held the event loop: menu bar and toolbars paint again afterwards.
-  if (!Erstbild_gezeichnet)
-    if (QWidget *Rahmen = v.window()) {
-      for (QMenuBar *m : Rahmen->findChildren<QMenuBar *>()) m->update();
-      for (QToolBar *t : Rahmen->findChildren<QToolBar *>()) t->update();
-    }
+  // A long drawing held the event loop, and the frame's exposures of that time are gone:
+  // menu bar and toolbars paint again afterwards (cheap, so after every pass).
+  if (QWidget *Rahmen = v.window()) {
+    for (QMenuBar *m : Rahmen->findChildren<QMenuBar *>()) m->update();
+    for (QToolBar *t : Rahmen->findChildren<QToolBar *>()) t->update();
+  }
   Erstbild_gezeichnet = 1;
 }
