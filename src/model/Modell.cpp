@@ -501,6 +501,7 @@ struct Definition {
   std::string Zeile;
 };
 std::map<int, Definition> Definitionen;
+std::vector<std::string> Hinweise_des_Aufbaus;
 
 // Notes a second explicit line for the same number; the later one holds.
 void Definition_merken(int Block, int Nr) {
@@ -516,6 +517,9 @@ void Definition_merken(int Block, int Nr) {
                                 "'; die spätere gilt";
     if (std::find(ListeHinweis.begin(), ListeHinweis.end(), Hinweis) == ListeHinweis.end())
       ListeHinweis.push_back(Hinweis);
+    if (std::find(Hinweise_des_Aufbaus.begin(), Hinweise_des_Aufbaus.end(), Hinweis) ==
+        Hinweise_des_Aufbaus.end())
+      Hinweise_des_Aufbaus.push_back(Hinweis);
   }
   it->second = Definition{Listenzeile, Text};
 }
@@ -938,6 +942,7 @@ int Modell_bauen_Bloecke(std::string &Bericht) {
   int j = 0;
   ListeMeldung.clear();  // once per build, so faults of every block stay listed
   ListeHinweis.clear();
+  Hinweise_des_Aufbaus.clear();
   Bloecke_ausstehend.clear();
   nLast = 0;
   Lastdateien_oeffnen();  // no loads of an earlier build survive a model without load block
@@ -1139,7 +1144,10 @@ int Modell_aufbauen(bool Esc_erlaubt) {
   return Aufbau_abgebrochen;
 }
 
+const std::vector<std::string> &Aufbau_Hinweise() { return Hinweise_des_Aufbaus; }
+
 void Modell_zuruecksetzen() {
+  Hinweise_des_Aufbaus.clear();
   Nur_freigeben = 1;
   nKnot = nStab = nLager = nFeder = nLink = nLaFa = 0;
   nLaKo = nMaMi = nQuer = nLast = 0;

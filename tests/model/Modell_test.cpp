@@ -312,6 +312,7 @@ TEST_F(Modelltest, LinesThatPassAreReadWithTheirNotice) {
     Modell_aufbauen();  // no supports or sections: only the listed faults matter here
     EXPECT_TRUE(ListeMeldung.empty()) << ListeMeldung.front();
     EXPECT_EQ(ListeBEMA, f.Bema);
+    EXPECT_EQ(Aufbau_Hinweise(), ListeHinweis);  // the calculation lists them again
     if (f.Hinweis) {
       ASSERT_EQ(ListeHinweis.size(), 1u);
       EXPECT_EQ(ListeHinweis[0].rfind(f.Hinweis, 0), 0u) << ListeHinweis[0];
