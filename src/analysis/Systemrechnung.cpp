@@ -406,7 +406,7 @@ int System_rechnen() {
   Knotenkoordinaten_sichern();
   Rollen_konstruieren(0);
   ListeMeldung.clear();
-  ListeHinweis.clear();
+  ListeHinweis = Aufbau_Hinweise();
   nLoesung_ungenau = 0;
   Loesungsfehler.clear();
   nFG_Knoten = isRAHM ? 6 : 3;

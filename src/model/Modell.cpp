@@ -3,10 +3,12 @@
 #include "model/Modell.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
@@ -96,7 +98,7 @@ const char *Blockname(int Block) {
     case 19:
       return "Textfeld";
     case 20:
-      return "Bemessung";
+      return "Bemaßung";
     case 22:
       return "Dynamik";
     case 23:
@@ -143,6 +145,10 @@ bool Aufbau_weiter(const char *Name, bool Zaehlen, size_t i, size_t n) {
   Fortschritt.Schritt = Stelle;
   return false;
 }
+
+// Index in its list of the line the walk hands to the parser: a line of a repeated group
+// keeps its index on every pass.
+size_t Listenzeile = 0;
 
 // Walks a block list like the interpreter: skips comment and assignment lines (the
 // pre-check tokenizes every line into the shared buffers and Zeile), expands B-LOOP
@@ -252,6 +258,7 @@ int Liste_gehen(const std::vector<std::string> &Liste, const std::function<int()
       Gruppe_abgeben();
       continue;
     }
+    Listenzeile = i;
     // A value the parser read from a token that gives no number is a fault too.
     if (Verarbeiten() && Zeilenfehler.empty() && Wertfehler_gelesen.empty())
       ablegen(Text);
@@ -454,6 +461,69 @@ int QULI_mit_Marke() {
   return r;
 }
 
+// A dimension line: an offset line (A, its values numbers), or a chain W, X or Y whose
+// tokens are node numbers or ranges. Sets Zeilenfehler for a first word of no form.
+int BEMA_pruefen() {
+  const int n = Tok_n();
+  const std::string &t1 = Tok_S(1);
+  const char Art = t1.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(t1[0])));
+  if (Art == 'A') {
+    for (int k = 2; k <= n && k <= 3; ++k) Tok_T(k);
+    return Wertfehler_gelesen.empty() ? 1 : 0;
+  }
+  if (Art != 'W' && Art != 'X' && Art != 'Y') {
+    Zeilenfehler = "Unbekannte Bemaßungsart: " + t1 + " (A Abstand, W, X oder Y mit Knoten)";
+    return 0;
+  }
+  for (int k = 2; k <= n; ++k) {
+    int a = 0, b = 0, s = 1;
+    Bereich_lesen(Tok_S(k), a, b, s);
+    if (!Bereichsfehler.empty()) return 0;
+  }
+  return 1;
+}
+
+// The node (Block 1) or member (Block 2) that a line defines by a plain number in front,
+// 0 for every other form: ranges, generators, copies and names may place an entry again.
+int Nummer_der_Einzelzeile(int Block) {
+  if (Block != 1 && Block != 2) return 0;
+  if (enthaelt(Eingabezeile_aktuell, "#") || enthaelt(Eingabezeile_aktuell, "<") ||
+      enthaelt(Eingabezeile_aktuell, ">"))
+    return 0;
+  const std::string t = Block == 2 ? ohne_Stabtext(Tok_S(1)) : Tok_S(1);
+  if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(t);
+}
+
+// Where each plain number of the block in hand was defined: its list index and text.
+struct Definition {
+  size_t Index;
+  std::string Zeile;
+};
+std::map<int, Definition> Definitionen;
+std::vector<std::string> Hinweise_des_Aufbaus;
+
+// Notes a second explicit line for the same number; the later one holds.
+void Definition_merken(int Block, int Nr) {
+  std::string Text = Zeile_wie_geschrieben;
+  Text.erase(0, Text.find_first_not_of(" \t"));
+  Text.erase(Text.find_last_not_of(" \t\r") + 1);
+  auto [it, neu] = Definitionen.try_emplace(Nr, Definition{Listenzeile, Text});
+  if (neu) return;
+  // A line of a repeated group meets itself again on every pass.
+  if (it->second.Index != Listenzeile) {
+    const std::string Hinweis = std::string(Block == 1 ? "Knoten " : "Stab ") + std::to_string(Nr) +
+                                " steht zweimal: Zeile '" + it->second.Zeile + "' und Zeile '" + Text +
+                                "'; die spätere gilt";
+    if (std::find(ListeHinweis.begin(), ListeHinweis.end(), Hinweis) == ListeHinweis.end())
+      ListeHinweis.push_back(Hinweis);
+    if (std::find(Hinweise_des_Aufbaus.begin(), Hinweise_des_Aufbaus.end(), Hinweis) ==
+        Hinweise_des_Aufbaus.end())
+      Hinweise_des_Aufbaus.push_back(Hinweis);
+  }
+  it->second = Definition{Listenzeile, Text};
+}
+
 int Zeile_verteilen(int Block, Listenmodus &Modus) {
   switch (Block) {
     case 1:
@@ -523,12 +593,14 @@ int Zeile_verteilen(int Block, Listenmodus &Modus) {
       return STRU_lesen();
     case 19:
       return 1;
+    case 20:
+      return BEMA_pruefen();
     case 22:
       return 1;
     case 23:
       return SPEK_lesen();
     default:
-      return 0;  // 11, 20, 21: no parser
+      return 0;  // 11, 21: no parser
   }
 }
 
@@ -771,8 +843,16 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   Listenmodus Modus = Modus_keiner;
   std::vector<std::string> Aus;
   const char *Name = Blockname(Block);
-  const int Fehler = Liste_gehen(
-      Liste, [&] { return Nummer_zu_gross(Block) ? 0 : Zeile_verteilen(Block, Modus); }, &Aus, Name);
+  Definitionen.clear();
+  auto Zeile_lesen = [&] {
+    if (Nummer_zu_gross(Block)) return 0;
+    const int Nr = Nummer_der_Einzelzeile(Block);
+    const int gut = Zeile_verteilen(Block, Modus);
+    if (gut && Nr > 0 && Zeilenfehler.empty() && Wertfehler_gelesen.empty()) Definition_merken(Block, Nr);
+    return gut;
+  };
+  const int Fehler = Liste_gehen(Liste, Zeile_lesen, &Aus, Name);
+  Definitionen.clear();
   if (Fortschritt.abgebrochen) return 0;  // the lists stay as they are, the caller empties them
   Blockfehler_Zeilen = Fehler;
   if (Fehler > 0 && !Sammelbericht)
@@ -862,6 +942,7 @@ int Modell_bauen_Bloecke(std::string &Bericht) {
   int j = 0;
   ListeMeldung.clear();  // once per build, so faults of every block stay listed
   ListeHinweis.clear();
+  Hinweise_des_Aufbaus.clear();
   Bloecke_ausstehend.clear();
   nLast = 0;
   Lastdateien_oeffnen();  // no loads of an earlier build survive a model without load block
@@ -1016,6 +1097,10 @@ int Modell_bauen_Bloecke(std::string &Bericht) {
     DRUV_lesen();
   }
 
+  // The picture reads the dimension lines as they stand; a line of no form is named here.
+  if (!nur_Leerzeilen(ListeBEMA) && Blockliste_interpretieren(ListeBEMA, 20) == 0 && Blockfehler_Zeilen > 0)
+    ++j, Bericht += "  Bemaßung \n";
+
   if (Fortschritt.abgebrochen) return j;
   if (Optionslisten_pruefen(Bericht) > 0) ++j;
 
@@ -1059,7 +1144,10 @@ int Modell_aufbauen(bool Esc_erlaubt) {
   return Aufbau_abgebrochen;
 }
 
+const std::vector<std::string> &Aufbau_Hinweise() { return Hinweise_des_Aufbaus; }
+
 void Modell_zuruecksetzen() {
+  Hinweise_des_Aufbaus.clear();
   Nur_freigeben = 1;
   nKnot = nStab = nLager = nFeder = nLink = nLaFa = 0;
   nLaKo = nMaMi = nQuer = nLast = 0;

@@ -56,6 +56,9 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block);
 int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code);
 // Empties the model: counts 0, every model array freed, parser state reset.
 void Modell_zuruecksetzen();
+// Notices of the last model build (numbers defined twice): a calculation starts its
+// notice list with them.
+const std::vector<std::string> &Aufbau_Hinweise();
 
 // Passes of one B-LOOP group at most.
 constexpr int Schleifen_max = 100000;

@@ -113,7 +113,7 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
   for (int i = 1; i <= 30; ++i) Werte30 += std::to_string(i) + " ";
   Werte30.pop_back();
   // The block of the line.
-  enum Ort { Knoten, Stab, Last, Masse, Lager, Feder, Bettung, Gelenk, Material, Kopie, Quer };
+  enum Ort { Knoten, Stab, Last, Masse, Lager, Feder, Bettung, Gelenk, Material, Kopie, Quer, Bema };
   struct Fall {
     Ort Block;
     std::string Zeile, Meldung;
@@ -247,6 +247,11 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
        "Querschnittsliste ??: RQ1 RQ 30,5 40  ->  30,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
       {Kopie, "1 2 2 0,5 0 1 1 1",
        "Struktur ??: 1 2 2 0,5 0 1 1 1  ->  0,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
+      // A dimension line of no form would draw nothing without a word.
+      {Bema, "FOO 9 9",
+       "Bemaßung ??: FOO 9 9  ->  Unbekannte Bemaßungsart: FOO (A Abstand, W, X oder Y mit Knoten)"},
+      {Bema, "W 1..XYZ", "Bemaßung ??: W 1..XYZ  ->  Unbekannter Name: XYZ"},
+      {Bema, "ABSTAND 1,5", "Bemaßung ??: ABSTAND 1,5  ->  1,5: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
   };
   for (const Fall &f : Faelle) {
     SetUp();
@@ -254,7 +259,7 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
     Block(ListeSTAB, Platz_STAB, {"1 1 2"});
     Block(ListeLAFA, Platz_LAFA, {"LAFA G"});
     Zeilenliste *const Listen[] = {&ListeKNOT, &ListeSTAB, &ListeLAFA, &ListeMASS, &ListeAUFL, &ListeFEDE,
-                                   &ListeBETT, &ListeMECH, &ListeSTAM, &ListeSTRU, &ListeQULI};
+                                   &ListeBETT, &ListeMECH, &ListeSTAM, &ListeSTRU, &ListeQULI, &ListeBEMA};
     Zeilenliste &Liste = *Listen[f.Block];
     if (f.Block == Quer) Liste = {"QULI"};
     Liste.push_back(f.Zeile);
@@ -271,6 +276,57 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
     EXPECT_LE(nStabAngelegt, 1000) << f.Zeile;
     TearDown();
   }
+}
+
+// Lines that are read as they stand, some with a notice: a number that two plain lines
+// define is taken from the later one, and the user is told; the forms that may place an
+// entry again (groups, generators, ranges) and the valid dimension lines pass silently.
+TEST_F(Modelltest, LinesThatPassAreReadWithTheirNotice) {
+  struct Fall {
+    std::vector<std::string> Knoten, Staebe, Bema;
+    const char *Hinweis;  // null: no notice
+  };
+  const Fall Faelle[] = {
+      {{"1 0 0", "3 0 0", "2 5 0", "3 5 0"},
+       {"1 1 2"},
+       {},
+       "Knoten 3 steht zweimal: Zeile '3 0 0' und Zeile '3 5 0'; die spätere gilt"},
+      {{"1 0 0", "2 5 0", "3 5 5"},
+       {"1 1 2", "2 2 3", "  2 1 3 "},
+       {},
+       "Stab 2 steht zweimal: Zeile '2 2 3' und Zeile '2 1 3'; die spätere gilt"},
+      {{"1 0 0", "2 5 0", "B-LOOP 3", "3 5 5", "E-LOOP"}, {"1 1 2", "2 2 3"}, {}, nullptr},
+      {{"1 0 0", "2 5 0", "3 2 0", "3 <1>X 2"}, {"1 1 2"}, {}, nullptr},  // a mirror names its source first
+      {{"1 0 0", "2 1 0 -1", "2 5 0"}, {"1 1 2"}, {}, "Knoten 2 steht zweimal"},
+      {{"1 0 0", "2 5 0", "3 5 5"},
+       {"1 1 2"},
+       {"// Ketten", "A 15", "ABSTAND -7 3", "W 1..3", "x 1 3", "Y 3..1", "W", ""},
+       nullptr},
+  };
+  for (const Fall &f : Faelle) {
+    SetUp();
+    SCOPED_TRACE(f.Knoten.back() + " / " + f.Staebe.back());
+    Block(ListeKNOT, Platz_KNOT, f.Knoten);
+    Block(ListeSTAB, Platz_STAB, f.Staebe);
+    ListeBEMA = f.Bema;
+    Modell_aufbauen();  // no supports or sections: only the listed faults matter here
+    EXPECT_TRUE(ListeMeldung.empty()) << ListeMeldung.front();
+    EXPECT_EQ(ListeBEMA, f.Bema);
+    EXPECT_EQ(Aufbau_Hinweise(), ListeHinweis);  // the calculation lists them again
+    if (f.Hinweis) {
+      ASSERT_EQ(ListeHinweis.size(), 1u);
+      EXPECT_EQ(ListeHinweis[0].rfind(f.Hinweis, 0), 0u) << ListeHinweis[0];
+    } else {
+      EXPECT_TRUE(ListeHinweis.empty()) << ListeHinweis.front();
+    }
+    TearDown();
+  }
+  // The later line holds.
+  SetUp();
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 0 0", "2 5 0"});
+  Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+  Modell_aufbauen();
+  EXPECT_TRUE(Punkt_ist(2, 5, 0));
 }
 
 // A member list of the options that the calculation reads is a line of the input too:
