@@ -76,7 +76,7 @@ int Berechnung_starten(int) {
   if (job_Berechnung <= Job_keiner || job_Berechnung > Job_Einflusslinien) {
     // A job0 line the block could not read is the likely reason: it is named.
     std::string Fehlerzeilen;
-    for (const std::string &z : PARA_Fehlerzeilen) Fehlerzeilen += "\n" + z;
+    for (const auto &[Wort, z] : Parafehler) Fehlerzeilen += "\n" + z;
     Meldung_zeigen(Meldung_Warnung, "Achtung", Keine_Berechnung_Text + Fehlerzeilen);
     return 0;
   }

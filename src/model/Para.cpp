@@ -108,7 +108,6 @@ void Para_zuruecksetzen() {
   SteifigkeitsDivisor = 1.1;
   mit_Stabausfall = mit_Schubverformung = N_Verformung_unterdrueckt = torsionsweich = 0;
   Opt2Text.clear();
-  PARA_Fehlerzeilen.clear();
   Optionen_Liste1.clear();
   Optionen_Liste2.clear();
   Optionen_Liste3.clear();

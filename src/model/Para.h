@@ -56,16 +56,16 @@ extern int iZeitKnoten;                           // degree of freedom of the ti
 // Largest second-order iteration count and third-order load-step count of job0 (the
 // dialogs' limits); a larger one is a typing slip and the PARA line faulty.
 constexpr int Iterationen_max = 1000;
-// Setting lines read with a value that is no number, by keyword ("JOB0", "MODE", ...):
-// "PARA ??: line  ->  reason". Reading the keyword again without fault takes its entry off.
+// Setting lines the block cannot take (a value that is no number, values beyond the form,
+// an unknown keyword), by keyword ("JOB0", "MODE", ...): "PARA ??: line  ->  reason".
+// Reading the keyword again without fault takes its entry off; the block's keyword line
+// takes all off.
 extern std::map<std::string, std::string> Parafehler;
 void Parafehler_vergessen();  // a new input is read
 
-// Reads one raw line of the PARA block into the settings (the keyword line changes nothing).
-// A line it cannot take (unknown keyword, values beyond the form, a token that is no
-// value) is kept in PARA_Fehlerzeilen as "PARA ??: line  ->  reason".
+// Reads one raw line of the PARA block into the settings; a line it cannot take goes into
+// Parafehler.
 void PARA_lesen(const std::string &Zeile);
-extern std::vector<std::string> PARA_Fehlerzeilen;  // cleared by the block's keyword line
 // Appends the PARA block as written before "ENDE": keyword, comment and nine setting lines.
 void PARA_schreiben(std::vector<std::string> &Liste);
 // Puts every setting back to its value at program start (new run, tests).
@@ -76,5 +76,4 @@ void Para_zuruecksetzen();
 // hold a range that cannot be read, and the position of a member influence line of job 6
 // that is no number or lies outside its member. Each is listed in ListeMeldung as a faulty
 // PARA line with its reason; the lists are named in Bericht. Returns the number of such lines.
-// PARA_Fehlerzeilen (unknown keywords, too many values) are listed too.
 int Optionslisten_pruefen(std::string &Bericht);

@@ -1,6 +1,7 @@
 // Reading the PARA block: one raw line at a time into the job settings. Apart from
 // the settings themselves, as it needs the tokenizer.
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -42,12 +43,10 @@ int Ganzzahl(double v) {
 
 }  // namespace
 
-std::vector<std::string> PARA_Fehlerzeilen;
-
 void PARA_lesen(const std::string &Zeile) {
   if (Zeile.find("PARA") != std::string::npos) {
     // The keyword line opens the block: the faults of an earlier reading go.
-    PARA_Fehlerzeilen.clear();
+    Parafehler_vergessen();
     return;
   }
 
@@ -57,25 +56,17 @@ void PARA_lesen(const std::string &Zeile) {
   Tok_Arten a{};
   const bool gelesen = Zeile_zerlegen(z, " \n", w, t, a) != 0;
   const int n = gelesen ? std::min(Ganzzahl(w[0]), Tok_Anzahl_max) : 0;
+  std::string Text = Zeile;
+  Links_trimmen(Text);
+  while (!Text.empty() && std::isspace(static_cast<unsigned char>(Text.back()))) Text.pop_back();
+  if (Text.size() > 80) Text = Text.substr(0, 80) + "...";
   // A line the block cannot take is named, never dropped: the settings it meant would be
-  // lost without a word.
-  const auto fehlerhaft = [&](const std::string &Grund) {
-    const std::size_t a = Zeile.find_first_not_of(" \t\r\n"), e = Zeile.find_last_not_of(" \t\r\n");
-    std::string Text = a == std::string::npos ? std::string() : Zeile.substr(a, e - a + 1);
-    if (Text.size() > 80) Text = Text.substr(0, 80) + "...";
-    PARA_Fehlerzeilen.push_back("PARA ??: " + Text + "  ->  " + Grund);
+  // lost without a word. Faults of a keyword's line are kept under the keyword, so the
+  // line read again without fault takes its entry off.
+  const auto fehlerhaft = [&](const std::string &Schluessel, const std::string &Grund) {
+    Parafehler[Schluessel] = "PARA ??: " + Text + "  ->  " + Grund;
   };
-  if (!gelesen) fehlerhaft(Zeilenfehler);
-  // Values beyond the form of each keyword, the two-part form of job0 and opt1 counted
-  // with the comma's token.
-  static const struct {
-    const char *Wort;
-    int Tokens;
-  } Formen[] = {{"JOB0", 9}, {"BLATT", 2}, {"OPT1", 8}, {"ELI1", 4}, {"MODE", 6}};
-  for (const auto &F : Formen)
-    if (gelesen && n >= 1 && t[1].find(F.Wort) != std::string::npos && n > F.Tokens)
-      fehlerhaft(
-          Text_formatiert("zu viele Werte: %i, die Zeile %s hat höchstens %i", n - 1, F.Wort, F.Tokens - 1));
+  if (!gelesen) fehlerhaft(Text, Zeilenfehler);
   if (gelesen && n >= 1) {
     if (n < 2) {
       t[2] = "  ";
@@ -87,23 +78,26 @@ void PARA_lesen(const std::string &Zeile) {
     const auto I = [&](int i) { return Ganzzahl(w[i]); };
     const std::string &k = t[1];
     const auto hat = [&](const char *Wort) { return k.find(Wort) != std::string::npos; };
+    // Tokens: the most a line of the keyword has, the two-part form of job0 and opt1
+    // counted with the comma's token.
     const struct {
       const char *Wort;
+      int Tokens;
       bool (*ganz)(int);
-    } Zeilen[] = {{"JOB0", [](int) { return true; }},
-                  {"BLATT", [](int) { return true; }},
-                  {"OPT1", [](int i) { return i != 4; }},
-                  {"ELI1", [](int i) { return i != 4; }},
-                  {"MODE", [](int i) { return i == 6; }}};
-    for (const auto &[Wort, ganz] : Zeilen) {
+    } Zeilen[] = {{"JOB0", 9, [](int) { return true; }},
+                  {"BLATT", 2, [](int) { return true; }},
+                  {"OPT1", 8, [](int i) { return i != 4; }},
+                  {"ELI1", 4, [](int i) { return i != 4; }},
+                  {"MODE", 6, [](int i) { return i == 6; }}};
+    for (const auto &[Wort, Tokens, ganz] : Zeilen) {
       if (!hat(Wort)) continue;
-      const std::string Grund = Wertfehler_der_Zeile(t, w, n, ganz);
-      std::string Text = Zeile;
-      Links_trimmen(Text);
+      std::string Grund = Wertfehler_der_Zeile(t, w, n, ganz);
+      if (Grund.empty() && n > Tokens)
+        Grund = Text_formatiert("zu viele Werte: %i, die Zeile %s hat höchstens %i", n - 1, Wort, Tokens - 1);
       if (Grund.empty())
         Parafehler.erase(Wort);
       else
-        Parafehler[Wort] = "PARA ??: " + Text + "  ->  " + Grund;
+        fehlerhaft(Wort, Grund);
       break;
     }
 
@@ -149,7 +143,7 @@ void PARA_lesen(const std::string &Zeile) {
       // An option line without values stands for an empty list, so no list of the
       // previous input survives into this one.
       if (Text) *Text = n > 1 ? Rest : std::string();
-      if (!Text) fehlerhaft("unbekanntes Stichwort " + k + " (job0, blatt, opt1 .. opt5, eli1, MODE)");
+      if (!Text) fehlerhaft(k, "unbekanntes Stichwort " + k + " (job0, blatt, opt1 .. opt5, eli1, MODE)");
     }
   }
   if (N_Verformung_unterdrueckt == 0) Optionen_Liste1.clear();
@@ -216,10 +210,6 @@ int Optionslisten_pruefen(std::string &Bericht) {
                            (EliXL_keine_Zahl ? std::string("Die Stelle s/L ist keine Zahl")
                                              : "Die Stelle s/L = " + Text_formatiert("%g", EliXL) +
                                                    " liegt nicht im Stab (0 <= s/L <= 1)"));
-  }
-  for (const std::string &Zeile : PARA_Fehlerzeilen) {
-    ++Fehler;
-    ListeMeldung.push_back(Zeile);
   }
   if (Fehler > 0) Bericht += "  Optionen (PARA) \n";
   return Fehler;

@@ -431,6 +431,10 @@ TEST_F(Modelltest, SettingLinesWithSlipsAreFaultyLines) {
       {{"MODE 0 1 0,05 0 2"},
        "PARA ??: MODE 0 1 0,05 0 2  ->  0,05: Dezimalkomma? Bitte Dezimalpunkt verwenden"},
       {{"job0 1 0 0 5O 0, 0 30 0"}, "PARA ??: job0 1 0 0 5O 0, 0 30 0  ->  5O: Buchstabe O statt Ziffer 0?"},
+      {{"FOO 1 2"},
+       "PARA ??: FOO 1 2  ->  unbekanntes Stichwort FOO (job0, blatt, opt1 .. opt5, eli1, MODE)"},
+      {{"job0 1 0 0 5 0, 0 30 0 7"},
+       "PARA ??: job0 1 0 0 5 0, 0 30 0 7  ->  zu viele Werte: 9, die Zeile JOB0 hat höchstens 8"},
   };
   for (const Fall &f : Faelle) {
     SetUp();
