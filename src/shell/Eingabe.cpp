@@ -219,13 +219,6 @@ void Listenfenster::aktivieren() {
   fenster_->activateWindow();
 }
 
-bool Listenfenster::neu_fuellen() {
-  if (!fenster_) return false;
-  fenster_->OnInitDialog();
-  aktivieren();
-  return true;
-}
-
 void Listenfenster::Fenster_zerstoeren() {
   if (fenster_) delete fenster_.data();
 }

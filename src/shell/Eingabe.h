@@ -53,7 +53,6 @@ class Listenfenster : public Werkzeugfenster {
   int Fenster_anlegen(QWidget *Ansicht) override;
   void aktivieren() override;
   void Fenster_zerstoeren() override;
-  bool neu_fuellen() override;
   CEingabe *Fenster() const { return fenster_; }
 
  private:

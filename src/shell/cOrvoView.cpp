@@ -169,12 +169,7 @@ void Fenster_oeffnen(CCOrvoView &v, int &Flag, std::unique_ptr<Werkzeugfenster> 
     Flag = 0;  // the window is not part of this program yet: the request is dropped
     return;
   }
-  if (w->hat_Fenster()) {
-    // The open list window shows the list asked for at once; other windows keep the
-    // request until they are closed.
-    if (w->neu_fuellen()) Flag = 0;
-    return;
-  }
+  if (w->hat_Fenster()) return;
   Flag = 0;
   if (w->Fenster_anlegen(&v) == 1) w->aktivieren();
 }

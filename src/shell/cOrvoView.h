@@ -27,9 +27,6 @@ class Werkzeugfenster {
   virtual void Fenster_zerstoeren() = 0;
   // Redraws its picture (the node-force window with every page of the view).
   virtual void neu_zeichnen() {}
-  // Takes a new request into the open window (the list window: the list asked for);
-  // false when the window keeps what it shows.
-  virtual bool neu_fuellen() { return false; }
 };
 
 enum class Werkzeugart { Liste, Knotenkraefte, Rechner, Stahlbeton };

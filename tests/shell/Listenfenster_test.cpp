@@ -85,30 +85,6 @@ TEST_F(Listenfenstertest, HeadingSearchFindsTheEnglishHeadings) {
   EXPECT_EQ(Ueberschrift_suchen(z, 0, 1), -1);
 }
 
-// A tool that prints into the appendix asks for the list again: the open window shows
-// the new lines at once.
-TEST_F(Listenfenstertest, OpenWindowShowsTheListAskedForAgain) {
-  Ansichtsdienste_einrichten();
-  CMainFrame f;
-  f.show();
-  Anforderungen_bearbeiten();
-  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
-  ASSERT_NE(v, nullptr);
-  auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
-  Liste_Anhang_Name = schreiben("anhang.txt", "alte Ergebnisse\n").string();
-  for (const char *Inhalt : {"alte Ergebnisse", "neue Ergebnisse"}) {
-    schreiben("anhang.txt", std::string(Inhalt) + "\n");
-    Liste_Art = Liste_Anhang;
-    Liste_zeigen = 1;
-    Anforderungen_bearbeiten();
-    ASSERT_TRUE(l->hat_Fenster());
-    EXPECT_EQ(Zeilen(l->Fenster()->Liste()), std::vector<std::string>{Inhalt});
-    EXPECT_EQ(Liste_zeigen, 0);
-  }
-  l->Fenster_zerstoeren();
-  Liste_Anhang_Name.clear();
-}
-
 TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {
   const std::string lang(100, 'a');
   const std::string sehr_lang = std::string(129, 'b') + "cc";
