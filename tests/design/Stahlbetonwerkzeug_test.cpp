@@ -19,6 +19,7 @@
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Dateien.h"
+#include "support/Bildpruefung.h"
 #include "support/Querschnittstest.h"
 
 namespace {
@@ -452,5 +453,41 @@ TEST_F(Bemessungsbild, TensionThroughoutHasNoConcreteForce) {
   ASSERT_LT(Anfang, Ende);
   EXPECT_EQ(std::vector<std::string>(Anfang + 1, Ende), (std::vector<std::string>{"300.0", "300.0"}));
 }
+
+struct Bildfall {
+  const char *Name;
+  int Normwahl, Aufgabenwahl, Teilaufgabe;
+  double N, M;
+  int c;
+};
+
+class Bemessungsbild_klar : public Bemessungsbild, public ::testing::WithParamInterface<Bildfall> {};
+
+TEST_P(Bemessungsbild_klar, ShowsItsTextsWholeAndClear) {
+  const Bildfall &f = GetParam();
+  RQ_Eingaben E = Balken();
+  E.Normwahl = f.Normwahl, E.Aufgabenwahl = f.Aufgabenwahl, E.Teilaufgabe = f.Teilaufgabe;
+  E.N = f.N, E.M = f.M, E.As2 = 10.5, E.As1 = 10.5;
+  if (f.Aufgabenwahl == 1) E.Lo = 6, E.h = 40, E.b = 40;
+  ASSERT_EQ(RQ_Bemessung_rechnen(E), 1);
+  const int W = 2800, H = 740;
+  Aufzeichnungsflaeche dc(W, H);
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, H);
+  Bemessungsbild_zeichnen(dc, RQ_Satz, W, H, f.c);
+  const std::string e = Erster_Bildfehler(dc, {{0, H, W, 0}});
+  EXPECT_TRUE(e.empty()) << f.Name << ": " << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aufgaben, Bemessungsbild_klar,
+    ::testing::Values(Bildfall{"NeuZug", 1, 0, 0, -210, 150, 40}, Bildfall{"AltZug", 0, 0, 0, -210, 150, 40},
+                      Bildfall{"NeuZugDruck", 1, 0, 1, 0, 250, 40}, Bildfall{"AltZugDruck", 0, 0, 1, 0, 250, 40},
+                      Bildfall{"NeuSymm", 1, 0, 2, -500, 100, 40}, Bildfall{"AltSymm", 0, 0, 2, -500, 100, 40},
+                      Bildfall{"NeuStuetze", 1, 1, 0, -1500, 30, 40}, Bildfall{"AltStuetze", 0, 1, 0, -1500, 30, 40},
+                      Bildfall{"NeuTragf", 1, 2, 0, -210, 0, 40}, Bildfall{"AltTragf", 0, 2, 0, -210, 0, 40},
+                      Bildfall{"NeuDehnung", 1, 3, 0, -210, 80, 40}, Bildfall{"AltDehnung", 0, 3, 0, -210, 80, 40},
+                      Bildfall{"NeuZugLupe", 1, 0, 0, -210, 150, 100}, Bildfall{"AltSymmLupe", 0, 0, 2, -500, 100, 100}),
+    [](const auto &i) { return std::string(i.param.Name); });
 
 }  // namespace
