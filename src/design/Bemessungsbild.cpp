@@ -191,7 +191,8 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
     const Werte_zurueckhalten Werte;
     const double Fe = 0.75 * w / 25 / s;
     auto Dehnungslinie = [&](double e, double xa, double ya, double xb, double yb) {
-      Linie_zeichnen(dc, F, e < 0 ? Linie_voll : Linie_gestrichelt_25, d4, nach_Vorzeichen(e), xa, ya, xb, yb);
+      Linie_zeichnen(dc, F, e < 0 ? Linie_voll : Linie_gestrichelt_25, d4, nach_Vorzeichen(e), xa, ya, xb,
+                     yb);
     };
     schreiben(xmin / 2 + u(30), ymax + u(250), "Dehnungen", T1, Titel);
     schreiben(xmin / 2, ymax + u(190), "    [mm/m]", T2, Wertschrift);
@@ -324,7 +325,8 @@ int Bemessungsbild_zeichnen(Zeichenflaeche &dc, const StbQuerschnitt &Q, int W, 
       Momentenbogen_zeichnen(dc, F, 10 * d4, M > 0 ? Farbe_Blau : Farbe_Rot, 0, ym, -R, 0, Pi / 4, -M);
       // The arc (its chord and its head) as a figure the values keep off.
       const Punkt m = Fensterpunkt(F, 0, ym);
-      Beschriftung_belegen({m.x + R * 7 / 10 - 10, m.y + R * 7 / 10 + 10, m.x + R + 10, m.y - R * 7 / 10 - 10});
+      Beschriftung_belegen(
+          {m.x + R * 7 / 10 - 10, m.y + R * 7 / 10 + 10, m.x + R + 10, m.y - R * 7 / 10 - 10});
       schreiben(u(50), ym + u(M > 0 ? 110 : -90), Text("%-8.1lf", std::fabs(M)), T2, Wertschrift);
       if (Q.NEd != 0) Kreisscheibe_zeichnen(dc, F, Q.NEd < 0 ? Farbe_Rot : Farbe_Blau, 0, -M / Q.NEd, u(6));
     }

@@ -156,8 +156,9 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
 
 void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
                               int Groesse, const std::string &Schrift) {
-  if (zurueckgehalten(
-          dc, [&dc, Fenster, x, y, t, Groesse, Schrift] { Text_platziert_schreiben(dc, Fenster, x, y, t, Groesse, Schrift); }))
+  if (zurueckgehalten(dc, [&dc, Fenster, x, y, t, Groesse, Schrift] {
+        Text_platziert_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
+      }))
     return;
   if (im_Bild) {
     Rechteck z;
