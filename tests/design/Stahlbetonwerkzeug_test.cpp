@@ -435,6 +435,31 @@ TEST_F(Bemessungsbild, WithoutLoadOnlyTheSection) {
   EXPECT_FALSE(enthaelt(T, "Innere Kräfte"));
 }
 
+TEST_F(Bemessungsbild, ClearValuesKeepTheirOwnPlace) {
+  RQ_Eingaben E = Balken();
+  ASSERT_EQ(RQ_Bemessung_rechnen(E), 1);
+  ASSERT_NEAR(RQ_Satz.eps_c, -0.0035, 4e-6);  // printed "-3.50"
+  Aufzeichnungsflaeche dc(3000, 700);
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, 700);
+  zeichnen(dc);
+  // The strain axis is the first black vertical line; the edge strain stands 1 mm right of
+  // it and 3 mm above its top, where nothing else is.
+  const Aufruf *Achse = nullptr;
+  for (const Aufruf *a : dc.der_Art(Aufrufart::Linie))
+    if (a->Zeichenstift.Farbe == Farbe_Schwarz && a->Punkte[0].x == a->Punkte[1].x) {
+      Achse = a;
+      break;
+    }
+  ASSERT_NE(Achse, nullptr);
+  const int x = Achse->Punkte[0].x, oben = std::max(Achse->Punkte[0].y, Achse->Punkte[1].y);
+  const auto T = dc.der_Art(Aufrufart::Text);
+  const auto Rand = std::find_if(T.begin(), T.end(), [](const Aufruf *t) { return t->Text == "-3.50"; });
+  ASSERT_NE(Rand, T.end());
+  EXPECT_NEAR((*Rand)->Punkte[0].x, x + 10, 1);
+  EXPECT_NEAR((*Rand)->Punkte[0].y, oben + 30, 1);
+}
+
 TEST_F(Bemessungsbild, TensionThroughoutHasNoConcreteForce) {
   RQ_Eingaben E = Balken();
   E.N = 300, E.M = 0, E.Teilaufgabe = 2;  // symmetric design of a tie
