@@ -416,6 +416,20 @@ int MKappa_Seite_berechnen(StbQuerschnitt &Q, double MEd, MKappa_Seite &S) {
   return 1;
 }
 
+namespace {
+
+// Labels along an axis in the order of their places, each at least Abstand on from the one
+// before (a negative Abstand runs down the axis).
+void auseinanderruecken(std::vector<std::pair<double, std::string>> &L, double Abstand) {
+  std::stable_sort(L.begin(), L.end(),
+                   [&](const auto &a, const auto &b) { return Abstand * a.first < Abstand * b.first; });
+  for (size_t k = 1; k < L.size(); ++k)
+    if (Abstand > 0 ? L[k].first < L[k - 1].first + Abstand : L[k].first > L[k - 1].first + Abstand)
+      L[k].first = L[k - 1].first + Abstand;
+}
+
+}  // namespace
+
 void MKappa_Blatt_zeichnen(Zeichenflaeche &dc, const MKappa_Seite &S) {
   Seitenrahmen_zeichnen(dc);
   if (!S.gueltig) return;
@@ -434,7 +448,8 @@ void MKappa_Blatt_zeichnen(Zeichenflaeche &dc, const MKappa_Seite &S) {
                          "Charakteristik des Momenten-Krümmungs-Verlaufes für t=0", Groesse, 0, Schriftart);
   const Farbwert Farben[4] = {Farbe_Schwarz, Farbe_Gruen, Farbe_Blau, Farbe_Rot};
   double xU = 0, yU = 0;
-  std::vector<std::pair<double, std::string>> Momente;  // labels on the moment axis
+  // Labels on the two axes: place along the axis and text.
+  std::vector<std::pair<double, std::string>> Kruemmungen, Momente;
   for (size_t k = 0; k < S.Marken.size(); ++k) {
     const MKappa_Marke &m = S.Marken[k];
     const double x = m.x_kappa * sx, y = m.M * sy;
@@ -443,22 +458,19 @@ void MKappa_Blatt_zeichnen(Zeichenflaeche &dc, const MKappa_Seite &S) {
       Linie_zeichnen(dc, w, m.Stil, Schrift_Faktor[1], f, x, 0, x, y);
       Linie_zeichnen(dc, w, m.Stil, Schrift_Faktor[1], f, 0, y, x, y);
     }
-    Text_gedreht_schreiben(dc, w, x - 1.5, -12, Text_formatiert("%6.2lf", 1000 * m.Beschriftung_kappa),
-                           Groesse, -900, Schriftart);
+    Kruemmungen.push_back({x - 1.5, Text_formatiert("%6.2lf", 1000 * m.Beschriftung_kappa)});
     Momente.push_back({y + m.dy_Moment, Text_formatiert("%7.1lf", 1000 * m.M)});
     if (!m.Buchstabe.empty())
       Text_gedreht_schreiben(dc, w, x + m.dx, y + m.dy, m.Buchstabe, Groesse, 0, Schriftart);
     if (static_cast<int>(k) == S.Ultimativ) xU = x, yU = y;
   }
-  // Moments close together would print over each other: from the top down each label
-  // keeps a line below the one above.
-  std::stable_sort(Momente.begin(), Momente.end(),
-                   [](const auto &a, const auto &b) { return a.first > b.first; });
+  // Values close together would print over each other: the moments from the top down each
+  // a line below the one above, the curvatures from the left each a line right of the one before.
   const double Zeile = 1.1 * Groesse / 100.0 / (VP_Massstab[w] > 0 ? VP_Massstab[w] : 1.0);
-  for (size_t k = 0; k < Momente.size(); ++k) {
-    if (k > 0) Momente[k].first = std::min(Momente[k].first, Momente[k - 1].first - Zeile);
-    Text_gedreht_schreiben(dc, w, -16, Momente[k].first, Momente[k].second, Groesse, 0, Schriftart);
-  }
+  auseinanderruecken(Kruemmungen, Zeile);
+  for (const auto &[x, t] : Kruemmungen) Text_gedreht_schreiben(dc, w, x, -12, t, Groesse, -900, Schriftart);
+  auseinanderruecken(Momente, -Zeile);
+  for (const auto &[y, t] : Momente) Text_gedreht_schreiben(dc, w, -16, y, t, Groesse, 0, Schriftart);
   Text_gedreht_schreiben(dc, w, 0, -15, "Krümmungen [1/km]", Groesse, 0, Schriftart);
   Text_gedreht_schreiben(dc, w, -20, 0, "Momente [kNm]", Groesse, -900, Schriftart);
   Text_gedreht_schreiben(dc, w, xU / 2 - 10, yU / 2, Text_formatiert(" N =%7.2lf kN", S.NEd), Groesse, 0,

@@ -26,6 +26,8 @@ int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
 // Boxes of the value labels written in the picture in hand (logical units).
 std::vector<Rechteck> Beschriftungen;
 bool im_Bild = false;
+bool eigene_Zelle = false;
+Rechteck Zelle_des_Bildes;
 int Zurueckhalten = 0;
 std::vector<std::function<void()>> Zurueckgehalten;
 
@@ -49,6 +51,31 @@ long long Linienlast(const Zeichenflaeche &dc, Rechteck r) {
   return static_cast<long long>(L * (r.oben - r.unten));
 }
 
+// The cell the labels of window Fenster keep to.
+bool Beschriftungszelle(int Fenster, Rechteck &z) {
+  if (!eigene_Zelle) return Bildzelle(Fenster, z);
+  z = Zelle_des_Bildes;
+  return true;
+}
+
+// What a text box would cover: labels placed before and lines drawn since the picture began.
+long long Belegung(const Zeichenflaeche &dc, const Rechteck &r, const Rechteck &Text) {
+  long long decke = Linienlast(dc, Text);
+  for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+  return decke;
+}
+
+// While values are held back: keeps the writing for later, in the text colour in force now.
+bool zurueckgehalten(Zeichenflaeche &dc, std::function<void()> schreiben) {
+  if (Zurueckhalten <= 0) return false;
+  Zurueckgehalten.push_back([&dc, schreiben = std::move(schreiben), f = dc.Textfarbe()] {
+    const Farbwert alt = dc.Textfarbe_setzen(f);
+    schreiben();
+    dc.Textfarbe_setzen(alt);
+  });
+  return true;
+}
+
 }  // namespace
 
 bool Bildzelle(int Fenster, Rechteck &z) {
@@ -70,7 +97,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
 void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
                              bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
   Rechteck z;
-  const bool Zelle = Bildzelle(Fenster, z);
+  const bool Zelle = Beschriftungszelle(Fenster, z);
   int &sx = transparent ? a : b, &sy = transparent ? b : a;
   const int x0 = sx, y0 = sy;
   const double px = x, py = y;
@@ -99,9 +126,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
           y += oben > 0 ? k * h : -k * h;
         const Rechteck r = Umriss();
         const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
-        long long decke = 0;
-        for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
-        decke += Linienlast(dc, Text);
+        const long long decke = Belegung(dc, r, Text);
         if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
           best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
         if (raus == 0 && decke == 0) {
@@ -115,15 +140,10 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
 
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
                               bool transparent, int a, int b, int Groesse, const std::string &Schrift) {
-  if (Zurueckhalten > 0) {
-    Zurueckgehalten.push_back(
-        [&dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift, f = dc.Textfarbe()] {
-          const Farbwert alt = dc.Textfarbe_setzen(f);
-          Wert_platziert_schreiben(dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift);
-          dc.Textfarbe_setzen(alt);
-        });
+  if (zurueckgehalten(dc, [&dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift] {
+        Wert_platziert_schreiben(dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift);
+      }))
     return;
-  }
   double lx = x, ly = y;
   Beschriftung_platzieren(dc, Fenster, lx, ly, t, transparent, a, b, Groesse, Schrift);
   if (lx != x || ly != y)
@@ -133,6 +153,41 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
   else
     Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
 }
+
+void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
+                              int Groesse, const std::string &Schrift) {
+  if (zurueckgehalten(dc, [&dc, Fenster, x, y, t, Groesse, Schrift] {
+        Text_platziert_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
+      }))
+    return;
+  if (im_Bild) {
+    Rechteck z;
+    const bool Zelle = Beschriftungszelle(Fenster, z);
+    const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
+    const double h = 1.2 * Groesse / 100.0 / s;
+    long long best_raus = -1, best_decke = 0;
+    double bx = x, by = y;
+    auto frei_bei = [&](double px, double py) {
+      const Rechteck r = Text_Umriss(dc, Fenster, px, py, t, Groesse, Schrift);
+      const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
+      const long long decke = Belegung(dc, r, r);
+      if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
+        best_raus = raus, best_decke = decke, bx = px, by = py;
+      return raus == 0 && decke == 0;
+    };
+    // Down first: a text below its place still reads with the figure above it.
+    bool frei = frei_bei(x, y);
+    for (int k = 1; k <= 3 && !frei; ++k)
+      for (const auto &[dx, dy] :
+           {std::pair{0.0, -1.0}, std::pair{0.0, 1.0}, std::pair{-1.5, 0.0}, std::pair{1.5, 0.0}})
+        if ((frei = frei_bei(x + k * dx * h, y + k * dy * h))) break;
+    x = bx, y = by;
+    Beschriftungen.push_back(Text_Umriss(dc, Fenster, x, y, t, Groesse, Schrift));
+  }
+  Text_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
+}
+
+void Beschriftungszelle_setzen(const Rechteck &z) { eigene_Zelle = true, Zelle_des_Bildes = z; }
 
 Werte_zurueckhalten::Werte_zurueckhalten() { ++Zurueckhalten; }
 
@@ -149,11 +204,13 @@ void Beschriftungen_loeschen(Zeichenflaeche &dc) {
   Beschriftungen.clear();
   dc.Linien_merken(true);
   im_Bild = true;
+  eigene_Zelle = false;
 }
 
 void Beschriftungen_beenden(Zeichenflaeche &dc) {
   dc.Linien_merken(false);
   im_Bild = false;
+  eigene_Zelle = false;
 }
 
 bool Beschriftung_im_Bild() { return im_Bild; }

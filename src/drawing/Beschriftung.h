@@ -26,8 +26,9 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
 // an opaque label).
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
                               bool transparent, int a, int b, int Groesse, const std::string &Schrift);
-// While one lives, the values written through Wert_platziert_schreiben wait and are
-// written when the last one ends: a figure drawn after a label would run through it.
+// While one lives, the values written through Wert_platziert_schreiben and
+// Text_platziert_schreiben wait and are written when the last one ends: a figure drawn
+// after a label would run through it.
 class Werte_zurueckhalten {
  public:
   Werte_zurueckhalten();
@@ -35,6 +36,15 @@ class Werte_zurueckhalten {
   Werte_zurueckhalten(const Werte_zurueckhalten &) = delete;
   Werte_zurueckhalten &operator=(const Werte_zurueckhalten &) = delete;
 };
+// A plain text as Text_schreiben writes it, the upper-left corner of its cell at (x, y): at
+// that place when it stays in the cell and covers no label and no line of the picture, else
+// at the first such place a line height or more below, above or beside it, else where it
+// covers least. Outside a picture at its place. The box taken is remembered.
+void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
+                              int Groesse, const std::string &Schrift);
+// The cell (logical units) of the picture in hand in place of its windows' own; until the
+// picture ends.
+void Beschriftungszelle_setzen(const Rechteck &z);
 // Marks a box (logical units) as taken, for a figure the labels should keep off.
 void Beschriftung_belegen(const Rechteck &r);
 // Forgets the boxes and starts the device's line log afresh (a new picture).

@@ -312,7 +312,8 @@ int Linie_parallel_versetzen(double x1, double y1, double x2, double y2, double 
 }
 
 void Masslinie_zeichnen(Zeichenflaeche &dc, int i, double x1, double y1, double x2, double y2, double Versatz,
-                        double Ueberstand, double Breite, int Groesse, const std::string &Schrift, double L) {
+                        double Ueberstand, double Breite, int Groesse, const std::string &Schrift, double L,
+                        Rechteck *Text) {
   if (!Linienfenster(i) || !(L >= 0.001)) return;
   const double s = VP_Massstab[i];
   if (s == 0.0) return;
@@ -349,4 +350,5 @@ void Masslinie_zeichnen(Zeichenflaeche &dc, int i, double x1, double y1, double 
   const double tx = (ax + bx) / 2 - breite / 2 * ux - Abstand * uy;
   const double ty = (ay + by) / 2 - breite / 2 * uy + Abstand * ux;
   Text_gedreht_schreiben(dc, i, tx, ty, text, Groesse, int(winkel * 10), Schrift);
+  if (Text) *Text = Text_gedreht_Umriss(dc, i, tx, ty, text, Groesse, int(winkel * 10), Schrift);
 }

@@ -45,9 +45,11 @@ void Linienzug_nach_Vorzeichen(Zeichenflaeche &dc, int i, int Stil, double Breit
 // Zig-zag spring; 0 without drawing for a spring of length <= 0.01, else 1.
 int Federsymbol_zeichnen(Zeichenflaeche &dc, int i, int Stil, double Breite, Farbwert Farbe, int Anzahl,
                          double x1, double y1, double x2, double y2, double w);
-// Dimension line with its length label L, in the dimension colour.
+// Dimension line with its length label L, in the dimension colour; the label's box (logical
+// units) into Text when given.
 void Masslinie_zeichnen(Zeichenflaeche &dc, int i, double x1, double y1, double x2, double y2, double Versatz,
-                        double Ueberstand, double Breite, int Groesse, const std::string &Schrift, double L);
+                        double Ueberstand, double Breite, int Groesse, const std::string &Schrift, double L,
+                        Rechteck *Text = nullptr);
 // Moves the segment by e to the right of P1 -> P2; 0 for a segment shorter than 1e-10.
 int Linie_parallel_versetzen(double x1, double y1, double x2, double y2, double e, double &x1n, double &y1n,
                              double &x2n, double &y2n);

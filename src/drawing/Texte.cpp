@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
@@ -21,6 +22,25 @@ void Schreiben(Zeichenflaeche &dc, int i, double x, double y, const std::string 
   const Punkt p = Fensterpunkt(i, x, y);
   Schriftwahl wahl(dc, s);
   dc.Textzeile(p.x, p.y, text);
+}
+
+// Box of a text written by Schreiben: its cell hangs from the upper-left corner, the
+// font's angle turning the baseline clockwise.
+Rechteck Umriss(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, const Schrift &s) {
+  if (!Bildfenster_gueltig(i)) return {};
+  const Punkt p = Fensterpunkt(i, x, y);
+  Punkt g;
+  {
+    Schriftwahl wahl(dc, {s.Name, s.Hoehe, s.Gewicht, 0});
+    g = dc.Textausdehnung(text);
+  }
+  const double t = s.Winkel * M_PI / 1800.0, c = std::cos(t), n = std::sin(t);
+  double x1 = p.x, x2 = p.x, y1 = p.y, y2 = p.y;
+  for (const auto &[u, v] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+    const double X = p.x + u * g.x * c - v * g.y * n, Y = p.y - u * g.x * n - v * g.y * c;
+    x1 = std::min(x1, X), x2 = std::max(x2, X), y1 = std::min(y1, Y), y2 = std::max(y2, Y);
+  }
+  return {Logisch(x1), Logisch(y2), Logisch(x2), Logisch(y1)};
 }
 
 int Signum(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
@@ -133,6 +153,16 @@ Rechteck Hinweis_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std
   const int y2 = std::max({L.Anker.y, L.p.y, L.p.y + L.oy});
   if (Text) *Text = {L.Anker.x, L.Anker.y, L.Anker.x + g.x, L.Anker.y - g.y};
   return {x1, y2, x2, y1};
+}
+
+Rechteck Text_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
+                     const std::string &Schrift) {
+  return Umriss(dc, i, x, y, text, {Schrift, Hoehe_ganz(Groesse), 400, 0});
+}
+
+Rechteck Text_gedreht_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
+                             int Groesse, int Winkel, const std::string &Schrift) {
+  return Umriss(dc, i, x, y, text, {Schrift, Logisch(Pixel_pro_mm / 100 * Groesse), 400, Winkel});
 }
 
 void Nummer_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,

@@ -25,6 +25,11 @@ void Text_mit_Hinweislinie_transparent(Zeichenflaeche &dc, int i, double x, doub
 // the box of its text alone into Text when given.
 Rechteck Hinweis_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
                         const std::string &Schrift, int a, int b, bool transparent, Rechteck *Text = nullptr);
+// Box of a text as Text_schreiben and as Text_gedreht_schreiben write it, in logical units, y up.
+Rechteck Text_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std::string &text, int Groesse,
+                     const std::string &Schrift);
+Rechteck Text_gedreht_Umriss(Zeichenflaeche &dc, int i, double x, double y, const std::string &text,
+                             int Groesse, int Winkel, const std::string &Schrift);
 void Nummer_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,
                       const std::string &Schrift);
 void Nummer_gedreht_schreiben(Zeichenflaeche &dc, int i, double x, double y, int Nummer, int Groesse,

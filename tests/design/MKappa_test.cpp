@@ -10,6 +10,7 @@
 #include "drawing/Aufzeichnung.h"
 #include "drawing/Bildfenster.h"
 #include "model/Modell.h"
+#include "support/Bildpruefung.h"
 #include "support/Querschnittstest.h"
 
 namespace {
@@ -272,3 +273,40 @@ TEST(MKappa_Blatt, MomentLabelsCloseTogetherKeepApart) {
   EXPECT_FALSE(std::min(Boxen[0].rechts, Boxen[1].rechts) > std::max(Boxen[0].links, Boxen[1].links) &&
                std::min(Boxen[0].oben, Boxen[1].oben) > std::max(Boxen[0].unten, Boxen[1].unten));
 }
+
+namespace {
+
+// Rows of the page test: tension stiffening, normal force [kN], top bars [cm²], entered moment [kNm].
+struct MKappa_Fall {
+  const char *Name;
+  double beta_t, NEd, As2, MEd;
+};
+
+class MKappa_Seitenbild : public MKappa, public ::testing::WithParamInterface<MKappa_Fall> {};
+
+// The page as printed: the diagram with its marks and labels and the table, every text
+// inside the page's area below the head, none over another, no line through one.
+TEST_P(MKappa_Seitenbild, ShowsItsTextsWholeAndClear) {
+  const MKappa_Fall &f = GetParam();
+  StbQuerschnitt Q = Rechteck(f.beta_t);
+  Q.Gesetz = 2, Q.NEd = f.NEd, Q.As[0] = f.As2 * 1e-4;
+  MKappa_Seite S;
+  ASSERT_EQ(MKappa_Seite_berechnen(Q, f.MEd, S), 1);
+  Aufzeichnungsflaeche dc;
+  Druckabbildung_setzen(dc);
+  MKappa_Blatt_zeichnen(dc, S);
+  const Punkt a = Fensterpunkt(1, 0, 0), b = Fensterpunkt(1, VP_Breite[1], VP_Hoehe[1] - 10);
+  const std::string e = Erster_Bildfehler(dc, {{a.x, b.y, b.x, a.y}});
+  EXPECT_TRUE(e.empty()) << f.Name << ": " << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seiten, MKappa_Seitenbild,
+                         ::testing::Values(MKappa_Fall{"OhneZugversteifung", 0, 0, 0, 50},
+                                           MKappa_Fall{"MitZugversteifung", 0.4, 0, 0, 120},
+                                           MKappa_Fall{"OhneZugfestigkeit", -1, 0, 0, 100},
+                                           MKappa_Fall{"DruckUndDruckbewehrung", 0.4, -500, 6, 150},
+                                           MKappa_Fall{"ZugkraftKleinesMoment", 0, 200, 4, 1},
+                                           MKappa_Fall{"MomentAmRiss", 0.4, 0, 0, 40.5}),
+                         [](const auto &i) { return std::string(i.param.Name); });
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Arbeitsordner.h"
 #include "model/Dateien.h"
+#include "support/Bildpruefung.h"
 #include "support/Querschnittstest.h"
 
 namespace {
@@ -434,6 +435,31 @@ TEST_F(Bemessungsbild, WithoutLoadOnlyTheSection) {
   EXPECT_FALSE(enthaelt(T, "Innere Kräfte"));
 }
 
+TEST_F(Bemessungsbild, ClearValuesKeepTheirOwnPlace) {
+  RQ_Eingaben E = Balken();
+  ASSERT_EQ(RQ_Bemessung_rechnen(E), 1);
+  ASSERT_NEAR(RQ_Satz.eps_c, -0.0035, 4e-6);  // printed "-3.50"
+  Aufzeichnungsflaeche dc(3000, 700);
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, 700);
+  zeichnen(dc);
+  // The strain axis is the first black vertical line; the edge strain stands 1 mm right of
+  // it and 3 mm above its top, where nothing else is.
+  const Aufruf *Achse = nullptr;
+  for (const Aufruf *a : dc.der_Art(Aufrufart::Linie))
+    if (a->Zeichenstift.Farbe == Farbe_Schwarz && a->Punkte[0].x == a->Punkte[1].x) {
+      Achse = a;
+      break;
+    }
+  ASSERT_NE(Achse, nullptr);
+  const int x = Achse->Punkte[0].x, oben = std::max(Achse->Punkte[0].y, Achse->Punkte[1].y);
+  const auto T = dc.der_Art(Aufrufart::Text);
+  const auto Rand = std::find_if(T.begin(), T.end(), [](const Aufruf *t) { return t->Text == "-3.50"; });
+  ASSERT_NE(Rand, T.end());
+  EXPECT_NEAR((*Rand)->Punkte[0].x, x + 10, 1);
+  EXPECT_NEAR((*Rand)->Punkte[0].y, oben + 30, 1);
+}
+
 TEST_F(Bemessungsbild, TensionThroughoutHasNoConcreteForce) {
   RQ_Eingaben E = Balken();
   E.N = 300, E.M = 0, E.Teilaufgabe = 2;  // symmetric design of a tie
@@ -452,5 +478,56 @@ TEST_F(Bemessungsbild, TensionThroughoutHasNoConcreteForce) {
   ASSERT_LT(Anfang, Ende);
   EXPECT_EQ(std::vector<std::string>(Anfang + 1, Ende), (std::vector<std::string>{"300.0", "300.0"}));
 }
+
+// Rows of the picture test: code (0 old, 1 new), task, sub-choice, section shape, N and M
+// (strains in mm/m for the given strains), margin c (40 the tool, 100 the strain-plane viewer).
+struct Bildfall {
+  const char *Name;
+  int Normwahl, Aufgabenwahl, Teilaufgabe, Form;
+  double N, M;
+  int c;
+};
+
+class Bemessungsbild_klar : public Bemessungsbild, public ::testing::WithParamInterface<Bildfall> {};
+
+// Every text inside the picture's frame, none over another, no line or arrow through one.
+TEST_P(Bemessungsbild_klar, ShowsItsTextsWholeAndClear) {
+  const Bildfall &f = GetParam();
+  RQ_Eingaben E = Balken();
+  E.Normwahl = f.Normwahl, E.Aufgabenwahl = f.Aufgabenwahl, E.Teilaufgabe = f.Teilaufgabe;
+  E.Querschnittscode = f.Form, E.N = f.N, E.M = f.M, E.As2 = 10.5, E.As1 = 10.5;
+  if (f.Aufgabenwahl == 1) E.Lo = 6, E.h = 40, E.b = 40;
+  if (f.Form == 1) E.bf = 80, E.hf = 12;
+  if (f.Form == 6) E.b = 100, E.h = 20, E.As2 = 0, E.As1 = 5, E.d1 = E.d2 = 3;
+  ASSERT_EQ(RQ_Bemessung_rechnen(E), 1);
+  // The frame in the tool's mapping: 0.1 mm, y up, the origin at the lower left.
+  const int W = f.c < 50 ? 2800 : 2600, H = f.c < 50 ? 740 : 1450;
+  Aufzeichnungsflaeche dc(W, H);
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  dc.Fensterursprung_setzen(0, H);
+  Bemessungsbild_zeichnen(dc, RQ_Satz, W, H, f.c);
+  const std::string e = Erster_Bildfehler(dc, {{0, H, W, 0}});
+  EXPECT_TRUE(e.empty()) << f.Name << ": " << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aufgaben, Bemessungsbild_klar,
+    ::testing::Values(
+        Bildfall{"NeuZug", 1, 0, 0, 5, -210, 150, 40}, Bildfall{"AltZug", 0, 0, 0, 5, -210, 150, 40},
+        Bildfall{"NeuZugDruck", 1, 0, 1, 5, 0, 250, 40}, Bildfall{"AltZugDruck", 0, 0, 1, 5, 0, 250, 40},
+        Bildfall{"NeuSymmetrisch", 1, 0, 2, 5, -500, 100, 40},
+        Bildfall{"AltSymmetrisch", 0, 0, 2, 5, -500, 100, 40},
+        Bildfall{"NeuNegativ", 1, 0, 2, 5, -210, -120, 40}, Bildfall{"NeuSchief", 1, 0, 3, 5, -210, 100, 40},
+        Bildfall{"NeuStuetze", 1, 1, 0, 5, -1500, 30, 40}, Bildfall{"AltStuetze", 0, 1, 0, 5, -1500, 30, 40},
+        Bildfall{"NeuTragfaehigkeit", 1, 2, 0, 5, -210, 0, 40},
+        Bildfall{"AltTragfaehigkeit", 0, 2, 0, 5, -210, 0, 40},
+        Bildfall{"NeuDehnung", 1, 3, 0, 5, -210, 80, 40}, Bildfall{"AltDehnung", 0, 3, 0, 5, -210, 80, 40},
+        Bildfall{"NeuDehnungsvorgabe", 1, 3, 1, 5, -3.5, 5, 40},
+        Bildfall{"NeuPlattenbalken", 1, 0, 0, 1, 0, 300, 40}, Bildfall{"NeuPlatte", 1, 0, 0, 6, 0, 40, 40},
+        Bildfall{"NeuKreis", 1, 0, 0, 4, -800, 60, 40}, Bildfall{"AltZugKeil", 0, 2, 0, 5, 400, 0, 40},
+        Bildfall{"NeuZugLupe", 1, 0, 0, 5, -210, 150, 100},
+        Bildfall{"AltSymmetrischLupe", 0, 0, 2, 5, -500, 100, 100},
+        Bildfall{"NeuKreisLupe", 1, 0, 0, 4, -800, 60, 100}),
+    [](const auto &i) { return std::string(i.param.Name); });
 
 }  // namespace

@@ -120,3 +120,18 @@ TEST_F(Texte, WindowIndexOutsideTheTableWritesNothing) {
   }
   EXPECT_TRUE(dc.Aufrufe.empty());
 }
+
+TEST_F(Texte, BoxOfATextAsWritten) {
+  // The box computed before writing is the one the written text covers, turned or not.
+  Text_schreiben(dc, 2, 12.3, 45.6, "Wert 1.25", 320, "Arial");
+  EXPECT_EQ(Text_Umriss(dc, 2, 12.3, 45.6, "Wert 1.25", 320, "Arial"), dc.Umriss(dc.Aufrufe.back()));
+  for (int Winkel : {0, 900, -900, 450}) {
+    Text_gedreht_schreiben(dc, 2, 30, 20, "0.323", 400, Winkel, "Courier New");
+    const Rechteck r = Text_gedreht_Umriss(dc, 2, 30, 20, "0.323", 400, Winkel, "Courier New"),
+                   u = dc.Umriss(dc.Aufrufe.back());
+    EXPECT_NEAR(r.links, u.links, 1) << Winkel;
+    EXPECT_NEAR(r.rechts, u.rechts, 1) << Winkel;
+    EXPECT_NEAR(r.oben, u.oben, 1) << Winkel;
+    EXPECT_NEAR(r.unten, u.unten, 1) << Winkel;
+  }
+}

@@ -58,6 +58,15 @@ TEST_F(Dehnungsebene, OeffnenZeichnetEinmalUndZeigtDieNaechstenWerte) {
   if (const char *png = std::getenv("TRAMINO_RQBILD_PNG")) d.grab().save(png);
   // The layout of the right column follows the client size.
   EXPECT_EQ(Steuerelement<QPushButton>(&d, 2)->geometry(), QRect(d.width() - 90, d.height() - 50, 90, 30));
+  // The radio labels whole inside the window, beside the picture.
+  const QRect Bild = d.findChild<QWidget *>("1183")->geometry();
+  for (int id : {1021, 1022, 1029}) {
+    const QWidget *r = d.findChild<QWidget *>(QString::number(id));
+    ASSERT_NE(r, nullptr);
+    EXPECT_GE(r->width(), r->sizeHint().width()) << id;
+    EXPECT_LE(r->geometry().right(), d.width() - 1) << id;
+    EXPECT_GT(r->x(), Bild.right()) << id;
+  }
 }
 
 TEST_F(Dehnungsebene, LaufGehtBisZumVersagenUndZeigtDasLetzteGuteMoment) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "drawing/Zeichenvorgaben.h"
 #include "drawing/qt/QtZeichenflaeche.h"
@@ -81,7 +82,11 @@ void RQBild::resizeEvent(QResizeEvent *e) {
   auto setzen = [this](int id, int x, int y, int w, int h) {
     if (QWidget *c = findChild<QWidget *>(QString::number(id))) c->setGeometry(x, y, w, h);
   };
-  setzen(Id_Rahmen, 10, 10, cx - 110, cy - 20);
+  // The radios as wide as their labels need: the picture gives way.
+  int r = 90;
+  for (int id : {1021, 1022, 1029})
+    if (QWidget *c = findChild<QWidget *>(QString::number(id))) r = std::max(r, c->sizeHint().width());
+  setzen(Id_Rahmen, 10, 10, cx - 20 - r, cy - 20);
   setzen(Id_Beenden, cx - 90, cy - 50, 90, 30);
   setzen(Id_S_plus, cx - 90, cy - 90, 40, 30);
   setzen(Id_Lauf_plus, cx - 45, cy - 90, 40, 30);
@@ -93,9 +98,9 @@ void RQBild::resizeEvent(QResizeEvent *e) {
     setzen(f[0], cx - 45, cy - f[2], 40, 25);
     setzen(f[1], cx - 90, cy - f[2] + 2, 30, 25);
   }
-  setzen(1021, cx - 90, cy - 500, 90, 40);
-  setzen(1022, cx - 90, cy - 450, 90, 40);
-  setzen(1029, cx - 90, cy - 400, 90, 40);
+  setzen(1021, cx - r, cy - 500, r, 40);
+  setzen(1022, cx - r, cy - 450, r, 40);
+  setzen(1029, cx - r, cy - 400, r, 40);
   Bild_erneuern();
 }
 
