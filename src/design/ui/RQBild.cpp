@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "drawing/Zeichenvorgaben.h"
 #include "drawing/qt/QtZeichenflaeche.h"
@@ -81,7 +82,15 @@ void RQBild::resizeEvent(QResizeEvent *e) {
   auto setzen = [this](int id, int x, int y, int w, int h) {
     if (QWidget *c = findChild<QWidget *>(QString::number(id))) c->setGeometry(x, y, w, h);
   };
-  setzen(Id_Rahmen, 10, 10, cx - 110, cy - 20);
+  // The reinforcement choices take the width their two-line labels need; the picture
+  // gives way to them.
+  int Spalte = 90, Hoehe = 40;
+  for (int id : {1021, 1022, 1029})
+    if (const QWidget *r = findChild<QWidget *>(QString::number(id))) {
+      Spalte = std::max(Spalte, r->sizeHint().width());
+      Hoehe = std::max(Hoehe, r->sizeHint().height());
+    }
+  setzen(Id_Rahmen, 10, 10, cx - Spalte - 20, cy - 20);
   setzen(Id_Beenden, cx - 90, cy - 50, 90, 30);
   setzen(Id_S_plus, cx - 90, cy - 90, 40, 30);
   setzen(Id_Lauf_plus, cx - 45, cy - 90, 40, 30);
@@ -93,9 +102,10 @@ void RQBild::resizeEvent(QResizeEvent *e) {
     setzen(f[0], cx - 45, cy - f[2], 40, 25);
     setzen(f[1], cx - 90, cy - f[2] + 2, 30, 25);
   }
-  setzen(1021, cx - 90, cy - 500, 90, 40);
-  setzen(1022, cx - 90, cy - 450, 90, 40);
-  setzen(1029, cx - 90, cy - 400, 90, 40);
+  const int Abstand = std::max(50, Hoehe + 4);
+  setzen(1021, cx - Spalte, cy - 400 - 2 * Abstand, Spalte, Hoehe);
+  setzen(1022, cx - Spalte, cy - 400 - Abstand, Spalte, Hoehe);
+  setzen(1029, cx - Spalte, cy - 400, Spalte, Hoehe);
   Bild_erneuern();
 }
 
