@@ -103,6 +103,17 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
         long long decke = 0;
         for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
         decke += Linienlast(dc, Text);
+        // A label moved off draws an extension from its point: it must not strike the labels
+        // written before.
+        if (x != px || y != py) {
+          const Punkt a = Fensterpunkt(Fenster, px, py), e = Fensterpunkt(Fenster, x, y);
+          for (const Rechteck &f : Beschriftungen) {
+            const int dr = std::max(1, (f.oben - f.unten) / 6);
+            decke += static_cast<long long>(Strecke_im_Rechteck(a.x, a.y, e.x, e.y, f.links + dr,
+                                                                f.rechts - dr, f.unten + dr, f.oben - dr) *
+                                            (f.oben - f.unten));
+          }
+        }
         if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
           best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
         if (raus == 0 && decke == 0) {
@@ -216,6 +227,15 @@ std::vector<std::array<double, 2>> Anker_um_Punkt(Zeichenflaeche &dc, int Fenste
       A.push_back({ax, ay});
     }
   return A;
+}
+
+int Groesse_fuer_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse, const std::string &Schrift,
+                        double Breite_mm) {
+  const double Raum = Breite_mm * Pixel_pro_mm;
+  if (!(Raum > 0)) return Groesse;
+  Schriftwahl wahl(dc, {Schrift, Logisch(Pixel_pro_mm / 100 * Groesse), 400, 0});
+  const double b = dc.Textausdehnung(t).x;
+  return b > Raum ? std::max(150, static_cast<int>(Groesse * Raum / b)) : Groesse;
 }
 
 void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }

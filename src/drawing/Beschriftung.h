@@ -51,6 +51,10 @@ std::vector<std::array<double, 2>> Anker_um_Punkt(Zeichenflaeche &dc, int Fenste
                                                   const std::string &t, int Groesse,
                                                   const std::string &Schrift,
                                                   const std::vector<double> &Abstaende_mm);
+// The text size (hundredths of a mm) at which a line of text is no wider than Breite_mm:
+// Groesse where it fits, else smaller, down to 150.
+int Groesse_fuer_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse, const std::string &Schrift,
+                        double Breite_mm);
 // Marks a box (logical units) as taken, for a figure the labels should keep off.
 void Beschriftung_belegen(const Rechteck &r);
 // Forgets the boxes and starts the device's line log afresh (a new picture).

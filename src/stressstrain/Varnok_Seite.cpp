@@ -13,7 +13,6 @@
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Symbole.h"
 #include "drawing/Texte.h"
-#include "drawing/Zeichenhilfen.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Geometrie.h"
@@ -87,14 +86,8 @@ std::string Format(const char *f, double a, double b = 0, double c = 0, double d
 // A caption line no wider than the room: the page's height, smaller where the line would
 // run past the cell.
 void Zeile_schreiben(Zeichenflaeche &dc, double x, double y, const std::string &t, double Breite_mm) {
-  int Hoehe = Schrifthoehe;
-  const double Raum = Breite_mm * Pixel_pro_mm;
-  if (Raum > 0) {
-    Schriftwahl wahl(dc, {Seitenschrift, Logisch(Pixel_pro_mm / 100 * Schrifthoehe), 400, 0});
-    const double b = dc.Textausdehnung(t).x;
-    if (b > Raum) Hoehe = std::max(150, static_cast<int>(Schrifthoehe * Raum / b));
-  }
-  Text_schreiben(dc, 2, x, y, t, Hoehe, Seitenschrift);
+  Text_schreiben(dc, 2, x, y, t, Groesse_fuer_Breite(dc, t, Schrifthoehe, Seitenschrift, Breite_mm),
+                 Seitenschrift);
 }
 
 void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double emax) {

@@ -57,7 +57,8 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
   else
     std::snprintf(t, sizeof t, " Zwang:  epsZw=%lf", E.L[3][0]);
   dc.Textfarbe_setzen(Farbe_Schwarz);
-  Text_schreiben(dc, 2, 5, 2, t, Hoehe, Schriftart);
+  // The title keeps to its cell, smaller where it would run past it.
+  Text_schreiben(dc, 2, 5, 2, t, Groesse_fuer_Breite(dc, t, Hoehe, Schriftart, w - 6), Schriftart);
   VP_x[2] += Innenrand[0];
   VP_y[2] += Innenrand[1];
   VP_Breite[2] -= Innenrand[0] + Innenrand[3];

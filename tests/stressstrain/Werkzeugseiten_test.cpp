@@ -28,8 +28,9 @@ struct Seitenfall {
   const char *Name;
   Werkzeug Art;
   std::vector<std::string> Liste;
-  int Bilder;       // pictures on the page (stress-strain: its load cases)
-  int Bild_LaFa;    // bracing: the case shown (4 all)
+  int Bilder;              // pictures on the page (stress-strain: its load cases)
+  int Bild_LaFa;           // bracing: the case shown (4 all)
+  int Schriftgroesse = 0;  // bracing: 0 small, 2 large labels
 };
 
 std::ostream &operator<<(std::ostream &o, const Seitenfall &f) { return o << f.Name; }
@@ -71,7 +72,8 @@ class Werkzeugseiten : public Bildtest, public ::testing::WithParamInterface<Sei
     Listenwerkzeugseiten_eintragen();
     switch (f.Art) {
       case Werkzeug::Varnok: {
-        Werkzeugseite_eintragen(Seitenart::Varnok, [](Zeichenflaeche &d) { Varnok_zeichnen(d); }, nullptr);
+        Werkzeugseite_eintragen(
+            Seitenart::Varnok, [](Zeichenflaeche &d) { Varnok_zeichnen(d); }, nullptr);
         ListeWerkzeug = f.Liste;
         Seiten_Modus = 2;
         Varnok_Dateien_setzen((Ordner / "daten.txt").string());
@@ -95,6 +97,7 @@ class Werkzeugseiten : public Bildtest, public ::testing::WithParamInterface<Sei
         Bild_ein[1] = Bild_ein[2] = 1;
         Zeichenfaktor[6] = 1;
         Bild_LaFa = f.Bild_LaFa;
+        Schriftgroesse = f.Schriftgroesse;
         break;
       }
     }
@@ -111,8 +114,8 @@ class Werkzeugseiten : public Bildtest, public ::testing::WithParamInterface<Sei
     if (f.Art == Werkzeug::Polygon) {
       // The drawing left of the value table, below the title; the table right of it.
       const double oben = y1 + Bild_Hoehe, Tabelle = VP_x[1] + VP_Breite[1] - 90;
-      Z.push_back(Zehntel(x1, y1, Tabelle - 2, oben - 14));
-      Z.push_back(Zehntel(Tabelle - 2, y1, x1 + Bild_Breite, oben - 14));
+      Z.push_back(Zehntel(x1, y1, Tabelle, oben - 14));
+      Z.push_back(Zehntel(Tabelle, y1, x1 + Bild_Breite, oben - 14));
       Z.push_back(Zehntel(x1, oben - 14, x1 + Bild_Breite, oben));
       return Z;
     }
@@ -144,27 +147,49 @@ TEST_P(Werkzeugseiten, EveryPictureShowsItsTextsWholeAndClear) {
   EXPECT_TRUE(e.empty()) << f.Name << ": " << e;
 }
 
-// A rectangle 30 x 50 under a normal force and two moments, in state I and with bars in
-// state II; an L section whose principal axes stand askew to the input axes.
-const std::vector<std::string> Rechteck_zwei_Momente = {"VARNOK", "Zwei Momente", "RECT E-30000", "30 50",
-                                                        "LAFA",   "1 1 -500 100 50"};
-const std::vector<std::string> L_Querschnitt = {
-    "VARNOK", "Winkel", "POLY E-30000", "0 0", "40 0", "40 10", "10 10", "10 60", "0 60", "LAFA",
-    "1 1 -100 50 20"};
+// A rectangle 30 x 50 under a normal force and two moments; an L section whose principal
+// axes stand askew to the input axes; a reinforced rectangle in the ultimate, design and
+// state-I modes; nine cases in the narrow cells of a 3 x 3 grid, one of them beyond what
+// the section carries.
+const std::vector<std::string> Rechteck_zwei_Momente = {"VARNOK", "Zwei Momente", "RECT E-30000",
+                                                        "30 50",  "LAFA",         "1 1 -500 100 50"};
+const std::vector<std::string> L_Querschnitt = {"VARNOK", "Winkel", "POLY E-30000",  "0 0",
+                                                "40 0",   "40 10",  "10 10",         "10 60",
+                                                "0 60",   "LAFA",   "1 1 -100 50 20"};
 const std::vector<std::string> Fuenf_Faelle = {
-    "VARNOK", "T",          "RECT E-30000",   "30 50",     "LAFA",
-    "1 1 -500", "1 1 -500 100", "1 1 -100", "1 1 -100 10", "1 1 -500 0 50"};
-const std::vector<std::string> Stahlbeton = {
-    "VARNOK",      "Stahlbeton", "RECT C-30",        "30 50",           "PUNK BST-500 C-30", "-10 -20 10",
-    "10 -20 10",   "-10 20 5",   "10 20 5",          "LAFA",            "T1 3 1.0 0 100 40", "B1 4 1.5 -200 150 60",
-    "Z2 1 1.0 -300 80 30"};
-const std::vector<std::string> Achsen_xy = {"VARNOK X", "xy", "POLY E-30000", "0 0",         "40 0",
-                                            "40 10",    "10 10", "10 60",     "0 60",        "LAFA",
-                                            "1 1 -100 50 20", "1 1 -400 -30 10"};
+    "VARNOK",       "T",        "RECT E-30000", "30 50",        "LAFA", "1 1 -500",
+    "1 1 -500 100", "1 1 -100", "1 1 -100 10",  "1 1 -500 0 50"};
+// A 30 x 50 rectangle of C-30 with two bars of 10 cm² below and two of 5 cm² above, and
+// the given load cases.
+std::vector<std::string> Stahlbetonliste(const std::string &Titel, const std::vector<std::string> &Faelle) {
+  std::vector<std::string> z = {"VARNOK",     "RECT C-30", "30 50",    "PUNK BST-500 C-30",
+                                "-10 -20 10", "10 -20 10", "-10 20 5", "10 20 5"};
+  z.insert(z.begin() + 1, Titel);
+  z.push_back("LAFA");
+  z.insert(z.end(), Faelle.begin(), Faelle.end());
+  return z;
+}
+const std::vector<std::string> Stahlbeton =
+    Stahlbetonliste("Stahlbeton", {"T1 3 1.0 0 100 40", "B1 4 1.5 -200 150 60", "Z2 1 1.0 -300 80 30"});
+const std::vector<std::string> Neun_Faelle =
+    Stahlbetonliste("Neun", {"A1 1 1.0 -500 120 60", "A2 2 1.0 -300 150 -40", "A3 2 1.0 -900 -80 20",
+                             "A4 3 1.0 -100 60 30", "A5 1 1.0 200 10 -5", "A6 2 1.0 0 5000 4000",
+                             "A7 4 1.5 -1500 60 60", "A8 1 1.0 -100 0 80", "A9 3 1.0 -2000 0 0"});
+const std::vector<std::string> Achsen_xy = {"VARNOK X", "xy",    "POLY E-30000",   "0 0",
+                                            "40 0",     "40 10", "10 10",          "10 60",
+                                            "0 60",     "LAFA",  "1 1 -100 50 20", "1 1 -400 -30 10"};
 const std::vector<std::string> Vier_Waende = {"ELEM",        "A 0 0 2 0 90", "B 10 0 1 0 90", "C 0 0 1 0 0",
                                               "D 0 6 1 0 0", "LAST",         "0 10 0",        "5 0 0"};
-const std::vector<std::string> Polygon_L = {"TEXT", "Winkel 40 x 60", "POLY", "0 0",  "40 0",
-                                            "40 10", "10 10",         "10 60", "0 60"};
+// Walls at skew angles around a long slab, loaded both ways, with a restraint strain.
+const std::vector<std::string> Schraege_Waende = {
+    "TEXT",         "Schräge Wände", "ELEM",          "A 0 0 3 1 30", "B 20 0 2 0.5 120",
+    "C 20 6 1 1 0", "D 0 6 2 0 75",  "E 10 3 1 1 45", "LAST",         "12 0 30",
+    "0 -8 -20",     "ZWANG",         "-2E-4"};
+const std::vector<std::string> Polygon_L = {"TEXT",  "Winkel 40 x 60", "POLY",  "0 0", "40 0",
+                                            "40 10", "10 10",          "10 60", "0 60"};
+// A flat plate with many corners: the numbers crowd on a short edge.
+const std::vector<std::string> Polygon_flach = {"TEXT", "Platte mit Nase", "POLY",  "0 0",  "100 0", "100 8",
+                                                "62 8", "60 12",           "58 12", "56 8", "0 8"};
 
 INSTANTIATE_TEST_SUITE_P(
     Seiten, Werkzeugseiten,
@@ -172,12 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Seitenfall{"Varnok_Hauptachsen", Werkzeug::Varnok, L_Querschnitt, 1, 0},
                       Seitenfall{"Varnok_fuenf_Faelle", Werkzeug::Varnok, Fuenf_Faelle, 5, 0},
                       Seitenfall{"Varnok_Stahlbeton", Werkzeug::Varnok, Stahlbeton, 3, 0},
+                      Seitenfall{"Varnok_neun_Faelle", Werkzeug::Varnok, Neun_Faelle, 9, 0},
                       Seitenfall{"Varnok_Achsen_xy", Werkzeug::Varnok, Achsen_xy, 2, 0},
                       Seitenfall{"Polygon_Beispiel", Werkzeug::Polygon, Polygon_Beispiel(), 1, 0},
                       Seitenfall{"Polygon_Winkel", Werkzeug::Polygon, Polygon_L, 1, 0},
+                      Seitenfall{"Polygon_flach", Werkzeug::Polygon, Polygon_flach, 1, 0},
                       Seitenfall{"Aussteifung_Beispiel", Werkzeug::Aussteifung, Aussteifung_Beispiel(), 3, 4},
+                      Seitenfall{"Aussteifung_gross", Werkzeug::Aussteifung, Aussteifung_Beispiel(), 3, 4, 2},
                       Seitenfall{"Aussteifung_vier_Waende", Werkzeug::Aussteifung, Vier_Waende, 3, 4},
-                      Seitenfall{"Aussteifung_LaFa1", Werkzeug::Aussteifung, Vier_Waende, 2, 1}),
+                      Seitenfall{"Aussteifung_LaFa1", Werkzeug::Aussteifung, Vier_Waende, 2, 1},
+                      Seitenfall{"Aussteifung_schraeg", Werkzeug::Aussteifung, Schraege_Waende, 4, 4, 1}),
     [](const ::testing::TestParamInfo<Seitenfall> &i) { return std::string(i.param.Name); });
 
 }  // namespace
