@@ -108,6 +108,12 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
     const double l = std::max(0.24, std::min(dx, dy) / 4) / 2;
     Bildfenster_einpassen_verschieben(2, 3, -l, dx + l, -l, dy + l);
   }
+  // The labels keep off every line of the picture, the slab and its symbols included.
+  Beschriftungen_loeschen(dc);
+  struct Bild_beenden {
+    Zeichenflaeche &dc;
+    ~Bild_beenden() { Beschriftungen_beenden(dc); }
+  } beenden{dc};
   Rechteck_zeichnen(dc, 3, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, dx, dy);
   Symbolelement_zeichnen(dc, 3, Symbol_Kreuz, 0.25, Fall == 0 ? 10 : 5, Farbe_Gruen, X(E.xM), Y(E.yM),
                          E.Winkel * 180 / Pi - 45);
@@ -115,11 +121,6 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
   Kreis_zeichnen(dc, 3, 0.25, Farbe_Schwarz, X(0), Y(0), -1);
   const double mm = 1 / VP_Massstab[3];  // one sheet millimetre in window-3 units
 
-  Beschriftungen_loeschen(dc);
-  struct Bild_beenden {
-    Zeichenflaeche &dc;
-    ~Bild_beenden() { Beschriftungen_beenden(dc); }
-  } beenden{dc};
   if (Fall == 0) {
     struct Beschriftung {
       double x, y, a;
