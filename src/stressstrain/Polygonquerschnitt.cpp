@@ -202,7 +202,11 @@ int Polygonquerschnitt_zeichnen(Zeichenflaeche &dc) {
 
   // The names and numbers after every line: each where the page puts it when that place is
   // free, else close about its point.
+  // A polygon of many points has its numbers written where the page puts them: the search
+  // weighs every label against every line, too long a paint for thousands.
+  constexpr int Suche_bis = 400;
   auto Name = [&](double xa_, double ya_, double xp, double yp, const std::string &t) {
+    if (n > Suche_bis) return Text_gedreht_schreiben(dc, 3, xa_, ya_, t, Hoehe, 0, Schrift);
     std::vector<std::array<double, 2>> Anker{{xa_, ya_}};
     for (const auto &q : Anker_um_Punkt(dc, 3, xp, yp, t, Hoehe, Schrift, {1, 2.5, 4.5})) Anker.push_back(q);
     const auto &q = Anker[std::max(0, Text_platzieren(dc, 3, Anker, t, Hoehe, 0, Schrift))];
