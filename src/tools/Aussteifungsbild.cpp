@@ -158,7 +158,7 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
       {
         Schriftwahl wahl(dc, {Schriftart, Logisch(Pixel_pro_mm / 100 * Hoehe), 400, 0});
         const Punkt g = dc.Textausdehnung(B.Text);
-        L = g.x / Pixel_pro_mm * mm,
+        L = g.x / Pixel_pro_mm * mm;
         H = std::max<double>(g.y, Logisch(Pixel_pro_mm / 100 * Hoehe)) / Pixel_pro_mm * mm;
       }
       const double ux = std::cos(B.a), uy = std::sin(B.a), hx = std::sin(B.a), hy = -std::cos(B.a);
