@@ -168,7 +168,8 @@ int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::arra
   }
   // The text's own frame with y up: u along the baseline, v down from the anchor.
   const double w = Winkel * M_PI / 1800.0, c = std::cos(w), s = std::sin(w);
-  const double W = g.x, h = std::max(g.y, H), d = std::max(1.0, h / 6);
+  // Lines may touch the box only in a thin margin: the glyphs reach close to its edges.
+  const double W = g.x, h = std::max(g.y, H), d = std::max(1.0, h / 12);
   auto global = [&](Punkt p, double u, double v) {
     return std::array<double, 2>{p.x + u * c - v * s, p.y - u * s - v * c};
   };

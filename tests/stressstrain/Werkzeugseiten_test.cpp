@@ -175,6 +175,18 @@ const std::vector<std::string> Neun_Faelle =
     Stahlbetonliste("Neun", {"A1 1 1.0 -500 120 60", "A2 2 1.0 -300 150 -40", "A3 2 1.0 -900 -80 20",
                              "A4 3 1.0 -100 60 30", "A5 1 1.0 200 10 -5", "A6 2 1.0 0 5000 4000",
                              "A7 4 1.5 -1500 60 60", "A8 1 1.0 -100 0 80", "A9 3 1.0 -2000 0 0"});
+// A circular column with a ring of bars and a hole, designed and checked in state II.
+const std::vector<std::string> Kreis_mit_Loch = {"VARNOK",
+                                                 "Kreis",
+                                                 "RUND C-30",
+                                                 "25 24",
+                                                 "RUND C-30",
+                                                 "-8 12",
+                                                 "PUKR BST-500 C-30",
+                                                 "20 8 3.14",
+                                                 "LAFA",
+                                                 "K1 4 1.5 -800 80 40",
+                                                 "K2 2 1.0 -500 60 20"};
 const std::vector<std::string> Achsen_xy = {"VARNOK X", "xy",    "POLY E-30000",   "0 0",
                                             "40 0",     "40 10", "10 10",          "10 60",
                                             "0 60",     "LAFA",  "1 1 -100 50 20", "1 1 -400 -30 10"};
@@ -198,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Seitenfall{"Varnok_fuenf_Faelle", Werkzeug::Varnok, Fuenf_Faelle, 5, 0},
                       Seitenfall{"Varnok_Stahlbeton", Werkzeug::Varnok, Stahlbeton, 3, 0},
                       Seitenfall{"Varnok_neun_Faelle", Werkzeug::Varnok, Neun_Faelle, 9, 0},
+                      Seitenfall{"Varnok_Kreis", Werkzeug::Varnok, Kreis_mit_Loch, 2, 0},
                       Seitenfall{"Varnok_Achsen_xy", Werkzeug::Varnok, Achsen_xy, 2, 0},
                       Seitenfall{"Polygon_Beispiel", Werkzeug::Polygon, Polygon_Beispiel(), 1, 0},
                       Seitenfall{"Polygon_Winkel", Werkzeug::Polygon, Polygon_L, 1, 0},
