@@ -11,6 +11,7 @@
 #include "drawing/Linien.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Texte.h"
+#include "drawing/Zeichenhilfen.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Geometrie.h"
 
@@ -126,7 +127,18 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
           y += oben > 0 ? k * h : -k * h;
         const Rechteck r = Umriss();
         const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
-        const long long decke = Belegung(dc, r, Text);
+        long long decke = Belegung(dc, r, Text);
+        // A label moved off draws an extension from its point: it must not strike the labels
+        // written before.
+        if (x != px || y != py) {
+          const Punkt a = Fensterpunkt(Fenster, px, py), e = Fensterpunkt(Fenster, x, y);
+          for (const Rechteck &f : Beschriftungen) {
+            const int dr = std::max(1, (f.oben - f.unten) / 6);
+            decke += static_cast<long long>(Strecke_im_Rechteck(a.x, a.y, e.x, e.y, f.links + dr,
+                                                                f.rechts - dr, f.unten + dr, f.oben - dr) *
+                                            (f.oben - f.unten));
+          }
+        }
         if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
           best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
         if (raus == 0 && decke == 0) {
@@ -196,6 +208,90 @@ Werte_zurueckhalten::~Werte_zurueckhalten() {
   std::vector<std::function<void()>> W;
   W.swap(Zurueckgehalten);
   for (const auto &w : W) w();
+}
+
+int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<double, 2>> &Anker,
+                    const std::string &t, int Groesse, int Winkel, const std::string &Schrift) {
+  if (Anker.empty() || !Bildfenster_gueltig(Fenster)) return -1;
+  Rechteck z;
+  const bool Zelle = Bildzelle(Fenster, z);
+  const int H = Logisch(Pixel_pro_mm / 100 * Groesse);
+  Punkt g;
+  {
+    Schriftwahl wahl(dc, {Schrift, H, 400, 0});
+    g = dc.Textausdehnung(t);
+  }
+  // The text's own frame with y up: u along the baseline, v down from the anchor.
+  const double w = Winkel * M_PI / 1800.0, c = std::cos(w), s = std::sin(w);
+  // Lines may touch the box only in a thin margin: the glyphs reach close to its edges.
+  const double W = g.x, h = std::max(g.y, H), d = std::max(1.0, h / 12);
+  auto global = [&](Punkt p, double u, double v) {
+    return std::array<double, 2>{p.x + u * c - v * s, p.y - u * s - v * c};
+  };
+  int best = 0;
+  long long best_raus = -1, best_decke = 0;
+  Rechteck best_box{};
+  for (std::size_t k = 0; k < Anker.size(); ++k) {
+    const Punkt p = Fensterpunkt(Fenster, Anker[k][0], Anker[k][1]);
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (double u : {0.0, W})
+      for (double v : {0.0, h}) {
+        const auto q = global(p, u, v);
+        x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]), y0 = std::min(y0, q[1]), y1 = std::max(y1, q[1]);
+      }
+    const Rechteck r{static_cast<int>(std::floor(x0)), static_cast<int>(std::ceil(y1)),
+                     static_cast<int>(std::ceil(x1)), static_cast<int>(std::floor(y0))};
+    const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
+    long long decke = 0;
+    for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+    double L = 0;
+    for (const auto &[a, b] : dc.Gemerkte_Linien()) {
+      // Into the text's frame: the length inside it, less a margin neighbours may touch.
+      const double au = (a.x - p.x) * c - (a.y - p.y) * s, av = -(a.x - p.x) * s - (a.y - p.y) * c;
+      const double bu = (b.x - p.x) * c - (b.y - p.y) * s, bv = -(b.x - p.x) * s - (b.y - p.y) * c;
+      L += Strecke_im_Rechteck(au, av, bu, bv, d, W - d, d, h - d);
+    }
+    decke += static_cast<long long>(L * h);
+    if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
+      best = static_cast<int>(k), best_raus = raus, best_decke = decke, best_box = r;
+    if (raus == 0 && decke == 0) break;
+  }
+  Beschriftungen.push_back(best_box);
+  return best;
+}
+
+std::vector<std::array<double, 2>> Anker_um_Punkt(Zeichenflaeche &dc, int Fenster, double x, double y,
+                                                  const std::string &t, int Groesse,
+                                                  const std::string &Schrift,
+                                                  const std::vector<double> &Abstaende_mm) {
+  std::vector<std::array<double, 2>> A;
+  const double e = VP_Massstab[Fenster] * Pixel_pro_mm;  // logical units per window unit
+  if (!Bildfenster_gueltig(Fenster) || !(e > 0)) return A;
+  const int H = Logisch(Pixel_pro_mm / 100 * Groesse);
+  Punkt g;
+  {
+    Schriftwahl wahl(dc, {Schrift, H, 400, 0});
+    g = dc.Textausdehnung(t);
+  }
+  const double W = g.x / e, h = std::max(g.y, H) / e, mm = Pixel_pro_mm / e;
+  // The anchor is the text's upper left corner; the box stands off the point on the side given.
+  const int Seiten[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  for (double r : Abstaende_mm)
+    for (const auto &[sx, sy] : Seiten) {
+      const double ax = x + sx * r * mm - (sx < 0 ? W : sx == 0 ? W / 2 : 0);
+      const double ay = y + sy * r * mm + (sy > 0 ? h : sy == 0 ? h / 2 : 0);
+      A.push_back({ax, ay});
+    }
+  return A;
+}
+
+int Groesse_fuer_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse, const std::string &Schrift,
+                        double Breite_mm) {
+  const double Raum = Breite_mm * Pixel_pro_mm;
+  if (!(Raum > 0)) return Groesse;
+  Schriftwahl wahl(dc, {Schrift, Logisch(Pixel_pro_mm / 100 * Groesse), 400, 0});
+  const double b = dc.Textausdehnung(t).x;
+  return b > Raum ? std::max(150, static_cast<int>(Groesse * Raum / b)) : Groesse;
 }
 
 void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }

@@ -1,7 +1,9 @@
 // Places of the value labels of a picture: its cell, and the choice of a leader quadrant
 // that keeps a label inside the cell and off the labels written before it.
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include "drawing/Zeichenflaeche.h"
 
@@ -45,6 +47,24 @@ void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
 // The cell (logical units) of the picture in hand in place of its windows' own; until the
 // picture ends.
 void Beschriftungszelle_setzen(const Rechteck &z);
+// A plain text (turned by Winkel in tenths of a degree, as Text_gedreht_schreiben writes
+// it) at the first of the anchors, in window units, whose text stays in the cell, covers no
+// label placed before and is crossed by no line drawn since the picture began; else at the
+// anchor that runs least out of the cell and covers least. The box taken is remembered;
+// the index of the anchor is returned (-1 without anchors). The caller writes the text.
+int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<double, 2>> &Anker,
+                    const std::string &t, int Groesse, int Winkel, const std::string &Schrift);
+// Anchors (window units) that set an unturned text beside the point (x, y) of the window:
+// right, above right, above, above left, left, below left, below and below right of it, at
+// each of the distances in sheet mm in turn.
+std::vector<std::array<double, 2>> Anker_um_Punkt(Zeichenflaeche &dc, int Fenster, double x, double y,
+                                                  const std::string &t, int Groesse,
+                                                  const std::string &Schrift,
+                                                  const std::vector<double> &Abstaende_mm);
+// The text size (hundredths of a mm) at which a line of text is no wider than Breite_mm:
+// Groesse where it fits, else smaller, down to 150.
+int Groesse_fuer_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse, const std::string &Schrift,
+                        double Breite_mm);
 // Marks a box (logical units) as taken, for a figure the labels should keep off.
 void Beschriftung_belegen(const Rechteck &r);
 // Forgets the boxes and starts the device's line log afresh (a new picture).

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Symbole.h"
 #include "drawing/Texte.h"
 #include "drawing/Zeichenflaeche.h"
+#include "drawing/Zeichenhilfen.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Geometrie.h"
 #include "jx_Lib/Kodierung.h"
@@ -108,8 +110,14 @@ int Polygonquerschnitt_zeichnen(Zeichenflaeche &dc) {
   if (Zeichen_zaehlen(Titel) > 2) {
     // Window 1 positions are relative to its origin, so the texts scroll with the frame.
     const double t = Bild_Hoehe - 8;
-    Text_gedreht_schreiben(dc, 1, 10, t - 1, std::string(Zeichen_zaehlen(Titel), '_'), 500, 0, Schrift);
     Text_gedreht_schreiben(dc, 1, 10, t, Titel, 500, 0, Schrift);
+    // Underlined by a line under the text, which a row of underscores would overwrite.
+    double b = 0;
+    {
+      Schriftwahl wahl(dc, {Schrift, Logisch(Pixel_pro_mm / 100 * 500), 400, 0});
+      b = dc.Textausdehnung(Titel).x / (Pixel_pro_mm > 0 ? Pixel_pro_mm : 1);
+    }
+    Linie_zeichnen(dc, 1, Linie_voll, 0.2, Farbe_Schwarz, 10, t - 6, 10 + b, t - 6);
   }
 
   double ys = 0, zs = 0, al = 0, A = 0, Sy, Sz, Iy0, Iz0, Iyz0, I1 = 0, I2 = 0;
@@ -143,12 +151,14 @@ int Polygonquerschnitt_zeichnen(Zeichenflaeche &dc) {
     x[n + 1 + k] = Zusatz[k][0];
     y[n + 1 + k] = Zusatz[k][1];
   }
-  // Turned by 180 degrees: y to the left, z downwards on the sheet.
+  // Turned by 180 degrees: y to the left, z downwards on the sheet. The square takes the
+  // axes as well as the outline, so that no axis runs into the value table.
+  const int m_Punkte = Werte ? n + 10 : n + 5;
   double xa = 0, xb = 0, ya = 0, yb = 0;
   for (int i = 1; i <= n + 10; ++i) {
     x[i] = -x[i];
     y[i] = -y[i];
-    if (i <= n) {
+    if (i <= m_Punkte) {
       xa = std::min(xa, x[i]);
       xb = std::max(xb, x[i]);
       ya = std::min(ya, y[i]);
@@ -167,27 +177,55 @@ int Polygonquerschnitt_zeichnen(Zeichenflaeche &dc) {
   Bildfenster_einpassen(2, 3, 0, dx * m, 0, dy * m);
   const double U = 1 / VP_Massstab[3];
 
-  for (int i = 1; i <= n; ++i) Nummer_schreiben(dc, 3, x[i] + U, y[i], i, Hoehe, Schrift);
+  Beschriftungen_loeschen(dc);
+  struct Bild_beenden {
+    Zeichenflaeche &dc;
+    ~Bild_beenden() { Beschriftungen_beenden(dc); }
+  } beenden{dc};
   const std::vector<double> Null(x.size(), 0.0);
   Linienzug_nach_Vorzeichen(dc, 3, Linie_voll, Schrift_Faktor[3], Farbe_Schwarz, n, x.data(), y.data(), 0,
                             Null.data());
 
   const double Pfeilkopf = 3 * Text_Faktor;
-  auto Achse = [&](int a, int e, Farbwert F, double Winkel, const char *Name, bool quer) {
+  auto Achse = [&](int a, int e, Farbwert F, double Winkel) {
     Linie_zeichnen(dc, 3, Linie_voll, Schrift_Faktor[0], F, x[a], y[a], x[e], y[e]);
     Kraftpfeil_zeichnen(dc, 3, 0, Schrift_Faktor[0], F, x[e], y[e], 10, Pfeilkopf, Winkel);
-    dc.Textfarbe_setzen(F);
-    Text_gedreht_schreiben(dc, 3, x[e] + (quer ? 2 * U : -U), y[e] - U, Name, Hoehe, 0, Schrift);
   };
-  Achse(n + 2, n + 3, Farbe_Gruen, Pi, "y", false);
-  Achse(n + 4, n + 5, Farbe_Gruen, 1.5 * Pi, "z", true);
+  Achse(n + 2, n + 3, Farbe_Gruen, Pi);
+  Achse(n + 4, n + 5, Farbe_Gruen, 1.5 * Pi);
   Kreis_offen_zeichnen(dc, 3, Schrift_Faktor[0], Farbe_Gruen, x[n + 1], y[n + 1], -3 * Schrift_Faktor[1]);
   if (Werte) {
-    Achse(n + 7, n + 8, Farbe_Blau, Pi + al, "yH", false);
-    Achse(n + 9, n + 10, Farbe_Blau, 1.5 * Pi + al, "zH", true);
+    Achse(n + 7, n + 8, Farbe_Blau, Pi + al);
+    Achse(n + 9, n + 10, Farbe_Blau, 1.5 * Pi + al);
     Kreis_offen_zeichnen(dc, 3, Schrift_Faktor[0], Farbe_Blau, x[n + 6], y[n + 6], -3 * Schrift_Faktor[1]);
   }
+
+  // The names and numbers after every line: each where the page puts it when that place is
+  // free, else close about its point.
+  // A polygon of many points has its numbers written where the page puts them: the search
+  // weighs every label against every line, too long a paint for thousands.
+  constexpr int Suche_bis = 400;
+  auto Name = [&](double xa_, double ya_, double xp, double yp, const std::string &t) {
+    if (n > Suche_bis) return Text_gedreht_schreiben(dc, 3, xa_, ya_, t, Hoehe, 0, Schrift);
+    std::vector<std::array<double, 2>> Anker{{xa_, ya_}};
+    for (const auto &q : Anker_um_Punkt(dc, 3, xp, yp, t, Hoehe, Schrift, {1, 2.5, 4.5})) Anker.push_back(q);
+    const auto &q = Anker[std::max(0, Text_platzieren(dc, 3, Anker, t, Hoehe, 0, Schrift))];
+    Text_gedreht_schreiben(dc, 3, q[0], q[1], t, Hoehe, 0, Schrift);
+  };
+  // The arrows stand centred on the axis ends: a name goes beside the arrow's head.
+  auto Achsname = [&](int e, double Winkel, Farbwert F, const char *t, bool quer) {
+    dc.Textfarbe_setzen(F);
+    Name(x[e] + (quer ? 2 * U : -U), y[e] - U, x[e] + 5 * U * std::cos(Winkel),
+         y[e] + 5 * U * std::sin(Winkel), t);
+  };
+  Achsname(n + 3, Pi, Farbe_Gruen, "y", false);
+  Achsname(n + 5, 1.5 * Pi, Farbe_Gruen, "z", true);
+  if (Werte) {
+    Achsname(n + 8, Pi + al, Farbe_Blau, "yH", false);
+    Achsname(n + 10, 1.5 * Pi + al, Farbe_Blau, "zH", true);
+  }
   dc.Textfarbe_setzen(Farbe_Schwarz);
+  for (int i = 1; i <= n; ++i) Name(x[i] + U, y[i], x[i], y[i], std::to_string(i));
 
   // Coordinate table and values in window 1.
   const double p = 3.8, tx = VP_Breite[1] - 90;

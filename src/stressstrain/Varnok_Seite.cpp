@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Seitenrahmen.h"
@@ -82,6 +83,13 @@ std::string Format(const char *f, double a, double b = 0, double c = 0, double d
   return t;
 }
 
+// A caption line no wider than the room: the page's height, smaller where the line would
+// run past the cell.
+void Zeile_schreiben(Zeichenflaeche &dc, double x, double y, const std::string &t, double Breite_mm) {
+  Text_schreiben(dc, 2, x, y, t, Groesse_fuer_Breite(dc, t, Schrifthoehe, Seitenschrift, Breite_mm),
+                 Seitenschrift);
+}
+
 void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double emax) {
   const int yz = Varnok_Achsen_yz ? 1 : 0;
   const bool Ergebnis = Varnok_LF_ok[c] && Varnok_Ergebnisse[0] == 1;
@@ -115,12 +123,29 @@ void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double e
   zurueck(s * eps1, bmin, A1[0], A1[1]);
   zurueck(s * eps2, bmax, B1[0], B1[1]);
 
-  Bildfenster_einpassen(2, 3, B.umin, B.umax, B.vmin, B.vmax);
-  const double M = VP_Massstab[3] > 0 ? VP_Massstab[3] : 1;
-  const double mm = 1 / M;
-  const double d = 0.5 * std::hypot(B.umax - B.umin, B.vmax - B.vmin) * M;
+  // Principal axes about the centroid and input axes from the origin, in section units.
+  const double halb = 0.5 * std::hypot(B.umax - B.umin, B.vmax - B.vmin);
+  const double th = Varnok_Hauptachsenwinkel + yz * Pi, a0 = yz * Pi;
+  const bool Hauptachsen = Varnok_LF_Art[c] == 1 && Ergebnis;
+  // The window takes the section, its strain diagram and its axes: nothing runs out of the cell.
+  double u0 = B.umin, u1 = B.umax, v0 = B.vmin, v1 = B.vmax;
+  auto nehmen = [&](double u, double v) {
+    u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+  };
+  if (Ergebnis)
+    for (const double *P : {A0, A1, B0, B1}) nehmen(P[0], P[1]);
+  for (int k = 0; k < 4; ++k) {
+    const double w = a0 + k * Pi / 2;
+    nehmen(2.0 / 3.0 * halb * std::cos(w), 2.0 / 3.0 * halb * std::sin(w));
+    if (Hauptachsen)
+      nehmen(B.uS + halb / 2 * std::cos(th + k * Pi / 2), B.vS + halb / 2 * std::sin(th + k * Pi / 2));
+  }
   auto X = [&](double u) { return u - B.umin; };
   auto Y = [&](double v) { return v - B.vmin; };
+  Bildfenster_einpassen_verschieben(2, 3, X(u0), X(u1), Y(v0), Y(v1));
+  const double M = VP_Massstab[3] > 0 ? VP_Massstab[3] : 1;
+  const double mm = 1 / M;
+  const double d = halb * M;
   auto Linie = [&](double Breite, Farbwert F, const double *p, const double *q) {
     Linie_zeichnen(dc, 3, Linie_voll, Breite, F, X(p[0]), Y(p[1]), X(q[0]), Y(q[1]));
   };
@@ -149,11 +174,11 @@ void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double e
       if (nVarnok_Kontur >= 1 && Varnok_Index[1] > 0) {
         std::vector<std::pair<double, double>> Z;
         for (int i = 1; i <= Varnok_Index[1]; ++i) {
-          const double u1 = B.u[1][i], v1 = B.v[1][i], u2 = B.u[1][i + 1], v2 = B.v[1][i + 1];
-          const double f = Dehnung(u1, v1), g = Dehnung(u2, v2);
+          const double ua = B.u[1][i], va = B.v[1][i], ub = B.u[1][i + 1], vb = B.v[1][i + 1];
+          const double f = Dehnung(ua, va), g = Dehnung(ub, vb);
           double x = 0, y = 0;
           int Code = 2;
-          Niveaupunkt_berechnen(u1, v1, u2, v2, f, g, 0, &x, &y, &Code);
+          Niveaupunkt_berechnen(ua, va, ub, vb, f, g, 0, &x, &y, &Code);
           // An edge lying on the level has no single point.
           if (Code != 2 && std::fabs(g - f) > 1e-10) Z.emplace_back(x, y);
         }
@@ -171,19 +196,9 @@ void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double e
     }
   }
 
-  if (Varnok_LF_Art[c] == 1 && Ergebnis) {
-    const double th = Varnok_Hauptachsenwinkel + yz * Pi;
+  if (Hauptachsen) {
     Kraftpfeil_zeichnen(dc, 3, 0, 0.2, Farbe_Schwarz, X(B.uS), Y(B.vS), d, 3, th);
     Kraftpfeil_zeichnen(dc, 3, 0, 0.2, Farbe_Schwarz, X(B.uS), Y(B.vS), d, 3, th + Pi / 2);
-    auto gedreht = [&](double a, double b, double &u, double &v) {
-      u = a * std::cos(th) - b * std::sin(th);
-      v = a * std::sin(th) + b * std::cos(th);
-    };
-    double u = 0, v = 0;
-    gedreht((d / 2 + 1) * mm, -1 * mm, u, v);
-    Text_schreiben(dc, 3, X(B.uS + u), Y(B.vS + v), yz ? "yH" : "xH", Schrifthoehe, Seitenschrift);
-    gedreht(1 * mm, d / 2 * mm, u, v);
-    Text_schreiben(dc, 3, X(B.uS + 2 * mm + u), Y(B.vS + v), yz ? "zH" : "yH", Schrifthoehe, Seitenschrift);
   }
 
   for (int j = 1; j <= nVarnok_Punkt; ++j) {
@@ -200,22 +215,44 @@ void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double e
   }
 
   const double d2 = 2.0 / 3.0 * d;
-  const double a0 = yz * Pi;
   Kraftpfeil_zeichnen(dc, 3, 0, 0.2, Farbe_Schwarz, X(d2 / 2 * mm * std::cos(a0)),
                       Y(d2 / 2 * mm * std::sin(a0)), d2, 3, a0);
   Kraftpfeil_zeichnen(dc, 3, 0, 0.2, Farbe_Schwarz, X(d2 / 2 * mm * std::cos(a0 + Pi / 2)),
                       Y(d2 / 2 * mm * std::sin(a0 + Pi / 2)), d2, 3, a0 + Pi / 2);
   Kreis_zeichnen(dc, 3, 0.2, Farbe_Schwarz, X(0), Y(0), 1 * mm);
-  if (yz) {
-    Text_schreiben(dc, 3, X(-(d2 - 2) * mm), Y(-1 * mm), "y", Schrifthoehe, Seitenschrift);
-    Text_schreiben(dc, 3, X(2 * mm), Y(-(d2 - 1) * mm), "z", Schrifthoehe, Seitenschrift);
-  } else {
-    Text_schreiben(dc, 3, X((d2 - 2) * mm), Y(-1 * mm), "x", Schrifthoehe, Seitenschrift);
-    Text_schreiben(dc, 3, X(2 * mm), Y(d2 * mm), "y", Schrifthoehe, Seitenschrift);
-  }
   const double M1 = Varnok_LF_M1[c] * 1000, M2 = Varnok_LF_M2[c] * 1000;
   if (std::fabs(M1) + std::fabs(M2) > 1e-6)
     Doppelpfeil_zeichnen(dc, 3, 0, 0.5, Farbe_Rot, X(0), Y(0), 16, 3.3, std::atan2(M2, M1) + yz * Pi);
+
+  // The axis names last, clear of every line: first where the page puts them, else about
+  // the arrow's end.
+  auto Name = [&](double u, double v, double ue, double ve, const char *t) {
+    std::vector<std::array<double, 2>> Anker{{X(u), Y(v)}};
+    for (const auto &p : Anker_um_Punkt(dc, 3, X(ue), Y(ve), t, Schrifthoehe, Seitenschrift, {1, 2.5, 4.5}))
+      Anker.push_back(p);
+    const auto &p = Anker[std::max(0, Text_platzieren(dc, 3, Anker, t, Schrifthoehe, 0, Seitenschrift))];
+    Text_schreiben(dc, 3, p[0], p[1], t, Schrifthoehe, Seitenschrift);
+  };
+  if (Hauptachsen) {
+    auto gedreht = [&](double a, double b, double &u, double &v) {
+      u = a * std::cos(th) - b * std::sin(th);
+      v = a * std::sin(th) + b * std::cos(th);
+    };
+    double u = 0, v = 0, ue = 0, ve = 0;
+    gedreht((d / 2 + 1) * mm, -1 * mm, u, v);
+    gedreht(d / 2 * mm, 0, ue, ve);
+    Name(B.uS + u, B.vS + v, B.uS + ue, B.vS + ve, yz ? "yH" : "xH");
+    gedreht(1 * mm, d / 2 * mm, u, v);
+    gedreht(0, d / 2 * mm, ue, ve);
+    Name(B.uS + 2 * mm + u, B.vS + v, B.uS + ue, B.vS + ve, yz ? "zH" : "yH");
+  }
+  if (yz) {
+    Name(-(d2 - 2) * mm, -1 * mm, -d2 * mm, 0, "y");
+    Name(2 * mm, -(d2 - 1) * mm, 0, -d2 * mm, "z");
+  } else {
+    Name((d2 - 2) * mm, -1 * mm, d2 * mm, 0, "x");
+    Name(2 * mm, d2 * mm, 0, d2 * mm, "y");
+  }
 }
 
 }  // namespace
@@ -268,7 +305,14 @@ int Varnok_zeichnen(Zeichenflaeche &dc) {
     }
     Bildfenster_setzen(2, x0 + Innenrand[0], y0 + Innenrand[1], 0, b2 - Innenrand[0] - Innenrand[3],
                        h2 - Innenrand[1] - Innenrand[2], 1);
-    Bild_zeichnen(dc, B, c, emax);
+    {
+      Beschriftungen_loeschen(dc);
+      struct Bild_beenden {
+        Zeichenflaeche &dc;
+        ~Bild_beenden() { Beschriftungen_beenden(dc); }
+      } beenden{dc};
+      Bild_zeichnen(dc, B, c, emax);
+    }
 
     // Captions relative to window 2 before its narrowing.
     const double lx = 2.5 - Innenrand[0], oben = h2 - Innenrand[1], unten = -Innenrand[1];
@@ -281,13 +325,15 @@ int Varnok_zeichnen(Zeichenflaeche &dc) {
     char t[200];
     std::string Name = Varnok_LF_Name[c].empty() ? std::to_string(c) : Varnok_LF_Name[c];
     std::snprintf(t, sizeof t, Kopf, Name.c_str());
-    Text_schreiben(dc, 2, lx, oben + 5, t, Schrifthoehe, Seitenschrift);
-    Text_schreiben(
-        dc, 2, lx, oben + 1,
+    // The room of a caption: the cell's width right of its start, less a millimetre.
+    const double Raum = w - 2.5 - 1;
+    Zeile_schreiben(dc, lx, oben + 5, t, Raum);
+    Zeile_schreiben(
+        dc, lx, oben + 1,
         Format(yz ? "N=%-7.2lf  My=%-7.2lf Mz=%-7.2lf ; Ga=%4.2lf"
                   : "N=%-7.2lf  Mx=%-7.2lf My=%-7.2lf ; Ga=%4.2lf",
                Varnok_LF_N[c] * 1000, Varnok_LF_M1[c] * 1000, Varnok_LF_M2[c] * 1000, Varnok_LF_Gamma[c]),
-        Schrifthoehe, Seitenschrift);
+        Raum);
     if (Varnok_Ergebnisse[0] == 1 && Art > 0) {
       std::string Fuss = "Kein inneres Gleichgewicht!";
       if (Varnok_LF_ok[c]) {
@@ -301,7 +347,7 @@ int Varnok_zeichnen(Zeichenflaeche &dc) {
         for (int q = 1; q <= nVarnok_Punkt; ++q) pruefen(Varnok_Punkt_x[q], Varnok_Punkt_y[q]);
         Fuss = Format("eps-Q_min=%-6.2lf‰   eps-Q_max=%-6.2lf‰", lo * 1000, hi * 1000);
       }
-      Text_schreiben(dc, 2, lx, unten - 0.5, Fuss, Schrifthoehe, Seitenschrift);
+      Zeile_schreiben(dc, lx, unten - 0.5, Fuss, Raum);
     }
   }
   return 1;

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Linien.h"
 #include "drawing/Seitenrahmen.h"
 #include "drawing/Symbole.h"
 #include "drawing/Texte.h"
 #include "drawing/Zeichenflaeche.h"
+#include "drawing/Zeichenhilfen.h"
 #include "drawing/Zeichenvorgaben.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Para.h"
@@ -55,11 +57,18 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
   else
     std::snprintf(t, sizeof t, " Zwang:  epsZw=%lf", E.L[3][0]);
   dc.Textfarbe_setzen(Farbe_Schwarz);
-  Text_schreiben(dc, 2, 5, 2, t, Hoehe, Schriftart);
+  // The title keeps to its cell, smaller where it would run past it.
+  Text_schreiben(dc, 2, 5, 2, t, Groesse_fuer_Breite(dc, t, Hoehe, Schriftart, w - 6), Schriftart);
   VP_x[2] += Innenrand[0];
   VP_y[2] += Innenrand[1];
   VP_Breite[2] -= Innenrand[0] + Innenrand[3];
   VP_Hoehe[2] -= Innenrand[1] + Innenrand[2];
+  // The force arrows of a case reach 10 mm past their wall: the slab leaves them room.
+  const double Pfeilraum = Fall > 0 ? std::min({10.0, VP_Breite[2] / 4, VP_Hoehe[2] / 4}) : 0.0;
+  VP_x[2] += Pfeilraum;
+  VP_y[2] += Pfeilraum;
+  VP_Breite[2] -= 2 * Pfeilraum;
+  VP_Hoehe[2] -= 2 * Pfeilraum;
   const double dx = A.xmax - A.xmin, dy = A.ymax - A.ymin;
   Bildfenster_einpassen(2, 3, 0, dx, 0, dy);
   const auto X = [&A](double x) { return x - A.xmin; };
@@ -92,7 +101,19 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
     verschoben(Ecken[k], u, v);
     u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
   }
-  if (Fall > 0) Bildfenster_einpassen_verschieben(2, 3, u0, u1, v0, v1);
+  if (Fall > 0) {
+    Bildfenster_einpassen_verschieben(2, 3, u0, u1, v0, v1);
+  } else {
+    // A wall's stiffness rectangle stands centred on it, half of it past a wall at the edge.
+    const double l = std::max(0.24, std::min(dx, dy) / 4) / 2;
+    Bildfenster_einpassen_verschieben(2, 3, -l, dx + l, -l, dy + l);
+  }
+  // The labels keep off every line of the picture, the slab and its symbols included.
+  Beschriftungen_loeschen(dc);
+  struct Bild_beenden {
+    Zeichenflaeche &dc;
+    ~Bild_beenden() { Beschriftungen_beenden(dc); }
+  } beenden{dc};
   Rechteck_zeichnen(dc, 3, Linie_voll, 0.25, Farbe_Grau[0], 0, 0, dx, dy);
   Symbolelement_zeichnen(dc, 3, Symbol_Kreuz, 0.25, Fall == 0 ? 10 : 5, Farbe_Gruen, X(E.xM), Y(E.yM),
                          E.Winkel * 180 / Pi - 45);
@@ -101,6 +122,12 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
   const double mm = 1 / VP_Massstab[3];  // one sheet millimetre in window-3 units
 
   if (Fall == 0) {
+    struct Beschriftung {
+      double x, y, a;
+      int Winkel;
+      std::string Text;
+    };
+    std::vector<Beschriftung> Beschriftungen;
     const double lmax = std::min(dx, dy) / 4, r = 2 * mm;
     for (int i = 1; i <= n; ++i) {
       if (!Steifigkeit(E, i)) continue;
@@ -119,9 +146,30 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
         // Labels read from the left: directions beyond 90 degrees are turned back by 180.
         double a = E.alpha[i] + d * Pi / 2;
         if (a > Pi / 2) a -= Pi;
-        Text_gedreht_schreiben(dc, 3, x + std::sin(a) * r, y - std::cos(a) * r, t, Hoehe,
-                               -static_cast<int>(std::trunc(a * 1800 / Pi)), Schriftart);
+        const int Winkel = -static_cast<int>(std::trunc(a * 1800 / Pi));
+        Beschriftung B{x, y, a, Winkel, t};
+        Beschriftungen.push_back(B);
       }
+    }
+    // The labels after every figure: where the page puts them (beside the wall, starting
+    // at it) when free, else ending at the wall, across it, or further off.
+    for (const Beschriftung &B : Beschriftungen) {
+      double L = 0, H = 0;
+      {
+        Schriftwahl wahl(dc, {Schriftart, Logisch(Pixel_pro_mm / 100 * Hoehe), 400, 0});
+        const Punkt g = dc.Textausdehnung(B.Text);
+        L = g.x / Pixel_pro_mm * mm;
+        H = std::max<double>(g.y, Logisch(Pixel_pro_mm / 100 * Hoehe)) / Pixel_pro_mm * mm;
+      }
+      const double ux = std::cos(B.a), uy = std::sin(B.a), hx = std::sin(B.a), hy = -std::cos(B.a);
+      std::vector<std::array<double, 2>> Anker;
+      for (double q : {r, r + 3 * mm, r + 6 * mm})
+        for (double Seite : {1.0, -1.0}) {
+          const double v = Seite > 0 ? q : -(q + H);
+          for (double u : {0.0, -L, -L / 2}) Anker.push_back({B.x + u * ux + v * hx, B.y + u * uy + v * hy});
+        }
+      const auto &p = Anker[std::max(0, Text_platzieren(dc, 3, Anker, B.Text, Hoehe, B.Winkel, Schriftart))];
+      Text_gedreht_schreiben(dc, 3, p[0], p[1], B.Text, Hoehe, B.Winkel, Schriftart);
     }
     return;
   }
@@ -133,6 +181,8 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
     Linie_zeichnen(dc, 3, Linie_voll, 0.25, Farbe_Gruen, x1, y1, x2, y2);
   }
   const double R = 5 * mm;
+  // The values wait for every arrow, so that they find places clear of all of them.
+  Werte_zurueckhalten warten;
   for (int i = 1; i <= n; ++i) {
     if (!Steifigkeit(E, i)) continue;
     const double x = X(E.x[i]), y = Y(E.y[i]);
@@ -145,7 +195,7 @@ void Zelle_zeichnen(Zeichenflaeche &dc, const Aussteifung_Ergebnis &E, const Aus
       const std::string Wert = Kraftwert(std::fabs(Q));
       const int q = d == 0 && std::fabs(a) < Pi / 2 ? 1 : -1;
       dc.Textfarbe_setzen(Farbe_Schwarz);
-      Text_mit_Hinweislinie(dc, 3, ax, ay, Wert, Hoehe, Schriftart, q, q);
+      Wert_platziert_schreiben(dc, 3, ax, ay, Wert, false, q, q, Hoehe, Schriftart);
       Kraftpfeil_zeichnen(dc, 3, 0, Schrift_Faktor[2], Farbe_Rot, ax, ay, 10, 3, Q > 0 ? a : a + Pi);
     }
   }

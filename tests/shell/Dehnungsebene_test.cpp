@@ -69,6 +69,30 @@ TEST_F(Dehnungsebene, OeffnenZeichnetEinmalUndZeigtDieNaechstenWerte) {
   }
 }
 
+// Each reinforcement choice shows its two-line label whole, beside the picture, not over it
+// or the next choice.
+TEST_F(Dehnungsebene, BewehrungswahlZeigtIhreBeschriftungGanz) {
+  StbQuerschnitt Q = Rechteck();
+  RQBild d(Q, Zeichner());
+  d.show();
+  for (const QSize Groesse : {QSize(900, 700), QSize(640, 620)}) {
+    d.resize(Groesse);
+    QCoreApplication::processEvents();
+    const QRect Bild = Steuerelement<QWidget>(&d, 1183)->geometry();
+    QRect davor;
+    for (int id : {1021, 1022, 1029}) {
+      const QWidget *r = Steuerelement<QWidget>(&d, id);
+      const QRect g = r->geometry();
+      EXPECT_LE(r->sizeHint().width(), g.width()) << id;
+      EXPECT_LE(r->sizeHint().height(), g.height()) << id;
+      EXPECT_LE(g.right(), d.width()) << id;
+      EXPECT_FALSE(g.intersects(Bild)) << id;
+      EXPECT_FALSE(g.intersects(davor)) << id;
+      davor = g;
+    }
+  }
+}
+
 TEST_F(Dehnungsebene, LaufGehtBisZumVersagenUndZeigtDasLetzteGuteMoment) {
   StbQuerschnitt Q = Rechteck();
   Q.MEd = Q.MEd_Bem = 400;

@@ -82,11 +82,15 @@ void RQBild::resizeEvent(QResizeEvent *e) {
   auto setzen = [this](int id, int x, int y, int w, int h) {
     if (QWidget *c = findChild<QWidget *>(QString::number(id))) c->setGeometry(x, y, w, h);
   };
-  // The radios as wide as their labels need: the picture gives way.
-  int r = 90;
+  // The reinforcement choices take the width their two-line labels need; the picture
+  // gives way to them.
+  int Spalte = 90, Hoehe = 40;
   for (int id : {1021, 1022, 1029})
-    if (QWidget *c = findChild<QWidget *>(QString::number(id))) r = std::max(r, c->sizeHint().width());
-  setzen(Id_Rahmen, 10, 10, cx - 20 - r, cy - 20);
+    if (const QWidget *r = findChild<QWidget *>(QString::number(id))) {
+      Spalte = std::max(Spalte, r->sizeHint().width());
+      Hoehe = std::max(Hoehe, r->sizeHint().height());
+    }
+  setzen(Id_Rahmen, 10, 10, cx - Spalte - 20, cy - 20);
   setzen(Id_Beenden, cx - 90, cy - 50, 90, 30);
   setzen(Id_S_plus, cx - 90, cy - 90, 40, 30);
   setzen(Id_Lauf_plus, cx - 45, cy - 90, 40, 30);
@@ -98,9 +102,10 @@ void RQBild::resizeEvent(QResizeEvent *e) {
     setzen(f[0], cx - 45, cy - f[2], 40, 25);
     setzen(f[1], cx - 90, cy - f[2] + 2, 30, 25);
   }
-  setzen(1021, cx - r, cy - 500, r, 40);
-  setzen(1022, cx - r, cy - 450, r, 40);
-  setzen(1029, cx - r, cy - 400, r, 40);
+  const int Abstand = std::max(50, Hoehe + 4);
+  setzen(1021, cx - Spalte, cy - 400 - 2 * Abstand, Spalte, Hoehe);
+  setzen(1022, cx - Spalte, cy - 400 - Abstand, Spalte, Hoehe);
+  setzen(1029, cx - Spalte, cy - 400, Spalte, Hoehe);
   Bild_erneuern();
 }
 
