@@ -18,6 +18,7 @@
 #include "analysis/Auswertestand.h"
 #include "drawing/Seitenmodus.h"
 #include "jx_Lib/ui/Dialogfelder.h"
+#include "model/Dateien.h"
 #include "model/Eingabedatei.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
@@ -127,8 +128,24 @@ void CEingabe::OnInitDialog() {
       if (auto *b = Steuerelement<QPushButton>(this, id)) b->setText(t);
     Sichtbar(this, {1010, 1006, 1161}, false);
   }
+  stand_ = Listendatei_Stand();
   Zeilen_setzen(Listenzeilen(Art));
   setWindowTitle(QString::fromStdString(Listentitel(Art)));
+}
+
+void CEingabe::Inhalt_erneuern() {
+  if (stand_ == Listendatei_Stand()) return;
+  stand_ = Listendatei_Stand();
+  std::vector<std::string> z;
+  if (!Listenzeilen_erneuern(art_, z)) return;
+  const QModelIndex oben = liste_->indexAt(QPoint(1, 1));
+  const int Zeile = liste_->currentRow();
+  Zeilen_setzen(z);
+  if (liste_->count() == 0) return;
+  if (Zeile >= 0) liste_->setCurrentRow(std::min(Zeile, liste_->count() - 1));
+  if (oben.isValid())
+    liste_->scrollToItem(liste_->item(std::min(oben.row(), liste_->count() - 1)),
+                         QAbstractItemView::PositionAtTop);
 }
 
 void CEingabe::Ueberschrift_suchen(int Code) {
@@ -217,6 +234,10 @@ void Listenfenster::aktivieren() {
   if (!fenster_) return;
   fenster_->raise();
   fenster_->activateWindow();
+}
+
+void Listenfenster::Inhalt_erneuern() {
+  if (fenster_) fenster_->Inhalt_erneuern();
 }
 
 void Listenfenster::Fenster_zerstoeren() {
