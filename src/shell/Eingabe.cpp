@@ -119,8 +119,7 @@ void CEingabe::OnInitDialog() {
     if (auto *b = Steuerelement<QPushButton>(this, id)) b->setVisible(Kopfknoepfe_sichtbar);
   if (isFAWE)
     if (auto *b = Steuerelement<QPushButton>(this, 1139)) b->setText(" N");
-  Sichtbar(this, {1065}, Tipp_Liste != 0 && Ergebnisse_vorhanden == 0);
-  Sichtbar(this, {1161}, Ergebnisse_vorhanden != 0 && Art != Liste_Fehler && Art != Liste_Profiltabellen);
+  Ergebnisknoepfe_zeigen();
   if (Art == Liste_Profiltabellen) {
     const std::pair<int, const char *> Familien[] = {
         {1007, "IPE"}, {1064, "HEA"}, {1063, "HEB"}, {1093, "HEM"}, {1139, " I"}, {1140, " U"}, {1000, " T"}};
@@ -133,11 +132,17 @@ void CEingabe::OnInitDialog() {
   setWindowTitle(QString::fromStdString(Listentitel(Art)));
 }
 
+void CEingabe::Ergebnisknoepfe_zeigen() {
+  Sichtbar(this, {1065}, Tipp_Liste != 0 && Ergebnisse_vorhanden == 0);
+  Sichtbar(this, {1161}, Ergebnisse_vorhanden != 0 && art_ != Liste_Fehler && art_ != Liste_Profiltabellen);
+}
+
 void CEingabe::Inhalt_erneuern() {
   if (stand_ == Listendatei_Stand()) return;
   stand_ = Listendatei_Stand();
   std::vector<std::string> z;
   if (!Listenzeilen_erneuern(art_, z)) return;
+  Ergebnisknoepfe_zeigen();  // a run may have brought results or taken them
   const QModelIndex oben = liste_->indexAt(QPoint(1, 1));
   const int Zeile = liste_->currentRow();
   Zeilen_setzen(z);

@@ -227,10 +227,12 @@ TEST_F(Berechnen, StepAfterARunKeepsTheResultsAndTheOpenListShowsThem) {
   Befehl(f, Bef_Ergebnisliste);
   ASSERT_TRUE(QTest::qWaitFor([&] { return l->hat_Fenster(); }, 20000));
   EXPECT_FALSE(Liste_zeigt("Schnittgrößen"));
+  EXPECT_TRUE(Steuerelement<QPushButton>(l->Fenster(), 1161)->isHidden());  // "??" comes with results
 
   EXPECT_EQ(Befehl(f, Bef_ThI, {OK}), std::vector<std::string>{"159"});
   ASSERT_EQ(Ergebnisse_vorhanden, 2);
   EXPECT_TRUE(QTest::qWaitFor([&] { return Liste_zeigt("Schnittgrößen"); }, 20000));
+  EXPECT_FALSE(Steuerelement<QPushButton>(l->Fenster(), 1161)->isHidden());
   ASSERT_TRUE(QTest::qWaitFor([] { return Status_Combo->currentText().startsWith("LF 1: G"); }, 20000));
 
   Befehl(f, Bef_Bild_plus);
