@@ -87,6 +87,7 @@ int Ergebnisdatei_abschliessen() {
   }
   Ergebnisdatei_Temp.clear();
   if (!gut) Schreibfehler_melden(Ergebnisdatei_Name, err ? err : EIO);
+  if (gut) Listendatei_geschrieben();
   return gut ? 1 : 0;
 }
 

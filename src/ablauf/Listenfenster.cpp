@@ -159,6 +159,36 @@ std::vector<std::string> Profiltabelle_Zeilen(int Familie) {
   return z;
 }
 
+namespace {
+
+// The lines of a file kind: 1 when its file was read, 0 for the result list without an
+// input (empty), -1 for the kinds without a file.
+int Dateizeilen(int Art, std::vector<std::string> &z) {
+  z.clear();
+  switch (Art) {
+    case Liste_Ergebnisse:
+      if (Eingabe_geladen == 0 && Seiten_Modus != 2) return 0;
+      break;
+    case Liste_Tipps:
+    case Liste_Statusbefehle:
+    case Liste_Anhang:
+    case Liste_Eingabe:
+      break;
+    default:
+      return -1;
+  }
+  // The shared appendix stream may hold lines not yet on disk.
+  if (Art == Liste_Anhang && fileListe) std::fflush(fileListe);
+  Listendatei_lesen(Listendatei(Art), z);
+  return 1;
+}
+
+}  // namespace
+
+bool Listenzeilen_erneuern(int Art, std::vector<std::string> &Zeilen) {
+  return Dateizeilen(Art, Zeilen) >= 0;
+}
+
 std::vector<std::string> Listenzeilen(int Art) {
   std::vector<std::string> z;
   switch (Art) {
@@ -167,21 +197,10 @@ std::vector<std::string> Listenzeilen(int Art) {
       return z;
     case Liste_Profiltabellen:
       return Profiltabelle_Zeilen(1);
-    case Liste_Ergebnisse:
-      if (Eingabe_geladen == 0 && Seiten_Modus != 2) return z;
-      break;
-    case Liste_Tipps:
-    case Liste_Statusbefehle:
-    case Liste_Anhang:
-    case Liste_Eingabe:
-      break;
     default:
-      return z;
+      break;
   }
-  // The shared appendix stream may hold lines not yet on disk.
-  if (Art == Liste_Anhang && fileListe) std::fflush(fileListe);
-  Listendatei_lesen(Listendatei(Art), z);
-  Liste_Art = 0;
+  if (Dateizeilen(Art, z) == 1) Liste_Art = 0;
   return z;
 }
 

@@ -31,6 +31,9 @@ bool Listendatei_lesen(const std::filesystem::path &Pfad, std::vector<std::strin
 // The lines of a kind (profile tables: the IPE table). The result file is shown as it
 // is on disk, never written here. Consumes Liste_Art (0 afterwards).
 std::vector<std::string> Listenzeilen(int Art);
+// The same lines read again for a window that shows them already; leaves Liste_Art as it
+// is (a request may be waiting). False for the kinds without a file (nothing to read).
+bool Listenzeilen_erneuern(int Art, std::vector<std::string> &Zeilen);
 // One profile family (1 IPE, 2 HEA, 3 HEB, 4 HEM, 5 I, 6 U); empty for other codes.
 std::vector<std::string> Profiltabelle_Zeilen(int Familie);
 // Search word of a heading button (codes 0 "??" .. 9 "Lager") in the list's language

@@ -98,6 +98,7 @@ void Aussteifung_bearbeiten() {
     fileListe = nullptr;
     if (!gedruckt)
       Meldung_zeigen(Meldung_Warnung, "Fehler", "Die Liste 'Anhang' ließ sich nicht vollständig schreiben.");
+    Listendatei_geschrieben();
   }
   if (!AussteifungErg_schreiben(Arbeitsdatei(Aussteifung_Ergebnisdatei), E))
     Meldung_zeigen(Meldung_Warnung, "Fehler", "Zugriffsfehler bei AussteifungErg");

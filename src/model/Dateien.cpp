@@ -22,6 +22,8 @@ std::string Dyna_Name;
 std::string Kurv_Name;
 
 namespace {
+unsigned long Listen_geschrieben = 0;
+
 struct Arbeitsdatei_Eintrag {
   std::string *Name;
   const char *Datei;
@@ -33,6 +35,10 @@ const Arbeitsdatei_Eintrag Arbeitsdateien[] = {
     {&Kurv_Name, "Tramino_kurv.bin"},
 };
 }  // namespace
+
+void Listendatei_geschrieben() { ++Listen_geschrieben; }
+
+unsigned long Listendatei_Stand() { return Listen_geschrieben; }
 
 int Arbeitsdateien_festlegen() {
   const std::filesystem::path Ordner = Arbeitsordner();

@@ -26,6 +26,13 @@ extern std::string Liste_Anhang_Name;  // "Tramino_list.txt", appendix list
 extern std::string Dyna_Name;          // "Tramino_dyna.bin"
 extern std::string Kurv_Name;          // "Tramino_kurv.bin"
 
+// A list file the list window shows (result list, appendix, a tool's result list) was
+// written anew; an open list window reads its list again at the view's next pass.
+void Listendatei_geschrieben();
+// How many such writes there were since the program started (never reset: the window
+// compares it with the count at its last reading).
+unsigned long Listendatei_Stand();
+
 // Names the work files in the work folder; 0 (names empty) when the folder is refused.
 int Arbeitsdateien_festlegen();
 // Closes every stream above and empties the names (tests, end of a run).

@@ -112,6 +112,7 @@ void Anhang_loeschen() {
   Datei_leeren(Liste_Anhang_Name.empty() ? Arbeitsdatei("Tramino_list.txt")
                                          : std::filesystem::path(Liste_Anhang_Name));
   Liste_Anhang_voll = 0;
+  Listendatei_geschrieben();
 }
 
 // "? > Eingabehinweise": the help file in the help folder.

@@ -18,6 +18,7 @@
 #include "analysis/Auswertestand.h"
 #include "drawing/Seitenmodus.h"
 #include "jx_Lib/ui/Dialogfelder.h"
+#include "model/Dateien.h"
 #include "model/Eingabedatei.h"
 #include "model/Strukturtyp.h"
 #include "pictures/Anforderungen.h"
@@ -118,8 +119,7 @@ void CEingabe::OnInitDialog() {
     if (auto *b = Steuerelement<QPushButton>(this, id)) b->setVisible(Kopfknoepfe_sichtbar);
   if (isFAWE)
     if (auto *b = Steuerelement<QPushButton>(this, 1139)) b->setText(" N");
-  Sichtbar(this, {1065}, Tipp_Liste != 0 && Ergebnisse_vorhanden == 0);
-  Sichtbar(this, {1161}, Ergebnisse_vorhanden != 0 && Art != Liste_Fehler && Art != Liste_Profiltabellen);
+  Ergebnisknoepfe_zeigen();
   if (Art == Liste_Profiltabellen) {
     const std::pair<int, const char *> Familien[] = {
         {1007, "IPE"}, {1064, "HEA"}, {1063, "HEB"}, {1093, "HEM"}, {1139, " I"}, {1140, " U"}, {1000, " T"}};
@@ -127,8 +127,30 @@ void CEingabe::OnInitDialog() {
       if (auto *b = Steuerelement<QPushButton>(this, id)) b->setText(t);
     Sichtbar(this, {1010, 1006, 1161}, false);
   }
+  stand_ = Listendatei_Stand();
   Zeilen_setzen(Listenzeilen(Art));
   setWindowTitle(QString::fromStdString(Listentitel(Art)));
+}
+
+void CEingabe::Ergebnisknoepfe_zeigen() {
+  Sichtbar(this, {1065}, Tipp_Liste != 0 && Ergebnisse_vorhanden == 0);
+  Sichtbar(this, {1161}, Ergebnisse_vorhanden != 0 && art_ != Liste_Fehler && art_ != Liste_Profiltabellen);
+}
+
+void CEingabe::Inhalt_erneuern() {
+  if (stand_ == Listendatei_Stand()) return;
+  stand_ = Listendatei_Stand();
+  std::vector<std::string> z;
+  if (!Listenzeilen_erneuern(art_, z)) return;
+  Ergebnisknoepfe_zeigen();  // a run may have brought results or taken them
+  const QModelIndex oben = liste_->indexAt(QPoint(1, 1));
+  const int Zeile = liste_->currentRow();
+  Zeilen_setzen(z);
+  if (liste_->count() == 0) return;
+  if (Zeile >= 0) liste_->setCurrentRow(std::min(Zeile, liste_->count() - 1));
+  if (oben.isValid())
+    liste_->scrollToItem(liste_->item(std::min(oben.row(), liste_->count() - 1)),
+                         QAbstractItemView::PositionAtTop);
 }
 
 void CEingabe::Ueberschrift_suchen(int Code) {
@@ -217,6 +239,10 @@ void Listenfenster::aktivieren() {
   if (!fenster_) return;
   fenster_->raise();
   fenster_->activateWindow();
+}
+
+void Listenfenster::Inhalt_erneuern() {
+  if (fenster_) fenster_->Inhalt_erneuern();
 }
 
 void Listenfenster::Fenster_zerstoeren() {

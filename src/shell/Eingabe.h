@@ -19,6 +19,9 @@ class CEingabe : public QDialog {
   explicit CEingabe(QWidget *Ansicht = nullptr);
   // Fills the list from the kind requested (Liste_Art, Tipp_zeigen).
   void OnInitDialog();
+  // Reads the list shown again when a list file was written since it was read; the top
+  // line and the chosen line stay where they were.
+  void Inhalt_erneuern();
   // The heading buttons: codes 0 "??" .. 9 "Lager"; in the profile tables the family.
   void Ueberschrift_suchen(int Code);
   void Profiltabelle_anzeigen(int Familie);
@@ -39,9 +42,12 @@ class CEingabe : public QDialog {
   QPointer<QWidget> ansicht_;
   QListWidget *liste_;
   int art_ = 0;
-  bool klein_ = false;  // the compact form beside the main window
-  QRect gross_;         // the rectangle before it
+  unsigned long stand_ = 0;  // list writes counted when the list was read
+  bool klein_ = false;       // the compact form beside the main window
+  QRect gross_;              // the rectangle before it
   void Zeilen_setzen(const std::vector<std::string> &z);
+  // The hint text without results, the "??" search with them.
+  void Ergebnisknoepfe_zeigen();
   void Form_wechseln();
   void Liste_einpassen();
 };
@@ -53,6 +59,7 @@ class Listenfenster : public Werkzeugfenster {
   int Fenster_anlegen(QWidget *Ansicht) override;
   void aktivieren() override;
   void Fenster_zerstoeren() override;
+  void Inhalt_erneuern() override;
   CEingabe *Fenster() const { return fenster_; }
 
  private:

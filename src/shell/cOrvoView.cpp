@@ -630,6 +630,9 @@ void Anforderungen_bearbeiten() {
     alle_rendern();
   }
 
+  // A tool that computed its page in this pass has written its list by now.
+  if (v.m_pEingabe && v.m_pEingabe->hat_Fenster()) v.m_pEingabe->Inhalt_erneuern();
+
   // A long drawing held the event loop, and the frame's exposures of that time are gone:
   // menu bar and toolbars paint again afterwards (cheap, so after every pass).
   if (QWidget *Rahmen = v.window()) {

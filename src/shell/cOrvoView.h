@@ -27,6 +27,9 @@ class Werkzeugfenster {
   virtual void Fenster_zerstoeren() = 0;
   // Redraws its picture (the node-force window with every page of the view).
   virtual void neu_zeichnen() {}
+  // Takes up, after every pass, what changed since it was filled (the list window: its
+  // list written anew). Leaves the requests alone.
+  virtual void Inhalt_erneuern() {}
 };
 
 enum class Werkzeugart { Liste, Knotenkraefte, Rechner, Stahlbeton };

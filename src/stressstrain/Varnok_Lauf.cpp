@@ -177,6 +177,7 @@ int Varnok_rechnen() {
   }
   Lastfaelle_rechnen(f, Titel);
   if (schliessen(f, Varnok_Ergebnis)) Varnok_Ergebnisse[0] = 1;
+  Listendatei_geschrieben();
   return 1;
 }
 

@@ -3,11 +3,13 @@
 // animations; the document's display toggles; `tramino FILE`.
 #include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "Fenstertest.h"
 #include "ablauf/Ergebnisdatei.h"
@@ -129,6 +131,40 @@ TEST_F(Ansicht, PaintOnlyCopiesWhatTheRequestPassDrew) {
   for (const std::string &t : dienste().Status) EXPECT_EQ(t.find("isKNOT"), std::string::npos) << t;
   EXPECT_EQ(Blatt_Breite, 2100);
   EXPECT_EQ(Zeichen_Hoehe, 3000);
+}
+
+// A long drawing holds the event loop and the frame's exposures of that time are lost:
+// every pass has the menu bar and the toolbars paint again.
+TEST_F(Ansicht, MenuBarAndToolbarsPaintAgainAfterEveryPass) {
+  struct Malzaehler : QObject {
+    int n = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Paint) ++n;
+      return false;
+    }
+  };
+  CMainFrame f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  laden("eingabe_orvo.txt");
+  std::vector<QWidget *> Leisten{f.menuBar()};
+  for (QToolBar *t : f.findChildren<QToolBar *>())
+    if (t->isVisible()) Leisten.push_back(t);
+  ASSERT_GE(Leisten.size(), 2u);
+  std::vector<std::unique_ptr<Malzaehler>> Zaehler;
+  for (QWidget *w : Leisten) {
+    Zaehler.push_back(std::make_unique<Malzaehler>());
+    w->installEventFilter(Zaehler.back().get());
+  }
+  for (int Durchgang = 0; Durchgang < 3; ++Durchgang) {
+    for (auto &z : Zaehler) z->n = 0;
+    Anforderungen_bearbeiten();
+    for (std::size_t i = 0; i < Leisten.size(); ++i)
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Zaehler[i]->n > 0; }, 20000))
+          << Leisten[i]->metaObject()->className() << " " << Leisten[i]->objectName().toStdString()
+          << " after pass " << Durchgang;
+  }
+  for (std::size_t i = 0; i < Leisten.size(); ++i) Leisten[i]->removeEventFilter(Zaehler[i].get());
 }
 
 TEST_F(Ansicht, RequestsWaitWhileTheModelIsRebuilt) {

@@ -1,5 +1,7 @@
 // The analysis commands: the save check, the option dialogs they open, the job code they
 // set, and the run of a first-order calculation up to the filled result selector.
+#include <QListWidget>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -9,11 +11,17 @@
 #include "ablauf/Berechnung.h"
 #include "ablauf/Dateibefehle.h"
 #include "analysis/Optionstest.h"
+#include "drawing/Aufzeichnung.h"
+#include "drawing/Bildfenster.h"
+#include "drawing/Seitenzustand.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Dateien.h"
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
+#include "pictures/Zeichnen.h"
+#include "shell/Ansichtsdienste.h"
 #include "shell/Befehlsnummern.h"
+#include "shell/Eingabe.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
 
@@ -193,6 +201,55 @@ TEST_F(Berechnen, FirstOrderRunsAndFillsTheResultSelector) {
   EXPECT_EQ(Status_Combo->currentIndex(), 0);
   EXPECT_EQ(dienste().Wartecursor_Tiefe, 0);
   for (const auto &m : dienste().Meldungen) ADD_FAILURE() << m.Titel << ": " << m.Text;
+}
+
+// The bundled frame computed with the result list open beside the sheet: the list shows
+// the new results, and stepping the selector on draws the next case's result pictures.
+TEST_F(Berechnen, StepAfterARunKeepsTheResultsAndTheOpenListShowsThem) {
+  const fs::path Pfad = Ordner / "Rahmen.txt";
+  fs::copy_file(Testdaten("../../beispiele/Rahmen.txt"), Pfad);
+  Ansichtsdienste_einrichten();
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+  Eingabedatei_Name = Pfad.string();
+  ASSERT_EQ(Dateibefehl_ausfuehren(Datei_wieder_laden), 1);
+  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
+  ASSERT_NE(v, nullptr);
+  auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
+  auto Liste_zeigt = [l](const char *Text) {
+    if (!l->hat_Fenster()) return false;
+    const QListWidget *w = l->Fenster()->Liste();
+    for (int i = 0; i < w->count(); ++i)
+      if (w->item(i)->text().contains(QString::fromUtf8(Text))) return true;
+    return false;
+  };
+  Befehl(f, Bef_Ergebnisliste);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return l->hat_Fenster(); }, 20000));
+  EXPECT_FALSE(Liste_zeigt("Schnittgrößen"));
+  EXPECT_TRUE(Steuerelement<QPushButton>(l->Fenster(), 1161)->isHidden());  // "??" comes with results
+
+  EXPECT_EQ(Befehl(f, Bef_ThI, {OK}), std::vector<std::string>{"159"});
+  ASSERT_EQ(Ergebnisse_vorhanden, 2);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Liste_zeigt("Schnittgrößen"); }, 20000));
+  EXPECT_FALSE(Steuerelement<QPushButton>(l->Fenster(), 1161)->isHidden());
+  ASSERT_TRUE(QTest::qWaitFor([] { return Status_Combo->currentText().startsWith("LF 1: G"); }, 20000));
+
+  Befehl(f, Bef_Bild_plus);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Status_Combo->currentText().startsWith("LF 2: W"); }, 20000));
+  EXPECT_EQ(Ergebnisse_vorhanden, 2);
+  EXPECT_GE(Status_Combo->count(), 4);  // heading and the cases
+  // What the sheet draws now: the result pictures of case W.
+  Seite_vorbereiten();
+  Aufzeichnungsflaeche dc;
+  dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+  Bildschirmabbildung_setzen(dc);
+  zeichnen(dc);
+  std::string t;
+  for (const std::string &s : dc.Texte()) t += s + "|";
+  for (const char *Bild : {"N-Li [kN], LaFa W", "Q-Li [kN], LaFa W", "M-Li [kNm], LaFa W"})
+    EXPECT_NE(t.find(Bild), std::string::npos) << Bild << " in " << t;
+  l->Fenster_zerstoeren();
 }
 
 TEST_F(Berechnen, StatusBarForgetsTheLastRun) {

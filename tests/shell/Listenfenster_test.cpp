@@ -16,6 +16,7 @@
 #include "shell/Eingabe.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
+#include "stressstrain/Varnok_Lauf.h"
 
 namespace {
 
@@ -83,6 +84,48 @@ TEST_F(Listenfenstertest, HeadingSearchFindsTheEnglishHeadings) {
   EXPECT_EQ(Ueberschrift_suchen(z, 0, 9), 8);
   englisch = 0;
   EXPECT_EQ(Ueberschrift_suchen(z, 0, 1), -1);
+}
+
+// A tool computing its page while the list window shows its list: the window shows the
+// new list after that pass, keeps its place, and leaves a request waiting as it was.
+TEST_F(Listenfenstertest, OpenWindowShowsTheListAToolWroteWithItsPage) {
+  Ansichtsdienste_einrichten();
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
+  ASSERT_NE(v, nullptr);
+  auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
+  // The stress-strain module computes its cases while the page is prepared.
+  auto rechnen = [](const char *Last) {
+    ListeWerkzeug = {"VARNOK", "Rechteck 30/50", "RECT E-30000", "30 50", "LAFA", Last};
+    Seiten_Modus = 2;
+    Varnok_starten = 1;
+    Anforderung_einreihen();
+    return QTest::qWaitFor([] { return Varnok_starten == 0 && !Animation_laeuft(); }, 20000);
+  };
+  auto zeigt = [l](const char *Text) {
+    for (const std::string &z : Zeilen(l->Fenster()->Liste()))
+      if (z.find(Text) != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_TRUE(rechnen("1 1 -500 0"));
+  Liste_zeigen = 1;
+  Liste_Art = Liste_Ergebnisse;
+  Anforderung_einreihen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return l->hat_Fenster() && zeigt("N  = -500.00 kN"); }, 20000));
+  l->Fenster()->Liste()->setCurrentRow(3);
+
+  Liste_zeigen = 1;  // asked for while the window is open: it waits for the window to close
+  Liste_Art = Liste_Eingabe;
+  ASSERT_TRUE(rechnen("1 1 -300 0"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return zeigt("N  = -300.00 kN"); }, 20000));
+  EXPECT_FALSE(zeigt("N  = -500.00 kN"));
+  EXPECT_EQ(l->Fenster()->Liste()->currentRow(), 3);
+  EXPECT_EQ(l->Fenster()->windowTitle(), "Ergebnisliste");
+  EXPECT_EQ(Liste_zeigen, 1);
+  EXPECT_EQ(Liste_Art, Liste_Eingabe);
+  l->Fenster_zerstoeren();
 }
 
 TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {

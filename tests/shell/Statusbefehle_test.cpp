@@ -12,11 +12,13 @@
 #include <string>
 
 #include "Fenstertest.h"
+#include "ablauf/Berechnung.h"
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Studienschritt.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/Dynamikstand.h"
 #include "analysis/Rechenstand.h"
+#include "drawing/Aufzeichnung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Projektion.h"
 #include "drawing/Seitenzustand.h"
@@ -30,6 +32,7 @@
 #include "pictures/Anforderungen.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Teilsystem.h"
+#include "pictures/Zeichnen.h"
 #include "shell/Bildbefehle.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
@@ -260,6 +263,48 @@ TEST_F(Statuszeile, TrainPosition) {
   Parameter_Schritt = 0;  // as "Zeit plus" sets it for the trains
   Studienschritt_ausfuehren(1);
   EXPECT_EQ(Zeit_akt, 3.0);
+}
+
+// "LZSTAND 3" typed in the command line: the view draws the train at 3 m with its
+// reactions, 30 kN (10 - 3) / 10 = 21 kN and 30 kN 3 / 10 = 9 kN, in place of 30 and 0.
+TEST_F(Statuszeile, TrainPositionRedrawsTheSheet) {
+  const std::filesystem::path Pfad = Ordner / "zug.txt";
+  std::ofstream(Pfad) << "ORVO\nLastzug\neine Last 30 kN auf 10 m\n \nKNOT\n1 0. 0.\n2 10. 0.\n \n"
+                         "STAB\n1 1 2\n \nAUFL\nHV 1\nV 2\n \nSTAM\nS-235\n \nQULI\n[cm]\n"
+                         "RQ1 RQ 20 20\nSTAQ\nRQ1\n \nLAFA p\nFAHRT 0 10 1\nPE 1 30 ABSTAND1 1\n \n"
+                         "PARA\n    job0 1\nENDE\n";
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+  auto *v = f.findChild<CCOrvoView *>();
+  ASSERT_NE(v, nullptr);
+  Eingabedatei_Name = Pfad.string();
+  ASSERT_EQ(Dateibefehl_ausfuehren(Datei_wieder_laden), 1);
+  job_Berechnung = Job_ThI;
+  ASSERT_EQ(Berechnung_starten(0), 1);
+  auto Texte = [] {
+    Seite_vorbereiten();
+    Aufzeichnungsflaeche dc;
+    dc.Abbildungsmodus_setzen(Abbildung_Zehntelmillimeter);
+    Bildschirmabbildung_setzen(dc);
+    zeichnen(dc);
+    std::string t = "|";
+    for (const std::string &s : dc.Texte()) t += s + "|";
+    return t;
+  };
+  Anforderungen_bearbeiten();
+  const QImage vorher = v->Seitenbild();
+  std::string t = Texte();
+  EXPECT_NE(t.find("|30.0|"), std::string::npos) << t;
+  EXPECT_EQ(t.find("|21.0|"), std::string::npos) << t;
+
+  Status_Edit->setText("LZSTAND 3");
+  QTest::keyClick(Status_Edit, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return v->Seitenbild() != vorher; }, 20000));
+  t = Texte();
+  EXPECT_NE(t.find("|21.0|"), std::string::npos) << t;
+  EXPECT_NE(t.find("|9.00|"), std::string::npos) << t;
+  EXPECT_NE(t.find("|63.0|"), std::string::npos) << t;  // 21 kN 3 m under the load
 }
 
 // The zoom of the command line scales the drawing, and a request pass keeps it.
