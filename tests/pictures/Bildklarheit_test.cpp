@@ -1,9 +1,13 @@
 // Every picture of a sheet shows its texts whole: each text and line inside its cell, no
 // text over another text, and no line through a text a reader has to read.
 #include <cmath>
+#include <memory>
 
 #include "Bildlauf.h"
+#include "ablauf/Druckauftrag.h"
+#include "design/Einmassenschwingerseite.h"
 #include "drawing/Projektion.h"
+#include "dynamics/Einmassenschwinger.h"
 #include "model/Stabtabelle.h"
 #include "pictures/Bildarten.h"
 #include "pictures/Knotenkraefte.h"
@@ -117,5 +121,93 @@ INSTANTIATE_TEST_SUITE_P(Knotenkraftfenster, Knotenbildklarheit,
                                            Knotenfall{"../../beispiele/Fachwerk.txt", 0},
                                            Knotenfall{"bild_fachwerk_lako.txt", 0},
                                            Knotenfall{"bild_rahmen3d_lako.txt", 0}));
+
+}  // namespace
+
+namespace {
+
+// Pages on the upright page frame: the three fields of the title strip and the sheet below
+// it are the cells (sheet mm of window 1, widened by 0.5 mm), so a text over the frame's
+// task-text box is struck through by the box's lines.
+std::vector<Rechteck> Seitenzellen() {
+  const double W = Druck_Breite, H = Druck_Hoehe;
+  Pixel_pro_mm = 10;  // the printer's units, as the pages were drawn
+  auto Zelle = [](double x1, double y1, double x2, double y2) {
+    const Punkt a = Fensterpunkt(1, x1 - 0.5, y1 - 0.5), b = Fensterpunkt(1, x2 + 0.5, y2 + 0.5);
+    return Rechteck{a.x, b.y, b.x, a.y};
+  };
+  return {Zelle(0, H - 10, 40, H), Zelle(40, H - 10, W - 40, H), Zelle(W - 40, H - 10, W, H),
+          Zelle(0, 0, W, H - 10)};
+}
+
+// A printer that keeps every page on the recording device.
+class Seitendrucker : public Druckziel {
+ public:
+  std::vector<std::unique_ptr<Aufzeichnungsflaeche>> Seiten;
+  bool Dokument_beginnen(const std::string &) override { return true; }
+  Zeichenflaeche *Seite_beginnen(bool) override {
+    Seiten.push_back(std::make_unique<Aufzeichnungsflaeche>());
+    return Seiten.back().get();
+  }
+  void Seite_beenden() override {}
+  bool Dokument_beenden() override { return true; }
+};
+
+// The recording measures the frame's narrow face half a cell wide per character, so a
+// task text longer than the box's least width would run out of its box there only.
+struct Seitenfall {
+  const char *Name;
+  std::string Aufgabe;  // the task text of the frame
+  int Erregung;         // oscillator page: kind of excitation, -1 for the printed input list
+  int Darstellung;
+};
+
+std::ostream &operator<<(std::ostream &o, const Seitenfall &f) { return o << f.Name; }
+
+class Seitenklarheit : public Bildtest, public ::testing::WithParamInterface<Seitenfall> {
+ protected:
+  void TearDown() override {
+    Einmassenschwinger_zuruecksetzen();
+    Bildtest::TearDown();
+  }
+};
+
+TEST_P(Seitenklarheit, EveryPageShowsItsTextsWholeAndClear) {
+  const Seitenfall &f = GetParam();
+  Zeichenvorgaben_setzen();
+  Blatt_Titel = "Titel";
+  std::vector<const Aufzeichnungsflaeche *> Seiten;
+  Seitendrucker d;
+  if (f.Erregung < 0) {
+    Eingabedatei_Name = Testdaten("../../beispiele/Rahmen.txt");
+    Aufgaben_Text = f.Aufgabe;
+    ASSERT_EQ(Auswahl_drucken(1 << (Druck_Eingabeliste - 1), d), 1);
+    for (const auto &s : d.Seiten) Seiten.push_back(s.get());
+  } else {
+    Einmassenschwinger_zuruecksetzen();
+    EMS_Titel = "Fundament";
+    EMS_Erregung = f.Erregung, EMS_Darstellung = f.Darstellung;
+    if (f.Erregung == EMS_allgemein) ListeHilf = {"0.01    0   55", "0.02   55  165", "0.02  110    0"};
+    Aufgaben_Text = f.Aufgabe;
+    Druckabbildung_setzen(dc);
+    Einmassenschwingerseite_zeichnen(dc);
+    Seiten.push_back(&dc);
+  }
+  ASSERT_FALSE(Seiten.empty());
+  const std::vector<Rechteck> Zellen = Seitenzellen();
+  for (std::size_t i = 0; i < Seiten.size(); ++i) {
+    const std::string e = Erster_Bildfehler(*Seiten[i], Zellen);
+    EXPECT_TRUE(e.empty()) << f.Name << ", Seite " << i + 1 << ": " << e;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seiten, Seitenklarheit,
+    ::testing::Values(Seitenfall{"Eingabeliste", "Die Aufgabe", -1, 0},
+                      Seitenfall{"Eingabeliste_ohne_Aufgabe", "", -1, 0},
+                      Seitenfall{"Schwinger_Vergroesserung", "Die Aufgabe", EMS_harmonisch, 0},
+                      Seitenfall{"Schwinger_harmonisch", "Die Aufgabe", EMS_harmonisch, 1},
+                      Seitenfall{"Schwinger_frei", "Die Aufgabe", EMS_frei, 1},
+                      Seitenfall{"Schwinger_Krafttabelle", "", EMS_allgemein, 1}));
 
 }  // namespace
