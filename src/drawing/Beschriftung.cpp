@@ -25,6 +25,8 @@ int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
 
 // Boxes of the value labels written in the picture in hand (logical units).
 std::vector<Rechteck> Beschriftungen;
+// The texts among them, which an extension line to a later label may not cross.
+std::vector<Rechteck> Textboxen;
 bool im_Bild = false;
 int Zurueckhalten = 0;
 std::vector<std::function<void()>> Zurueckgehalten;
@@ -47,6 +49,21 @@ long long Linienlast(const Zeichenflaeche &dc, Rechteck r) {
         std::min(a.y, b.y) < r.oben)
       L += Strecke_im_Rechteck(a.x, a.y, b.x, b.y, r.links, r.rechts, r.unten, r.oben);
   return static_cast<long long>(L * (r.oben - r.unten));
+}
+
+// How much the extension from (px, py) to a label moved to (x, y) runs through the texts
+// written before: crossed length times text height, as Linienlast.
+long long Verlaengerungslast(int Fenster, double px, double py, double x, double y) {
+  if (x == px && y == py) return 0;
+  const Punkt a = Fensterpunkt(Fenster, px, py), b = Fensterpunkt(Fenster, x, y);
+  long long L = 0;
+  for (const Rechteck &t : Textboxen) {
+    const int d = std::max(1, (t.oben - t.unten) / 6);
+    L += static_cast<long long>(
+        Strecke_im_Rechteck(a.x, a.y, b.x, b.y, t.links + d, t.rechts - d, t.unten + d, t.oben - d) *
+        (t.oben - t.unten));
+  }
+  return L;
 }
 
 }  // namespace
@@ -101,7 +118,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
         const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
         long long decke = 0;
         for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
-        decke += Linienlast(dc, Text);
+        decke += Linienlast(dc, Text) + Verlaengerungslast(Fenster, px, py, x, y);
         if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
           best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
         if (raus == 0 && decke == 0) {
@@ -111,6 +128,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
       }
   sx = bx, sy = by, x = bpx, y = bpy;
   Beschriftungen.push_back(Umriss());
+  Textboxen.push_back(Text);
 }
 
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
@@ -143,10 +161,14 @@ Werte_zurueckhalten::~Werte_zurueckhalten() {
   for (const auto &w : W) w();
 }
 
-void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }
+void Beschriftung_belegen(const Rechteck &r, bool Text) {
+  Beschriftungen.push_back(r);
+  if (Text) Textboxen.push_back(r);
+}
 
 void Beschriftungen_loeschen(Zeichenflaeche &dc) {
   Beschriftungen.clear();
+  Textboxen.clear();
   dc.Linien_merken(true);
   im_Bild = true;
 }

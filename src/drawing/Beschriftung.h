@@ -35,8 +35,9 @@ class Werte_zurueckhalten {
   Werte_zurueckhalten(const Werte_zurueckhalten &) = delete;
   Werte_zurueckhalten &operator=(const Werte_zurueckhalten &) = delete;
 };
-// Marks a box (logical units) as taken, for a figure the labels should keep off.
-void Beschriftung_belegen(const Rechteck &r);
+// Marks a box (logical units) as taken, for a figure the labels should keep off; a
+// text's box (Text) is also kept clear of the extension lines of later labels.
+void Beschriftung_belegen(const Rechteck &r, bool Text = false);
 // Forgets the boxes and starts the device's line log afresh (a new picture).
 void Beschriftungen_loeschen(Zeichenflaeche &dc);
 // Ends the picture: the line log stops; labels of arrows drawn outside a picture keep

@@ -285,7 +285,7 @@ class Stabnummern {
       }
       Nummer_gedreht_schreiben(dc, 5, ax, ay, m.i, G, m.Winkel, Sch);
       belegt.push_back(r);
-      Beschriftung_belegen(r);
+      Beschriftung_belegen(r, true);
     }
   }
 
@@ -818,7 +818,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
   const int Bx = dc.Geraet_Breite(), By = dc.Geraet_Hoehe();
   const double s = std::max(1, std::min(Bx, By)) / 700.0, f = std::sqrt(s);
   const double L = 25, kk = 1.25, e = 8, a_len = 12.5 * f, h_len = 25 * f / 8, p = Schrift_Faktor[2];
-  const int G = 600;
+  // The text shrinks with a frame smaller than 700 pixels, as the figure does.
+  const int G = std::clamp(int(600 * s), 300, 600);
   const double Pfeil_vorher = Pfeil_Abstand, Pixel_vorher = Pixel_pro_mm;
   Pfeil_Abstand = -7.5;
   Pixel_pro_mm = 10;

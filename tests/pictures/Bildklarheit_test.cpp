@@ -112,15 +112,14 @@ TEST_P(Knotenbildklarheit, EveryNodeShowsItsForcesWholeAndClear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Knotenkraftfenster, Knotenbildklarheit,
-                         ::testing::Values(Knotenfall{"../../beispiele/Rahmen.txt", 0},
-                                           Knotenfall{"../../beispiele/Rahmen.txt", 1},
-                                           Knotenfall{"knoten_portal.txt", 0},
-                                           Knotenfall{"../../beispiele/Traegerrost.txt", 0},
-                                           Knotenfall{"bild_rost_einspannung.txt", 0},
-                                           Knotenfall{"../../beispiele/Fachwerk.txt", 0},
-                                           Knotenfall{"bild_fachwerk_lako.txt", 0},
-                                           Knotenfall{"bild_rahmen3d_lako.txt", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Knotenkraftfenster, Knotenbildklarheit,
+    ::testing::Values(Knotenfall{"../../beispiele/Rahmen.txt", 0},
+                      Knotenfall{"../../beispiele/Rahmen.txt", 1}, Knotenfall{"knoten_portal.txt", 0},
+                      Knotenfall{"../../beispiele/Traegerrost.txt", 0},
+                      Knotenfall{"bild_rost_einspannung.txt", 0},
+                      Knotenfall{"../../beispiele/Fachwerk.txt", 0}, Knotenfall{"bild_fachwerk_lako.txt", 0},
+                      Knotenfall{"bild_rahmen3d_lako.txt", 0}, Knotenfall{"liste3d_raum.txt", 0}));
 
 }  // namespace
 
