@@ -44,6 +44,19 @@ TEST_P(Bildklarheit, EveryCaseShowsItsTextsWholeAndClear) {
 
 const std::vector<int> Alle = {Bildart_System, Bildart_Lasten, Bildart_N, Bildart_Q, Bildart_M};
 
+// Two spans of 5 m, g = 10 kN/m with 1.35 on both, p = 15 kN/m with 1.5 on each span alone
+// (q = 13.5 + 22.5 = 36 kN/m): by hand the support moment q L^2 / 8 = 112.5 kNm and the
+// shear beside it 5 q L / 8 = 112.5 kN; the end shear 3 q L / 8 with the far span's p left
+// out, as it lifts the end: 0.375 * 13.5 * 5 + 0.4375 * 22.5 * 5 = 74.5 kN.
+TEST_F(Bildlauf, EnvelopeOfTheTwoSpanBeamShowsTheHandValues) {
+  Rechnen("bild_zweifeld_mami.txt", {Bildart_Q, Bildart_M});
+  Auswahlfall_zeigen(Grenzlinienfall);
+  Seite();
+  EXPECT_GE(Anzahl_Text("112.5"), 2) << ::testing::PrintToString(dc.Texte());
+  EXPECT_EQ(Anzahl_Text("74.5"), 2);
+  EXPECT_EQ(Erster_Bildfehler(dc, Bildzellen()), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Blaetter, Bildklarheit,
     ::testing::Values(Blattfall{"../../beispiele/Rahmen.txt", Alle},
