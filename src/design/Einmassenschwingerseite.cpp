@@ -62,7 +62,8 @@ void Vergroesserung_zeichnen(Zeichenflaeche &dc, const Schreiber &T, int Seite, 
   XY_Diagramm_zeichnen(dc, 2, Farbe_Gruen, n - 1, x, V, "fe/f", "", Marken, Formate, 1, Kasten, sx, sy);
   const double xs = Seite ? 2 : -1.8;
   T(2, 2, H - 1, "V1");
-  T(2, xs, H + 7, "     unterkrit. | überkritisch");
+  // The upper line a whole text height above the lower one.
+  T(2, xs, H + 4 + T.Groesse / 100.0, "     unterkrit. | überkritisch");
   T(2, xs, H + 4, "           hohe | tiefe Abstimmung   ");
   T(2, 0, -15, fmt("Harmonische Kraft-Erregung mit der Frequenz  fe =  %5.2lf [1/s]", EMS_fe));
   T(2, 0, -20, fmt("Frequenzverhältnis  fe/f =%7.2lf/%5.2lf = %5.2lf", EMS_fe, f, EMS_fe / f));
@@ -75,7 +76,8 @@ void Vergroesserung_zeichnen(Zeichenflaeche &dc, const Schreiber &T, int Seite, 
                                      : std::string("Resonzfall: V1 -> oo");
   T(2, B / 4 - 2, 5, r, -900);
   T(2, B / 4 - 2, -10, "1.00", -900);
-  XY_Diagramm_zeichnen(dc, 2, Farbe_Gruen, n - 1, x, V, "fe/f", "", Marken, Formate, 1, Kasten, sx, sy);
+  // The curve once more over the lines; its texts stand already.
+  XY_Diagramm_zeichnen(dc, 2, Farbe_Gruen, n - 1, x, V, "", "", Marken, Formate, 0, Kasten, sx, sy);
 }
 
 // Grey line of a static displacement across the displacement box, with its value.
@@ -149,7 +151,13 @@ void Zeitverlauf_zeichnen(Zeichenflaeche &dc, const Schreiber &T, int &Bild, int
   if (Art != EMS_frei) {
     if (Bild > 0) Marken[Bild] = -Farbe_Grau[0];
     const XY_Kasten K = Seite ? XY_Kasten{x0, 155, B, 40} : XY_Kasten{x0, 0.95 * H, B, 0.15 * H};
+    // The last force's label would lie on the first's (both stand left of the axis) when
+    // they differ by less than a text height.
+    const double Spanne = std::max(Fmax, 0.0) - std::min(Fmin, 0.0);
+    const int Ende = Marken[n];
+    if (Spanne > 0 && std::abs(F[n] - F[1]) * K.Hoehe / Spanne < T.Groesse / 100.0) Marken[n] = -1;
     XY_Diagramm_zeichnen(dc, 2, Farbe_Rot, n + 3, t, F, "t[s]", "F(t) [kN]", Marken, Formate, 1, K, sx, sy);
+    Marken[n] = Ende;
   }
   if (Bild > 0) Marken[Bild] = -3;
   Marken[n + 1] = Marken[n + 2] = Marken[n + 3] = 0;
@@ -158,7 +166,11 @@ void Zeitverlauf_zeichnen(Zeichenflaeche &dc, const Schreiber &T, int &Bild, int
   if (Art == EMS_harmonisch)
     K = Seite ? XY_Kasten{x0, y0 - 20, B, 0.8 * H} : XY_Kasten{x0, y0 + 2, B, 0.6 * H};
   if (Art == EMS_allgemein) K = Seite ? XY_Kasten{x0, y0 - 60, B, H} : XY_Kasten{x0, y0 + 2, B, 0.6 * H};
-  XY_Diagramm_zeichnen(dc, 2, Farbe_Gruen, n + 3, t, y, "t[s]", "y[m]", Marken, Formate, 1, K, sx, sy);
+  // Below the force diagram the caption keeps right of that diagram's first time label.
+  const bool unter_Kraft = Seite && Art != EMS_frei;
+  XY_Diagramm_zeichnen(dc, 2, Farbe_Gruen, n + 3, t, y, "t[s]", unter_Kraft ? "" : "y[m]", Marken, Formate, 1,
+                       K, sx, sy);
+  if (unter_Kraft) Text_gedreht_schreiben(dc, 2, 4, K.Hoehe + 4, "y[m]", 320, 0, Schrift_Seite);
 
   const double f = w / 2 / M_PI;
   if (Art == EMS_frei) {

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-Aufzeichnungsflaeche::Aufzeichnungsflaeche(int breite, int hoehe) : Zeichenflaeche(breite, hoehe, 1.0) {}
+Aufzeichnungsflaeche::Aufzeichnungsflaeche(int breite, int hoehe, double pixel_pro_einheit)
+    : Zeichenflaeche(breite, hoehe, pixel_pro_einheit) {}
 
 Aufruf &Aufzeichnungsflaeche::Neu(Aufrufart art) {
   Aufruf a;

@@ -35,8 +35,9 @@ struct Aufruf {
 
 class Aufzeichnungsflaeche : public Zeichenflaeche {
  public:
-  // breite, hoehe in device pixels, one pixel per logical unit of mode 2.
-  explicit Aufzeichnungsflaeche(int breite = 2100, int hoehe = 2970);
+  // breite, hoehe in device pixels; pixel_pro_einheit pixels per logical unit of mode 2
+  // (a screen of 96 dpi: 96 / 254).
+  explicit Aufzeichnungsflaeche(int breite = 2100, int hoehe = 2970, double pixel_pro_einheit = 1.0);
 
   std::vector<Aufruf> Aufrufe;
   void Leeren() { Aufrufe.clear(); }

@@ -26,6 +26,8 @@ int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
 
 // Boxes of the value labels written in the picture in hand (logical units).
 std::vector<Rechteck> Beschriftungen;
+// The texts among them, which an extension line to a later label may not cross.
+std::vector<Rechteck> Textboxen;
 bool im_Bild = false;
 bool eigene_Zelle = false;
 Rechteck Zelle_des_Bildes;
@@ -75,6 +77,21 @@ bool zurueckgehalten(Zeichenflaeche &dc, std::function<void()> schreiben) {
     dc.Textfarbe_setzen(alt);
   });
   return true;
+}
+
+// How much the extension from (px, py) to a label moved to (x, y) runs through the texts
+// written before: crossed length times text height, as Linienlast.
+long long Verlaengerungslast(int Fenster, double px, double py, double x, double y) {
+  if (x == px && y == py) return 0;
+  const Punkt a = Fensterpunkt(Fenster, px, py), b = Fensterpunkt(Fenster, x, y);
+  long long L = 0;
+  for (const Rechteck &t : Textboxen) {
+    const int d = std::max(1, (t.oben - t.unten) / 6);
+    L += static_cast<long long>(
+        Strecke_im_Rechteck(a.x, a.y, b.x, b.y, t.links + d, t.rechts - d, t.unten + d, t.oben - d) *
+        (t.oben - t.unten));
+  }
+  return L;
 }
 
 }  // namespace
@@ -127,18 +144,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
           y += oben > 0 ? k * h : -k * h;
         const Rechteck r = Umriss();
         const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
-        long long decke = Belegung(dc, r, Text);
-        // A label moved off draws an extension from its point: it must not strike the labels
-        // written before.
-        if (x != px || y != py) {
-          const Punkt a = Fensterpunkt(Fenster, px, py), e = Fensterpunkt(Fenster, x, y);
-          for (const Rechteck &f : Beschriftungen) {
-            const int dr = std::max(1, (f.oben - f.unten) / 6);
-            decke += static_cast<long long>(Strecke_im_Rechteck(a.x, a.y, e.x, e.y, f.links + dr,
-                                                                f.rechts - dr, f.unten + dr, f.oben - dr) *
-                                            (f.oben - f.unten));
-          }
-        }
+        long long decke = Belegung(dc, r, Text) + Verlaengerungslast(Fenster, px, py, x, y);
         if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
           best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
         if (raus == 0 && decke == 0) {
@@ -148,6 +154,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
       }
   sx = bx, sy = by, x = bpx, y = bpy;
   Beschriftungen.push_back(Umriss());
+  Textboxen.push_back(Text);
 }
 
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
@@ -194,7 +201,7 @@ void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
            {std::pair{0.0, -1.0}, std::pair{0.0, 1.0}, std::pair{-1.5, 0.0}, std::pair{1.5, 0.0}})
         if ((frei = frei_bei(x + k * dx * h, y + k * dy * h))) break;
     x = bx, y = by;
-    Beschriftungen.push_back(Text_Umriss(dc, Fenster, x, y, t, Groesse, Schrift));
+    Beschriftung_belegen(Text_Umriss(dc, Fenster, x, y, t, Groesse, Schrift), true);
   }
   Text_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
 }
@@ -256,7 +263,7 @@ int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::arra
       best = static_cast<int>(k), best_raus = raus, best_decke = decke, best_box = r;
     if (raus == 0 && decke == 0) break;
   }
-  Beschriftungen.push_back(best_box);
+  Beschriftung_belegen(best_box, true);
   return best;
 }
 
@@ -294,10 +301,14 @@ int Groesse_fuer_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse, c
   return b > Raum ? std::max(150, static_cast<int>(Groesse * Raum / b)) : Groesse;
 }
 
-void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }
+void Beschriftung_belegen(const Rechteck &r, bool Text) {
+  Beschriftungen.push_back(r);
+  if (Text) Textboxen.push_back(r);
+}
 
 void Beschriftungen_loeschen(Zeichenflaeche &dc) {
   Beschriftungen.clear();
+  Textboxen.clear();
   dc.Linien_merken(true);
   im_Bild = true;
   eigene_Zelle = false;

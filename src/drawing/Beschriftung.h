@@ -65,8 +65,9 @@ std::vector<std::array<double, 2>> Anker_um_Punkt(Zeichenflaeche &dc, int Fenste
 // Groesse where it fits, else smaller, down to 150.
 int Groesse_fuer_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse, const std::string &Schrift,
                         double Breite_mm);
-// Marks a box (logical units) as taken, for a figure the labels should keep off.
-void Beschriftung_belegen(const Rechteck &r);
+// Marks a box (logical units) as taken, for a figure the labels should keep off; a
+// text's box (Text) is also kept clear of the extension lines of later labels.
+void Beschriftung_belegen(const Rechteck &r, bool Text = false);
 // Forgets the boxes and starts the device's line log afresh (a new picture).
 void Beschriftungen_loeschen(Zeichenflaeche &dc);
 // Ends the picture: the line log stops; labels of arrows drawn outside a picture keep

@@ -186,7 +186,7 @@ void Momentenbogen_mit_Wert(Zeichenflaeche &dc, int i, double Breite, Farbwert F
   Momentenbogen_zeichnen(dc, i, Breite, Farbe, x, y, r, alpha, beta, Wert);
   std::string text;
   Zahl_formatieren(std::fabs(Wert) > 9.999 ? 1 : 2, Wert, text);
-  Text_mit_Hinweislinie_transparent(dc, i, x, y - r, text, Groesse_oder_Standard(Groesse), Schrift, 1, -1);
+  Wert_platziert(dc, i, x, y - r, text, Groesse_oder_Standard(Groesse), Schrift, 1, -1);
 }
 
 void Symbol_zeichnen(Zeichenflaeche &dc, int i, int Code, double Groesse, Farbwert Farbe, double x, double y,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -23,7 +24,9 @@
 #include "drawing/Seitenzustand.h"
 #include "drawing/Symbole.h"
 #include "drawing/Texte.h"
+#include "drawing/Zeichenhilfen.h"
 #include "drawing/Zeichenvorgaben.h"
+#include "jx_Lib/Geometrie.h"
 #include "model/Auswahl.h"
 #include "model/Knotentabelle.h"
 #include "model/Lagertabelle.h"
@@ -227,6 +230,107 @@ class Beschriftungsrahmen {
   Zeichenflaeche &dc_;
   double alt_[6];
 };
+// Width of a text of size G (0.01 mm) in window-5 units of scale s.
+double Textbreite_im_Fenster(Zeichenflaeche &dc, const std::string &t, int G, const std::string &Sch,
+                             double s) {
+  const Schriftwahl w(dc, {Sch, Logisch(Pixel_pro_mm) * G / 100, 400, 0});
+  return dc.Textausdehnung(t).x / (Pixel_pro_mm * s);
+}
+
+// The size of a line of text that begins at the frame's left edge x0 (window-5 units):
+// G, or smaller when the line would run past the right edge at G.
+int Zeilengroesse(Zeichenflaeche &dc, const std::string &t, int G, const std::string &Sch, double s,
+                  double x0) {
+  const double frei = -2 * x0 - 1 / s, b = Textbreite_im_Fenster(dc, t, G, Sch, s);
+  return b > frei && b > 0 ? std::max(1, int(G * frei / b)) : G;
+}
+
+// The member numbers of the picture, written after every line of it: each at the first
+// place along its stub, on either side, that no line runs through and no number written
+// before covers (the first place when none is free). Their boxes are taken for the values.
+class Stabnummern {
+ public:
+  // Number i at the middle (x, y) of a stub of direction (c, sn) and length l, offset
+  // (ox, oy) to the side the text hangs to; Winkel: the text's angle in tenths of degrees.
+  void merken(int i, double x, double y, double c, double sn, double l, double ox, double oy, int Winkel) {
+    Nummern_.push_back({i, x, y, c, sn, l, ox, oy, Winkel});
+  }
+  void schreiben(Zeichenflaeche &dc, int G, const std::string &Sch) {
+    std::vector<Rechteck> belegt;
+    for (const Nummer &m : Nummern_) {
+      const std::string t = std::to_string(m.i);
+      const int h = Logisch(Pixel_pro_mm) * G / 100;
+      int w;
+      {
+        const Schriftwahl wahl(dc, {Sch, h, 400, 0});
+        w = dc.Textausdehnung(t).x;
+      }
+      const double q = Pixel_pro_mm * VP_Massstab[5], hf = q > 0 ? h / q : 0;
+      const double bw = -m.Winkel * Pi / 1800, bx = std::cos(bw), by = std::sin(bw);
+      double ax = m.x + m.ox, ay = m.y + m.oy;
+      Rechteck r = Umriss(ax, ay, bx, by, w, h);
+      bool gefunden = false;
+      for (const double f : {0.0, 0.2, -0.2, 0.35, -0.35}) {
+        for (const int Seite : {1, -1}) {
+          // The other side: the text hangs from the offset's mirror further out.
+          const double x = m.x + f * m.l * m.c + (Seite > 0 ? m.ox : -m.ox - hf * by);
+          const double y = m.y + f * m.l * m.sn + (Seite > 0 ? m.oy : -m.oy + hf * bx);
+          const Rechteck u = Umriss(x, y, bx, by, w, h);
+          if (frei(dc, u, belegt, x, y, bx, by, w, h)) {
+            ax = x, ay = y, r = u, gefunden = true;
+            break;
+          }
+        }
+        if (gefunden) break;
+      }
+      Nummer_gedreht_schreiben(dc, 5, ax, ay, m.i, G, m.Winkel, Sch);
+      belegt.push_back(r);
+      Beschriftung_belegen(r, true);
+    }
+  }
+
+ private:
+  struct Nummer {
+    int i;
+    double x, y, c, sn, l, ox, oy;
+    int Winkel;
+  };
+  std::vector<Nummer> Nummern_;
+
+  // Box (logical units) of a text of width w and height h at the anchor (x, y) of window
+  // 5, its baseline along (bx, by), hanging to (by, -bx).
+  static Rechteck Umriss(double x, double y, double bx, double by, int w, int h) {
+    const Punkt a = Fensterpunkt(5, x, y);
+    double xs[4], ys[4];
+    for (int k = 0; k < 4; ++k) {
+      const double u = k & 1 ? w : 0, v = k & 2 ? h : 0;
+      xs[k] = a.x + u * bx + v * by, ys[k] = a.y + u * by - v * bx;
+    }
+    return {Logisch(*std::min_element(xs, xs + 4)), Logisch(*std::max_element(ys, ys + 4)),
+            Logisch(*std::max_element(xs, xs + 4)), Logisch(*std::min_element(ys, ys + 4))};
+  }
+  static bool frei(const Zeichenflaeche &dc, const Rechteck &u, const std::vector<Rechteck> &belegt, double x,
+                   double y, double bx, double by, int w, int h) {
+    for (const Rechteck &b : belegt)
+      if (std::min(u.rechts, b.rechts) > std::max(u.links, b.links) &&
+          std::min(u.oben, b.oben) > std::max(u.unten, b.unten))
+        return false;
+    // Lines through the text's own frame, less a sixth of its height at the edges.
+    const Punkt a = Fensterpunkt(5, x, y);
+    const double d = std::max(1, h / 6);
+    for (const auto &[p, q] : dc.Gemerkte_Linien()) {
+      auto lokal = [&](Punkt r, double &uu, double &vv) {
+        const double dx = r.x - a.x, dy = r.y - a.y;
+        uu = dx * bx + dy * by, vv = dx * by - dy * bx;
+      };
+      double u0, v0, u1, v1;
+      lokal(p, u0, v0);
+      lokal(q, u1, v1);
+      if (Strecke_im_Rechteck(u0, v0, u1, v1, d, w - d, d, h - d) > 1) return false;
+    }
+    return true;
+  }
+};
 // A band across the frame from y1 to y2 (window-5 units) that the labels keep off.
 void Band_belegen(double X, double y1, double y2, double s) {
   const double p = Pixel_pro_mm > 0 ? Pixel_pro_mm : 10;
@@ -254,6 +358,9 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   double X = 0, Y = 0;
   Mittenfenster_einrichten(dc, Bx, By, s, X, Y);
   const Beschriftungsrahmen Rahmen_der_Werte(dc, X, Y);
+  // The values and member numbers wait for every line of the picture.
+  auto Werte = std::make_unique<Werte_zurueckhalten>();
+  Stabnummern Nummern;
   Pfeil_Abstand = -Pixel_pro_mm / 1.2;
   // The line step takes the text height, so a line never covers the one above.
   const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s, dy = std::max(4.5, 1.1 * G / 100.0) / s;
@@ -262,6 +369,10 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
     dc.Textfarbe_setzen(c);
     Farbe_aktuell = c;
   };
+  // A line of the frame's text, made smaller where it would run past the frame.
+  auto Zeile = [&](double x, double y, const std::string &t) {
+    Text_schreiben(dc, 5, x, y, t, Zeilengroesse(dc, t, G, Sch, s, x0), Sch);
+  };
   Band_belegen(X, y0, y0 - (Dyn_Lasten ? 5 : 4) * dy, s);
   if (Rahmen && Erg && !Staebe.empty()) Band_belegen(X, -y0, -y0 + 3 * dy, s);
 
@@ -269,24 +380,28 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   Textfarbe(Farbe_Schwarz);
   const std::string Name = k >= 1 && k < int(LaFaName.size()) ? LaFaName[k] : "";
   if (Erg) {
-    Text_schreiben(dc, 5, x0, y0, Format("Kraftgrößen im Knoten %i, Lastfall %i: %s", n, k, Name.c_str()), G,
-                   Sch);
+    Zeile(x0, y0, Format("Kraftgrößen im Knoten %i, Lastfall %i: %s", n, k, Name.c_str()));
+    // Each word of the legend line after the one before, as wide as that one is written.
+    const int Gl = Zeilengroesse(dc, "positive, negative Stab-Schn.Gr.", G, Sch, s, x0);
+    const double x1 = std::max(x0 + 4 * dy, x0 + Textbreite_im_Fenster(dc, "positive, ", Gl, Sch, s));
+    const double x2 = std::max(x0 + 8 * dy, x1 + Textbreite_im_Fenster(dc, "negative ", Gl, Sch, s));
     Textfarbe(Farbe_Blau);
-    Text_schreiben(dc, 5, x0, y0 - dy, "positive, ", G, Sch);
+    Text_schreiben(dc, 5, x0, y0 - dy, "positive, ", Gl, Sch);
     Textfarbe(Farbe_Rot);
-    Text_schreiben(dc, 5, x0 + 4 * dy, y0 - dy, "negative ", G, Sch);
+    Text_schreiben(dc, 5, x1, y0 - dy, "negative ", Gl, Sch);
     Textfarbe(Farbe_Schwarz);
-    Text_schreiben(dc, 5, x0 + 8 * dy, y0 - dy, "Stab-Schn.Gr.", G, Sch);
+    Text_schreiben(dc, 5, x2, y0 - dy, "Stab-Schn.Gr.", Zeilengroesse(dc, "Stab-Schn.Gr.", Gl, Sch, s, x2),
+                   Sch);
     Textfarbe(Farbe_Gelb);
-    Text_schreiben(dc, 5, x0, y0 - 2 * dy, "Knoten-Lasten/Momente", G, Sch);
+    Zeile(x0, y0 - 2 * dy, "Knoten-Lasten/Momente");
     Textfarbe(Farbe_Gruen);
-    Text_schreiben(dc, 5, x0, y0 - 3 * dy, "Lager+Feder-Kräfte/Momente", G, Sch);
+    Zeile(x0, y0 - 3 * dy, "Lager+Feder-Kräfte/Momente");
     if (Dyn_Lasten) {
       Textfarbe(Farbe_Braun);
-      Text_schreiben(dc, 5, x0, y0 - 4 * dy, "D'ALEMBERT-      ...", G, Sch);
+      Zeile(x0, y0 - 4 * dy, "D'ALEMBERT-      ...");
     }
   } else {
-    Text_schreiben(dc, 5, x0, y0, "Das System wurde noch nicht berechnet!", G, Sch);
+    Zeile(x0, y0, "Das System wurde noch nicht berechnet!");
   }
   Textfarbe(Farbe_Schwarz);
 
@@ -333,8 +448,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
                               h_len, al + w * (Pi / 2 + t));
         }
         Textfarbe(Farbe_Schwarz);
-        Text_schreiben(dc, 5, x0, yb + dy, Stabsumme_Zeile1(Staebe, S, w1, w2), G, Sch);
-        Text_schreiben(dc, 5, x0, yb - dy / 3, Stabsumme_Zeile2(S, w1, w2, c1, c2), G, Sch);
+        Zeile(x0, yb + dy, Stabsumme_Zeile1(Staebe, S, w1, w2));
+        Zeile(x0, yb - dy / 3, Stabsumme_Zeile2(S, w1, w2, c1, c2));
         if (Rs > 1e-5) {
           const double F[2] = {z.F1, z.F2};
           for (int i = 0; i < 2; ++i) {
@@ -349,7 +464,7 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
           }
         }
       } else {
-        Text_schreiben(dc, 5, x0, yb + dy, Stabsumme_Zeile1(Staebe, S, w1, w2), G, Sch);
+        Zeile(x0, yb + dy, Stabsumme_Zeile1(Staebe, S, w1, w2));
       }
     }
   }
@@ -408,9 +523,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
       Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_Schwarz, hx, hy, a / Grad + 90);
     if (g & (amA ? 32 : 4)) Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_Schwarz, hx, hy, a / Grad);
     const double ox = amA ? kk * sn : -kk * sn, oy = amA ? -kk * c : kk * c;
-    Textfarbe(Farbe_Schwarz);
-    Nummer_gedreht_schreiben(dc, 5, L * c / 2 + ox, L * sn / 2 + oy, i, G,
-                             int(-std::atan2(yE - yA, xE - xA) / Grad) * 10, Sch);
+    Nummern.merken(i, L * c / 2, L * sn / 2, c, sn, L, ox, oy,
+                   int(-std::atan2(yE - yA, xE - xA) / Grad) * 10);
     if (!Fawe)
       Linie_zeichnen(dc, 5, Linie_gestrichelt_25, Linienbreite_fein, Farbe_Blau, ox, oy, ox + L * c,
                      oy + L * sn);
@@ -454,7 +568,7 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
       std::string txt = Werttext(std::fabs(v), 9.9999);
       if (v < 0 && !Real) txt = "-" + txt;
       Textfarbe(col);
-      Text_mit_Hinweislinie_transparent(dc, 5, r * c, r * sn, txt, G, Sch, 1, 1);
+      Wert_platziert_schreiben(dc, 5, r * c, r * sn, txt, true, 1, 1, G, Sch);
       Pfeilmitten.push_back({r * c, r * sn});
     }
   }
@@ -546,7 +660,9 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   const double ox = std::fabs(V) > B && (std::fabs(M) > B || std::fabs(D3) > B) ? 0.35 * L
                     : std::fabs(D2) > B && std::fabs(M) > B                     ? 0.35 * L
                                                                                 : 0.0;
-  const double ytop = int(Y / 20) / s - a_len;
+  // Arrows at the frame's edge stay below the legend and inside the frame's width.
+  const double ytop = std::min(int(Y / 20) / s - a_len, y0 - (Dyn_Lasten ? 5 : 4) * dy - 0.7 * a_len / s);
+  const double xtop = std::min(ytop, -x0 - a_len / s);
   Pfeil_Abstand = -30;
   if (Erg && Fawe) {
     const Reaktionspfeile Pfeil{dc, xKnot[n], yKnot[n], zKnot[n], s, a_len, h_len, p, L, G, Sch};
@@ -573,13 +689,13 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
           lx = 0, ly = -Qs;
         else if (std::fabs(H) <= B)
           lx = Qs * std::cos(I), ly = 0;
-        Text_mit_Hinweislinie_transparent(dc, 5, lx, ly, Werttext(std::fabs(M), 1e9), G, Sch, 1, -1);
+        Wert_platziert_schreiben(dc, 5, lx, ly, Werttext(std::fabs(M), 1e9), true, 1, -1, G, Sch);
       }
     }
     if (H != 0) {
       const double w = (Rahmen && H > B) || (Rost && H < 0) ? Pi : 0;
       if (Rost)
-        Doppelpfeil_mit_Wert(dc, 5, 0, p, gr, -ytop, 0, a_len, h_len, w, std::fabs(H), G, Sch);
+        Doppelpfeil_mit_Wert(dc, 5, 0, p, gr, -xtop, 0, a_len, h_len, w, std::fabs(H), G, Sch);
       else
         Kraftpfeil_mit_Wert(dc, 5, 0, p, gr, xmin, 0, a_len, h_len, w, std::fabs(H), G, Sch);
     }
@@ -601,7 +717,7 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   ymax = std::max(ymax, Qn);
   double LH = 0, LV = 0, LM = 0;
   if (k >= 1 && LastFall) Knotenlasten_summieren(k, n, LH, LV, LM);
-  const double ym = std::min(ytop, ymax), xm = std::min(ytop, xmax);
+  const double ym = std::min(ytop, ymax), xm = std::min(xtop, xmax);
   const Farbwert ge = Farbe_Gelb, br = Farbe_Braun;
   Textfarbe(ge);
   double px = std::min(P2 + 0.6 * L, xm);
@@ -669,7 +785,7 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
         Kraftpfeil_zeichnen(dc, 5, 0, p, col, r * std::cos(I + w * t), r * std::sin(I + w * t), 0, h_len,
                             (t + Pi / 2) * w + I);
         Textfarbe(col);
-        Text_mit_Hinweislinie_transparent(dc, 5, 0, r, Werttext(std::fabs(v), 1e9), G, Sch, 1, 1);
+        Wert_platziert_schreiben(dc, 5, 0, r, Werttext(std::fabs(v), 1e9), true, 1, 1, G, Sch);
       };
       if (LM != 0) Bogen(ge, LM, Qn);
       if (D3 != 0) {
@@ -687,6 +803,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
 
   Textfarbe(Farbe_Schwarz);
   if (Fawe) Kreis_offen_zeichnen(dc, 5, 0.5, Farbe_Schwarz, 0, 0, -1.2);
+  Nummern.schreiben(dc, G, Sch);
+  Werte.reset();
   Pixel_pro_mm = Pixel_vorher;
   Pfeil_Abstand = Pfeil_vorher;
   return 1;
@@ -700,7 +818,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
   const int Bx = dc.Geraet_Breite(), By = dc.Geraet_Hoehe();
   const double s = std::max(1, std::min(Bx, By)) / 700.0, f = std::sqrt(s);
   const double L = 25, kk = 1.25, e = 8, a_len = 12.5 * f, h_len = 25 * f / 8, p = Schrift_Faktor[2];
-  const int G = 600;
+  // The text shrinks with a frame smaller than 700 pixels, as the figure does.
+  const int G = std::clamp(int(600 * s), 300, 600);
   const double Pfeil_vorher = Pfeil_Abstand, Pixel_vorher = Pixel_pro_mm;
   Pfeil_Abstand = -7.5;
   Pixel_pro_mm = 10;
@@ -711,6 +830,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
   const std::string Sch = "Arial";
   const double x0 = int(-X / 20) / s, y0 = int(Y / 20) / s;
   const Beschriftungsrahmen Rahmen_der_Werte(dc, X, Y);
+  auto Werte = std::make_unique<Werte_zurueckhalten>();
+  Stabnummern Nummern;
   Band_belegen(X, y0, y0 - 1.2 * G / 100.0 / s, s);
   auto Textfarbe = [&](Farbwert c) {
     dc.Textfarbe_setzen(c);
@@ -718,8 +839,8 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
   };
   Textfarbe(Farbe_Schwarz);
   const std::string Name = k >= 1 && k < int(LaFaName.size()) ? LaFaName[k] : "";
-  Text_schreiben(dc, 5, x0, y0, Format("Kraftgrößen im Knoten %i, Lastfall %i, %s", n, k, Name.c_str()), G,
-                 Sch);
+  const std::string Titel = Format("Kraftgrößen im Knoten %i, Lastfall %i, %s", n, k, Name.c_str());
+  Text_schreiben(dc, 5, x0, y0, Titel, Zeilengroesse(dc, Titel, G, Sch, s, x0), Sch);
 
   // Node mark and the global axes.
   Kreis_zeichnen(dc, 5, 0.6, Farbe_Schwarz, 0, 0, -0.6);
@@ -791,9 +912,7 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
     if (sr || sg || sb)
       Symbol_zeichnen(dc, 5, Symbol_zwei_Striche, 5, Farbe_aus(sr, sg, sb), Rx / 6, Ry / 6, Winkel[0] / Grad);
     const double ox = amA ? kk * sn : -kk * sn, oy = amA ? -kk * c : kk * c;
-    Textfarbe(Farbe_Schwarz);
-    Nummer_gedreht_schreiben(dc, 5, Rx / 2 + ox, Ry / 2 + oy, i, G,
-                             int(-std::atan2(yE - yA, xE - xA) / Grad) * 10, Sch);
+    Nummern.merken(i, Rx / 2, Ry / 2, c, sn, l, ox, oy, int(-std::atan2(yE - yA, xE - xA) / Grad) * 10);
     Rx *= 1.3, Ry *= 1.3, R2x *= 1.3, R2y *= 1.3;
     if (!Erg) continue;
     double **Kraft[3][2] = {{ErgNLi, ErgNRe}, {ErgQLi, ErgQRe}, {ErgMyLi, ErgMyRe}};
@@ -871,6 +990,9 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
     const Reaktionspfeile Reaktion{dc, xKnot[n], yKnot[n], zKnot[n], s, a_len, h_len, p, L, G, Sch};
     for (int j : {0, 3, 1, 4, 2, 5}) Reaktion(S[j], j % 3, j >= 3);
   }
+  Textfarbe(Farbe_Schwarz);
+  Nummern.schreiben(dc, G, Sch);
+  Werte.reset();
   Pixel_pro_mm = Pixel_vorher;
   Pfeil_Abstand = Pfeil_vorher;
   Textfarbe(Farbe_Schwarz);
