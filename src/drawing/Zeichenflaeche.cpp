@@ -1,6 +1,7 @@
 // The device context's state and mapping, shared by every backend.
 #include "drawing/Zeichenflaeche.h"
 
+#include <cmath>
 #include <cstdlib>
 
 Zeichenflaeche::Zeichenflaeche(int breite, int hoehe, double pixel_pro_einheit)
@@ -122,7 +123,24 @@ void Zeichenflaeche::Linie_merken(Punkt a, Punkt b) {
   if (linien_merken_ && linien_.size() < Grenze) linien_.emplace_back(a, b);
 }
 
-void Zeichenflaeche::Ellipse(const Rechteck &r) { Ellipse_ausfuehren(r); }
+void Zeichenflaeche::Ellipse(const Rechteck &r) {
+  Ellipse_ausfuehren(r);
+  if (!linien_merken_) return;
+  const std::vector<Punkt> p = Ellipsenumriss(r);
+  for (std::size_t k = 1; k < p.size(); ++k) Linie_merken(p[k - 1], p[k]);
+}
+
+std::vector<Punkt> Ellipsenumriss(const Rechteck &r) {
+  const double mx = 0.5 * (r.links + r.rechts), my = 0.5 * (r.oben + r.unten);
+  const double ax = 0.5 * std::abs(r.rechts - r.links), ay = 0.5 * std::abs(r.oben - r.unten);
+  std::vector<Punkt> p;
+  for (int k = 0; k <= 8; ++k) {
+    const double t = (k % 8) * M_PI / 4;
+    p.push_back({static_cast<int>(std::lround(mx + ax * std::cos(t))),
+                 static_cast<int>(std::lround(my + ay * std::sin(t)))});
+  }
+  return p;
+}
 
 void Zeichenflaeche::Bogen(const Rechteck &r, Punkt Anfang, Punkt Ende) {
   if (stift_.Art != Stiftart::Leer) Bogen_ausfuehren(r, Anfang, Ende, false);

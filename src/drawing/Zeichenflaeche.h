@@ -133,7 +133,8 @@ class Zeichenflaeche {
   Punkt Textausdehnung(const std::string &text);
 
   // The line log: while on, every segment drawn (logical units) is kept, so that the
-  // labels of a picture can keep off the lines and arrows drawn before them. Starting
+  // labels of a picture can keep off the lines, arrows and symbols drawn before them (a
+  // circle by its inscribed octagon). Starting
   // clears it; it stops taking segments past a limit.
   void Linien_merken(bool an);
   const std::vector<std::pair<Punkt, Punkt>> &Gemerkte_Linien() const { return linien_; }
@@ -178,6 +179,10 @@ class Zeichenflaeche {
   std::vector<std::pair<Punkt, Punkt>> linien_;
   void Linie_merken(Punkt a, Punkt b);
 };
+
+// The octagon inscribed in an ellipse's box, closed (first point again at the end): the
+// figure a circle stands for where lines are compared with texts.
+std::vector<Punkt> Ellipsenumriss(const Rechteck &r);
 
 // Number of characters of a UTF-8 text (the width estimates count characters).
 int Zeichenzahl(const std::string &text);

@@ -523,10 +523,12 @@ int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
 
 // Widens the fitted extents until the plane loads of the picture, stacked on their members
 // and nodes as drawn, stay inside the cell: a trial drawing measures how far they reach.
-void Lastraum_lassen(Bild &B) {
+// Fuss (mm) is kept free at the cell's foot, over the reaction sums' line.
+void Lastraum_lassen(Bild &B, double Fuss = 2) {
   Rechteck Z;
   if (!Bildzelle(B.F + 1, Z)) return;
   const int Rand = Logisch(2 * Pixel_pro_mm);  // 2 mm inside the cell, clear of its caption
+  const int Rand_unten = Logisch(std::max(2.0, Fuss) * Pixel_pro_mm);
   // The loads keep their size on paper while the model shrinks: a few rounds, each
   // asking a little more than the overshoot.
   for (int Lauf = 0; Lauf < 8; ++Lauf) {
@@ -542,7 +544,7 @@ void Lastraum_lassen(Bild &B) {
            std::min(u.unten, r.unten)};
     }
     const double l = std::max(0, Z.links + Rand - u.links), r = std::max(0, u.rechts - Z.rechts + Rand),
-                 b = std::max(0, Z.unten + Rand - u.unten), o = std::max(0, u.oben - Z.oben + Rand);
+                 b = std::max(0, Z.unten + Rand_unten - u.unten), o = std::max(0, u.oben - Z.oben + Rand);
     const double s = VP_Massstab[B.F + 1] * Pixel_pro_mm / 1.5;
     if ((l == 0 && r == 0 && b == 0 && o == 0) || !(s > 0)) break;
     B.xMin -= l / s, B.xMax += r / s, B.yMin -= b / s, B.yMax += o / s;
@@ -889,15 +891,23 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if (!raeumlich() && Art == Art_Lasten)
     for (const Lastbild_Anteil &a : Lastbild_Anteile(Fall))
       Lastlinien = Lastlinien || !Lastbild_Fallzeilen(a.Fall).empty();
+  // A spatial loads picture shows the structure of the system picture beside it at the
+  // same scale and place: both are fitted with the room the case's load and reaction
+  // arrows take in a trial drawing, and with that of the dimension lines.
+  const bool Lastraum_3D =
+      raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster) ||
+                      (Art == Art_System && Bilder_Modus == 1 && Bild_ein[Bildart_Lasten]));
   double Massraum = 0;
-  if (Art == Art_System && !ListeBEMA.empty())
+  if ((Art == Art_System || Lastraum_3D) && !ListeBEMA.empty())
     for (const Masskette &K : Massketten())
       Massraum = std::max(Massraum, std::fabs(K.Versatz) + 3 + Schrift_Hoehe / 100.0);
   const double Skala_vorher = VP_Massstab[Fenster + 1];
-  if ((!raeumlich() && (Reaktionen || Lastlinien)) ||
-      (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) || Massraum > 0)
-    Pfeilraum_lassen(B, Lastlinien, Massraum);
-  if (Art == Art_Lasten && (raeumlich() || (Lastlinien && Lastbild_angefordert && !Spektrum_Ersatzlasten)))
+  if ((!raeumlich() && (Reaktionen || Lastlinien)) || Massraum > 0) Pfeilraum_lassen(B, Lastlinien, Massraum);
+  // The line of the reaction sums stands at the cell's foot, 2 to 5.2 mm above its edge.
+  const double Summenfuss = 6;
+  if (Lastraum_3D)
+    Lastraum_lassen(B, Ergebnisse ? Summenfuss : 2);
+  else if (Art == Art_Lasten && Lastlinien && Lastbild_angefordert && !Spektrum_Ersatzlasten)
     Lastraum_lassen(B);
   if (Ergebnisse && nLast >= 1 && Art != Art_System && Art != Art_Lasten && Art != Art_Stabilitaet &&
       !(Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0))
@@ -931,6 +941,9 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
       (Art == Art_Lasten && (!Ergebnisse || job_Berechnung == Job_Eigenfrequenzen)) || Art == Art_Biegelinie)
     Lagerbild(B);
   if (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) {
+    // The labels keep off the band of the sums' line, which is written last.
+    if (Rechteck Z; Ergebnisse && Bildzelle(Fenster + 1, Z))
+      Beschriftung_belegen({Z.links, Z.unten + Logisch(Summenfuss * Pixel_pro_mm), Z.rechts, Z.unten});
     Lastbild_zeichnen(dc, Fenster + 1, Fall, B.xMin, B.xMax, B.yMin, B.yMax);
     if (isFAWE && Art == Art_Lasten && Ergebnisse)
       Fallzeile = Fachwerk_Reaktionssummen(dc, Fenster, Fall, Titel);

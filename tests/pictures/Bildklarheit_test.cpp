@@ -1,6 +1,8 @@
 // Every picture of a sheet shows its texts whole: each text and line inside its cell, no
 // text over another text, and no line through a text a reader has to read.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Bildlauf.h"
 #include "support/Bildpruefung.h"
@@ -41,5 +43,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Blattfall{"bild_portal_stapel.txt", Alle}, Blattfall{"bild_rost_lako.txt", Alle},
                       Blattfall{"bild_rost_einspannung.txt", Alle}, Blattfall{"bild_fachwerk_lako.txt", Alle},
                       Blattfall{"bild_rahmen3d_lako.txt", Alle}));
+
+// The loads picture of a spatial structure shows it at the scale and place of the system
+// picture beside it: every node mark (a black circle or disc) lies at the same point of
+// its cell in both pictures.
+class Raumlastbild : public Bildlauf, public ::testing::WithParamInterface<const char *> {
+ protected:
+  // Centres of the node marks inside the cell, from its lower-left corner, in order.
+  std::vector<std::pair<int, int>> Knotenmarken(const Rechteck &z) const {
+    std::vector<std::pair<int, int>> p;
+    for (const Aufruf &a : dc.Aufrufe) {
+      if ((a.Art != Aufrufart::Ellipse && a.Art != Aufrufart::Torte) || a.Zeichenstift.Farbe != Farbe_Schwarz)
+        continue;
+      const int x = (a.Rahmen.links + a.Rahmen.rechts) / 2, y = (a.Rahmen.oben + a.Rahmen.unten) / 2;
+      if (x > z.links && x < z.rechts && y > z.unten && y < z.oben) p.emplace_back(x - z.links, y - z.unten);
+    }
+    std::sort(p.begin(), p.end());
+    return p;
+  }
+};
+
+TEST_P(Raumlastbild, NodesLieWhereTheSystemPictureShowsThem) {
+  Rechnen(GetParam(), {Bildart_System, Bildart_Lasten});
+  for (int Fall = 1; Fall <= nLaFa + nLaKo; ++Fall) {
+    Bild_LaFa = Fall;
+    Seite();
+    // The loads picture's cell first, the system picture's last.
+    const std::vector<Rechteck> Z = Bildzellen();
+    ASSERT_EQ(Z.size(), 2u);
+    const auto System = Knotenmarken(Z.back()), Lasten = Knotenmarken(Z.front());
+    ASSERT_FALSE(System.empty());
+    ASSERT_EQ(System.size(), Lasten.size()) << "Fall " << Fall;
+    for (std::size_t k = 0; k < System.size(); ++k) {
+      EXPECT_NEAR(System[k].first, Lasten[k].first, 1) << "Fall " << Fall << ", Marke " << k;
+      EXPECT_NEAR(System[k].second, Lasten[k].second, 1) << "Fall " << Fall << ", Marke " << k;
+    }
+    EXPECT_TRUE(Erster_Bildfehler(dc, Z).empty()) << "Fall " << Fall << ": " << Erster_Bildfehler(dc, Z);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Raumtragwerke, Raumlastbild,
+                         ::testing::Values("../../beispiele/Fachwerk.txt", "bild_fachwerk_lako.txt",
+                                           "bild_rahmen3d_lako.txt"));
 
 }  // namespace

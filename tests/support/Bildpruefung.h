@@ -101,16 +101,16 @@ inline std::string Erster_Bildfehler(const Aufzeichnungsflaeche &dc, const std::
     for (int e = 0; e < 2; ++e) {
       const int z = Zelle(a.Punkte[e]);
       if (z >= 0 && !in(a.Punkte[1 - e], Zellen[z], -1))
-        return "Linie aus Zelle " + std::to_string(z) + " bis (" + std::to_string(a.Punkte[1 - e].x) +
-               ", " + std::to_string(a.Punkte[1 - e].y) + ")";
+        return "Linie aus Zelle " + std::to_string(z) + " bis (" + std::to_string(a.Punkte[1 - e].x) + ", " +
+               std::to_string(a.Punkte[1 - e].y) + ")";
     }
   }
   for (std::size_t i = 0; i < Texte.size(); ++i)
     for (std::size_t j = i + 1; j < Texte.size(); ++j)
       if (Texte[i].Zelle == Texte[j].Zelle &&
           decken(Textlage(dc.Aufrufe[Texte[i].Index]), Textlage(dc.Aufrufe[Texte[j].Index])))
-        return "Text \"" + dc.Aufrufe[Texte[j].Index].Text + "\" über \"" +
-               dc.Aufrufe[Texte[i].Index].Text + "\"";
+        return "Text \"" + dc.Aufrufe[Texte[j].Index].Text + "\" über \"" + dc.Aufrufe[Texte[i].Index].Text +
+               "\"";
   // An opaque text hides the lines drawn before it; a line drawn after it, or under a
   // transparent one, strikes it through.
   for (const Textstelle &t : Texte) {
@@ -124,6 +124,15 @@ inline std::string Erster_Bildfehler(const Aufzeichnungsflaeche &dc, const std::
       if (l.Art == Aufrufart::Linie && T.durch(l.Punkte[0], l.Punkte[1]) > Toleranz)
         return "Linie durch Text \"" + a.Text + "\" (Farbe " + std::to_string(l.Zeichenstift.Farbe) + ", " +
                (i < t.Index ? "davor" : "danach") + ", Zelle " + std::to_string(t.Zelle) + ")";
+      // A circle of a symbol (support, node) under a text hides it as a line would.
+      if (l.Art == Aufrufart::Ellipse) {
+        const std::vector<Punkt> p = Ellipsenumriss(l.Rahmen);
+        double L = 0;
+        for (std::size_t k = 1; k < p.size(); ++k) L += T.durch(p[k - 1], p[k]);
+        if (L > Toleranz)
+          return "Kreis durch Text \"" + a.Text + "\" (Farbe " + std::to_string(l.Zeichenstift.Farbe) + ", " +
+                 (i < t.Index ? "davor" : "danach") + ", Zelle " + std::to_string(t.Zelle) + ")";
+      }
     }
   }
   return {};
