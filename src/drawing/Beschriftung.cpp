@@ -49,6 +49,17 @@ long long Linienlast(const Zeichenflaeche &dc, Rechteck r) {
   return static_cast<long long>(L * (r.oben - r.unten));
 }
 
+// How much of the text box the circles drawn so far cover: a symbol is no line a label
+// may graze, its whole box and a gap of half a millimetre about it count.
+long long Kreislast(const Zeichenflaeche &dc, const Rechteck &r) {
+  const int g = Logisch(0.5 * Pixel_pro_mm);
+  long long A = 0;
+  for (const Rechteck &k : dc.Gemerkte_Kreise())
+    A += Ueberdeckung(r, {std::min(k.links, k.rechts) - g, std::max(k.oben, k.unten) + g,
+                          std::max(k.links, k.rechts) + g, std::min(k.oben, k.unten) - g});
+  return A;
+}
+
 }  // namespace
 
 bool Bildzelle(int Fenster, Rechteck &z) {
@@ -101,7 +112,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
         const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
         long long decke = 0;
         for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
-        decke += Linienlast(dc, Text);
+        decke += Linienlast(dc, Text) + Kreislast(dc, Text);
         if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
           best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
         if (raus == 0 && decke == 0) {

@@ -96,6 +96,9 @@ Rechteck Zeichenflaeche::Ausschnitt() const {
   return {int(x1), int(y1), int(x2), int(y2)};
 }
 
+// A picture of a large model keeps its labels off the first figures only.
+constexpr std::size_t Grenze_Merken = 200000;
+
 void Zeichenflaeche::Bewegen_nach(int x, int y) { position_ = {x, y}; }
 
 void Zeichenflaeche::Linie_nach(int x, int y) {
@@ -115,19 +118,16 @@ void Zeichenflaeche::Linienzug(const std::vector<Punkt> &p) {
 void Zeichenflaeche::Linien_merken(bool an) {
   linien_merken_ = an;
   linien_.clear();
+  kreise_.clear();
 }
 
 void Zeichenflaeche::Linie_merken(Punkt a, Punkt b) {
-  // A picture of a large model keeps its labels off the first lines only.
-  constexpr std::size_t Grenze = 200000;
-  if (linien_merken_ && linien_.size() < Grenze) linien_.emplace_back(a, b);
+  if (linien_merken_ && linien_.size() < Grenze_Merken) linien_.emplace_back(a, b);
 }
 
 void Zeichenflaeche::Ellipse(const Rechteck &r) {
   Ellipse_ausfuehren(r);
-  if (!linien_merken_) return;
-  const std::vector<Punkt> p = Ellipsenumriss(r);
-  for (std::size_t k = 1; k < p.size(); ++k) Linie_merken(p[k - 1], p[k]);
+  if (linien_merken_ && kreise_.size() < Grenze_Merken) kreise_.push_back(r);
 }
 
 std::vector<Punkt> Ellipsenumriss(const Rechteck &r) {
