@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -23,8 +25,12 @@ int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
   return std::max(0, z.unten - r.unten) + std::max(0, r.oben - z.oben);
 }
 
-// Boxes of the value labels written in the picture in hand (logical units).
-std::vector<Rechteck> Beschriftungen;
+// Boxes of the value labels written in the picture in hand (logical units), leader
+// included, and of their texts alone.
+struct Belegt {
+  Rechteck Umriss, Text;
+};
+std::vector<Belegt> Beschriftungen;
 bool im_Bild = false;
 int Zurueckhalten = 0;
 std::vector<std::function<void()>> Zurueckgehalten;
@@ -78,8 +84,23 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
   Beschriftung_platzieren(dc, Fenster, x, y, t, transparent, a, b, Schrift_Hoehe, Schriftart);
 }
 
-void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
-                             bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
+namespace {
+
+// The place found for a label: its box (leader included) and its text's box, whether it
+// is free, and whether the text would lie over another label.
+struct Platz {
+  Rechteck Umriss, Text;
+  bool frei = false, verdeckt = false;
+};
+
+// Text boxes overlapping by less than a sixth of the cell height only touch.
+Rechteck Innen(const Rechteck &r) {
+  const int d = std::max(1, (r.oben - r.unten) / 6);
+  return {r.links + d, r.oben - d, r.rechts - d, r.unten + d};
+}
+
+Platz Platz_suchen(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                   bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
   Rechteck z;
   const bool Zelle = Bildzelle(Fenster, z);
   int &sx = transparent ? a : b, &sy = transparent ? b : a;
@@ -111,7 +132,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
         const Rechteck r = Umriss();
         const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
         long long decke = 0;
-        for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+        for (const Belegt &f : Beschriftungen) decke += Ueberdeckung(r, f.Umriss);
         decke += Linienlast(dc, Text) + Kreislast(dc, Text);
         if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
           best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
@@ -121,7 +142,44 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
         }
       }
   sx = bx, sy = by, x = bpx, y = bpy;
-  Beschriftungen.push_back(Umriss());
+  Platz P;
+  P.Umriss = Umriss();
+  P.Text = Text;
+  P.frei = frei;
+  if (!frei) {
+    const Rechteck i = Innen(Text);
+    for (const Belegt &f : Beschriftungen) P.verdeckt = P.verdeckt || Ueberdeckung(i, f.Text) > 0;
+  }
+  return P;
+}
+
+// Shorter forms of a number label, one decimal less each ("8.93", "8.9", "9"); none for
+// another text, and none that would read 0 for a value that is not.
+std::vector<std::string> Kuerzungen(const std::string &t) {
+  std::vector<std::string> K;
+  const std::size_t a = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
+  if (a == std::string::npos) return K;
+  const std::string z = t.substr(a, e - a + 1);
+  const std::size_t p = z.find('.');
+  if (p == std::string::npos || z.find_first_of("eE") != std::string::npos) return K;
+  char *Ende = nullptr;
+  const double v = std::strtod(z.c_str(), &Ende);
+  if (Ende != z.c_str() + z.size() || !std::isfinite(v)) return K;
+  for (int n = static_cast<int>(z.size() - p - 2); n >= 0; --n) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", n, v);
+    if (std::strtod(b, nullptr) == 0 && v != 0) break;
+    K.emplace_back(b);
+  }
+  return K;
+}
+
+}  // namespace
+
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
+  const Platz P = Platz_suchen(dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift);
+  Beschriftungen.push_back({P.Umriss, P.Text});
 }
 
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
@@ -136,13 +194,28 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
     return;
   }
   double lx = x, ly = y;
-  Beschriftung_platzieren(dc, Fenster, lx, ly, t, transparent, a, b, Groesse, Schrift);
+  int la = a, lb = b;
+  std::string w = t;
+  Platz P = Platz_suchen(dc, Fenster, lx, ly, w, transparent, la, lb, Groesse, Schrift);
+  // No place free: a shorter number may find one; else the label takes the least covered
+  // place, and is left out where it would lie over another label.
+  if (!P.frei && Beschriftung_im_Bild())
+    for (const std::string &k : Kuerzungen(t)) {
+      double kx = x, ky = y;
+      int ka = a, kb = b;
+      const Platz K = Platz_suchen(dc, Fenster, kx, ky, k, transparent, ka, kb, Groesse, Schrift);
+      if (!K.frei) continue;
+      P = K, w = k, lx = kx, ly = ky, la = ka, lb = kb;
+      break;
+    }
+  if (P.verdeckt && Beschriftung_im_Bild()) return;
+  Beschriftungen.push_back({P.Umriss, P.Text});
   if (lx != x || ly != y)
     Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, transparent ? dc.Textfarbe() : Farbe_Schwarz, x, y, lx, ly);
   if (transparent)
-    Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
+    Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, w, Groesse, Schrift, la, lb);
   else
-    Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
+    Text_mit_Hinweislinie(dc, Fenster, lx, ly, w, Groesse, Schrift, la, lb);
 }
 
 Werte_zurueckhalten::Werte_zurueckhalten() { ++Zurueckhalten; }
@@ -154,7 +227,7 @@ Werte_zurueckhalten::~Werte_zurueckhalten() {
   for (const auto &w : W) w();
 }
 
-void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back(r); }
+void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back({r, r}); }
 
 void Beschriftungen_loeschen(Zeichenflaeche &dc) {
   Beschriftungen.clear();

@@ -23,7 +23,9 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
                              bool transparent, int &a, int &b, int Groesse, const std::string &Schrift);
 // A value label with its leader from (x, y) at the place chosen above: an extension runs
 // from (x, y) to the leader when the label moved off (in the text colour, or black for
-// an opaque label).
+// an opaque label). In a picture, where no place is free, a number is shortened by
+// decimals when that frees one; else the label stays at the least covered place, and is
+// left out where its text would lie over another label.
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
                               bool transparent, int a, int b, int Groesse, const std::string &Schrift);
 // While one lives, the values written through Wert_platziert_schreiben wait and are
