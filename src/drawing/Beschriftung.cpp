@@ -134,6 +134,16 @@ Platz Platz_suchen(Zeichenflaeche &dc, int Fenster, double &x, double &y, const 
         long long decke = 0;
         for (const Belegt &f : Beschriftungen) decke += Ueberdeckung(r, f.Umriss);
         decke += Linienlast(dc, Text) + Kreislast(dc, Text);
+        // The extension from the point to a place further out must not strike a label.
+        if (x != px || y != py) {
+          const Punkt p0 = Fensterpunkt(Fenster, px, py), p1 = Fensterpunkt(Fenster, x, y);
+          for (const Belegt &f : Beschriftungen) {
+            const Rechteck i = Innen(f.Text);
+            decke += static_cast<long long>(
+                Strecke_im_Rechteck(p0.x, p0.y, p1.x, p1.y, i.links, i.rechts, i.unten, i.oben) *
+                (f.Text.oben - f.Text.unten));
+          }
+        }
         if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
           best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
         if (raus == 0 && decke == 0) {

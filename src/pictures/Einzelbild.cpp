@@ -525,6 +525,18 @@ int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
 // and nodes as drawn, stay inside the cell: a trial drawing measures how far they reach.
 // Fuss (mm) is kept free at the cell's foot, over the reaction sums' line.
 void Lastraum_lassen(Bild &B, double Fuss = 2) {
+  // The trial stands at the sheet's origin: the fit then depends on the cell's size alone
+  // and not on its place, and pictures of one size side by side come out alike.
+  struct Ursprung_halten {
+    Bild &B;
+    const double x = VP_x[B.F], y = VP_y[B.F];
+    ~Ursprung_halten() {
+      VP_x[B.F] = x, VP_y[B.F] = y;
+      Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+    }
+  } Ursprung{B};
+  VP_x[B.F] = VP_y[B.F] = 0;
+  Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
   Rechteck Z;
   if (!Bildzelle(B.F + 1, Z)) return;
   const int Rand = Logisch(2 * Pixel_pro_mm);  // 2 mm inside the cell, clear of its caption

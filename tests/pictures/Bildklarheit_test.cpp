@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Blattfall{"../../beispiele/Traegerrost.txt", Alle}, Blattfall{"bild_portal.txt", Alle},
                       Blattfall{"bild_portal_stapel.txt", Alle}, Blattfall{"bild_rost_lako.txt", Alle},
                       Blattfall{"bild_rost_einspannung.txt", Alle}, Blattfall{"bild_fachwerk_lako.txt", Alle},
-                      Blattfall{"bild_rahmen3d_lako.txt", Alle}));
+                      Blattfall{"bild_rahmen3d_lako.txt", Alle}, Blattfall{"bild_raum3d_lako.txt", Alle}));
 
 // The loads picture of a spatial structure shows it at the scale and place of the system
 // picture beside it: every node mark (a black circle or disc) lies at the same point of
@@ -84,6 +84,6 @@ TEST_P(Raumlastbild, NodesLieWhereTheSystemPictureShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Raumtragwerke, Raumlastbild,
                          ::testing::Values("../../beispiele/Fachwerk.txt", "bild_fachwerk_lako.txt",
-                                           "bild_rahmen3d_lako.txt"));
+                                           "bild_rahmen3d_lako.txt", "bild_raum3d_lako.txt"));
 
 }  // namespace
