@@ -29,8 +29,11 @@ int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
 // included, and of their texts alone.
 struct Belegt {
   Rechteck Umriss, Text;
+  bool Wert = true;  // a label; else the box of a figure
 };
 std::vector<Belegt> Beschriftungen;
+// Boxes of the symbols drawn in the picture in hand.
+std::vector<Rechteck> Symbole;
 bool im_Bild = false;
 int Zurueckhalten = 0;
 std::vector<std::function<void()>> Zurueckgehalten;
@@ -55,12 +58,12 @@ long long Linienlast(const Zeichenflaeche &dc, Rechteck r) {
   return static_cast<long long>(L * (r.oben - r.unten));
 }
 
-// How much of the text box the circles drawn so far cover: a symbol is no line a label
+// How much of the text box the symbols marked so far cover: a symbol is no line a label
 // may graze, its whole box and a gap of half a millimetre about it count.
-long long Kreislast(const Zeichenflaeche &dc, const Rechteck &r) {
+long long Symbollast(const Rechteck &r) {
   const int g = Logisch(0.5 * Pixel_pro_mm);
   long long A = 0;
-  for (const Rechteck &k : dc.Gemerkte_Kreise())
+  for (const Rechteck &k : Symbole)
     A += Ueberdeckung(r, {std::min(k.links, k.rechts) - g, std::max(k.oben, k.unten) + g,
                           std::max(k.links, k.rechts) + g, std::min(k.oben, k.unten) - g});
   return A;
@@ -133,11 +136,12 @@ Platz Platz_suchen(Zeichenflaeche &dc, int Fenster, double &x, double &y, const 
         const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
         long long decke = 0;
         for (const Belegt &f : Beschriftungen) decke += Ueberdeckung(r, f.Umriss);
-        decke += Linienlast(dc, Text) + Kreislast(dc, Text);
+        decke += Linienlast(dc, Text) + Symbollast(Text);
         // The extension from the point to a place further out must not strike a label.
         if (x != px || y != py) {
           const Punkt p0 = Fensterpunkt(Fenster, px, py), p1 = Fensterpunkt(Fenster, x, y);
           for (const Belegt &f : Beschriftungen) {
+            if (!f.Wert) continue;
             const Rechteck i = Innen(f.Text);
             decke += static_cast<long long>(
                 Strecke_im_Rechteck(p0.x, p0.y, p1.x, p1.y, i.links, i.rechts, i.unten, i.oben) *
@@ -158,7 +162,7 @@ Platz Platz_suchen(Zeichenflaeche &dc, int Fenster, double &x, double &y, const 
   P.frei = frei;
   if (!frei) {
     const Rechteck i = Innen(Text);
-    for (const Belegt &f : Beschriftungen) P.verdeckt = P.verdeckt || Ueberdeckung(i, f.Text) > 0;
+    for (const Belegt &f : Beschriftungen) P.verdeckt = P.verdeckt || (f.Wert && Ueberdeckung(i, f.Text) > 0);
   }
   return P;
 }
@@ -189,7 +193,7 @@ std::vector<std::string> Kuerzungen(const std::string &t) {
 void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
                              bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
   const Platz P = Platz_suchen(dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift);
-  Beschriftungen.push_back({P.Umriss, P.Text});
+  Beschriftungen.push_back({P.Umriss, P.Text, true});
 }
 
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
@@ -219,7 +223,7 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
       break;
     }
   if (P.verdeckt && Beschriftung_im_Bild()) return;
-  Beschriftungen.push_back({P.Umriss, P.Text});
+  Beschriftungen.push_back({P.Umriss, P.Text, true});
   if (lx != x || ly != y)
     Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, transparent ? dc.Textfarbe() : Farbe_Schwarz, x, y, lx, ly);
   if (transparent)
@@ -237,10 +241,13 @@ Werte_zurueckhalten::~Werte_zurueckhalten() {
   for (const auto &w : W) w();
 }
 
-void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back({r, r}); }
+void Beschriftung_belegen(const Rechteck &r) { Beschriftungen.push_back({r, r, false}); }
+
+void Beschriftung_Symbol(const Rechteck &r) { Symbole.push_back(r); }
 
 void Beschriftungen_loeschen(Zeichenflaeche &dc) {
   Beschriftungen.clear();
+  Symbole.clear();
   dc.Linien_merken(true);
   im_Bild = true;
 }

@@ -39,6 +39,9 @@ class Werte_zurueckhalten {
 };
 // Marks a box (logical units) as taken, for a figure the labels should keep off.
 void Beschriftung_belegen(const Rechteck &r);
+// Marks the box (logical units) of a symbol drawn, a support's circle: labels keep half a
+// millimetre off it, as they do not off a line they only graze.
+void Beschriftung_Symbol(const Rechteck &r);
 // Forgets the boxes and starts the device's line log afresh (a new picture).
 void Beschriftungen_loeschen(Zeichenflaeche &dc);
 // Ends the picture: the line log stops; labels of arrows drawn outside a picture keep

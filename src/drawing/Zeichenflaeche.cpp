@@ -1,7 +1,6 @@
 // The device context's state and mapping, shared by every backend.
 #include "drawing/Zeichenflaeche.h"
 
-#include <cmath>
 #include <cstdlib>
 
 Zeichenflaeche::Zeichenflaeche(int breite, int hoehe, double pixel_pro_einheit)
@@ -96,9 +95,6 @@ Rechteck Zeichenflaeche::Ausschnitt() const {
   return {int(x1), int(y1), int(x2), int(y2)};
 }
 
-// A picture of a large model keeps its labels off the first figures only.
-constexpr std::size_t Grenze_Merken = 200000;
-
 void Zeichenflaeche::Bewegen_nach(int x, int y) { position_ = {x, y}; }
 
 void Zeichenflaeche::Linie_nach(int x, int y) {
@@ -118,29 +114,15 @@ void Zeichenflaeche::Linienzug(const std::vector<Punkt> &p) {
 void Zeichenflaeche::Linien_merken(bool an) {
   linien_merken_ = an;
   linien_.clear();
-  kreise_.clear();
 }
 
 void Zeichenflaeche::Linie_merken(Punkt a, Punkt b) {
-  if (linien_merken_ && linien_.size() < Grenze_Merken) linien_.emplace_back(a, b);
+  // A picture of a large model keeps its labels off the first lines only.
+  constexpr std::size_t Grenze = 200000;
+  if (linien_merken_ && linien_.size() < Grenze) linien_.emplace_back(a, b);
 }
 
-void Zeichenflaeche::Ellipse(const Rechteck &r) {
-  Ellipse_ausfuehren(r);
-  if (linien_merken_ && kreise_.size() < Grenze_Merken) kreise_.push_back(r);
-}
-
-std::vector<Punkt> Ellipsenumriss(const Rechteck &r) {
-  const double mx = 0.5 * (r.links + r.rechts), my = 0.5 * (r.oben + r.unten);
-  const double ax = 0.5 * std::abs(r.rechts - r.links), ay = 0.5 * std::abs(r.oben - r.unten);
-  std::vector<Punkt> p;
-  for (int k = 0; k <= 8; ++k) {
-    const double t = (k % 8) * M_PI / 4;
-    p.push_back({static_cast<int>(std::lround(mx + ax * std::cos(t))),
-                 static_cast<int>(std::lround(my + ay * std::sin(t)))});
-  }
-  return p;
-}
+void Zeichenflaeche::Ellipse(const Rechteck &r) { Ellipse_ausfuehren(r); }
 
 void Zeichenflaeche::Bogen(const Rechteck &r, Punkt Anfang, Punkt Ende) {
   if (stift_.Art != Stiftart::Leer) Bogen_ausfuehren(r, Anfang, Ende, false);

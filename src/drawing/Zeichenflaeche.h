@@ -133,12 +133,10 @@ class Zeichenflaeche {
   Punkt Textausdehnung(const std::string &text);
 
   // The line log: while on, every segment drawn (logical units) is kept, so that the
-  // labels of a picture can keep off the lines and arrows drawn before them, and the box
-  // of every circle (the symbols of supports and nodes). Starting clears it; it stops
-  // taking figures past a limit.
+  // labels of a picture can keep off the lines and arrows drawn before them. Starting
+  // clears it; it stops taking segments past a limit.
   void Linien_merken(bool an);
   const std::vector<std::pair<Punkt, Punkt>> &Gemerkte_Linien() const { return linien_; }
-  const std::vector<Rechteck> &Gemerkte_Kreise() const { return kreise_; }
 
  protected:
   // breite, hoehe: surface in device pixels; pixel_pro_einheit: device pixels per
@@ -178,13 +176,8 @@ class Zeichenflaeche {
   double pixel_pro_einheit_;
   bool linien_merken_ = false;
   std::vector<std::pair<Punkt, Punkt>> linien_;
-  std::vector<Rechteck> kreise_;
   void Linie_merken(Punkt a, Punkt b);
 };
-
-// The octagon inscribed in an ellipse's box, closed (first point again at the end): the
-// figure a circle stands for where lines are compared with texts.
-std::vector<Punkt> Ellipsenumriss(const Rechteck &r);
 
 // Number of characters of a UTF-8 text (the width estimates count characters).
 int Zeichenzahl(const std::string &text);

@@ -524,19 +524,23 @@ int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
 // Widens the fitted extents until the plane loads of the picture, stacked on their members
 // and nodes as drawn, stay inside the cell: a trial drawing measures how far they reach.
 // Fuss (mm) is kept free at the cell's foot, over the reaction sums' line.
-void Lastraum_lassen(Bild &B, double Fuss = 2) {
-  // The trial stands at the sheet's origin: the fit then depends on the cell's size alone
-  // and not on its place, and pictures of one size side by side come out alike.
+void Lastraum_lassen(Bild &B, double Fuss = 2, bool am_Ursprung = false) {
+  // A trial at the sheet's origin makes the fit depend on the cell's size alone and not on
+  // its place: pictures of one size side by side come out alike.
   struct Ursprung_halten {
     Bild &B;
+    const bool an;
     const double x = VP_x[B.F], y = VP_y[B.F];
     ~Ursprung_halten() {
+      if (!an) return;
       VP_x[B.F] = x, VP_y[B.F] = y;
       Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
     }
-  } Ursprung{B};
-  VP_x[B.F] = VP_y[B.F] = 0;
-  Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  } Ursprung{B, am_Ursprung};
+  if (am_Ursprung) {
+    VP_x[B.F] = VP_y[B.F] = 0;
+    Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  }
   Rechteck Z;
   if (!Bildzelle(B.F + 1, Z)) return;
   const int Rand = Logisch(2 * Pixel_pro_mm);  // 2 mm inside the cell, clear of its caption
@@ -547,6 +551,18 @@ void Lastraum_lassen(Bild &B, double Fuss = 2) {
     Aufzeichnungsflaeche Probe;
     Probe.Abbildungsmodus_setzen(B.dc.Abbildungsmodus());
     Probe.Fensterursprung_setzen(B.dc.Fensterursprung().x, B.dc.Fensterursprung().y);
+    if (am_Ursprung) {
+      // The labels of the trial go where the picture's will: off the members and the
+      // supports' symbols, which the trial draws first as the loads picture does.
+      Beschriftungen_loeschen(Probe);
+      Bild P{Probe};
+      P.F = B.F, P.xMin = B.xMin, P.xMax = B.xMax, P.yMin = B.yMin, P.yMax = B.yMax;
+      P.s = VP_Massstab[B.F + 1] != 0 ? VP_Massstab[B.F + 1] : 1.0;
+      P.Art = Art_Lasten, P.Fall = B.Fall;
+      Stablinien(P);
+      Lagerbild(P);
+      Probe.Leeren();
+    }
     Lastbild_zeichnen(Probe, B.F + 1, B.Fall, B.xMin, B.xMax, B.yMin, B.yMax);
     if (Probe.Aufrufe.empty()) break;
     Rechteck u = Probe.Umriss(Probe.Aufrufe.front());
@@ -918,7 +934,7 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   // The line of the reaction sums stands at the cell's foot, 2 to 5.2 mm above its edge.
   const double Summenfuss = 6;
   if (Lastraum_3D)
-    Lastraum_lassen(B, Ergebnisse ? Summenfuss : 2);
+    Lastraum_lassen(B, Ergebnisse ? Summenfuss : 2, true);
   else if (Art == Art_Lasten && Lastlinien && Lastbild_angefordert && !Spektrum_Ersatzlasten)
     Lastraum_lassen(B);
   if (Ergebnisse && nLast >= 1 && Art != Art_System && Art != Art_Lasten && Art != Art_Stabilitaet &&

@@ -21,6 +21,20 @@ inline bool in(Punkt p, const Rechteck &z, int r) {
   return p.x > z.links + r && p.x < z.rechts - r && p.y > z.unten + r && p.y < z.oben - r;
 }
 
+// The octagon inscribed in an ellipse's box, closed: the figure a circle stands for where
+// it is compared with texts.
+inline std::vector<Punkt> Ellipsenumriss(const Rechteck &r) {
+  const double mx = 0.5 * (r.links + r.rechts), my = 0.5 * (r.oben + r.unten);
+  const double ax = 0.5 * std::abs(r.rechts - r.links), ay = 0.5 * std::abs(r.oben - r.unten);
+  std::vector<Punkt> p;
+  for (int k = 0; k <= 8; ++k) {
+    const double t = (k % 8) * M_PI / 4;
+    p.push_back({static_cast<int>(std::lround(mx + ax * std::cos(t))),
+                 static_cast<int>(std::lround(my + ay * std::sin(t)))});
+  }
+  return p;
+}
+
 // A text's own frame: u along its baseline from the anchor, v down its cell.
 struct Textlage {
   double ax, ay, bx, by, hx, hy, w, h;
