@@ -79,6 +79,20 @@ TEST_P(Raumlastbild, NodesLieWhereTheSystemPictureShowsThem) {
       EXPECT_NEAR(System[k].second, Lasten[k].second, 1) << "Fall " << Fall << ", Marke " << k;
     }
     EXPECT_TRUE(Erster_Bildfehler(dc, Z).empty()) << "Fall " << Fall << ": " << Erster_Bildfehler(dc, Z);
+    // No value touches a support's circle (red, green or blue) in the loads picture.
+    const Rechteck &L = Z.front();
+    for (const Aufruf *k : dc.der_Art(Aufrufart::Ellipse)) {
+      const Rechteck &r = k->Rahmen;
+      const Farbwert f = k->Zeichenstift.Farbe;
+      if ((f != Farbe_Rot && f != Farbe_Gruen && f != Farbe_Blau) || r.links < L.links || r.rechts > L.rechts)
+        continue;
+      for (const Aufruf *t : dc.der_Art(Aufrufart::Text)) {
+        const Rechteck u = dc.Umriss(*t);
+        if (u.links < L.links || u.rechts > L.rechts || u.unten < L.unten || u.oben > L.oben) continue;
+        EXPECT_FALSE(u.links < r.rechts && r.links < u.rechts && u.unten < r.oben && r.unten < u.oben)
+            << "Fall " << Fall << ": \"" << t->Text << "\" am Lagersymbol";
+      }
+    }
   }
 }
 
