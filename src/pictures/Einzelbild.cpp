@@ -547,6 +547,7 @@ void Lastraum_lassen(Bild &B, double Fuss = 2, bool am_Ursprung = false) {
   const int Rand_unten = Logisch(std::max(2.0, Fuss) * Pixel_pro_mm);
   // The loads keep their size on paper while the model shrinks: a few rounds, each
   // asking a little more than the overshoot.
+  double Ueberstand = -1;
   for (int Lauf = 0; Lauf < 8; ++Lauf) {
     Aufzeichnungsflaeche Probe;
     Probe.Abbildungsmodus_setzen(B.dc.Abbildungsmodus());
@@ -575,6 +576,10 @@ void Lastraum_lassen(Bild &B, double Fuss = 2, bool am_Ursprung = false) {
                  b = std::max(0, Z.unten + Rand_unten - u.unten), o = std::max(0, u.oben - Z.oben + Rand);
     const double s = VP_Massstab[B.F + 1] * Pixel_pro_mm / 1.5;
     if ((l == 0 && r == 0 && b == 0 && o == 0) || !(s > 0)) break;
+    // Labels that only hop from place to place as the model shrinks ask no more room: a
+    // round that gains nothing ends the widening.
+    if (am_Ursprung && Ueberstand >= 0 && l + r + b + o >= Ueberstand) break;
+    Ueberstand = l + r + b + o;
     B.xMin -= l / s, B.xMax += r / s, B.yMin -= b / s, B.yMax += o / s;
     Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
   }

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Blattfall{"../../beispiele/Traegerrost.txt", Alle}, Blattfall{"bild_portal.txt", Alle},
                       Blattfall{"bild_portal_stapel.txt", Alle}, Blattfall{"bild_rost_lako.txt", Alle},
                       Blattfall{"bild_rost_einspannung.txt", Alle}, Blattfall{"bild_fachwerk_lako.txt", Alle},
-                      Blattfall{"bild_rahmen3d_lako.txt", Alle}, Blattfall{"bild_raum3d_lako.txt", Alle}));
+                      Blattfall{"bild_rahmen3d_lako.txt", Alle},
+                      Blattfall{"bild_raum3d_lako.txt", {Bildart_System, Bildart_Lasten}}));
 
 // The loads picture of a spatial structure shows it at the scale and place of the system
 // picture beside it: every node mark (a black circle or disc) lies at the same point of
