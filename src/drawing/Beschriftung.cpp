@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -24,10 +26,15 @@ int Ueberstand_y(const Rechteck &r, const Rechteck &z) {
   return std::max(0, z.unten - r.unten) + std::max(0, r.oben - z.oben);
 }
 
-// Boxes of the value labels written in the picture in hand (logical units).
-std::vector<Rechteck> Beschriftungen;
-// The texts among them, which an extension line to a later label may not cross.
-std::vector<Rechteck> Textboxen;
+// Boxes of the value labels written in the picture in hand (logical units), leader
+// included, and of their texts alone.
+struct Belegt {
+  Rechteck Umriss, Text;
+  bool Wert = true;  // a label; else the box of a figure
+};
+std::vector<Belegt> Beschriftungen;
+// Boxes of the symbols drawn in the picture in hand.
+std::vector<Rechteck> Symbole;
 bool im_Bild = false;
 bool eigene_Zelle = false;
 Rechteck Zelle_des_Bildes;
@@ -54,6 +61,17 @@ long long Linienlast(const Zeichenflaeche &dc, Rechteck r) {
   return static_cast<long long>(L * (r.oben - r.unten));
 }
 
+// How much of the text box the symbols marked so far cover: a symbol is no line a label
+// may graze, its whole box and a gap of half a millimetre about it count.
+long long Symbollast(const Rechteck &r) {
+  const int g = Logisch(0.5 * Pixel_pro_mm);
+  long long A = 0;
+  for (const Rechteck &k : Symbole)
+    A += Ueberdeckung(r, {std::min(k.links, k.rechts) - g, std::max(k.oben, k.unten) + g,
+                          std::max(k.links, k.rechts) + g, std::min(k.oben, k.unten) - g});
+  return A;
+}
+
 // The cell the labels of window Fenster keep to.
 bool Beschriftungszelle(int Fenster, Rechteck &z) {
   if (!eigene_Zelle) return Bildzelle(Fenster, z);
@@ -61,11 +79,33 @@ bool Beschriftungszelle(int Fenster, Rechteck &z) {
   return true;
 }
 
-// What a text box would cover: labels placed before and lines drawn since the picture began.
+// Text boxes overlapping by less than a sixth of the cell height only touch.
+Rechteck Innen(const Rechteck &r) {
+  const int d = std::max(1, (r.oben - r.unten) / 6);
+  return {r.links + d, r.oben - d, r.rechts - d, r.unten + d};
+}
+
+// What a text box would cover: labels and figures placed before, symbols, and lines drawn
+// since the picture began.
 long long Belegung(const Zeichenflaeche &dc, const Rechteck &r, const Rechteck &Text) {
-  long long decke = Linienlast(dc, Text);
-  for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+  long long decke = Linienlast(dc, Text) + Symbollast(Text);
+  for (const Belegt &f : Beschriftungen) decke += Ueberdeckung(r, f.Umriss);
   return decke;
+}
+
+// How much the extension from (px, py) to a label moved to (x, y) runs through the texts
+// written before: crossed length times text height, as Linienlast.
+long long Verlaengerungslast(int Fenster, double px, double py, double x, double y) {
+  if (x == px && y == py) return 0;
+  const Punkt a = Fensterpunkt(Fenster, px, py), b = Fensterpunkt(Fenster, x, y);
+  long long L = 0;
+  for (const Belegt &f : Beschriftungen) {
+    if (!f.Wert) continue;
+    const Rechteck i = Innen(f.Text);
+    L += static_cast<long long>(Strecke_im_Rechteck(a.x, a.y, b.x, b.y, i.links, i.rechts, i.unten, i.oben) *
+                                (f.Text.oben - f.Text.unten));
+  }
+  return L;
 }
 
 // While values are held back: keeps the writing for later, in the text colour in force now.
@@ -77,21 +117,6 @@ bool zurueckgehalten(Zeichenflaeche &dc, std::function<void()> schreiben) {
     dc.Textfarbe_setzen(alt);
   });
   return true;
-}
-
-// How much the extension from (px, py) to a label moved to (x, y) runs through the texts
-// written before: crossed length times text height, as Linienlast.
-long long Verlaengerungslast(int Fenster, double px, double py, double x, double y) {
-  if (x == px && y == py) return 0;
-  const Punkt a = Fensterpunkt(Fenster, px, py), b = Fensterpunkt(Fenster, x, y);
-  long long L = 0;
-  for (const Rechteck &t : Textboxen) {
-    const int d = std::max(1, (t.oben - t.unten) / 6);
-    L += static_cast<long long>(
-        Strecke_im_Rechteck(a.x, a.y, b.x, b.y, t.links + d, t.rechts - d, t.unten + d, t.oben - d) *
-        (t.oben - t.unten));
-  }
-  return L;
 }
 
 }  // namespace
@@ -112,8 +137,17 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
   Beschriftung_platzieren(dc, Fenster, x, y, t, transparent, a, b, Schrift_Hoehe, Schriftart);
 }
 
-void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
-                             bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
+namespace {
+
+// The place found for a label: its box (leader included) and its text's box, whether it
+// is free, and whether the text would lie over another label.
+struct Platz {
+  Rechteck Umriss, Text;
+  bool frei = false, verdeckt = false;
+};
+
+Platz Platz_suchen(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                   bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
   Rechteck z;
   const bool Zelle = Beschriftungszelle(Fenster, z);
   int &sx = transparent ? a : b, &sy = transparent ? b : a;
@@ -144,7 +178,7 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
           y += oben > 0 ? k * h : -k * h;
         const Rechteck r = Umriss();
         const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
-        long long decke = Belegung(dc, r, Text) + Verlaengerungslast(Fenster, px, py, x, y);
+        const long long decke = Belegung(dc, r, Text) + Verlaengerungslast(Fenster, px, py, x, y);
         if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
           best_raus = raus, best_decke = decke, bx = sx, by = sy, bpx = x, bpy = y;
         if (raus == 0 && decke == 0) {
@@ -153,8 +187,44 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
         }
       }
   sx = bx, sy = by, x = bpx, y = bpy;
-  Beschriftungen.push_back(Umriss());
-  Textboxen.push_back(Text);
+  Platz P;
+  P.Umriss = Umriss();
+  P.Text = Text;
+  P.frei = frei;
+  if (!frei) {
+    const Rechteck i = Innen(Text);
+    for (const Belegt &f : Beschriftungen) P.verdeckt = P.verdeckt || (f.Wert && Ueberdeckung(i, f.Text) > 0);
+  }
+  return P;
+}
+
+// Shorter forms of a number label, one decimal less each ("8.93", "8.9", "9"); none for
+// another text, and none that would read 0 for a value that is not.
+std::vector<std::string> Kuerzungen(const std::string &t) {
+  std::vector<std::string> K;
+  const std::size_t a = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
+  if (a == std::string::npos) return K;
+  const std::string z = t.substr(a, e - a + 1);
+  const std::size_t p = z.find('.');
+  if (p == std::string::npos || z.find_first_of("eE") != std::string::npos) return K;
+  char *Ende = nullptr;
+  const double v = std::strtod(z.c_str(), &Ende);
+  if (Ende != z.c_str() + z.size() || !std::isfinite(v)) return K;
+  for (int n = static_cast<int>(z.size() - p - 2); n >= 0; --n) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", n, v);
+    if (std::strtod(b, nullptr) == 0 && v != 0) break;
+    K.emplace_back(b);
+  }
+  return K;
+}
+
+}  // namespace
+
+void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double &y, const std::string &t,
+                             bool transparent, int &a, int &b, int Groesse, const std::string &Schrift) {
+  const Platz P = Platz_suchen(dc, Fenster, x, y, t, transparent, a, b, Groesse, Schrift);
+  Beschriftungen.push_back({P.Umriss, P.Text, true});
 }
 
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
@@ -164,13 +234,28 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
       }))
     return;
   double lx = x, ly = y;
-  Beschriftung_platzieren(dc, Fenster, lx, ly, t, transparent, a, b, Groesse, Schrift);
+  int la = a, lb = b;
+  std::string w = t;
+  Platz P = Platz_suchen(dc, Fenster, lx, ly, w, transparent, la, lb, Groesse, Schrift);
+  // No place free: a shorter number may find one; else the label takes the least covered
+  // place, and is left out where it would lie over another label.
+  if (!P.frei && Beschriftung_im_Bild())
+    for (const std::string &k : Kuerzungen(t)) {
+      double kx = x, ky = y;
+      int ka = a, kb = b;
+      const Platz K = Platz_suchen(dc, Fenster, kx, ky, k, transparent, ka, kb, Groesse, Schrift);
+      if (!K.frei) continue;
+      P = K, w = k, lx = kx, ly = ky, la = ka, lb = kb;
+      break;
+    }
+  if (P.verdeckt && Beschriftung_im_Bild()) return;
+  Beschriftungen.push_back({P.Umriss, P.Text, true});
   if (lx != x || ly != y)
     Linie_zeichnen(dc, Fenster, Linie_voll, 0.2, transparent ? dc.Textfarbe() : Farbe_Schwarz, x, y, lx, ly);
   if (transparent)
-    Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
+    Text_mit_Hinweislinie_transparent(dc, Fenster, lx, ly, w, Groesse, Schrift, la, lb);
   else
-    Text_mit_Hinweislinie(dc, Fenster, lx, ly, t, Groesse, Schrift, a, b);
+    Text_mit_Hinweislinie(dc, Fenster, lx, ly, w, Groesse, Schrift, la, lb);
 }
 
 void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
@@ -250,7 +335,7 @@ int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::arra
                      static_cast<int>(std::ceil(x1)), static_cast<int>(std::floor(y0))};
     const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
     long long decke = 0;
-    for (const Rechteck &f : Beschriftungen) decke += Ueberdeckung(r, f);
+    for (const Belegt &f : Beschriftungen) decke += Ueberdeckung(r, f.Umriss);
     double L = 0;
     for (const auto &[a, b] : dc.Gemerkte_Linien()) {
       // Into the text's frame: the length inside it, less a margin neighbours may touch.
@@ -301,14 +386,13 @@ int Groesse_fuer_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse, c
   return b > Raum ? std::max(150, static_cast<int>(Groesse * Raum / b)) : Groesse;
 }
 
-void Beschriftung_belegen(const Rechteck &r, bool Text) {
-  Beschriftungen.push_back(r);
-  if (Text) Textboxen.push_back(r);
-}
+void Beschriftung_belegen(const Rechteck &r, bool Text) { Beschriftungen.push_back({r, r, Text}); }
+
+void Beschriftung_Symbol(const Rechteck &r) { Symbole.push_back(r); }
 
 void Beschriftungen_loeschen(Zeichenflaeche &dc) {
   Beschriftungen.clear();
-  Textboxen.clear();
+  Symbole.clear();
   dc.Linien_merken(true);
   im_Bild = true;
   eigene_Zelle = false;
@@ -317,7 +401,6 @@ void Beschriftungen_loeschen(Zeichenflaeche &dc) {
 void Beschriftungen_beenden(Zeichenflaeche &dc) {
   dc.Linien_merken(false);
   im_Bild = false;
-  eigene_Zelle = false;
 }
 
 bool Beschriftung_im_Bild() { return im_Bild; }

@@ -25,7 +25,9 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
                              bool transparent, int &a, int &b, int Groesse, const std::string &Schrift);
 // A value label with its leader from (x, y) at the place chosen above: an extension runs
 // from (x, y) to the leader when the label moved off (in the text colour, or black for
-// an opaque label).
+// an opaque label). In a picture, where no place is free, a number is shortened by
+// decimals when that frees one; else the label stays at the least covered place, and is
+// left out where its text would lie over another label.
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
                               bool transparent, int a, int b, int Groesse, const std::string &Schrift);
 // While one lives, the values written through Wert_platziert_schreiben and
@@ -68,6 +70,9 @@ int Groesse_fuer_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse, c
 // Marks a box (logical units) as taken, for a figure the labels should keep off; a
 // text's box (Text) is also kept clear of the extension lines of later labels.
 void Beschriftung_belegen(const Rechteck &r, bool Text = false);
+// Marks the box (logical units) of a symbol drawn, a support's circle: labels keep half a
+// millimetre off it, as they do not off a line they only graze.
+void Beschriftung_Symbol(const Rechteck &r);
 // Forgets the boxes and starts the device's line log afresh (a new picture).
 void Beschriftungen_loeschen(Zeichenflaeche &dc);
 // Ends the picture: the line log stops; labels of arrows drawn outside a picture keep

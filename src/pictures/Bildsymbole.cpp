@@ -247,6 +247,10 @@ void Lager_zeichnen_3D(Zeichenflaeche &dc, int Fenster, int i, int Tabelle, doub
       Linie_zeichnen(dc, Fenster, Linie_voll, Schrift_Faktor[3], Farbe_aktuell, qu, qv, qu - sx, qv - sy);
     } else if (verschoben) {
       Kreis_zeichnen(dc, Fenster, Schrift_Faktor[0], Farbe_aktuell, qu, qv, -0.8);
+      // The circle of the bar stands where a node's label would go first: labels keep off it.
+      const Punkt m = Fensterpunkt(Fenster, qu, qv);
+      const int R = Logisch(0.8 * Pixel_pro_mm);
+      Beschriftung_Symbol({m.x - R, m.y + R, m.x + R, m.y - R});
     }
   }
 }

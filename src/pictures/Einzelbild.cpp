@@ -523,16 +523,47 @@ int Plateaumitte(const std::vector<double> &W, int n, int k, bool groesster) {
 
 // Widens the fitted extents until the plane loads of the picture, stacked on their members
 // and nodes as drawn, stay inside the cell: a trial drawing measures how far they reach.
-void Lastraum_lassen(Bild &B) {
+// Fuss (mm) is kept free at the cell's foot, over the reaction sums' line.
+void Lastraum_lassen(Bild &B, double Fuss = 2, bool am_Ursprung = false) {
+  // A trial at the sheet's origin makes the fit depend on the cell's size alone and not on
+  // its place: pictures of one size side by side come out alike.
+  struct Ursprung_halten {
+    Bild &B;
+    const bool an;
+    const double x = VP_x[B.F], y = VP_y[B.F];
+    ~Ursprung_halten() {
+      if (!an) return;
+      VP_x[B.F] = x, VP_y[B.F] = y;
+      Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+    }
+  } Ursprung{B, am_Ursprung};
+  if (am_Ursprung) {
+    VP_x[B.F] = VP_y[B.F] = 0;
+    Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
+  }
   Rechteck Z;
   if (!Bildzelle(B.F + 1, Z)) return;
   const int Rand = Logisch(2 * Pixel_pro_mm);  // 2 mm inside the cell, clear of its caption
+  const int Rand_unten = Logisch(std::max(2.0, Fuss) * Pixel_pro_mm);
   // The loads keep their size on paper while the model shrinks: a few rounds, each
   // asking a little more than the overshoot.
+  double Ueberstand = -1;
   for (int Lauf = 0; Lauf < 8; ++Lauf) {
     Aufzeichnungsflaeche Probe;
     Probe.Abbildungsmodus_setzen(B.dc.Abbildungsmodus());
     Probe.Fensterursprung_setzen(B.dc.Fensterursprung().x, B.dc.Fensterursprung().y);
+    if (am_Ursprung) {
+      // The labels of the trial go where the picture's will: off the members and the
+      // supports' symbols, which the trial draws first as the loads picture does.
+      Beschriftungen_loeschen(Probe);
+      Bild P{Probe};
+      P.F = B.F, P.xMin = B.xMin, P.xMax = B.xMax, P.yMin = B.yMin, P.yMax = B.yMax;
+      P.s = VP_Massstab[B.F + 1] != 0 ? VP_Massstab[B.F + 1] : 1.0;
+      P.Art = Art_Lasten, P.Fall = B.Fall;
+      Stablinien(P);
+      Lagerbild(P);
+      Probe.Leeren();
+    }
     Lastbild_zeichnen(Probe, B.F + 1, B.Fall, B.xMin, B.xMax, B.yMin, B.yMax);
     if (Probe.Aufrufe.empty()) break;
     Rechteck u = Probe.Umriss(Probe.Aufrufe.front());
@@ -542,9 +573,13 @@ void Lastraum_lassen(Bild &B) {
            std::min(u.unten, r.unten)};
     }
     const double l = std::max(0, Z.links + Rand - u.links), r = std::max(0, u.rechts - Z.rechts + Rand),
-                 b = std::max(0, Z.unten + Rand - u.unten), o = std::max(0, u.oben - Z.oben + Rand);
+                 b = std::max(0, Z.unten + Rand_unten - u.unten), o = std::max(0, u.oben - Z.oben + Rand);
     const double s = VP_Massstab[B.F + 1] * Pixel_pro_mm / 1.5;
     if ((l == 0 && r == 0 && b == 0 && o == 0) || !(s > 0)) break;
+    // Labels that only hop from place to place as the model shrinks ask no more room: a
+    // round that gains nothing ends the widening.
+    if (am_Ursprung && Ueberstand >= 0 && l + r + b + o >= Ueberstand) break;
+    Ueberstand = l + r + b + o;
     B.xMin -= l / s, B.xMax += r / s, B.yMin -= b / s, B.yMax += o / s;
     Bildfenster_einpassen(B.F, B.F + 1, B.xMin, B.xMax, B.yMin, B.yMax);
   }
@@ -889,15 +924,23 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
   if (!raeumlich() && Art == Art_Lasten)
     for (const Lastbild_Anteil &a : Lastbild_Anteile(Fall))
       Lastlinien = Lastlinien || !Lastbild_Fallzeilen(a.Fall).empty();
+  // A spatial loads picture shows the structure of the system picture beside it at the
+  // same scale and place: both are fitted with the room the case's load and reaction
+  // arrows take in a trial drawing, and with that of the dimension lines.
+  const bool Lastraum_3D =
+      raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster) ||
+                      (Art == Art_System && Bilder_Modus == 1 && Bild_ein[Bildart_Lasten]));
   double Massraum = 0;
-  if (Art == Art_System && !ListeBEMA.empty())
+  if ((Art == Art_System || Lastraum_3D) && !ListeBEMA.empty())
     for (const Masskette &K : Massketten())
       Massraum = std::max(Massraum, std::fabs(K.Versatz) + 3 + Schrift_Hoehe / 100.0);
   const double Skala_vorher = VP_Massstab[Fenster + 1];
-  if ((!raeumlich() && (Reaktionen || Lastlinien)) ||
-      (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) || Massraum > 0)
-    Pfeilraum_lassen(B, Lastlinien, Massraum);
-  if (Art == Art_Lasten && (raeumlich() || (Lastlinien && Lastbild_angefordert && !Spektrum_Ersatzlasten)))
+  if ((!raeumlich() && (Reaktionen || Lastlinien)) || Massraum > 0) Pfeilraum_lassen(B, Lastlinien, Massraum);
+  // The line of the reaction sums stands at the cell's foot, 2 to 5.2 mm above its edge.
+  const double Summenfuss = 6;
+  if (Lastraum_3D)
+    Lastraum_lassen(B, Ergebnisse ? Summenfuss : 2, true);
+  else if (Art == Art_Lasten && Lastlinien && Lastbild_angefordert && !Spektrum_Ersatzlasten)
     Lastraum_lassen(B);
   if (Ergebnisse && nLast >= 1 && Art != Art_System && Art != Art_Lasten && Art != Art_Stabilitaet &&
       !(Art == Art_Biegelinie && Fall == Grenzlinienfall && nMaMi > 0))
@@ -931,6 +974,9 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
       (Art == Art_Lasten && (!Ergebnisse || job_Berechnung == Job_Eigenfrequenzen)) || Art == Art_Biegelinie)
     Lagerbild(B);
   if (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) {
+    // The labels keep off the band of the sums' line, which is written last.
+    if (Rechteck Z; Ergebnisse && Bildzelle(Fenster + 1, Z))
+      Beschriftung_belegen({Z.links, Z.unten + Logisch(Summenfuss * Pixel_pro_mm), Z.rechts, Z.unten});
     Lastbild_zeichnen(dc, Fenster + 1, Fall, B.xMin, B.xMax, B.yMin, B.yMax);
     if (isFAWE && Art == Art_Lasten && Ergebnisse)
       Fallzeile = Fachwerk_Reaktionssummen(dc, Fenster, Fall, Titel);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/Rahmen3D.h"
+#include "drawing/Beschriftung.h"
 #include "drawing/Lastbildzustand.h"
 #include "drawing/Linien.h"
 #include "drawing/Projektion.h"
@@ -53,6 +54,12 @@ std::string Text(double v) {
   return t;
 }
 int Seite(double v) { return v < 0 ? -1 : 1; }
+
+// The value of an arrow or block at its middle, at the first free place about it, after
+// the arrow: drawn later, the arrow would run through it.
+void Beschriften(Zeichenflaeche &dc, int F, double x, double y, double q) {
+  Wert_platziert_schreiben(dc, F, x, y, Text(q), false, Seite(-q), Seite(q), Schrift_Hoehe, Schriftart);
+}
 
 void Pfeil(Zeichenflaeche &dc, int F, bool Doppel, bool Kopf, double x, double y, double L, double phi) {
   if (Doppel && Kopf)
@@ -145,7 +152,6 @@ int Block(Zeichenflaeche &dc, int F, int m, double q1, double q2, double a, doub
                  By = (Y[0] + Y[1]) / 2;
     const double Mx = (Tx + Bx) / 2, My = (Ty + By) / 2;
     const double Laenge = std::hypot(Bx - Tx, By - Ty) * Lastbild_Skala;
-    Text_mit_Hinweislinie(dc, F, Mx, My, Text(q1), Schrift_Hoehe, Schriftart, Seite(-q1), Seite(q1));
     const double phi =
         Art == Achsen::lokal && (D == 1 || D == 4) ? Richtung(0, 0, q1) : std::atan2(By - Ty, Bx - Tx);
     if (Art == Achsen::lokal && s <= 0)  // imposed strains: a line without head, never turned
@@ -153,6 +159,7 @@ int Block(Zeichenflaeche &dc, int F, int m, double q1, double q2, double a, doub
             D == 1 || D == 4 ? Richtung(0, 0, 1.0) : std::atan2(By - Ty, Bx - Tx));
     else
       Pfeil(dc, F, Doppel, true, Mx, My, Laenge, phi);
+    Beschriften(dc, F, Mx, My, q1);
     return 1;
   }
   for (int i = 0; i <= 1; ++i) {
@@ -162,9 +169,8 @@ int Block(Zeichenflaeche &dc, int F, int m, double q1, double q2, double a, doub
     const double Laenge = std::hypot(X[i] - X[t], Y[i] - Y[t]) * Lastbild_Skala;
     if (!(Laenge > 1e-9)) continue;
     const double Mx = (X[i] + X[t]) / 2, My = (Y[i] + Y[t]) / 2;
-    Text_mit_Hinweislinie(dc, F, Mx, My, Text(q), Schrift_Hoehe, Schriftart, Seite(-q), Seite(q));
-    if (Art == Achsen::global || s <= 0) continue;
-    Pfeil(dc, F, Doppel, true, Mx, My, Laenge, Richtung(t, i, q));
+    if (Art != Achsen::global && s > 0) Pfeil(dc, F, Doppel, true, Mx, My, Laenge, Richtung(t, i, q));
+    Beschriften(dc, F, Mx, My, q);
   }
   return 1;
 }

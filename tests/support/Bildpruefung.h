@@ -21,6 +21,20 @@ inline bool in(Punkt p, const Rechteck &z, int r) {
   return p.x > z.links + r && p.x < z.rechts - r && p.y > z.unten + r && p.y < z.oben - r;
 }
 
+// The octagon inscribed in an ellipse's box, closed: the figure a circle stands for where
+// it is compared with texts.
+inline std::vector<Punkt> Ellipsenumriss(const Rechteck &r) {
+  const double mx = 0.5 * (r.links + r.rechts), my = 0.5 * (r.oben + r.unten);
+  const double ax = 0.5 * std::abs(r.rechts - r.links), ay = 0.5 * std::abs(r.oben - r.unten);
+  std::vector<Punkt> p;
+  for (int k = 0; k <= 8; ++k) {
+    const double t = (k % 8) * M_PI / 4;
+    p.push_back({static_cast<int>(std::lround(mx + ax * std::cos(t))),
+                 static_cast<int>(std::lround(my + ay * std::sin(t)))});
+  }
+  return p;
+}
+
 // A text's own frame: u along its baseline from the anchor, v down its cell.
 struct Textlage {
   double ax, ay, bx, by, hx, hy, w, h;
@@ -124,6 +138,15 @@ inline std::string Erster_Bildfehler(const Aufzeichnungsflaeche &dc, const std::
       if (l.Art == Aufrufart::Linie && T.durch(l.Punkte[0], l.Punkte[1]) > Toleranz)
         return "Linie durch Text \"" + a.Text + "\" (Farbe " + std::to_string(l.Zeichenstift.Farbe) + ", " +
                (i < t.Index ? "davor" : "danach") + ", Zelle " + std::to_string(t.Zelle) + ")";
+      // A circle of a symbol (support, node) under a text hides it as a line would.
+      if (l.Art == Aufrufart::Ellipse) {
+        const std::vector<Punkt> p = Ellipsenumriss(l.Rahmen);
+        double L = 0;
+        for (std::size_t k = 1; k < p.size(); ++k) L += T.durch(p[k - 1], p[k]);
+        if (L > Toleranz)
+          return "Kreis durch Text \"" + a.Text + "\" (Farbe " + std::to_string(l.Zeichenstift.Farbe) + ", " +
+                 (i < t.Index ? "davor" : "danach") + ", Zelle " + std::to_string(t.Zelle) + ")";
+      }
     }
   }
   return {};
