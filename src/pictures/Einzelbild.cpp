@@ -746,6 +746,9 @@ void Diagramme(const Bild &B) {
       }
     }
   }
+  // Every label's connector is drawn before the first label is placed: a connector drawn
+  // later would strike a label already written.
+  const Werte_zurueckhalten Werte;
   for (const auto &b : Beschriftungen) b();
   const bool Extreme =
       Werte_anzeigen == 1 || ((Werte_anzeigen == 2 || Werte_anzeigen == 3) && B.Art == Art_Biegelinie);

@@ -67,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Blattfall{"bild_portal_stapel.txt", Alle}, Blattfall{"bild_rost_lako.txt", Alle},
                       Blattfall{"bild_rost_einspannung.txt", Alle}, Blattfall{"bild_fachwerk_lako.txt", Alle},
                       Blattfall{"bild_rahmen3d_lako.txt", Alle}, Blattfall{"bild_zweifeld_mami.txt", Alle},
-                      Blattfall{"bild_rahmen_mami.txt", Alle},
-                      Blattfall{"bild_raum3d_lako.txt", {Bildart_System, Bildart_Lasten}}));
+                      Blattfall{"bild_rahmen_mami.txt", Alle}, Blattfall{"bild_raum3d_lako.txt", Alle}));
 
 }  // namespace
 
