@@ -381,17 +381,39 @@ TR_INLINE void Rueckwaerts(double **K, int n, int b, double **R, int nR) {
   }
 }
 
+// Row by row, all cases at once: the band is read once, whatever the number of cases.
+template <int B>
+TR_INLINE void Vorwaerts(double **K, int n, int b, double **R, int nR) {
+  for (int i = 1; i <= n; ++i) {
+    const double *z = K[i];
+    const int len = std::min(b, n - i + 1) - 1;
+    for (int m = 1; m <= nR; ++m) {
+      double *r = R[m];
+      const double x = r[i];
+      if (x != 0 && len > 0) axpy_minus<B>(r + i + 1, x, z + 2, len);
+      r[i] = x / z[1];
+    }
+  }
+}
+
 #if TR_X86
 int Zerlegen_basis(Lauf &L) { return Zerlegen<2>(L); }
 void Rueckwaerts_basis(double **K, int n, int b, double **R, int nR) { Rueckwaerts<2>(K, n, b, R, nR); }
+void Vorwaerts_basis(double **K, int n, int b, double **R, int nR) { Vorwaerts<2>(K, n, b, R, nR); }
 
 __attribute__((target("avx2,fma"))) int Zerlegen_avx2(Lauf &L) { return Zerlegen<4>(L); }
 __attribute__((target("avx2,fma"))) void Rueckwaerts_avx2(double **K, int n, int b, double **R, int nR) {
   Rueckwaerts<4>(K, n, b, R, nR);
 }
+__attribute__((target("avx2,fma"))) void Vorwaerts_avx2(double **K, int n, int b, double **R, int nR) {
+  Vorwaerts<4>(K, n, b, R, nR);
+}
 __attribute__((target("avx512f,fma"))) int Zerlegen_avx512(Lauf &L) { return Zerlegen<8>(L); }
 __attribute__((target("avx512f,fma"))) void Rueckwaerts_avx512(double **K, int n, int b, double **R, int nR) {
   Rueckwaerts<8>(K, n, b, R, nR);
+}
+__attribute__((target("avx512f,fma"))) void Vorwaerts_avx512(double **K, int n, int b, double **R, int nR) {
+  Vorwaerts<8>(K, n, b, R, nR);
 }
 
 int Befehlssatz_vorhanden() {
@@ -407,6 +429,7 @@ int Befehlssatz_vorhanden() {
 #else
 int Zerlegen_basis(Lauf &L) { return Zerlegen<1>(L); }
 void Rueckwaerts_basis(double **K, int n, int b, double **R, int nR) { Rueckwaerts<1>(K, n, b, R, nR); }
+void Vorwaerts_basis(double **K, int n, int b, double **R, int nR) { Vorwaerts<1>(K, n, b, R, nR); }
 int Befehlssatz_vorhanden() { return 0; }
 #endif
 
@@ -463,31 +486,29 @@ int Band_Determinante(double **K, int n, int b, double *LogBetrag, int *Negativ)
   return Vorzeichen;
 }
 
-void Band_rueckwaerts(double **K, int n, int b, double **R, int nR) {
-  if (n < 1 || b < 1 || nR < 1) return;
+namespace {
+
+// Forward (vorwaerts) or back substitution with the loops of the instruction set in use.
+void Einsetzen(double **K, int n, int b, double **R, int nR, bool vorwaerts) {
 #if TR_X86
   switch (Befehlssatz()) {
     case 2:
-      return Rueckwaerts_avx512(K, n, b, R, nR);
+      return (vorwaerts ? Vorwaerts_avx512 : Rueckwaerts_avx512)(K, n, b, R, nR);
     case 1:
-      return Rueckwaerts_avx2(K, n, b, R, nR);
+      return (vorwaerts ? Vorwaerts_avx2 : Rueckwaerts_avx2)(K, n, b, R, nR);
   }
 #endif
-  Rueckwaerts_basis(K, n, b, R, nR);
+  (vorwaerts ? Vorwaerts_basis : Rueckwaerts_basis)(K, n, b, R, nR);
+}
+
+}  // namespace
+
+void Band_rueckwaerts(double **K, int n, int b, double **R, int nR) {
+  if (n < 1 || b < 1 || nR < 1) return;
+  Einsetzen(K, n, b, R, nR, false);
 }
 
 void Band_vorwaerts_einsetzen(double **K, int n, int b, double **R, int nR) {
   if (n < 1 || b < 1) return;
-  // Row by row, all cases at once: the band is read once, whatever the number of cases.
-  for (int i = 1; i <= n; ++i) {
-    const double *z = K[i];
-    const int jmax = std::min(b, n - i + 1);
-    for (int m = 1; m <= nR; ++m) {
-      double *r = R[m];
-      const double x = r[i];
-      if (x != 0)
-        for (int j = 2; j <= jmax; ++j) r[i + j - 1] -= z[j] * x;
-      r[i] = x / z[1];
-    }
-  }
+  Einsetzen(K, n, b, R, nR, true);
 }

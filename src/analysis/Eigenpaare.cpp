@@ -306,7 +306,7 @@ int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E, B
   Eigen::Index nOp = 0;
   Eigen::VectorXd theta(ncv), est(ncv);
   Eigen::MatrixXd Y(ncv, nev);
-  constexpr double tol = 1e-10;
+  const double tol = E.Restgrenze;
   constexpr int maxNeustarts = 1000;
   int nkonv = 0;
   // Ritz pairs, the wanted (largest) first.
@@ -352,6 +352,13 @@ int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E, B
         T.Esc_pruefen();
       }
       if (nkonv >= nev || Neustart >= maxNeustarts) break;
+      // The operator's largest value is 1 / lambda_1: met and above the bound, the lowest
+      // value is all the caller needs.
+      if (E.Abbruch_ausser > 0 && std::fabs(theta[0] - 1) > E.Abbruch_ausser * std::fabs(theta[0]) &&
+          std::fabs(est[0]) * fac.f_norm() < tol * std::fabs(theta[0])) {
+        E.abgebrochen = true;
+        break;
+      }
       // Restart with the nev_adj wanted values kept (ARPACK's rule, as Spectra applies it).
       int k = nev + std::min(nkonv, (ncv - nev) / 2);
       if (k == 1 && ncv >= 6)
@@ -372,7 +379,7 @@ int Lanczos_loesen(const Freiband &K, const Freiband &B, int m, Eigenpaare &E, B
       fac.factorize_from(k, ncv, nOp);
       Ritz();
     }
-    if (nkonv < nev) {
+    if (nkonv < nev && !E.abgebrochen) {
       Eigenloesung_konvergiert = 0;
       Meldung_einmal(Text_formatiert(
           "Eigenwerte nach Lanczos: keine Konvergenz nach %i Schritten - das Ergebnis ist nur eine Näherung",
@@ -435,8 +442,11 @@ int Eigenpaare_berechnen(const Freiband &K, const Freiband &B, int m, bool Vekto
   if (Vektoriteration) m = 1;
   m = std::clamp(m, 1, std::max(n, 1));
   std::vector<double> Start = std::move(E.Start);
+  const double Restgrenze = E.Restgrenze, Abbruch_ausser = E.Abbruch_ausser;
   E = Eigenpaare{};
   E.Start = std::move(Start);
+  E.Restgrenze = Restgrenze;
+  E.Abbruch_ausser = Abbruch_ausser;
   if (n < 1) return Eigenpaare_keine;
   Eigenpaare_Lanczos_zuletzt = n > Eigenpaare_voll_bis && 2 * m < n;
   if (Eigenpaare_Lanczos_zuletzt) return Lanczos_loesen(K, B, m, E, Zerlegung);

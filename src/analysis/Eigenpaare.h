@@ -72,6 +72,14 @@ struct Eigenpaare {
   // Lanczos road: the start of the next solution of a like system (the sum of the wanted
   // vectors found), so that a repeated solution converges in a few steps; empty: random.
   std::vector<double> Start;
+  // Lanczos road: residual bound of a converged pair relative to its value. A caller that
+  // refines the pairs itself may take them coarser.
+  double Restgrenze = 1e-10;
+  // Lanczos road: above 0, the solution may end as soon as the lowest value is met (to the
+  // residual bound) and lies farther than this from 1 (relative): the caller then reads
+  // lambda[1] only.
+  double Abbruch_ausser = 0;
+  bool abgebrochen = false;  // it did
 };
 
 // A mode phi[1..] scaled so that its component of largest magnitude is +1, as the

@@ -110,18 +110,23 @@ class Faktoren_verfeinern {
     double s = eta;
     x_ = phi;
     Normieren2(x_);
+    bool aufgestellt = false;  // the band holds K(s) already
     for (int Schritt = 1; Schritt <= 12; ++Schritt) {
       // The tangent of the first step serves the later ones: it only steers the step, the
       // root itself is where K(s) is singular.
       if (Schritt == 1) {
+        // D = (K(s) - K(s (1 + h))) / (s h) on the entries of K(s (1 + h)), read from the
+        // band as it stands: both levels share the members' pattern.
         const double h = 1e-6;
         Aufstellen(s * (1 + h));
-        Freiband_aus_Gesamtband(n_, Kh_);
+        Freiband_aus_Gesamtband(n_, D_);
         Aufstellen(s);
-        Freiband_aus_Gesamtband(n_, Ks_);
-        Freiband_Differenz(Ks_, Kh_, D_);
-        for (double &w : D_.Wert) w /= s * h;
-      } else {
+        for (int i = 1; i <= n_; ++i) {
+          const int g = FrGrListe[i];
+          for (std::size_t k = D_.Zeile[i]; k < D_.Zeile[i + 1]; ++k)
+            D_.Wert[k] = (GesStMatrix[g][FrGrListe[D_.Spalte[k]] - g + 1] - D_.Wert[k]) / (s * h);
+        }
+      } else if (!aufgestellt) {
         Aufstellen(s);
       }
       double Log = 0;
@@ -150,6 +155,23 @@ class Faktoren_verfeinern {
         eta = s;
         a_vorher_ = 0;
         return true;
+      }
+      // The mode in hand is a null vector of K(s) to the square of the step, so the level
+      // where x K(eta) x vanishes for it (a stationary value) is the root to the fourth
+      // power of the step: one assembly, no factorisation. Taken where that last correction
+      // is far below the printed digits; otherwise the next step factors this band.
+      if (fest_) {
+        Aufstellen(s);
+        aufgestellt = true;
+        const double c = Rayleigh_Korrektur();
+        if (std::isfinite(c) && std::fabs(c) <= 1e-7 * s) {
+          // Below 1e-4 the error left is the tangent's rounding rather than the square of
+          // the step.
+          if (a > 1e-4 && a < 0.1) kappa_ = std::max(kappa_, std::fabs(c) / s / (a * a));
+          eta = s + c;
+          a_vorher_ = 0;
+          return true;
+        }
       }
     }
     eta = s;
@@ -246,12 +268,31 @@ class Faktoren_verfeinern {
     Band_rueckwaerts(GesStMatrix, nFrGr, nBand, R, 1);
     for (int i = 1; i <= n_; ++i) y[i] = r_[FrGrListe[i]];
   }
+  // x K(s) x / x D x for x = x_ with K(s) as assembled in the band (upper half, over the
+  // free degrees of freedom): the step from s to the level where x K x vanishes.
+  double Rayleigh_Korrektur() {
+    std::fill(r_.begin(), r_.end(), 0.0);
+    for (int i = 1; i <= n_; ++i) r_[FrGrListe[i]] = x_[i];
+    double xKx = 0;
+    for (int d = 1; d <= nFrGr; ++d) {
+      const double v = r_[d];
+      if (v == 0) continue;
+      const double *z = GesStMatrix[d];
+      const int jmax = std::min(nBand, nFrGr - d + 1);
+      double Zeile = 0;
+      for (int j = 2; j <= jmax; ++j) Zeile += z[j] * r_[d + j - 1];
+      xKx += v * (z[1] * v + 2 * Zeile);
+    }
+    D_.mal(x_.data(), q_.data());
+    const double xDx = Skalar(x_, q_);
+    return xKx / xDx;
+  }
   // mu of the tangent pencil nearest to 0 by inverse iteration from x_, with the Rayleigh
   // quotient y K y / y D y of each iterate. x_ leaves normalised.
   bool Inverse_Iteration(const std::vector<const std::vector<double> *> &Gleiche, double &mu) {
     double mu_vorher = 0;
     fest_ = true;
-    for (int it = 1; it <= 8; ++it) {
+    for (int it = 1; it <= 16; ++it) {
       Loesen(x_, y_);
       // Apart from the modes of an equal factor, which would draw the iteration to them.
       for (const std::vector<double> *o : Gleiche) {
@@ -283,7 +324,7 @@ class Faktoren_verfeinern {
   const std::vector<double> &N0_;
   std::vector<char> frei_;
   std::vector<double> x_, y_, q_, r_;
-  Freiband Kh_, Ks_, D_;
+  Freiband D_;
   double kappa_ = 0, a_vorher_ = 0;
   double s_ = 0;       // the level of the factors in hand
   bool fest_ = false;  // the last inverse iteration settled
@@ -311,6 +352,14 @@ int Lastniveau_iterieren(bool Jacobi) {
   Freiband K0, Kn, B;
   Bandfaktor F0;
   Eigenpaare E;
+  // Without snap-through every factor is refined to a root at its own level afterwards: the
+  // linearised problem only gives the start values, and a coarse residual serves them.
+  const bool verfeinern = !iKnickOption;
+  if (verfeinern) {
+    E.Restgrenze = 1e-4;
+    // A level far from the first factor only shows where the next level lies.
+    E.Abbruch_ausser = 2 * tol;
+  }
 
   std::vector<double> N0;
   bKnickJob = 1;
@@ -397,6 +446,7 @@ int Lastniveau_iterieren(bool Jacobi) {
       std::vector<std::vector<double>> Form(static_cast<std::size_t>(nEigen) + 1);
       // Roots met above one that was missed: they come back as the next candidates.
       std::vector<std::pair<double, std::vector<double>>> Vorrat;
+      double Verhaeltnis = 1;  // root / estimate of the last factor refined from its estimate
       for (int k = 1; k <= nEigen; ++k) {
         const double unten = k > 1 ? Wert[k - 1] : 0;
         auto Gleiche = [&](double r) {
@@ -414,7 +464,14 @@ int Lastniveau_iterieren(bool Jacobi) {
           Vorrat.erase(naechster);
         } else {
           phi = E.phi[k];
+          // Neighbouring estimates of the linearised problem err alike: the last factor's
+          // ratio of root to estimate brings the start nearer, a little above the root, so
+          // that its level still counts for the next factor.
+          const double Schaetzung = r, nah = r * Verhaeltnis * (1 + 2e-5);
+          if (Verhaeltnis > 0 && nah > unten * (1 + 1e-3)) r = nah;
           alle = V.verfeinern(r, phi, Gleiche(r)) && alle;
+          const double q = r / Schaetzung;
+          Verhaeltnis = q > 0.9 && q < 1.1 ? q : 0;
         }
         // The count of factors below a level shows a root that the linearised estimates
         // skipped: it brackets the lowest one above the last factor, and the iteration

@@ -123,6 +123,25 @@ TEST_P(Bandzerlegung_Block, VieleLastfaelle) {
     for (int j = 1; j <= f.b; ++j) ASSERT_EQ(B.K[i][j], 0.0);
 }
 
+// Right-hand sides that come after the factorisation (eigen solutions): forward and back
+// substitution with the factors alone, every instruction set; a case of zeros stays zero.
+TEST_P(Bandzerlegung_Block, RechteSeitenNachDerZerlegung) {
+  const auto [f, stufe] = GetParam();
+  Band_Befehlssatz_waehlen(stufe);
+  std::mt19937 g(f.n * 17 + f.b);
+  Band B(f.n, f.b, f.nR + 1);
+  std::vector<std::vector<double>> dicht;
+  fuellen(B, g, dicht);
+  auto x = rechte_seiten(B, g, dicht);
+  for (int i = 1; i <= f.n; ++i) B.R[f.nR + 1][i] = 0.0;
+  ASSERT_EQ(Band_vorwaerts(B.K, f.n, f.b, nullptr, 0), 0);
+  Band_vorwaerts_einsetzen(B.K, f.n, f.b, B.R, f.nR + 1);
+  Band_rueckwaerts(B.K, f.n, f.b, B.R, f.nR + 1);
+  for (int m = 1; m <= f.nR; ++m)
+    for (int i = 1; i <= f.n; ++i) ASSERT_NEAR(B.R[m][i], x[m][i], 1e-10) << "case " << m << " row " << i;
+  for (int i = 1; i <= f.n; ++i) ASSERT_EQ(B.R[f.nR + 1][i], 0.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Breiten, Bandzerlegung_Block,
                          ::testing::Combine(::testing::Values(Blockfall{40, 24, 1}, Blockfall{131, 40, 3},
                                                               Blockfall{300, 170, 2}, Blockfall{257, 200, 1},

@@ -124,4 +124,27 @@ TEST_F(Eigenpaare_test, BandproduktUndEintraege) {
   EXPECT_EQ(D.Wert.size(), 3u);
 }
 
+// The Lanczos road with a coarse residual and an early end: K diagonal, B = I, the lowest
+// value a standing apart and the others a cluster a (3 + j / 1000). Far from 1 the solution
+// ends as soon as the lowest is met, before the cluster is resolved; near 1 it gives all ten.
+TEST_F(Eigenpaare_test, LanczosEndetFruehFernVonEins) {
+  const int n = 400, m = 10;
+  for (const double a : {5.0, 1.001}) {
+    auto lambda = [&](int j) { return j == 1 ? a : a * (3 + j / 1000.0); };
+    Freiband K, B;
+    K.leeren(n), B.leeren(n);
+    for (int i = 1; i <= n; ++i) K.Eintrag(i, i, lambda(i)), B.Eintrag(i, i, 1);
+    K.abschliessen(), B.abschliessen();
+    Eigenpaare E;
+    E.Restgrenze = 1e-4;
+    E.Abbruch_ausser = 0.01;
+    ASSERT_EQ(Eigenpaare_berechnen(K, B, m, false, 100, "Test", E), Eigenpaare_gefunden) << a;
+    EXPECT_TRUE(E.Lanczos);
+    EXPECT_EQ(E.abgebrochen, a > 1.01) << a;
+    EXPECT_NEAR(E.lambda[1], a, 1e-8 * a);
+    if (!E.abgebrochen)
+      for (int j = 2; j <= m; ++j) EXPECT_NEAR(E.lambda[j], lambda(j), 1e-6 * lambda(j)) << j;
+  }
+}
+
 }  // namespace
