@@ -142,8 +142,9 @@ TEST_F(Eigenpaare_test, LanczosEndetFruehFernVonEins) {
     EXPECT_TRUE(E.Lanczos);
     EXPECT_EQ(E.abgebrochen, a > 1.01) << a;
     EXPECT_NEAR(E.lambda[1], a, 1e-8 * a);
-    if (!E.abgebrochen)
+    if (!E.abgebrochen) {
       for (int j = 2; j <= m; ++j) EXPECT_NEAR(E.lambda[j], lambda(j), 1e-6 * lambda(j)) << j;
+    }
   }
 }
 
