@@ -180,28 +180,16 @@ void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
       }))
     return;
   if (im_Bild) {
-    Rechteck z;
-    const bool Zelle = Beschriftungszelle(Fenster, z);
     const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
     const double h = 1.2 * Groesse / 100.0 / s;
-    long long best_raus = -1, best_decke = 0;
-    double bx = x, by = y;
-    auto frei_bei = [&](double px, double py) {
-      const Rechteck r = Text_Umriss(dc, Fenster, px, py, t, Groesse, Schrift);
-      const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
-      const long long decke = Belegung(dc, r, r);
-      if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
-        best_raus = raus, best_decke = decke, bx = px, by = py;
-      return raus == 0 && decke == 0;
-    };
     // Down first: a text below its place still reads with the figure above it.
-    bool frei = frei_bei(x, y);
-    for (int k = 1; k <= 3 && !frei; ++k)
+    std::vector<std::array<double, 2>> Anker{{x, y}};
+    for (int k = 1; k <= 3; ++k)
       for (const auto &[dx, dy] :
            {std::pair{0.0, -1.0}, std::pair{0.0, 1.0}, std::pair{-1.5, 0.0}, std::pair{1.5, 0.0}})
-        if ((frei = frei_bei(x + k * dx * h, y + k * dy * h))) break;
-    x = bx, y = by;
-    Beschriftung_belegen(Text_Umriss(dc, Fenster, x, y, t, Groesse, Schrift), true);
+        Anker.push_back({x + k * dx * h, y + k * dy * h});
+    const int i = Text_platzieren(dc, Fenster, Anker, t, Groesse, 0, Schrift);
+    if (i >= 0) x = Anker[i][0], y = Anker[i][1];
   }
   Text_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
 }
@@ -221,7 +209,7 @@ int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::arra
                     const std::string &t, int Groesse, int Winkel, const std::string &Schrift) {
   if (Anker.empty() || !Bildfenster_gueltig(Fenster)) return -1;
   Rechteck z;
-  const bool Zelle = Bildzelle(Fenster, z);
+  const bool Zelle = Beschriftungszelle(Fenster, z);
   const int H = Logisch(Pixel_pro_mm / 100 * Groesse);
   Punkt g;
   {
