@@ -9,13 +9,17 @@
 #include <iterator>
 
 #include "Fenstertest.h"
+#include "drawing/Seitenmodus.h"
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Blocklisten.h"
+#include "model/Dateien.h"
+#include "pictures/Anforderungen.h"
 #include "shell/Ansichtsdienste.h"
 #include "shell/Eingabe.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
+#include "shell/cOrvoView.h"
 #include "stressstrain/Varnok_Lauf.h"
 
 namespace {
@@ -126,6 +130,36 @@ TEST_F(Listenfenstertest, OpenWindowShowsTheListAToolWroteWithItsPage) {
   EXPECT_EQ(Liste_zeigen, 1);
   EXPECT_EQ(Liste_Art, Liste_Eingabe);
   l->Fenster_zerstoeren();
+}
+
+// A pass that starts an animation (a dynamic run's frames) reads the list written before
+// it too: the window shows the new appendix while the frames run and after them.
+TEST_F(Listenfenstertest, ListWrittenBeforeAnAnimationIsShown) {
+  Ansichtsdienste_einrichten();
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
+  ASSERT_NE(v, nullptr);
+  auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
+  Liste_Anhang_Name = schreiben("Tramino_list.txt", "alte Liste\n").string();
+  Liste_zeigen = 1;
+  Liste_Art = Liste_Anhang;
+  Anforderung_einreihen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return l->hat_Fenster() && l->Fenster()->Liste()->count() > 0; }, 20000));
+  ASSERT_EQ(Zeilen(l->Fenster()->Liste()).front(), "alte Liste");
+
+  schreiben("Tramino_list.txt", "neue Liste\n");
+  Listendatei_geschrieben();
+  Leerseite = 1;  // a page to draw
+  iZeitModus = 2;
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Zeilen(l->Fenster()->Liste()).front(), "neue Liste");
+  iZeitModus = 0;
+  EXPECT_TRUE(QTest::qWaitFor([] { return !Animation_laeuft(); }, 20000));
+  Leerseite = 0;
+  l->Fenster_zerstoeren();
+  Liste_Anhang_Name.clear();
 }
 
 TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {
