@@ -40,6 +40,11 @@ class Listenfenstertest : public Fenstertest {
     for (int i = 0; i < l->count(); ++i) z.push_back(l->item(i)->text().toStdString());
     return z;
   }
+  // The list window of the frame's view.
+  static Listenfenster *Listenwerkzeug(CMainFrame &f) {
+    auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
+    return v ? static_cast<Listenfenster *>(v->m_pEingabe.get()) : nullptr;
+  }
   static int oben(const QListWidget *l) {
     const QModelIndex i = l->indexAt(QPoint(1, 1));
     return i.isValid() ? i.row() : -1;
@@ -97,9 +102,8 @@ TEST_F(Listenfenstertest, OpenWindowShowsTheListAToolWroteWithItsPage) {
   CMainFrame f;
   f.show();
   Anforderungen_bearbeiten();
-  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
-  ASSERT_NE(v, nullptr);
-  auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
+  Listenfenster *l = Listenwerkzeug(f);
+  ASSERT_NE(l, nullptr);
   // The stress-strain module computes its cases while the page is prepared.
   auto rechnen = [](const char *Last) {
     ListeWerkzeug = {"VARNOK", "Rechteck 30/50", "RECT E-30000", "30 50", "LAFA", Last};
@@ -139,9 +143,8 @@ TEST_F(Listenfenstertest, ListWrittenBeforeAnAnimationIsShown) {
   CMainFrame f;
   f.show();
   Anforderungen_bearbeiten();
-  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
-  ASSERT_NE(v, nullptr);
-  auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
+  Listenfenster *l = Listenwerkzeug(f);
+  ASSERT_NE(l, nullptr);
   Liste_Anhang_Name = schreiben("Tramino_list.txt", "alte Liste\n").string();
   Liste_zeigen = 1;
   Liste_Art = Liste_Anhang;
