@@ -21,6 +21,7 @@
 #include "shell/Statusleiste.h"
 #include "shell/cOrvoView.h"
 #include "stressstrain/Varnok_Lauf.h"
+#include "stressstrain/Varnok_Zustand.h"
 
 namespace {
 
@@ -180,6 +181,35 @@ TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {
   EXPECT_EQ(z, std::vector<std::string>{"Größe"});
   EXPECT_FALSE(Listendatei_lesen(Ordner / "fehlt.txt", z));
   EXPECT_TRUE(z.empty());
+}
+
+// The result list read again after the stress-strain module computed (or the structure
+// again after it): the heading buttons follow the list shown, as when it was opened.
+TEST_F(Listenfenstertest, HeadingButtonsFollowTheResultListReadAgain) {
+  Varnok_Ergebnis = schreiben("v_erg.txt", "Lastfall 1\n").string();
+  Ergebnisdatei_Name = schreiben("s_erg.txt", "Knotenkoordinaten\n").string();
+  Eingabe_geladen = 1;
+  Seiten_Modus = 2;
+  Liste_Art = Liste_Ergebnisse;
+  CEingabe d;
+  d.OnInitDialog();
+  ASSERT_EQ(Zeilen(d.Liste()), std::vector<std::string>{"Lastfall 1"});
+  EXPECT_TRUE(Steuerelement<QPushButton>(&d, 1007)->isHidden());
+
+  Seiten_Modus = 0;
+  Listendatei_geschrieben();
+  d.Inhalt_erneuern();
+  ASSERT_EQ(Zeilen(d.Liste()), std::vector<std::string>{"Knotenkoordinaten"});
+  EXPECT_FALSE(Steuerelement<QPushButton>(&d, 1007)->isHidden());
+
+  Seiten_Modus = 2;
+  Listendatei_geschrieben();
+  d.Inhalt_erneuern();
+  EXPECT_TRUE(Steuerelement<QPushButton>(&d, 1007)->isHidden());
+  Seiten_Modus = 0;
+  Eingabe_geladen = 0;
+  Ergebnisdatei_Name.clear();
+  Varnok_Ergebnis.clear();
 }
 
 TEST_F(Listenfenstertest, ResultListAfterARestartIsShownAsItIsOnDisk) {
