@@ -475,5 +475,6 @@ int RQ_Ergebnisse_sichern() {
   std::fclose(fileListe);
   fileListe = nullptr;
   Liste_Anhang_voll = 1;
+  Listendatei_geschrieben();
   return gut ? 1 : 0;
 }

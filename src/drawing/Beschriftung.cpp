@@ -258,55 +258,15 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
     Text_mit_Hinweislinie(dc, Fenster, lx, ly, w, Groesse, Schrift, la, lb);
 }
 
-void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
-                              int Groesse, const std::string &Schrift) {
-  if (zurueckgehalten(dc, [&dc, Fenster, x, y, t, Groesse, Schrift] {
-        Text_platziert_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
-      }))
-    return;
-  if (im_Bild) {
-    Rechteck z;
-    const bool Zelle = Beschriftungszelle(Fenster, z);
-    const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
-    const double h = 1.2 * Groesse / 100.0 / s;
-    long long best_raus = -1, best_decke = 0;
-    double bx = x, by = y;
-    auto frei_bei = [&](double px, double py) {
-      const Rechteck r = Text_Umriss(dc, Fenster, px, py, t, Groesse, Schrift);
-      const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
-      const long long decke = Belegung(dc, r, r);
-      if (best_raus < 0 || raus < best_raus || (raus == best_raus && decke < best_decke))
-        best_raus = raus, best_decke = decke, bx = px, by = py;
-      return raus == 0 && decke == 0;
-    };
-    // Down first: a text below its place still reads with the figure above it.
-    bool frei = frei_bei(x, y);
-    for (int k = 1; k <= 3 && !frei; ++k)
-      for (const auto &[dx, dy] :
-           {std::pair{0.0, -1.0}, std::pair{0.0, 1.0}, std::pair{-1.5, 0.0}, std::pair{1.5, 0.0}})
-        if ((frei = frei_bei(x + k * dx * h, y + k * dy * h))) break;
-    x = bx, y = by;
-    Beschriftung_belegen(Text_Umriss(dc, Fenster, x, y, t, Groesse, Schrift), true);
-  }
-  Text_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
-}
+namespace {
 
-void Beschriftungszelle_setzen(const Rechteck &z) { eigene_Zelle = true, Zelle_des_Bildes = z; }
-
-Werte_zurueckhalten::Werte_zurueckhalten() { ++Zurueckhalten; }
-
-Werte_zurueckhalten::~Werte_zurueckhalten() {
-  if (--Zurueckhalten > 0) return;
-  std::vector<std::function<void()>> W;
-  W.swap(Zurueckgehalten);
-  for (const auto &w : W) w();
-}
-
-int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<double, 2>> &Anker,
-                    const std::string &t, int Groesse, int Winkel, const std::string &Schrift) {
+// Text_platzieren; lines may run through the margin of the text's box that is the
+// Randteil-th part of its height.
+int Anker_waehlen(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<double, 2>> &Anker,
+                  const std::string &t, int Groesse, int Winkel, const std::string &Schrift, int Randteil) {
   if (Anker.empty() || !Bildfenster_gueltig(Fenster)) return -1;
   Rechteck z;
-  const bool Zelle = Bildzelle(Fenster, z);
+  const bool Zelle = Beschriftungszelle(Fenster, z);
   const int H = Logisch(Pixel_pro_mm / 100 * Groesse);
   Punkt g;
   {
@@ -315,8 +275,7 @@ int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::arra
   }
   // The text's own frame with y up: u along the baseline, v down from the anchor.
   const double w = Winkel * M_PI / 1800.0, c = std::cos(w), s = std::sin(w);
-  // Lines may touch the box only in a thin margin: the glyphs reach close to its edges.
-  const double W = g.x, h = std::max(g.y, H), d = std::max(1.0, h / 12);
+  const double W = g.x, h = std::max(g.y, H), d = std::max(1.0, h / Randteil);
   auto global = [&](Punkt p, double u, double v) {
     return std::array<double, 2>{p.x + u * c - v * s, p.y - u * s - v * c};
   };
@@ -350,6 +309,47 @@ int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::arra
   }
   Beschriftung_belegen(best_box, true);
   return best;
+}
+
+}  // namespace
+
+void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
+                              int Groesse, const std::string &Schrift) {
+  if (zurueckgehalten(dc, [&dc, Fenster, x, y, t, Groesse, Schrift] {
+        Text_platziert_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
+      }))
+    return;
+  if (im_Bild) {
+    const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
+    const double h = 1.2 * Groesse / 100.0 / s;
+    // Down first: a text below its place still reads with the figure above it.
+    std::vector<std::array<double, 2>> Anker{{x, y}};
+    for (int k = 1; k <= 3; ++k)
+      for (const auto &[dx, dy] :
+           {std::pair{0.0, -1.0}, std::pair{0.0, 1.0}, std::pair{-1.5, 0.0}, std::pair{1.5, 0.0}})
+        Anker.push_back({x + k * dx * h, y + k * dy * h});
+    // A line grazing the box counts not, as for the value labels.
+    const int i = Anker_waehlen(dc, Fenster, Anker, t, Groesse, 0, Schrift, 6);
+    if (i >= 0) x = Anker[i][0], y = Anker[i][1];
+  }
+  Text_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
+}
+
+void Beschriftungszelle_setzen(const Rechteck &z) { eigene_Zelle = true, Zelle_des_Bildes = z; }
+
+Werte_zurueckhalten::Werte_zurueckhalten() { ++Zurueckhalten; }
+
+Werte_zurueckhalten::~Werte_zurueckhalten() {
+  if (--Zurueckhalten > 0) return;
+  std::vector<std::function<void()>> W;
+  W.swap(Zurueckgehalten);
+  for (const auto &w : W) w();
+}
+
+int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<double, 2>> &Anker,
+                    const std::string &t, int Groesse, int Winkel, const std::string &Schrift) {
+  // Lines may touch the box only in a thin margin: the glyphs reach close to its edges.
+  return Anker_waehlen(dc, Fenster, Anker, t, Groesse, Winkel, Schrift, 12);
 }
 
 std::vector<std::array<double, 2>> Anker_um_Punkt(Zeichenflaeche &dc, int Fenster, double x, double y,

@@ -111,12 +111,6 @@ void CEingabe::OnInitDialog() {
   art_ = Art;
   const QRect s = Bildschirm(this);
   if (Art == Liste_Profiltabellen) setGeometry(s.left() + 150, s.top() + 100, s.width() - 300, 570);
-  std::vector<int> Kopf;
-  for (const Kopfknopf &k : Kopfknoepfe)
-    if (k.id != 1161) Kopf.push_back(k.id);
-  const bool Kopfknoepfe_sichtbar = !((Art >= 2 && Art <= 8) || Seiten_Modus == 2);
-  for (int id : Kopf)
-    if (auto *b = Steuerelement<QPushButton>(this, id)) b->setVisible(Kopfknoepfe_sichtbar);
   if (isFAWE)
     if (auto *b = Steuerelement<QPushButton>(this, 1139)) b->setText(" N");
   Ergebnisknoepfe_zeigen();
@@ -133,6 +127,11 @@ void CEingabe::OnInitDialog() {
 }
 
 void CEingabe::Ergebnisknoepfe_zeigen() {
+  // The headings of a structure: not in the tool lists nor in the stress-strain results.
+  const bool Kopfknoepfe_sichtbar = !((art_ >= 2 && art_ <= 8) || Seiten_Modus == 2);
+  for (const Kopfknopf &k : Kopfknoepfe)
+    if (k.id != 1161)
+      if (auto *b = Steuerelement<QPushButton>(this, k.id)) b->setVisible(Kopfknoepfe_sichtbar);
   Sichtbar(this, {1065}, Tipp_Liste != 0 && Ergebnisse_vorhanden == 0);
   Sichtbar(this, {1161}, Ergebnisse_vorhanden != 0 && art_ != Liste_Fehler && art_ != Liste_Profiltabellen);
 }

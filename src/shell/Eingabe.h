@@ -46,7 +46,8 @@ class CEingabe : public QDialog {
   bool klein_ = false;       // the compact form beside the main window
   QRect gross_;              // the rectangle before it
   void Zeilen_setzen(const std::vector<std::string> &z);
-  // The hint text without results, the "??" search with them.
+  // The heading buttons of the list shown; the hint text without results, the "??" search
+  // with them.
   void Ergebnisknoepfe_zeigen();
   void Form_wechseln();
   void Liste_einpassen();

@@ -612,9 +612,15 @@ void Anforderungen_bearbeiten() {
     if (Ansicht_Dienste().Drucken) Ansicht_Dienste().Drucken(Auswahl);
   }
 
+  // A tool that computed its page in this pass has written its list by now.
+  const auto Liste_erneuern = [&v] {
+    if (v.m_pEingabe && v.m_pEingabe->hat_Fenster()) v.m_pEingabe->Inhalt_erneuern();
+  };
   if (!nichts_zu_zeichnen()) {
     if (iZeitModus == 2) {
-      // The animation draws its own frames; it starts from the current state.
+      // The animation draws its own frames; it starts from the current state. No pass runs
+      // while it does: the list a run wrote before it is read now.
+      Liste_erneuern();
       Lauf().starten(Dyn_Lasten && Ergebnisse_vorhanden != 0);
       return;
     }
@@ -630,8 +636,7 @@ void Anforderungen_bearbeiten() {
     alle_rendern();
   }
 
-  // A tool that computed its page in this pass has written its list by now.
-  if (v.m_pEingabe && v.m_pEingabe->hat_Fenster()) v.m_pEingabe->Inhalt_erneuern();
+  Liste_erneuern();
 
   // A long drawing held the event loop, and the frame's exposures of that time are gone:
   // menu bar and toolbars paint again afterwards (cheap, so after every pass).

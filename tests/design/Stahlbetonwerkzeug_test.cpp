@@ -203,10 +203,14 @@ TEST_F(Stahlbetonwerkzeug, SavingWithoutResultsWritesNothing) {
   const auto Ordner = Testordner_anlegen("rqliste");
   Liste_Anhang_Name = (Ordner / "Tramino_list.txt").string();
   RQ_Ergebniszeilen.clear();
+  const unsigned long Stand = Listendatei_Stand();
   EXPECT_EQ(RQ_Ergebnisse_sichern(), 0);
   EXPECT_FALSE(std::filesystem::exists(Liste_Anhang_Name));
+  EXPECT_EQ(Listendatei_Stand(), Stand);
   RQ_Ergebniszeilen = {"a", "b"};
   EXPECT_EQ(RQ_Ergebnisse_sichern(), 1);
+  // An open list window showing the appendix reads it again.
+  EXPECT_GT(Listendatei_Stand(), Stand);
   std::ifstream f(Liste_Anhang_Name);
   std::string a, b;
   std::getline(f, a), std::getline(f, b);

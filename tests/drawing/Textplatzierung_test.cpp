@@ -51,4 +51,13 @@ TEST_F(Textplatzierung, OwnPlaceWhenFreeElseNearby) {
   EXPECT_LE(r.rechts, 2000);
 }
 
+// The cell a picture sets for its labels holds for texts placed among anchors too: an
+// anchor whose text would stand outside it is passed over.
+TEST_F(Textplatzierung, AnchorsKeepToThePicturesOwnCell) {
+  Beschriftungen_loeschen(dc);
+  Beschriftungszelle_setzen({0, 1000, 1000, 0});
+  const std::vector<std::array<double, 2>> Anker{{150, 50}, {10, 50}};
+  EXPECT_EQ(Text_platzieren(dc, 2, Anker, "7.25", 320, 0, "Arial"), 1);
+}
+
 }  // namespace

@@ -9,14 +9,19 @@
 #include <iterator>
 
 #include "Fenstertest.h"
+#include "drawing/Seitenmodus.h"
 #include "jx_Lib/Sprache.h"
 #include "jx_Lib/ui/Dialogfelder.h"
 #include "model/Blocklisten.h"
+#include "model/Dateien.h"
+#include "pictures/Anforderungen.h"
 #include "shell/Ansichtsdienste.h"
 #include "shell/Eingabe.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
+#include "shell/cOrvoView.h"
 #include "stressstrain/Varnok_Lauf.h"
+#include "stressstrain/Varnok_Zustand.h"
 
 namespace {
 
@@ -35,6 +40,11 @@ class Listenfenstertest : public Fenstertest {
     std::vector<std::string> z;
     for (int i = 0; i < l->count(); ++i) z.push_back(l->item(i)->text().toStdString());
     return z;
+  }
+  // The list window of the frame's view.
+  static Listenfenster *Listenwerkzeug(CMainFrame &f) {
+    auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
+    return v ? static_cast<Listenfenster *>(v->m_pEingabe.get()) : nullptr;
   }
   static int oben(const QListWidget *l) {
     const QModelIndex i = l->indexAt(QPoint(1, 1));
@@ -93,9 +103,8 @@ TEST_F(Listenfenstertest, OpenWindowShowsTheListAToolWroteWithItsPage) {
   CMainFrame f;
   f.show();
   Anforderungen_bearbeiten();
-  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
-  ASSERT_NE(v, nullptr);
-  auto *l = static_cast<Listenfenster *>(v->m_pEingabe.get());
+  Listenfenster *l = Listenwerkzeug(f);
+  ASSERT_NE(l, nullptr);
   // The stress-strain module computes its cases while the page is prepared.
   auto rechnen = [](const char *Last) {
     ListeWerkzeug = {"VARNOK", "Rechteck 30/50", "RECT E-30000", "30 50", "LAFA", Last};
@@ -128,6 +137,35 @@ TEST_F(Listenfenstertest, OpenWindowShowsTheListAToolWroteWithItsPage) {
   l->Fenster_zerstoeren();
 }
 
+// A pass that starts an animation (a dynamic run's frames) reads the list written before
+// it too: the window shows the new appendix while the frames run and after them.
+TEST_F(Listenfenstertest, ListWrittenBeforeAnAnimationIsShown) {
+  Ansichtsdienste_einrichten();
+  CMainFrame f;
+  f.show();
+  Anforderungen_bearbeiten();
+  Listenfenster *l = Listenwerkzeug(f);
+  ASSERT_NE(l, nullptr);
+  Liste_Anhang_Name = schreiben("Tramino_list.txt", "alte Liste\n").string();
+  Liste_zeigen = 1;
+  Liste_Art = Liste_Anhang;
+  Anforderung_einreihen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return l->hat_Fenster() && l->Fenster()->Liste()->count() > 0; }, 20000));
+  ASSERT_EQ(Zeilen(l->Fenster()->Liste()).front(), "alte Liste");
+
+  schreiben("Tramino_list.txt", "neue Liste\n");
+  Listendatei_geschrieben();
+  Leerseite = 1;  // a page to draw
+  iZeitModus = 2;
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(Zeilen(l->Fenster()->Liste()).front(), "neue Liste");
+  iZeitModus = 0;
+  EXPECT_TRUE(QTest::qWaitFor([] { return !Animation_laeuft(); }, 20000));
+  Leerseite = 0;
+  l->Fenster_zerstoeren();
+  Liste_Anhang_Name.clear();
+}
+
 TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {
   const std::string lang(100, 'a');
   const std::string sehr_lang = std::string(129, 'b') + "cc";
@@ -143,6 +181,35 @@ TEST_F(Listenfenstertest, FileLinesArriveInPiecesAndTheLastLineIsShown) {
   EXPECT_EQ(z, std::vector<std::string>{"Größe"});
   EXPECT_FALSE(Listendatei_lesen(Ordner / "fehlt.txt", z));
   EXPECT_TRUE(z.empty());
+}
+
+// The result list read again after the stress-strain module computed (or the structure
+// again after it): the heading buttons follow the list shown, as when it was opened.
+TEST_F(Listenfenstertest, HeadingButtonsFollowTheResultListReadAgain) {
+  Varnok_Ergebnis = schreiben("v_erg.txt", "Lastfall 1\n").string();
+  Ergebnisdatei_Name = schreiben("s_erg.txt", "Knotenkoordinaten\n").string();
+  Eingabe_geladen = 1;
+  Seiten_Modus = 2;
+  Liste_Art = Liste_Ergebnisse;
+  CEingabe d;
+  d.OnInitDialog();
+  ASSERT_EQ(Zeilen(d.Liste()), std::vector<std::string>{"Lastfall 1"});
+  EXPECT_TRUE(Steuerelement<QPushButton>(&d, 1007)->isHidden());
+
+  Seiten_Modus = 0;
+  Listendatei_geschrieben();
+  d.Inhalt_erneuern();
+  ASSERT_EQ(Zeilen(d.Liste()), std::vector<std::string>{"Knotenkoordinaten"});
+  EXPECT_FALSE(Steuerelement<QPushButton>(&d, 1007)->isHidden());
+
+  Seiten_Modus = 2;
+  Listendatei_geschrieben();
+  d.Inhalt_erneuern();
+  EXPECT_TRUE(Steuerelement<QPushButton>(&d, 1007)->isHidden());
+  Seiten_Modus = 0;
+  Eingabe_geladen = 0;
+  Ergebnisdatei_Name.clear();
+  Varnok_Ergebnis.clear();
 }
 
 TEST_F(Listenfenstertest, ResultListAfterARestartIsShownAsItIsOnDisk) {
