@@ -293,7 +293,7 @@ int Anker_waehlen(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<
     const Rechteck r{static_cast<int>(std::floor(x0)), static_cast<int>(std::ceil(y1)),
                      static_cast<int>(std::ceil(x1)), static_cast<int>(std::floor(y0))};
     const long long raus = Zelle ? Ueberstand_x(r, z) + Ueberstand_y(r, z) : 0;
-    long long decke = 0;
+    long long decke = Symbollast(r);
     for (const Belegt &f : Beschriftungen) decke += Ueberdeckung(r, f.Umriss);
     double L = 0;
     for (const auto &[a, b] : dc.Gemerkte_Linien()) {
