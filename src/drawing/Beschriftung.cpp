@@ -261,9 +261,11 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
 namespace {
 
 // Text_platzieren; lines may run through the margin of the text's box that is the
-// Randteil-th part of its height.
+// Randteil-th part of its height. With Weglassen, a text whose least covered place would
+// lie over a text placed before is left out (-1).
 int Anker_waehlen(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<double, 2>> &Anker,
-                  const std::string &t, int Groesse, int Winkel, const std::string &Schrift, int Randteil) {
+                  const std::string &t, int Groesse, int Winkel, const std::string &Schrift, int Randteil,
+                  bool Weglassen = false) {
   if (Anker.empty() || !Bildfenster_gueltig(Fenster)) return -1;
   Rechteck z;
   const bool Zelle = Beschriftungszelle(Fenster, z);
@@ -307,6 +309,11 @@ int Anker_waehlen(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<
       best = static_cast<int>(k), best_raus = raus, best_decke = decke, best_box = r;
     if (raus == 0 && decke == 0) break;
   }
+  if (Weglassen && (best_raus > 0 || best_decke > 0)) {
+    const Rechteck i = Innen(best_box);
+    for (const Belegt &f : Beschriftungen)
+      if (f.Wert && Ueberdeckung(i, f.Text) > 0) return -1;
+  }
   Beschriftung_belegen(best_box, true);
   return best;
 }
@@ -347,9 +354,9 @@ Werte_zurueckhalten::~Werte_zurueckhalten() {
 }
 
 int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<double, 2>> &Anker,
-                    const std::string &t, int Groesse, int Winkel, const std::string &Schrift) {
-  // Lines may touch the box only in a thin margin: the glyphs reach close to its edges.
-  return Anker_waehlen(dc, Fenster, Anker, t, Groesse, Winkel, Schrift, 12);
+                    const std::string &t, int Groesse, int Winkel, const std::string &Schrift, int Randteil,
+                    bool Weglassen) {
+  return Anker_waehlen(dc, Fenster, Anker, t, Groesse, Winkel, Schrift, Randteil, Weglassen);
 }
 
 std::vector<std::array<double, 2>> Anker_um_Punkt(Zeichenflaeche &dc, int Fenster, double x, double y,

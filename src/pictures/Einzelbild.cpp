@@ -2,6 +2,7 @@
 #include "pictures/Einzelbild.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -167,8 +168,30 @@ std::vector<double> Knotenraum(const Bild &B) {
   return r;
 }
 
-// Pass 1: member numbers, section names and the marks of distributed masses.
-void Stabtexte(const Bild &B, int Stabnummern) {
+// Anchors (window units) of a text of width w along a member from (x1, y1) to (x2, y2), read
+// from left to right: the place given by its shift u0 along the member from the middle and
+// v0 down from it (mm), then the same on the other side (v1), each also moved along the
+// member by one or two text widths while the text stays beside it; then a line or two
+// further off the member on either side.
+std::vector<std::array<double, 2>> Anker_am_Stab(const Bild &B, double x1, double y1, double x2, double y2,
+                                                 double w, double u0, double v0, double v1) {
+  const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
+  const double a = std::atan2(y2 - y1, x2 - x1), c = std::cos(a), n = std::sin(a);
+  const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2, d = w + 1, z = 1.2 * Schrift_Hoehe / 100.0;
+  const double o0 = v0 < v1 ? -z : z;
+  std::vector<std::array<double, 2>> A;
+  for (double v : {v0, v1, v0 + o0, v1 - o0, v0 + 2 * o0, v1 - 2 * o0})
+    for (double t : {0.0, d, -d, 2 * d, -2 * d}) {
+      const double u = u0 + t;
+      if (t != 0 && (u < -L / 2 || u + w > L / 2)) continue;
+      A.push_back({xm + (u * c + v * n) / B.s, ym + (u * n - v * c) / B.s});
+    }
+  return A;
+}
+
+// Pass 1: member numbers, section names and the marks of distributed masses. The texts are
+// placed once the members and supports are drawn (Spaeter): they keep off those lines.
+void Stabtexte(const Bild &B, int Stabnummern, std::vector<std::function<void()>> &Spaeter) {
   const double h = Schrift_Hoehe / 100.0 / B.s;
   for (int m = 1; m <= Stabzahl(); ++m) {
     double x1, y1, x2, y2;
@@ -177,7 +200,7 @@ void Stabtexte(const Bild &B, int Stabnummern) {
     Leserichtung(x1, y1, x2, y2);
     // The fibre line lies right of the member's own direction: read the other way, it lies
     // on the name's side, and the name stands clear of it.
-    const double Faser = x1 != x0 || y1 != y0 ? 1.0 / B.s * Text_Faktor : 0.0;
+    const double Faser = x1 != x0 || y1 != y0 ? Text_Faktor : 0.0;
     // Texts along a member shorter than themselves cannot be read.
     const double L = std::hypot(x2 - x1, y2 - y1) * B.s;
     const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
@@ -193,23 +216,38 @@ void Stabtexte(const Bild &B, int Stabnummern) {
       }
       continue;
     }
-    B.dc.Textfarbe_setzen(Materialfarbe(m));
+    const Farbwert Farbe = Materialfarbe(m);
+    // A text on the side away from the fibre line, or beyond it.
+    const double Gegenseite = Faser > 0 ? Text_Faktor : 1.0 + Text_Faktor;
+    auto setzen = [&B, Farbe, Winkel](const std::vector<std::array<double, 2>> &A, const std::string &t) {
+      const int i = Text_platzieren(B.dc, B.F + 1, A, t, Schrift_Hoehe, Winkel, Schriftart, 6, true);
+      if (i < 0) return;
+      const Farbwert alt = B.dc.Textfarbe_setzen(Farbe);
+      // Written over the members: an opaque text would blank out the lines it touches.
+      const Hintergrundmodus war = B.dc.Hintergrund_setzen(Hintergrundmodus::Transparent);
+      Text_gedreht_schreiben(B.dc, B.F + 1, A[i][0], A[i][1], t, Schrift_Hoehe, Winkel, Schriftart);
+      B.dc.Hintergrund_setzen(war);
+      B.dc.Textfarbe_setzen(alt);
+    };
+    const double hm = Schrift_Hoehe / 100.0;
     if (Stabnummern && L >= Nummernbreite(m))
-      Nummer_gedreht_schreiben(B.dc, B.F + 1, xm + (n - 2 * c) / B.s, ym - (c + 2 * n) / B.s, m,
-                               Schrift_Hoehe, Winkel, Schriftart);
+      Spaeter.push_back([=] {
+        setzen(Anker_am_Stab(B, x1, y1, x2, y2, Nummernbreite(m), -2, 1, -(1 + hm + Faser)),
+               std::to_string(m));
+      });
     if (Bit_testen(3, Darstellung) && B.Art == Art_System) {
       const std::string Name = Querschnittsname(m);
-      const double v = Zeichenzahl(Name) * Schrift_Hoehe * 0.55 / 100 / B.s * 0.5;
-      if (L >= 2 * v * B.s)
-        Text_gedreht_schreiben(B.dc, B.F + 1, xm - (v * c + (h + Faser) * n), ym - (v * n - (h + Faser) * c),
-                               Name, Schrift_Hoehe, Winkel, Schriftart);
+      const double v = Zeichenzahl(Name) * Schrift_Hoehe * 0.55 / 100 * 0.5;
+      if (L >= 2 * v)
+        Spaeter.push_back(
+            [=] { setzen(Anker_am_Stab(B, x1, y1, x2, y2, 2 * v, -v, -(hm + Faser), Gegenseite), Name); });
     }
-    B.dc.Textfarbe_setzen(Farbe_Schwarz);
   }
 }
 
-// Pass 2: the nodes with their numbers (and masses in the loads picture).
-void Knotenbild(const Bild &B, int Knotennummern) {
+// Pass 2: the nodes with their numbers (and masses in the loads picture); the numbers are
+// placed later (Spaeter), once the members and supports are drawn.
+void Knotenbild(const Bild &B, int Knotennummern, std::vector<std::function<void()>> &Spaeter) {
   B.dc.Textfarbe_setzen(Farbe_Rot);
   const bool Staebe = Stabzahl() > 0;
   const std::vector<double> Raum = Knotenraum(B);
@@ -234,8 +272,23 @@ void Knotenbild(const Bild &B, int Knotennummern) {
       Kreisscheibe_zeichnen(B.dc, B.F + 1, Farbe_Schwarz, u, v, -0.5 * Text_Faktor);
     if (B.Art == Art_Lasten) Knotenmassen_zeichnen(B.dc, k, 1.0, B.F + 1, Farbe_Gruen, u, v);
     if (!Knotennummern || Raum[k] < Nummernbreite(k)) continue;
-    const double dx = (0.6 + (Lager[k] ? 2 : 0) + (Feder[k] ? 2 : 0)) / B.s * Text_Faktor;
-    if (gezeigt(k) || !Staebe) Nummer_schreiben(B.dc, B.F + 1, u + dx, v, k, Schrift_Hoehe, Schriftart);
+    const double dx = (0.6 + (Lager[k] ? 2 : 0) + (Feder[k] ? 2 : 0)) * Text_Faktor;
+    if (gezeigt(k) || !Staebe)
+      Spaeter.push_back([&B, k, u, v, dx] {
+        // First right of the node, beside its support; else about it.
+        const std::string t = std::to_string(k);
+        std::vector<std::array<double, 2>> A{{u + dx / B.s, v}};
+        for (const auto &a : Anker_um_Punkt(B.dc, B.F + 1, u, v, t, Schrift_Hoehe, Schriftart,
+                                            {0.8 * Text_Faktor, dx + Text_Faktor, dx + 3 * Text_Faktor}))
+          A.push_back(a);
+        const int i = Text_platzieren(B.dc, B.F + 1, A, t, Schrift_Hoehe, 0, Schriftart, 6, true);
+        if (i < 0) return;
+        const Farbwert alt = B.dc.Textfarbe_setzen(Farbe_Rot);
+        const Hintergrundmodus war = B.dc.Hintergrund_setzen(Hintergrundmodus::Transparent);
+        Text_gedreht_schreiben(B.dc, B.F + 1, A[i][0], A[i][1], t, Schrift_Hoehe, 0, Schriftart);
+        B.dc.Hintergrund_setzen(war);
+        B.dc.Textfarbe_setzen(alt);
+      });
   }
   B.dc.Textfarbe_setzen(Farbe_Schwarz);
 }
@@ -969,13 +1022,19 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     return Stabilitaetsdiagramm_zeichnen(dc, Fenster, 0, 0, 0, LaststufenWerte, Laststufen);
   }
 
-  if (Stabnummern || Bit_testen(3, Darstellung) || Art == Art_Lasten) Stabtexte(B, Stabnummern);
-  if (Art == Art_System || Art == Art_Lasten) Knotenbild(B, Knotennummern);
-  if (!bStaebeAngelegt && nLink == 0) return 0;
+  std::vector<std::function<void()>> Nummern;
+  auto Nummern_schreiben = [&Nummern] {
+    for (const auto &n : Nummern) n();
+    Nummern.clear();
+  };
+  if (Stabnummern || Bit_testen(3, Darstellung) || Art == Art_Lasten) Stabtexte(B, Stabnummern, Nummern);
+  if (Art == Art_System || Art == Art_Lasten) Knotenbild(B, Knotennummern, Nummern);
+  if (!bStaebeAngelegt && nLink == 0) return Nummern_schreiben(), 0;
   if (mitLasten || Art != Art_System || job_Berechnung == Job_Einflusslinien) Stablinien(B);
   if ((B.Mechanismen && !(Art == Art_Lasten && Ergebnisse)) || Art == Art_System || raeumlich() ||
       (Art == Art_Lasten && (!Ergebnisse || job_Berechnung == Job_Eigenfrequenzen)) || Art == Art_Biegelinie)
     Lagerbild(B);
+  Nummern_schreiben();
   if (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) {
     // The labels keep off the band of the sums' line, which is written last.
     if (Rechteck Z; Ergebnisse && Bildzelle(Fenster + 1, Z))

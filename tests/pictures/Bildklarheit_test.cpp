@@ -28,20 +28,30 @@ class Bildklarheit : public Bildlauf, public ::testing::WithParamInterface<Blatt
  protected:
   // The first fault of the sheet drawn last, empty when there is none.
   std::string Erster_Fehler() const { return Erster_Bildfehler(dc, Bildzellen()); }
+  // Every case of the sheet as the result selector shows it, checked.
+  void Alle_Faelle_pruefen(const std::string &Wie) {
+    std::vector<int> Faelle;
+    for (int Fall = 1; Fall <= nLaFa + nLaKo; ++Fall) Faelle.push_back(Fall);
+    if (nMaMi > 0) Faelle.push_back(Grenzlinienfall);
+    for (int Fall : Faelle) {
+      Auswahlfall_zeigen(Fall);  // as the result selector does
+      Seite();
+      const std::string e = Erster_Fehler();
+      EXPECT_TRUE(e.empty()) << GetParam().Datei << Wie << ", Fall " << Fall << ": " << e;
+    }
+  }
 };
 
 TEST_P(Bildklarheit, EveryCaseShowsItsTextsWholeAndClear) {
-  const Blattfall &f = GetParam();
-  Rechnen(f.Datei, f.Bilder);
-  std::vector<int> Faelle;
-  for (int Fall = 1; Fall <= nLaFa + nLaKo; ++Fall) Faelle.push_back(Fall);
-  if (nMaMi > 0) Faelle.push_back(Grenzlinienfall);
-  for (int Fall : Faelle) {
-    Auswahlfall_zeigen(Fall);  // as the result selector does
-    Seite();
-    const std::string e = Erster_Fehler();
-    EXPECT_TRUE(e.empty()) << f.Datei << ", Fall " << Fall << ": " << e;
-  }
+  Rechnen(GetParam().Datei, GetParam().Bilder);
+  Alle_Faelle_pruefen("");
+}
+
+// As the pages come out: node and member numbers and section names in the system picture.
+TEST_P(Bildklarheit, NumbersAndSectionNamesStayClear) {
+  Rechnen(GetParam().Datei, GetParam().Bilder);
+  for (int Bit : {1, 2, 3}) Bit_setzen(Bit, &Darstellung);
+  Alle_Faelle_pruefen(" mit Nummern");
 }
 
 const std::vector<int> Alle = {Bildart_System, Bildart_Lasten, Bildart_N, Bildart_Q, Bildart_M};
