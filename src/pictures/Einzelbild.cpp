@@ -930,16 +930,19 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     }
   }
   dc.Hintergrund_setzen(Hintergrundmodus::Deckend);
+  // The foot lines of the cell, the first on its frame, a second one line above it.
+  double yFuss = 2;
   if (!(Art == Art_Lasten && Ergebnisse)) {
     Text_schreiben(dc, Fenster, 2, yT, Titel, 320, Schriftart);
     const std::string Opt2 = Wort_LaKo + " " + Opt2Text;
-    if (Titel.find("Knicklastfaktor") != std::string::npos)
-      Text_schreiben(dc, Fenster, 2, 2, Opt2, 320, Schriftart);
-    else if (mit_Stabausfall && Ergebnisse && Art != Art_System)
-      Text_schreiben(dc, Fenster, 2, 2, Opt2, 320, Schriftart);
+    if (Titel.find("Knicklastfaktor") != std::string::npos ||
+        (mit_Stabausfall && Ergebnisse && Art != Art_System)) {
+      Text_schreiben(dc, Fenster, 2, yFuss, Opt2, 320, Schriftart);
+      yFuss += 4;
+    }
   }
   if (job_Berechnung == Job_Knicken && Art == Art_Biegelinie && Fall >= 2)
-    Text_schreiben(dc, Fenster, 2, 2, "Nur der erste Eigenwert ist ausreichend genau", 320, Schriftart);
+    Text_schreiben(dc, Fenster, 2, yFuss, "Nur der erste Eigenwert ist ausreichend genau", 320, Schriftart);
   if (Art == Art_System && isROST)
     Text_schreiben(dc, Fenster, 2, 2, "Hinweise zur Darstellung beachten", 320, Schriftart);
   if (Graphik_aus) return 0;
@@ -1022,19 +1025,25 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     return Stabilitaetsdiagramm_zeichnen(dc, Fenster, 0, 0, 0, LaststufenWerte, Laststufen);
   }
 
-  std::vector<std::function<void()>> Nummern;
-  auto Nummern_schreiben = [&Nummern] {
-    for (const auto &n : Nummern) n();
-    Nummern.clear();
-  };
-  if (Stabnummern || Bit_testen(3, Darstellung) || Art == Art_Lasten) Stabtexte(B, Stabnummern, Nummern);
-  if (Art == Art_System || Art == Art_Lasten) Knotenbild(B, Knotennummern, Nummern);
-  if (!bStaebeAngelegt && nLink == 0) return Nummern_schreiben(), 0;
+  // The numbers of a result or loads picture come last, clear of its diagrams, arrows and
+  // labels; those of the system picture before its loads, whose labels keep off them.
+  struct Nummern_am_Ende {
+    std::vector<std::function<void()>> Texte;
+    void schreiben() {
+      for (const auto &n : Texte) n();
+      Texte.clear();
+    }
+    ~Nummern_am_Ende() { schreiben(); }
+  } Nummern;
+  if (Stabnummern || Bit_testen(3, Darstellung) || Art == Art_Lasten)
+    Stabtexte(B, Stabnummern, Nummern.Texte);
+  if (Art == Art_System || Art == Art_Lasten) Knotenbild(B, Knotennummern, Nummern.Texte);
+  if (!bStaebeAngelegt && nLink == 0) return 0;
   if (mitLasten || Art != Art_System || job_Berechnung == Job_Einflusslinien) Stablinien(B);
   if ((B.Mechanismen && !(Art == Art_Lasten && Ergebnisse)) || Art == Art_System || raeumlich() ||
       (Art == Art_Lasten && (!Ergebnisse || job_Berechnung == Job_Eigenfrequenzen)) || Art == Art_Biegelinie)
     Lagerbild(B);
-  Nummern_schreiben();
+  if (Art == Art_System) Nummern.schreiben();
   if (raeumlich() && (Art == Art_Lasten || (mitLasten && pFenster))) {
     // The labels keep off the band of the sums' line, which is written last.
     if (Rechteck Z; Ergebnisse && Bildzelle(Fenster + 1, Z))

@@ -47,11 +47,14 @@ TEST_P(Bildklarheit, EveryCaseShowsItsTextsWholeAndClear) {
   Alle_Faelle_pruefen("");
 }
 
-// As the pages come out: node and member numbers and section names in the system picture.
+// As the pages come out: node and member numbers and section names in the system picture;
+// then with the numbers of the other pictures switched on as well.
 TEST_P(Bildklarheit, NumbersAndSectionNamesStayClear) {
   Rechnen(GetParam().Datei, GetParam().Bilder);
   for (int Bit : {1, 2, 3}) Bit_setzen(Bit, &Darstellung);
   Alle_Faelle_pruefen(" mit Nummern");
+  Stabnr_Zustand = Knotennr_Zustand = 1;
+  Alle_Faelle_pruefen(" mit Nummern in allen Bildern");
 }
 
 const std::vector<int> Alle = {Bildart_System, Bildart_Lasten, Bildart_N, Bildart_Q, Bildart_M};
