@@ -262,7 +262,7 @@ namespace {
 
 // Text_platzieren; lines may run through the margin of the text's box that is the
 // Randteil-th part of its height. With Weglassen, a text whose least covered place would
-// lie over a text placed before is left out (-1).
+// touch a text placed before is left out (-1).
 int Anker_waehlen(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<double, 2>> &Anker,
                   const std::string &t, int Groesse, int Winkel, const std::string &Schrift, int Randteil,
                   bool Weglassen = false) {
@@ -309,11 +309,9 @@ int Anker_waehlen(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<
       best = static_cast<int>(k), best_raus = raus, best_decke = decke, best_box = r;
     if (raus == 0 && decke == 0) break;
   }
-  if (Weglassen && (best_raus > 0 || best_decke > 0)) {
-    const Rechteck i = Innen(best_box);
+  if (Weglassen && (best_raus > 0 || best_decke > 0))
     for (const Belegt &f : Beschriftungen)
-      if (f.Wert && Ueberdeckung(i, f.Text) > 0) return -1;
-  }
+      if (f.Wert && Ueberdeckung(best_box, f.Text) > 0) return -1;
   Beschriftung_belegen(best_box, true);
   return best;
 }

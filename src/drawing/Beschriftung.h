@@ -55,8 +55,8 @@ void Beschriftungszelle_setzen(const Rechteck &z);
 // anchor that runs least out of the cell and covers least. The box taken is remembered;
 // the index of the anchor is returned (-1 without anchors). The caller writes the text.
 // Lines may run through the margin of the box that is the Randteil-th part of its height.
-// With Weglassen a text that finds no free place and would lie over a text placed before
-// is left out: -1, and no box is taken.
+// With Weglassen a text that finds no free place and would touch a text placed before is
+// left out: -1, and no box is taken.
 int Text_platzieren(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<double, 2>> &Anker,
                     const std::string &t, int Groesse, int Winkel, const std::string &Schrift,
                     int Randteil = 12, bool Weglassen = false);

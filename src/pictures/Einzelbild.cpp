@@ -171,7 +171,7 @@ std::vector<double> Knotenraum(const Bild &B) {
 // Anchors (window units) of a text of width w along a member from (x1, y1) to (x2, y2), read
 // from left to right: the place given by its shift u0 along the member from the middle and
 // v0 down from it (mm), then the same on the other side (v1), each also moved along the
-// member by one or two text widths while the text stays beside it; then a line or two
+// member by one or two text widths while the text stays beside it; then a line
 // further off the member on either side.
 std::vector<std::array<double, 2>> Anker_am_Stab(const Bild &B, double x1, double y1, double x2, double y2,
                                                  double w, double u0, double v0, double v1) {
@@ -180,7 +180,7 @@ std::vector<std::array<double, 2>> Anker_am_Stab(const Bild &B, double x1, doubl
   const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2, d = w + 1, z = 1.2 * Schrift_Hoehe / 100.0;
   const double o0 = v0 < v1 ? -z : z;
   std::vector<std::array<double, 2>> A;
-  for (double v : {v0, v1, v0 + o0, v1 - o0, v0 + 2 * o0, v1 - 2 * o0})
+  for (double v : {v0, v1, v0 + o0, v1 - o0})
     for (double t : {0.0, d, -d, 2 * d, -2 * d}) {
       const double u = u0 + t;
       if (t != 0 && (u < -L / 2 || u + w > L / 2)) continue;
