@@ -57,6 +57,49 @@ TEST_P(Bildklarheit, NumbersAndSectionNamesStayClear) {
   Alle_Faelle_pruefen(" mit Nummern in allen Bildern");
 }
 
+// Where the room is free the numbers keep their first places: a node number 0.6 mm right
+// of its node, 2 mm further beside a support; a member number 2 mm before the middle of
+// its member and 1 mm below it; the section name above it, centred on the middle.
+TEST_F(Bildlauf, NumbersKeepTheirFirstPlacesWhereFree) {
+  Rechnen("../../beispiele/Rahmen.txt", {Bildart_System});
+  for (int Bit : {1, 2, 3}) Bit_setzen(Bit, &Darstellung);
+  Seite();
+  const double mm = Pixel_pro_mm;
+  // Of the texts t in colour f the anchor nearest to (x, y).
+  auto Anker = [&](const std::string &t, Farbwert f, double x, double y) {
+    Punkt p{-1000000, -1000000};
+    for (const Aufruf *a : dc.der_Art(Aufrufart::Text))
+      if (a->Text == t && a->Textfarbe == f &&
+          std::hypot(a->Punkte[0].x - x, a->Punkte[0].y - y) < std::hypot(p.x - x, p.y - y))
+        p = a->Punkte[0];
+    return p;
+  };
+  // The nodes where their black dots lie: 1 and 2 of the left column, 4 and 3 of the right.
+  std::vector<Punkt> Knoten;
+  for (const Aufruf &a : dc.Aufrufe)
+    if ((a.Art == Aufrufart::Ellipse || a.Art == Aufrufart::Torte) && a.Zeichenstift.Farbe == Farbe_Schwarz)
+      Knoten.push_back({(a.Rahmen.links + a.Rahmen.rechts) / 2, (a.Rahmen.oben + a.Rahmen.unten) / 2});
+  ASSERT_EQ(Knoten.size(), 4u);
+  std::sort(Knoten.begin(), Knoten.end(),
+            [](Punkt a, Punkt b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  const Punkt Mitte{(Knoten[1].x + Knoten[3].x) / 2, (Knoten[1].y + Knoten[3].y) / 2};
+  struct Platz {
+    std::string Text;
+    Farbwert Farbe;
+    Punkt Bezug;
+    double dx, dy;  // offset [mm]
+  };
+  const double Breite_RQ1 = 3 * Schrift_Hoehe * 0.55 / 100;
+  for (const Platz &p : {Platz{"1", Farbe_Rot, Knoten[0], 2.6, 0}, Platz{"2", Farbe_Rot, Knoten[1], 0.6, 0},
+                         Platz{"2", Farbe_Gruen, Mitte, -2, -1},
+                         Platz{"RQ1", Farbe_Gruen, Mitte, -Breite_RQ1 / 2, Schrift_Hoehe / 100.0}}) {
+    const double x = p.Bezug.x + p.dx * mm, y = p.Bezug.y + p.dy * mm;
+    const Punkt ist = Anker(p.Text, p.Farbe, x, y);
+    EXPECT_NEAR(ist.x, x, 2) << p.Text;
+    EXPECT_NEAR(ist.y, y, 2) << p.Text;
+  }
+}
+
 const std::vector<int> Alle = {Bildart_System, Bildart_Lasten, Bildart_N, Bildart_Q, Bildart_M};
 
 // Two spans of 5 m, g = 10 kN/m with 1.35 on both, p = 15 kN/m with 1.5 on each span alone
