@@ -405,4 +405,11 @@ void Beschriftungen_beenden(Zeichenflaeche &dc) {
   im_Bild = false;
 }
 
+void Beschriftung_zuruecksetzen() {
+  Beschriftungen.clear();
+  Symbole.clear();
+  im_Bild = false;
+  eigene_Zelle = false;
+}
+
 bool Beschriftung_im_Bild() { return im_Bild; }

@@ -79,5 +79,7 @@ void Beschriftungen_loeschen(Zeichenflaeche &dc);
 // Ends the picture: the line log stops; labels of arrows drawn outside a picture keep
 // their first place.
 void Beschriftungen_beenden(Zeichenflaeche &dc);
+// Start state of the placement: outside any picture, no boxes taken.
+void Beschriftung_zuruecksetzen();
 // Whether a picture is in hand (between the two calls above).
 bool Beschriftung_im_Bild();
