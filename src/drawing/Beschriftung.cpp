@@ -154,7 +154,7 @@ Platz Platz_suchen(Zeichenflaeche &dc, int Fenster, double &x, double &y, const 
   const int x0 = sx, y0 = sy;
   const double px = x, py = y;
   // One line height in the window's units.
-  const double s = VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
+  const double s = Bildfenster_gueltig(Fenster) && VP_Massstab[Fenster] != 0 ? VP_Massstab[Fenster] : 1.0;
   const double h = 1.2 * Groesse / 100.0 / s;
   Rechteck Text;
   auto Umriss = [&] {
@@ -320,6 +320,7 @@ int Anker_waehlen(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<
 
 void Text_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
                               int Groesse, const std::string &Schrift) {
+  if (!Bildfenster_gueltig(Fenster)) return;  // writes nowhere, as Text_schreiben
   if (zurueckgehalten(dc, [&dc, Fenster, x, y, t, Groesse, Schrift] {
         Text_platziert_schreiben(dc, Fenster, x, y, t, Groesse, Schrift);
       }))
@@ -362,8 +363,9 @@ std::vector<std::array<double, 2>> Anker_um_Punkt(Zeichenflaeche &dc, int Fenste
                                                   const std::string &Schrift,
                                                   const std::vector<double> &Abstaende_mm) {
   std::vector<std::array<double, 2>> A;
+  if (!Bildfenster_gueltig(Fenster)) return A;
   const double e = VP_Massstab[Fenster] * Pixel_pro_mm;  // logical units per window unit
-  if (!Bildfenster_gueltig(Fenster) || !(e > 0)) return A;
+  if (!(e > 0)) return A;
   const int H = Logisch(Pixel_pro_mm / 100 * Groesse);
   Punkt g;
   {
@@ -406,6 +408,13 @@ void Beschriftungen_loeschen(Zeichenflaeche &dc) {
 void Beschriftungen_beenden(Zeichenflaeche &dc) {
   dc.Linien_merken(false);
   im_Bild = false;
+}
+
+void Beschriftung_zuruecksetzen() {
+  Beschriftungen.clear();
+  Symbole.clear();
+  im_Bild = false;
+  eigene_Zelle = false;
 }
 
 bool Beschriftung_im_Bild() { return im_Bild; }

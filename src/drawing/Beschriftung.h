@@ -68,7 +68,8 @@ std::vector<std::array<double, 2>> Anker_um_Punkt(Zeichenflaeche &dc, int Fenste
                                                   const std::string &Schrift,
                                                   const std::vector<double> &Abstaende_mm);
 // The text size (hundredths of a mm) at which a line of text is no wider than Breite_mm:
-// Groesse where it fits, else smaller, down to 150.
+// Groesse where it fits, else smaller, down to 150: a smaller text cannot be read, so where
+// it still does not fit the caller's layout has to make room.
 int Groesse_fuer_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse, const std::string &Schrift,
                         double Breite_mm);
 // Marks a box (logical units) as taken, for a figure the labels should keep off; a
@@ -82,5 +83,7 @@ void Beschriftungen_loeschen(Zeichenflaeche &dc);
 // Ends the picture: the line log stops; labels of arrows drawn outside a picture keep
 // their first place.
 void Beschriftungen_beenden(Zeichenflaeche &dc);
+// Start state of the placement: outside any picture, no boxes taken.
+void Beschriftung_zuruecksetzen();
 // Whether a picture is in hand (between the two calls above).
 bool Beschriftung_im_Bild();

@@ -28,6 +28,31 @@ Punkt Pfeilpunkt(Punkt m, Lokal p, double phi) {
           Logisch(m.y + (p.u * s + p.v * c) * Pixel_pro_mm)};
 }
 
+// A force arrow centred on a logical point m, its angle phi taken on the sheet.
+void Pfeil_um_Punkt(Zeichenflaeche &dc, Punkt m, int Striche, double Breite, Farbwert Farbe, double L,
+                    double H, double phi) {
+  const Lokal p[7] = {{0, 0},     {-L / 2, 0},          {L / 2 - H, 0}, {L / 2 - H, -0.3 * H},
+                      {L / 2, 0}, {L / 2 - H, 0.3 * H}, {L / 2 - H, 0}};
+  Punkt q[7];
+  for (int k = 1; k <= 6; ++k) q[k] = Pfeilpunkt(m, p[k], phi);
+  Stiftwahl stift(dc, Vollstift(Breite, Farbe));
+  dc.Bewegen_nach(q[1].x, q[1].y);
+  if (Striche > 0) {
+    const long long tx = q[1].x, ty = q[1].y, dx = q[2].x - tx, dy = q[2].y - ty;
+    for (int k = 1; k <= Striche + 1; ++k) {
+      const int px = int(tx + dx * k / (Striche + 1)), py = int(ty + dy * k / (Striche + 1));
+      if (k % 2)
+        dc.Linie_nach(px, py);
+      else
+        dc.Bewegen_nach(px, py);
+    }
+    dc.Bewegen_nach(q[2].x, q[2].y);
+  } else {
+    dc.Linie_nach(q[2].x, q[2].y);
+  }
+  for (int k = 3; k <= 6; ++k) dc.Linie_nach(q[k].x, q[k].y);
+}
+
 int Groesse_oder_Standard(int g) { return g <= 0 ? 320 : g; }
 
 // The value of an arrow: inside a picture at the first free place about its point (an
@@ -71,27 +96,7 @@ void Kraftpfeil_zeichnen(Zeichenflaeche &dc, int i, int Striche, double Breite, 
                          double y, double L, double H, double phi) {
   i = std::abs(i);
   if (!Symbolfenster(i)) return;
-  const Punkt m = Fensterpunkt(i, x, y);
-  const Lokal p[7] = {{0, 0},     {-L / 2, 0},          {L / 2 - H, 0}, {L / 2 - H, -0.3 * H},
-                      {L / 2, 0}, {L / 2 - H, 0.3 * H}, {L / 2 - H, 0}};
-  Punkt q[7];
-  for (int k = 1; k <= 6; ++k) q[k] = Pfeilpunkt(m, p[k], phi);
-  Stiftwahl stift(dc, Vollstift(Breite, Farbe));
-  dc.Bewegen_nach(q[1].x, q[1].y);
-  if (Striche > 0) {
-    const long long tx = q[1].x, ty = q[1].y, dx = q[2].x - tx, dy = q[2].y - ty;
-    for (int k = 1; k <= Striche + 1; ++k) {
-      const int px = int(tx + dx * k / (Striche + 1)), py = int(ty + dy * k / (Striche + 1));
-      if (k % 2)
-        dc.Linie_nach(px, py);
-      else
-        dc.Bewegen_nach(px, py);
-    }
-    dc.Bewegen_nach(q[2].x, q[2].y);
-  } else {
-    dc.Linie_nach(q[2].x, q[2].y);
-  }
-  for (int k = 3; k <= 6; ++k) dc.Linie_nach(q[k].x, q[k].y);
+  Pfeil_um_Punkt(dc, Fensterpunkt(i, x, y), Striche, Breite, Farbe, L, H, phi);
 }
 
 void Kraftpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Striche, double Breite, Farbwert Farbe, double x,
@@ -173,10 +178,12 @@ void Momentenbogen_zeichnen(Zeichenflaeche &dc, int i, double Breite, Farbwert F
     const Punkt e{Logisch(m.x + R * std::cos(alpha + beta)), Logisch(m.y + R * std::sin(alpha + beta))};
     dc.Bogen({m.x - R, m.y + R, m.x + R, m.y - R}, a, e);
   }
+  // The head's tip on the arc's end, taken on the sheet as the arc is: a radius given in
+  // logical units and a turned window both keep it there.
   const double w = Wert >= 0 ? alpha - beta : alpha + beta;
   const double kopf = Wert >= 0 ? w - M_PI / 2 : w + M_PI / 2;
-  Kraftpfeil_zeichnen(dc, i, 0, Breite, Farbe, x + r * std::cos(w), y + r * std::sin(w), 0.0, 2 * Text_Faktor,
-                      kopf);
+  const Punkt ende{Logisch(m.x + R * std::cos(w)), Logisch(m.y + R * std::sin(w))};
+  Pfeil_um_Punkt(dc, ende, 0, Breite, Farbe, 0.0, 2 * Text_Faktor, kopf);
 }
 
 void Momentenbogen_mit_Wert(Zeichenflaeche &dc, int i, double Breite, Farbwert Farbe, double x, double y,

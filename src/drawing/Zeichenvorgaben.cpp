@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Lastbildzustand.h"
 #include "drawing/Projektion.h"
@@ -118,6 +119,7 @@ void Zeichenschicht_zuruecksetzen() {
   Ansicht_zuruecksetzen();
   Kurvenpuffer_zuruecksetzen();
   Lastbildzustand_zuruecksetzen();
+  Beschriftung_zuruecksetzen();
   const double sf[5] = {0.25, 0.35, 0.45, 0.55, 0.65};
   std::copy(sf, sf + 5, Schrift_Faktor);
   Linienbreite_fein = 0.15;

@@ -237,12 +237,11 @@ double Textbreite_im_Fenster(Zeichenflaeche &dc, const std::string &t, int G, co
   return dc.Textausdehnung(t).x / (Pixel_pro_mm * s);
 }
 
-// The size of a line of text that begins at the frame's left edge x0 (window-5 units):
-// G, or smaller when the line would run past the right edge at G.
+// The size of a line of text from x to 1 mm short of the frame's right edge -x0 (window-5
+// units of scale s): G, or smaller where the line would run past it at G.
 int Zeilengroesse(Zeichenflaeche &dc, const std::string &t, int G, const std::string &Sch, double s,
-                  double x0) {
-  const double frei = -2 * x0 - 1 / s, b = Textbreite_im_Fenster(dc, t, G, Sch, s);
-  return b > frei && b > 0 ? std::max(1, int(G * frei / b)) : G;
+                  double x0, double x) {
+  return Groesse_fuer_Breite(dc, t, G, Sch, (-x0 - x) * s - 1);
 }
 
 // The member numbers of the picture, written after every line of it: each at the first
@@ -371,7 +370,7 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   };
   // A line of the frame's text, made smaller where it would run past the frame.
   auto Zeile = [&](double x, double y, const std::string &t) {
-    Text_schreiben(dc, 5, x, y, t, Zeilengroesse(dc, t, G, Sch, s, x0), Sch);
+    Text_schreiben(dc, 5, x, y, t, Zeilengroesse(dc, t, G, Sch, s, x0, x), Sch);
   };
   Band_belegen(X, y0, y0 - (Dyn_Lasten ? 5 : 4) * dy, s);
   if (Rahmen && Erg && !Staebe.empty()) Band_belegen(X, -y0, -y0 + 3 * dy, s);
@@ -382,7 +381,7 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
   if (Erg) {
     Zeile(x0, y0, Format("Kraftgrößen im Knoten %i, Lastfall %i: %s", n, k, Name.c_str()));
     // Each word of the legend line after the one before, as wide as that one is written.
-    const int Gl = Zeilengroesse(dc, "positive, negative Stab-Schn.Gr.", G, Sch, s, x0);
+    const int Gl = Zeilengroesse(dc, "positive, negative Stab-Schn.Gr.", G, Sch, s, x0, x0);
     const double x1 = std::max(x0 + 4 * dy, x0 + Textbreite_im_Fenster(dc, "positive, ", Gl, Sch, s));
     const double x2 = std::max(x0 + 8 * dy, x1 + Textbreite_im_Fenster(dc, "negative ", Gl, Sch, s));
     Textfarbe(Farbe_Blau);
@@ -390,8 +389,8 @@ int Knotenkraefte_zeichnen_2D(Zeichenflaeche &dc, int &n, int &k, const std::str
     Textfarbe(Farbe_Rot);
     Text_schreiben(dc, 5, x1, y0 - dy, "negative ", Gl, Sch);
     Textfarbe(Farbe_Schwarz);
-    Text_schreiben(dc, 5, x2, y0 - dy, "Stab-Schn.Gr.", Zeilengroesse(dc, "Stab-Schn.Gr.", Gl, Sch, s, x2),
-                   Sch);
+    Text_schreiben(dc, 5, x2, y0 - dy, "Stab-Schn.Gr.",
+                   Zeilengroesse(dc, "Stab-Schn.Gr.", Gl, Sch, s, x0, x2), Sch);
     Textfarbe(Farbe_Gelb);
     Zeile(x0, y0 - 2 * dy, "Knoten-Lasten/Momente");
     Textfarbe(Farbe_Gruen);
@@ -840,7 +839,7 @@ int Knotenkraefte_zeichnen_3D(Zeichenflaeche &dc, int &n, int &k, const std::str
   Textfarbe(Farbe_Schwarz);
   const std::string Name = k >= 1 && k < int(LaFaName.size()) ? LaFaName[k] : "";
   const std::string Titel = Format("Kraftgrößen im Knoten %i, Lastfall %i, %s", n, k, Name.c_str());
-  Text_schreiben(dc, 5, x0, y0, Titel, Zeilengroesse(dc, Titel, G, Sch, s, x0), Sch);
+  Text_schreiben(dc, 5, x0, y0, Titel, Zeilengroesse(dc, Titel, G, Sch, s, x0, x0), Sch);
 
   // Node mark and the global axes.
   Kreis_zeichnen(dc, 5, 0.6, Farbe_Schwarz, 0, 0, -0.6);

@@ -75,6 +75,24 @@ bool schliessen(FILE *f, const std::string &Pfad) {
   return false;
 }
 
+// Keeps, when a case is left, the factor on the areas as read that its computation used: the
+// areas are always those as read times one factor, which a design changes.
+class Flaechen_merken {
+ public:
+  explicit Flaechen_merken(int i) : i_(i) {}
+  ~Flaechen_merken() {
+    double A = 0, A0 = 0;
+    for (int j = 1; j <= nVarnok_Punkt && j < static_cast<int>(Varnok_Punkt_A.size()); ++j)
+      A += std::fabs(Varnok_Punkt_A[j]), A0 += std::fabs(Varnok_Punkt_A0[j]);
+    if (i_ < static_cast<int>(Varnok_LF_Flaechen.size())) Varnok_LF_Flaechen[i_] = A0 > 0 ? A / A0 : 1;
+  }
+  Flaechen_merken(const Flaechen_merken &) = delete;
+  Flaechen_merken &operator=(const Flaechen_merken &) = delete;
+
+ private:
+  int i_;
+};
+
 }  // namespace
 
 int Lastfaelle_rechnen(FILE *f, const std::string &Titel) {
@@ -83,6 +101,7 @@ int Lastfaelle_rechnen(FILE *f, const std::string &Titel) {
   if (nVarnok_LF < 1 || Varnok_LF_Art[1] <= 0) return 0;
   int Fehlschlaege = 0;
   for (int i = 1; i <= nVarnok_LF; ++i) {
+    const Flaechen_merken Flaechen(i);
     QS_Gamma = std::fabs(Varnok_LF_Gamma[i]);
     QS_N_LF = Varnok_LF_N[i], QS_M1_LF = Varnok_LF_M1[i], QS_M2_LF = Varnok_LF_M2[i];
     const int Art = Varnok_LF_Art[i];

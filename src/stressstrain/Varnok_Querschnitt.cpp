@@ -21,7 +21,7 @@ std::vector<double> Varnok_Punkt_eps, Varnok_Punkt_sig_plus, Varnok_Punkt_sig_mi
 std::array<std::string, Varnok_LF_max + 1> Varnok_LF_Name;
 std::vector<int> Varnok_LF_Art, Varnok_LF_ok;
 std::vector<double> Varnok_LF_Gamma, Varnok_LF_N, Varnok_LF_M1, Varnok_LF_M2;
-std::vector<double> Varnok_LF_eps0, Varnok_LF_kx, Varnok_LF_ky, Varnok_LF_Bewehrung;
+std::vector<double> Varnok_LF_eps0, Varnok_LF_kx, Varnok_LF_ky, Varnok_LF_Bewehrung, Varnok_LF_Flaechen;
 
 int Varnok_Achsen_yz = 1;
 double Varnok_Laengenfaktor = 0.01;
@@ -47,10 +47,10 @@ void Felder_freigeben() {
   Varnok_Index.clear();
   Varnok_Schnitt_n.clear();
   Varnok_Poly_Info.clear();
-  for (auto *v :
-       {&Varnok_Punkt_x, &Varnok_Punkt_y, &Varnok_Punkt_A, &Varnok_Punkt_A0, &Varnok_Punkt_eps,
-        &Varnok_Punkt_sig_plus, &Varnok_Punkt_sig_minus, &Varnok_Punkt_Kraft, &Varnok_LF_Gamma, &Varnok_LF_N,
-        &Varnok_LF_M1, &Varnok_LF_M2, &Varnok_LF_eps0, &Varnok_LF_kx, &Varnok_LF_ky, &Varnok_LF_Bewehrung})
+  for (auto *v : {&Varnok_Punkt_x, &Varnok_Punkt_y, &Varnok_Punkt_A, &Varnok_Punkt_A0, &Varnok_Punkt_eps,
+                  &Varnok_Punkt_sig_plus, &Varnok_Punkt_sig_minus, &Varnok_Punkt_Kraft, &Varnok_LF_Gamma,
+                  &Varnok_LF_N, &Varnok_LF_M1, &Varnok_LF_M2, &Varnok_LF_eps0, &Varnok_LF_kx, &Varnok_LF_ky,
+                  &Varnok_LF_Bewehrung, &Varnok_LF_Flaechen})
     v->clear();
   Varnok_Punkt_Info.clear();
   Varnok_LF_Art.clear();
@@ -93,6 +93,7 @@ int Varnok_Felder_anlegen(int nur_freigeben) {
   for (auto *v : {&Varnok_LF_Gamma, &Varnok_LF_N, &Varnok_LF_M1, &Varnok_LF_M2, &Varnok_LF_eps0,
                   &Varnok_LF_kx, &Varnok_LF_ky, &Varnok_LF_Bewehrung})
     v->assign(d + 1, 0.0);
+  Varnok_LF_Flaechen.assign(d + 1, 1.0);
   Varnok_LF_Art.assign(d + 1, 0);
   Varnok_LF_ok.assign(d + 1, 0);
   Varnok_Felder_angelegt = 1;

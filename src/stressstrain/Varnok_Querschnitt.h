@@ -51,7 +51,10 @@ extern std::vector<double> Varnok_LF_Gamma;  // [i] load factor; the found facto
 extern std::vector<double> Varnok_LF_N, Varnok_LF_M1, Varnok_LF_M2;     // [i] MN, MNm
 extern std::vector<double> Varnok_LF_eps0, Varnok_LF_kx, Varnok_LF_ky;  // [0..i] result plane
 extern std::vector<double> Varnok_LF_Bewehrung;  // [i] result of the design: factor on all point areas
-extern std::vector<int> Varnok_LF_ok;            // [i] 1 when the case reached equilibrium
+// [i] factor on the point areas as read that the case was computed with (a design leaves its
+// areas to the cases after it); 1 until a run computes the case.
+extern std::vector<double> Varnok_LF_Flaechen;
+extern std::vector<int> Varnok_LF_ok;  // [i] 1 when the case reached equilibrium
 
 // Settings of the input (defaults in brackets).
 extern int Varnok_Achsen_yz;             // 1 y/z naming, 0 x/y [1]

@@ -202,8 +202,8 @@ void Bild_zeichnen(Zeichenflaeche &dc, const Bildquerschnitt &B, int c, double e
   }
 
   for (int j = 1; j <= nVarnok_Punkt; ++j) {
-    double A = Varnok_Punkt_A[j];
-    if (Varnok_LF_Art[c] == 4) A = Varnok_Punkt_A0[j] * Varnok_LF_Bewehrung[c];
+    // The bars the case was computed with, not those a later design left.
+    const double A = Varnok_Punkt_A0[j] * Varnok_LF_Flaechen[c];
     const double r = std::sqrt(std::fabs(A) / Pi);
     Farbwert F = Farbe_Schwarz;
     if (Ergebnis) {

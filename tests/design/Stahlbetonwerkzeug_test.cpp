@@ -483,6 +483,19 @@ TEST_F(Bemessungsbild, TensionThroughoutHasNoConcreteForce) {
   EXPECT_EQ(std::vector<std::string>(Anfang + 1, Ende), (std::vector<std::string>{"300.0", "300.0"}));
 }
 
+// The outer moment's arc (radius in logical units) carries its head on its end, either sign.
+TEST_F(Bemessungsbild, MomentArcHeadOnItsEnd) {
+  for (double M : {150.0, -120.0}) {
+    RQ_Eingaben E = Balken();
+    E.M = M, E.N = -210, E.Teilaufgabe = 2;
+    ASSERT_EQ(RQ_Bemessung_rechnen(E), 1) << M;
+    Aufzeichnungsflaeche dc;
+    zeichnen(dc);
+    ASSERT_EQ(dc.der_Art(Aufrufart::Bogen).size(), 1u) << M;
+    EXPECT_EQ(Erster_Momentenkopf_abseits(dc), "") << M;
+  }
+}
+
 // Rows of the picture test: code (0 old, 1 new), task, sub-choice, section shape, N and M
 // (strains in mm/m for the given strains), margin c (40 the tool, 100 the strain-plane viewer).
 struct Bildfall {

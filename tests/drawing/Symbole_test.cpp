@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Zeichentest.h"
+#include "support/Bildpruefung.h"
 
 using Symbole = Zeichnen;
 
@@ -138,6 +139,42 @@ TEST_F(Symbole, MomentArcHeadSitsOnTheEndChosenBySign) {
   EXPECT_EQ((Punkt{s[2].x2, s[2].y2}),
             (Punkt{int(500 + 100 * std::cos(3 * M_PI / 4)), int(500 + 100 * std::sin(3 * M_PI / 4))}));
 }
+
+// Arc rows: radius (world units above 0, logical units otherwise), value, window turn [degrees].
+struct Bogenfall {
+  double r, Wert, Winkel;
+};
+inline void PrintTo(const Bogenfall &f, std::ostream *os) {
+  *os << "r " << f.r << ", value " << f.Wert << ", turn " << f.Winkel;
+}
+
+class Momentenbogen : public Symbole, public ::testing::WithParamInterface<Bogenfall> {};
+
+// The head's tip on the arc's end chosen by the sign, its 3 mm base back along the arc.
+TEST_P(Momentenbogen, HeadOnTheArcsEnd) {
+  const Bogenfall f = GetParam();
+  Text_Faktor = 1.5;
+  Bildfenster_setzen(2, 0, 0, f.Winkel, 200, 200, 1);
+  Momentenbogen_zeichnen(dc, 2, 0.35, Farbe_Violett, 50, 50, f.r, M_PI / 2, M_PI / 4, f.Wert);
+  // Centre (50, 50) mm turned with the window, 10 units per mm.
+  const double t = f.Winkel * M_PI / 180;
+  const double mx = 500 * (std::cos(t) - std::sin(t)), my = 500 * (std::sin(t) + std::cos(t));
+  const double R = f.r > 0 ? 10 * f.r : -f.r;
+  const double w = f.Wert >= 0 ? M_PI / 4 : 3 * M_PI / 4;  // on the sheet, as the arc is drawn
+  const auto s = Strecken();
+  ASSERT_EQ(s.size(), 5u);
+  EXPECT_NEAR(s[0].x1, mx + R * std::cos(w), 1.5);
+  EXPECT_NEAR(s[0].y1, my + R * std::sin(w), 1.5);
+  // The base lies along the tangent towards the arc's middle at 90 degrees.
+  const double z = f.Wert >= 0 ? 1 : -1;
+  EXPECT_NEAR(s[0].x2 - s[0].x1, -z * 30 * std::sin(w), 1.5);
+  EXPECT_NEAR(s[0].y2 - s[0].y1, z * 30 * std::cos(w), 1.5);
+  EXPECT_EQ(Erster_Momentenkopf_abseits(dc), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Radien, Momentenbogen,
+                         ::testing::Values(Bogenfall{10, 2, 0}, Bogenfall{-100, 2, 0}, Bogenfall{-100, -2, 0},
+                                           Bogenfall{-60, 2, 30}, Bogenfall{8, -2, 90}));
 
 TEST_F(Symbole, SymbolCodes) {
   struct Fall {

@@ -51,6 +51,16 @@ TEST_F(Textplatzierung, OwnPlaceWhenFreeElseNearby) {
   EXPECT_LE(r.rechts, 2000);
 }
 
+// A window number outside the table places and writes nothing (and reads nothing past it).
+TEST_F(Textplatzierung, WindowOutsideTheTableWritesNothing) {
+  Beschriftungen_loeschen(dc);
+  for (int i : {-1, 11}) {
+    Text_platziert_schreiben(dc, i, 10, 50, "a", 320, "Arial");
+    EXPECT_TRUE(Anker_um_Punkt(dc, i, 10, 50, "a", 320, "Arial", {1.0}).empty()) << i;
+  }
+  EXPECT_TRUE(dc.Texte().empty());
+}
+
 // The cell a picture sets for its labels holds for texts placed among anchors too: an
 // anchor whose text would stand outside it is passed over.
 TEST_F(Textplatzierung, AnchorsKeepToThePicturesOwnCell) {

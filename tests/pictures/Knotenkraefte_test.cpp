@@ -224,6 +224,21 @@ TEST_F(Knotenkraefte, MemberSumFitsBetweenLegendAndResultLines) {
   }
 }
 
+// The window's smallest frame (100 pixels square): the title and legend lines are made
+// smaller to fit, but never below 1.5 mm, the least a reader can read.
+TEST_F(Knotenkraefte, TitleAndLegendStayReadableInTheSmallestFrame) {
+  Portal();
+  Aufzeichnungsflaeche w(100, 100, 96 / 254.0);
+  int n = 2, k = 1;
+  ASSERT_EQ(Knotenkraefte_zeichnen_2D(w, n, k, "", 0, 90, 0, 0, 1024), 1);
+  for (const char *t :
+       {"Kraftgrößen im Knoten 2", "positive", "Stab-Schn.Gr.", "Knoten-Lasten", "Lager+Feder"}) {
+    const Aufruf *z = Text_mit(w, t);
+    ASSERT_NE(z, nullptr) << t;
+    EXPECT_GE(z->Schrifthoehe, 15) << t;
+  }
+}
+
 TEST_F(Knotenkraefte, TrussSupportForcesStartAtTheNodeWithGreenLabels) {
   Rechnen("bild_fachwerk.txt", {Bildart_N});
   Augabstand = 1000000;

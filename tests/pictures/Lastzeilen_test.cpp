@@ -17,6 +17,7 @@
 #include "pictures/Lastbilder.h"
 #include "pictures/Perspektive.h"
 #include "pictures/Stablasten.h"
+#include "support/Bildpruefung.h"
 
 namespace {
 
@@ -548,6 +549,22 @@ TEST_F(Lastzuege_Test, NoTrainOnThe3DFrame) {
   EXPECT_EQ(Texte_mit("30.0"), 0);
   EXPECT_EQ(Texte_mit("10.0"), 0);
   EXPECT_EQ(Texte_mit("5.0"), 1);
+}
+
+// Moment loads of a plane frame, at a node and on a member, either sign: each arc carries its
+// head on one of its ends.
+TEST_F(Lastzeilen, MomentArcsCarryTheirHeadsOnTheirEnds) {
+  Balken(1);
+  Lastbild_beginnen(3, 0, 2, -1, 1, 1, false, 10, 10);
+  for (double v : {10.0, -10.0}) {
+    dc.Leeren();
+    std::vector<double> K(3, 0.0), O(2, 0.0);
+    Knotenlast_zeichnen(dc, 3, 2, v, K, 3);
+    Stablast_zeichnen(dc, 3, 1, v, v, 0.5, 0, 1, O, 3);
+    Stablast_zeichnen(dc, 3, 1, v, 2 * v, 0, 1e99, 2, O, 3);
+    EXPECT_EQ(dc.der_Art(Aufrufart::Bogen).size(), 4u) << v;
+    EXPECT_EQ(Erster_Momentenkopf_abseits(dc), "") << v;
+  }
 }
 
 }  // namespace

@@ -427,6 +427,36 @@ TEST_F(Varnok_Seite, ZeroLineOfTheStateOneCase) {
   EXPECT_NEAR(std::fabs(v - Mitte) / (yhi - ylo), (0.5 / 0.15 / 8.0) * 25 / 50, 0.01);
 }
 
+// Each picture draws the bars its own case was computed with. A tie of two bars of 5 cm² of
+// BSt 500 designed for 1000 kN needs 1 MN / 525 MPa = 19.05 cm²: the bars scale by 1.905, and
+// the state-I case after the design is computed with them; the one before keeps 5 cm². A design
+// that the concrete carries alone (100 kN compression) leaves no bars to the cases after it.
+TEST_F(Varnok_Seite, EachPictureDrawsTheBarsOfItsOwnCase) {
+  struct Fall {
+    const char *Entwurf;
+    std::vector<double> Flaechen;  // cm² of the bars in the blue (tensioned) circles, in order
+  };
+  for (const Fall &f : {Fall{"4 1 1000", {5, 5, 9.524, 9.524, 9.524, 9.524}}, Fall{"4 1 -100", {5, 5}}}) {
+    ASSERT_FALSE(rechnen(std::string("VARNOK\nT\nRECT C-30\n30 50\nPUNK BST-500 C-30\n0 -20 5\n0 20 5\n"
+                                     "LAFA\n1 1 100\n") +
+                         f.Entwurf + "\n1 1 100\n")
+                     .empty());
+    ASSERT_EQ(Varnok_LF_ok[2], 1) << f.Entwurf;
+    dc.Leeren();
+    Pixel_pro_mm = 100;  // circles of a few millimetres measured finely
+    ASSERT_EQ(Varnok_zeichnen(dc), 1);
+    std::vector<int> Breiten;
+    for (const auto *a : dc.der_Art(Aufrufart::Ellipse))
+      if (a->Zeichenstift.Farbe == Farbe_Blau)
+        Breiten.push_back(std::abs(a->Rahmen.rechts - a->Rahmen.links));
+    ASSERT_EQ(Breiten.size(), f.Flaechen.size()) << f.Entwurf;
+    // All pictures share one scale: the diameters go with the root of the areas.
+    for (std::size_t k = 1; k < Breiten.size(); ++k)
+      EXPECT_NEAR(double(Breiten[k]) / Breiten[0], std::sqrt(f.Flaechen[k] / f.Flaechen[0]), 0.02)
+          << f.Entwurf << ", circle " << k;
+  }
+}
+
 // ---- Run ----------------------------------------------------------------------------------
 
 TEST_F(Varnok, RunOnlyOnRequestAndPaintWritesNothing) {

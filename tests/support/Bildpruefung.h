@@ -151,3 +151,28 @@ inline std::string Erster_Bildfehler(const Aufzeichnungsflaeche &dc, const std::
   }
   return {};
 }
+
+// The first moment arc whose head (the lines drawn right after the arc) does not have its tip
+// on one of the arc's two ends, empty when every head sits on its arc.
+inline std::string Erster_Momentenkopf_abseits(const Aufzeichnungsflaeche &dc) {
+  const auto &A = dc.Aufrufe;
+  for (std::size_t k = 0; k < A.size(); ++k) {
+    if (A[k].Art != Aufrufart::Bogen) continue;
+    const Rechteck &r = A[k].Rahmen;
+    const double mx = 0.5 * (r.links + r.rechts), my = 0.5 * (r.oben + r.unten);
+    const double R = 0.5 * std::abs(r.rechts - r.links);
+    const std::string name = "arc at (" + std::to_string(int(mx)) + ", " + std::to_string(int(my)) + ")";
+    if (k + 1 >= A.size() || A[k + 1].Art != Aufrufart::Linie) return name + ": no head";
+    const Punkt s = A[k + 1].Punkte[0];
+    double best = 1e300;
+    for (const Punkt &p : A[k].Punkte) {
+      const double l = std::hypot(p.x - mx, p.y - my);
+      if (l <= 0) continue;
+      best = std::min(best, std::hypot(s.x - (mx + R * (p.x - mx) / l), s.y - (my + R * (p.y - my) / l)));
+    }
+    if (best > 2)
+      return name + ": head tip (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") " +
+             std::to_string(int(best)) + " units off its ends";
+  }
+  return {};
+}
