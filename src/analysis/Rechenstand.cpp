@@ -176,13 +176,17 @@ struct Bandrest_Eintrag {
   double Summe = 0, Rest = 0;
 };
 std::vector<Bandrest_Eintrag> Bandreste;
+bool Bandreste_fuehren = true;
 }  // namespace
+
+Ohne_Bandreste::Ohne_Bandreste() : vorher_(Bandreste_fuehren) { Bandreste_fuehren = false; }
+Ohne_Bandreste::~Ohne_Bandreste() { Bandreste_fuehren = vorher_; }
 
 void Bandreste_leeren() { std::vector<Bandrest_Eintrag>().swap(Bandreste); }
 
 void Band_eintragen(int i, int c, double v) {
   double &a = GesStMatrix[i][c];
-  if (c > Bandrest_Spalten) {
+  if (c > Bandrest_Spalten || !Bandreste_fuehren) {
     a += v;
     return;
   }

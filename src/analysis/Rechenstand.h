@@ -96,6 +96,19 @@ void Band_eintragen(int i, int c, double v);
 double Bandrest(int i, int c);
 // Drops the kept rounding (the band is zeroed or rebuilt).
 void Bandreste_leeren();
+// While an object lives, assemblies keep no rounding: for bands that are only factored or
+// read, never solved against loads (the load levels of the buckling job). The band's
+// entries are the same either way.
+class Ohne_Bandreste {
+ public:
+  Ohne_Bandreste();
+  ~Ohne_Bandreste();
+  Ohne_Bandreste(const Ohne_Bandreste &) = delete;
+  Ohne_Bandreste &operator=(const Ohne_Bandreste &) = delete;
+
+ private:
+  bool vorher_;
+};
 
 // Start values (no results); frees the arrays of the last allocation.
 void Rechenstand_zuruecksetzen();
