@@ -85,6 +85,17 @@ void GesStMatrix_freigeben();
 // Sets the band to zero before an assembly. A band just allocated is zero already and is
 // not written again (for a large model that pass alone costs as much as the solution).
 void GesStMatrix_nullen();
+// An assembly's zeroing of the band: while the object lives, each row is zeroed just before
+// its first entry, the rows left when it ends; the rows an assembly adds to are then still
+// in the cache, where a pass over the whole band beforehand would have pushed them out.
+// With frisch, a band just allocated is left as it is (see GesStMatrix_nullen).
+class Band_nullen_beim_Eintragen {
+ public:
+  explicit Band_nullen_beim_Eintragen(bool frisch);
+  ~Band_nullen_beim_Eintragen();
+  Band_nullen_beim_Eintragen(const Band_nullen_beim_Eintragen &) = delete;
+  Band_nullen_beim_Eintragen &operator=(const Band_nullen_beim_Eintragen &) = delete;
+};
 // Adds v to the band entry of row i, column c (K(i, i + c - 1)). What the sum loses to
 // rounding in the columns 1..Bandrest_Spalten (the entries within a node, where the members
 // meeting there add up) is kept beside the band: the solve checks its solution against the
