@@ -242,13 +242,6 @@ void GesStMatrix_freigeben() {
   Bandprotokoll_neu();  // a new band: its first pass goes to the protocol again
 }
 
-void GesStMatrix_nullen() {
-  if (!GesStMatrix) return;
-  if (!Band_frisch) Matrix_nullen(GesStMatrix, nZeilenBand, nBand);
-  Band_frisch = false;
-  Bandreste_leeren();
-}
-
 int Ergebnisfelder_anlegen() {
   Felder_der_Analyse_freigeben();
   GesStMatrix_freigeben();

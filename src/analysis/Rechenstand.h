@@ -82,13 +82,11 @@ constexpr int Knick_Eigenformen_max = 10;
 int Spaltenzahl_bestimmen();
 // Frees the band (end of a job); the other arrays stay for lists and pictures.
 void GesStMatrix_freigeben();
-// Sets the band to zero before an assembly. A band just allocated is zero already and is
-// not written again (for a large model that pass alone costs as much as the solution).
-void GesStMatrix_nullen();
 // An assembly's zeroing of the band: while the object lives, each row is zeroed just before
 // its first entry, the rows left when it ends; the rows an assembly adds to are then still
 // in the cache, where a pass over the whole band beforehand would have pushed them out.
-// With frisch, a band just allocated is left as it is (see GesStMatrix_nullen).
+// With frisch, a band just allocated is zero already and is not written again (for a large
+// model that pass alone costs as much as the solution).
 class Band_nullen_beim_Eintragen {
  public:
   explicit Band_nullen_beim_Eintragen(bool frisch);
