@@ -119,6 +119,14 @@ void Freiband_aus_Gesamtband(int n, Freiband &F) {
   // FrGrListe ascends: a pair within the band of the whole system is within it here too.
   for (int i = 1; i <= n; ++i) {
     const int g = FrGrListe[i];
+    const int Ende = std::min(n, i + nBand - 1);
+    if (FrGrListe[Ende] - Ende == g - i) {
+      // Every degree of freedom within the band's reach is free: the row as it stands.
+      const double *z = GesStMatrix[g];
+      for (int r = i; r <= Ende; ++r)
+        if (const double w = z[r - i + 1]; w != 0) F.Eintrag(i, r, w);
+      continue;
+    }
     for (int r = i; r <= n; ++r) {
       const int h = FrGrListe[r];
       if (h - g > nBand - 1) break;

@@ -494,8 +494,7 @@ void Federmatrix_3D(int k, int Art) {
 }
 
 int Steifigkeitsmatrix_aufstellen_3D() {
-  Matrix_nullen(GesStMatrix, nZeilenBand, nBand);
-  Bandreste_leeren();
+  const Band_nullen_beim_Eintragen Nullung(false);
   for (int l = 1; l <= nFeder && FederTab; ++l) {
     const int t = FederTab[l][1], n = FederTab[l][2];
     if (t < '1' || t > '6') continue;

@@ -2,6 +2,7 @@
 #include "analysis/Rechenstand.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "analysis/Bandloeser.h"
@@ -176,13 +177,38 @@ struct Bandrest_Eintrag {
   double Summe = 0, Rest = 0;
 };
 std::vector<Bandrest_Eintrag> Bandreste;
+bool Bandreste_fuehren = true;
+// Rows from here on still hold what the band held before the assembly in hand; INT_MAX
+// when no assembly zeroes as it goes.
+int Band_ungenullt_ab = std::numeric_limits<int>::max();
+
+void Band_nullen_bis(int i) {
+  const int bis = std::min(i, nZeilenBandAngelegt);
+  for (int r = Band_ungenullt_ab; r <= bis; ++r) std::fill(GesStMatrix[r], GesStMatrix[r] + nBand + 1, 0.0);
+  Band_ungenullt_ab = std::max(Band_ungenullt_ab, bis + 1);
+}
 }  // namespace
+
+Band_nullen_beim_Eintragen::Band_nullen_beim_Eintragen(bool frisch) {
+  if (GesStMatrix && !(frisch && Band_frisch)) Band_ungenullt_ab = 0;
+  Band_frisch = false;
+  Bandreste_leeren();
+}
+
+Band_nullen_beim_Eintragen::~Band_nullen_beim_Eintragen() {
+  if (GesStMatrix && Band_ungenullt_ab != std::numeric_limits<int>::max()) Band_nullen_bis(nZeilenBand);
+  Band_ungenullt_ab = std::numeric_limits<int>::max();
+}
+
+Ohne_Bandreste::Ohne_Bandreste() : vorher_(Bandreste_fuehren) { Bandreste_fuehren = false; }
+Ohne_Bandreste::~Ohne_Bandreste() { Bandreste_fuehren = vorher_; }
 
 void Bandreste_leeren() { std::vector<Bandrest_Eintrag>().swap(Bandreste); }
 
 void Band_eintragen(int i, int c, double v) {
+  if (i >= Band_ungenullt_ab) Band_nullen_bis(i);
   double &a = GesStMatrix[i][c];
-  if (c > Bandrest_Spalten) {
+  if (c > Bandrest_Spalten || !Bandreste_fuehren) {
     a += v;
     return;
   }
@@ -214,13 +240,6 @@ void GesStMatrix_freigeben() {
   nZeilenBandAngelegt = -1;
   Band_frisch = false;
   Bandprotokoll_neu();  // a new band: its first pass goes to the protocol again
-}
-
-void GesStMatrix_nullen() {
-  if (!GesStMatrix) return;
-  if (!Band_frisch) Matrix_nullen(GesStMatrix, nZeilenBand, nBand);
-  Band_frisch = false;
-  Bandreste_leeren();
 }
 
 int Ergebnisfelder_anlegen() {

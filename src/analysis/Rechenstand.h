@@ -82,9 +82,18 @@ constexpr int Knick_Eigenformen_max = 10;
 int Spaltenzahl_bestimmen();
 // Frees the band (end of a job); the other arrays stay for lists and pictures.
 void GesStMatrix_freigeben();
-// Sets the band to zero before an assembly. A band just allocated is zero already and is
-// not written again (for a large model that pass alone costs as much as the solution).
-void GesStMatrix_nullen();
+// An assembly's zeroing of the band: while the object lives, each row is zeroed just before
+// its first entry, the rows left when it ends; the rows an assembly adds to are then still
+// in the cache, where a pass over the whole band beforehand would have pushed them out.
+// With frisch, a band just allocated is zero already and is not written again (for a large
+// model that pass alone costs as much as the solution).
+class Band_nullen_beim_Eintragen {
+ public:
+  explicit Band_nullen_beim_Eintragen(bool frisch);
+  ~Band_nullen_beim_Eintragen();
+  Band_nullen_beim_Eintragen(const Band_nullen_beim_Eintragen &) = delete;
+  Band_nullen_beim_Eintragen &operator=(const Band_nullen_beim_Eintragen &) = delete;
+};
 // Adds v to the band entry of row i, column c (K(i, i + c - 1)). What the sum loses to
 // rounding in the columns 1..Bandrest_Spalten (the entries within a node, where the members
 // meeting there add up) is kept beside the band: the solve checks its solution against the
@@ -96,6 +105,19 @@ void Band_eintragen(int i, int c, double v);
 double Bandrest(int i, int c);
 // Drops the kept rounding (the band is zeroed or rebuilt).
 void Bandreste_leeren();
+// While an object lives, assemblies keep no rounding: for bands that are only factored or
+// read, never solved against loads (the load levels of the buckling job). The band's
+// entries are the same either way.
+class Ohne_Bandreste {
+ public:
+  Ohne_Bandreste();
+  ~Ohne_Bandreste();
+  Ohne_Bandreste(const Ohne_Bandreste &) = delete;
+  Ohne_Bandreste &operator=(const Ohne_Bandreste &) = delete;
+
+ private:
+  bool vorher_;
+};
 
 // Start values (no results); frees the arrays of the last allocation.
 void Rechenstand_zuruecksetzen();

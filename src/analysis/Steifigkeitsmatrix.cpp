@@ -180,36 +180,38 @@ int Steifigkeitsmatrix_aufstellen() {
   if (Fortschritt_zeigen()) Statustext_setzen(3, "Steifigkeitsmatrix aufstellen");
   if (!GesStMatrix) return 0;
   if (isRAHM) return Steifigkeitsmatrix_aufstellen_3D();
-  GesStMatrix_nullen();
-  Knotenfedern_einbauen();
-  for (int m = 1; m <= nStab && Stab_gueltig(m); ++m) {
-    if (StabKnotLi[m] == 0 || StabKnotRe[m] == 0) continue;
-    Stabgeometrie_holen(m);
-    Stabsteifigkeit_aufstellen(m);
-    if (isORVO || isROST) {
-      Gelenke_einbauen(m, GelenkLiKopie ? GelenkLiKopie[m] : 0);
-      Stabmatrix_drehen(m);
+  {
+    const Band_nullen_beim_Eintragen Nullung(true);
+    Knotenfedern_einbauen();
+    for (int m = 1; m <= nStab && Stab_gueltig(m); ++m) {
+      if (StabKnotLi[m] == 0 || StabKnotRe[m] == 0) continue;
+      Stabgeometrie_holen(m);
+      Stabsteifigkeit_aufstellen(m);
+      if (isORVO || isROST) {
+        Gelenke_einbauen(m, GelenkLiKopie ? GelenkLiKopie[m] : 0);
+        Stabmatrix_drehen(m);
+      }
+      Stab_FrGr();
+      Element_addieren();
     }
-    Stab_FrGr();
-    Element_addieren();
-  }
-  for (int t = 1; t <= std::min(nDrei, Dreiecke_max); ++t) {
-    Dreieck_Steifigkeit(t);
-    Dreieck_addieren(t);
-  }
-  KFedern_einbauen(1);
-  for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
-    if (KoppelKnotI[k] == 0 || KoppelKnotJ[k] == 0) continue;
-    KnotLiAktuell = KoppelKnotI[k];
-    KnotReAktuell = KoppelKnotJ[k];
-    if (KoppelArt[k] == 10) {
-      Koppeldatei_lesen(0, KoppelMatrix, k);
-      continue;
+    for (int t = 1; t <= std::min(nDrei, Dreiecke_max); ++t) {
+      Dreieck_Steifigkeit(t);
+      Dreieck_addieren(t);
     }
-    Matrix6_nullen(Elementmatrix_2D);
-    Koppelelement_einbauen(k, Elementmatrix_2D);
-    Stab_FrGr();
-    Element_addieren();
+    KFedern_einbauen(1);
+    for (int k = 1; k <= nLink && KoppelKnotI; ++k) {
+      if (KoppelKnotI[k] == 0 || KoppelKnotJ[k] == 0) continue;
+      KnotLiAktuell = KoppelKnotI[k];
+      KnotReAktuell = KoppelKnotJ[k];
+      if (KoppelArt[k] == 10) {
+        Koppeldatei_lesen(0, KoppelMatrix, k);
+        continue;
+      }
+      Matrix6_nullen(Elementmatrix_2D);
+      Koppelelement_einbauen(k, Elementmatrix_2D);
+      Stab_FrGr();
+      Element_addieren();
+    }
   }
   GesStMatrix_schreiben(0);
   if (fileProt) std::fflush(fileProt);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "analysis/Analyseeinstellungen.h"
@@ -244,6 +245,7 @@ class Faktoren_verfeinern {
 
   void Aufstellen(double s) {
     for (int m = 1; m <= nStab; ++m) StabNII[m] = s * N0_[m];
+    const Ohne_Bandreste ohne;
     Steifigkeitsmatrix_aufstellen();
   }
   static void Normieren2(std::vector<double> &v) {
@@ -371,6 +373,9 @@ int Lastniveau_iterieren(bool Jacobi) {
     return 1;
   }
   for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
+  // The bands of the levels are factored or read, never solved against the loads.
+  std::optional<Ohne_Bandreste> ohne;
+  if (!iKnickOption) ohne.emplace();
   Steifigkeitsmatrix_aufstellen();
   Freiband_aus_Gesamtband(n, K0);
   double eta = 1, f = 1, eta_Loesung = 1;
@@ -579,6 +584,7 @@ int Determinante_frei(const std::vector<char> &frei, double *LogBetrag, int *Neg
 // Negative pivots of K(f) over the free degrees of freedom: the buckling factors below f.
 int Unter_f(const std::vector<char> &frei, const std::vector<double> &N0, double f) {
   for (int m = 1; m <= nStab; ++m) StabNII[m] = f * N0[m];
+  const Ohne_Bandreste ohne;
   Steifigkeitsmatrix_aufstellen();
   double Log = 0;
   int Negativ = 0;
@@ -776,6 +782,7 @@ int Verzweigungslast_Determinante() {
   double log_vor = log0;
   while (f <= Lastfaktor_max && static_cast<int>(F.size()) <= Laststufen_max + 2) {
     for (int m = 1; m <= nStab; ++m) StabNII[m] = f * N0[m];
+    const Ohne_Bandreste ohne;
     Steifigkeitsmatrix_aufstellen();
     double logf = 0;
     int nf = 0;

@@ -2,12 +2,15 @@
 // couplings, coupling files and the reaction routines' checks.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "Statiktest.h"
+#include "analysis/Steifigkeitsmatrix.h"
 #include "jx_Lib/Allg_fnc.h"
 #include "model/Eingabedatei.h"
 
@@ -185,6 +188,25 @@ TEST_F(Statiktest, ElementAdditionKeepsTheUpperBand) {
   EXPECT_DOUBLE_EQ(Band(2, 6), -6);
   EXPECT_DOUBLE_EQ(Band(4, 7), -5);
   EXPECT_DOUBLE_EQ(GesStMatrix[9][2], 0.0);
+}
+
+// An assembly after the band was used up (factored, or written to the last row) leaves
+// nothing of it: every entry is that of the first assembly, zeros included.
+TEST_F(Statiktest, AssemblyOverAUsedBandLeavesNothingOfIt) {
+  Tragwerk T;
+  T.Knoten = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}};
+  T.Staebe = {{1, 2}, {2, 3}, {3, 4}};
+  Aufbauen(T);
+  Vorbereiten();
+  Steifigkeitsmatrix_aufstellen();
+  std::vector<double> Erst;
+  for (int i = 0; i <= nZeilenBand; ++i) Erst.insert(Erst.end(), GesStMatrix[i], GesStMatrix[i] + nBand + 1);
+  for (int i = 0; i <= nZeilenBand; ++i) std::fill(GesStMatrix[i], GesStMatrix[i] + nBand + 1, 7.0);
+  Steifigkeitsmatrix_aufstellen();
+  std::size_t k = 0;
+  for (int i = 0; i <= nZeilenBand; ++i)
+    for (int j = 0; j <= nBand; ++j) ASSERT_EQ(GesStMatrix[i][j], Erst[k++]) << i << ", " << j;
+  EXPECT_EQ(GesStMatrix[nZeilenBand][nBand], 0.0);
 }
 
 class Federn_test : public Statiktest {
