@@ -879,10 +879,11 @@ int Knoten_Staebe_aufbauen(std::string &Bericht, int &Fehler) {
       if (Zeile_ueberspringen(Tiefe, ohne_Marke(s), Eingabezeile_aktuell)) continue;
       // A refused copy sizes nothing; reading the block names it.
       Wertfehler_gelesen.clear();
-      if (Tok_n() >= 8 && Zeilenfehler.empty() && !Strukturkopie_Grund().empty()) continue;
+      // A line short of its last value (ds) would read the member range as the node offset.
+      const bool ganz = Tok_n() >= k + 1;
+      if (ganz && Zeilenfehler.empty() && !Strukturkopie_Grund().empty()) continue;
       const double Kn = std::trunc(Tok_T(2) + Tok_T(3)), St = std::trunc(Tok_T(k) + Tok_T(k + 1));
-      if (Tok_n() < 8 || !Zeilenfehler.empty() || !(Kn <= Modell_Eintraege_max) ||
-          !(St <= Modell_Eintraege_max)) {
+      if (!ganz || !Zeilenfehler.empty() || !(Kn <= Modell_Eintraege_max) || !(St <= Modell_Eintraege_max)) {
         ++Fehler;
         break;
       }

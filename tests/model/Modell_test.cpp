@@ -278,6 +278,26 @@ TEST_F(Modelltest, FaultyLinesAreListedWithTheirReason) {
   }
 }
 
+// A spatial copy line one value short (no member offset) is faulty and sizes no table: read
+// as a plain line, its member range would be taken for the node offset.
+TEST_F(Modelltest, ShortSpatialCopyLineSizesNoTable) {
+  for (const char *Typ : {"FAWE", "RAHM"}) {
+    SetUp();
+    Typ_setzen(Typ);
+    Block(ListeKNOT, Platz_KNOT, {"1 0 0 0", "2 1 0 0"});
+    Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+    Block(ListeLAFA, Platz_LAFA, {"LAFA G"});
+    Block(ListeSTRU, Platz_STRU, {"1 2 100000000 0 0 1 1 100000000"});
+    EXPECT_GT(Modell_aufbauen(), 0) << Typ;
+    ASSERT_FALSE(ListeMeldung.empty()) << Typ;
+    EXPECT_NE(ListeMeldung[0].find("Zu wenige Werte für eine Kopierzeile"), std::string::npos)
+        << Typ << ": " << ListeMeldung[0];
+    EXPECT_LE(nKnotAngelegt, 1000) << Typ;
+    EXPECT_LE(nStabAngelegt, 1000) << Typ;
+    TearDown();
+  }
+}
+
 // Lines that are read as they stand, some with a notice: a number that two plain lines
 // define is taken from the later one, and the user is told; the forms that may place an
 // entry again (groups, generators, ranges) and the valid dimension lines pass silently.
