@@ -47,11 +47,16 @@ long long Ueberdeckung(const Rechteck &r, const Rechteck &s) {
   return b > 0 && h > 0 ? b * h : 0;
 }
 
+// Text boxes overlapping by less than a sixth of the cell height only touch.
+Rechteck Innen(const Rechteck &r) {
+  const int d = std::max(1, (r.oben - r.unten) / 6);
+  return {r.links + d, r.oben - d, r.rechts - d, r.unten + d};
+}
+
 // How much the lines drawn so far run through the text box: crossed length times the
 // box height, comparable with a covered area. A line grazing the cell's edge counts not.
-long long Linienlast(const Zeichenflaeche &dc, Rechteck r) {
-  const int d = std::max(1, (r.oben - r.unten) / 6);
-  r = {r.links + d, r.oben - d, r.rechts - d, r.unten + d};
+long long Linienlast(const Zeichenflaeche &dc, const Rechteck &Text) {
+  const Rechteck r = Innen(Text);
   if (r.rechts <= r.links || r.oben <= r.unten) return 0;
   double L = 0;
   for (const auto &[a, b] : dc.Gemerkte_Linien())
@@ -77,12 +82,6 @@ bool Beschriftungszelle(int Fenster, Rechteck &z) {
   if (!eigene_Zelle) return Bildzelle(Fenster, z);
   z = Zelle_des_Bildes;
   return true;
-}
-
-// Text boxes overlapping by less than a sixth of the cell height only touch.
-Rechteck Innen(const Rechteck &r) {
-  const int d = std::max(1, (r.oben - r.unten) / 6);
-  return {r.links + d, r.oben - d, r.rechts - d, r.unten + d};
 }
 
 // What a text box would cover: labels and figures placed before, symbols, and lines drawn
@@ -299,6 +298,11 @@ int Anker_waehlen(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<
     for (const Belegt &f : Beschriftungen) decke += Ueberdeckung(r, f.Umriss);
     double L = 0;
     for (const auto &[a, b] : dc.Gemerkte_Linien()) {
+      // A line clear of the text's whole box cannot enter it: most lines of a large
+      // picture, skipped before the turn into the text's frame.
+      if (std::max(a.x, b.x) < r.links || std::min(a.x, b.x) > r.rechts || std::max(a.y, b.y) < r.unten ||
+          std::min(a.y, b.y) > r.oben)
+        continue;
       // Into the text's frame: the length inside it, less a margin neighbours may touch.
       const double au = (a.x - p.x) * c - (a.y - p.y) * s, av = -(a.x - p.x) * s - (a.y - p.y) * c;
       const double bu = (b.x - p.x) * c - (b.y - p.y) * s, bv = -(b.x - p.x) * s - (b.y - p.y) * c;

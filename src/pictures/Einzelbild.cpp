@@ -189,6 +189,19 @@ std::vector<std::array<double, 2>> Anker_am_Stab(const Bild &B, double x1, doubl
   return A;
 }
 
+// A number or name at the first free of the anchors, left out where none is; transparent,
+// for it stands over the members: an opaque text would blank out the lines it touches.
+void Text_frei_schreiben(const Bild &B, const std::vector<std::array<double, 2>> &A, const std::string &t,
+                         int Winkel, Farbwert Farbe) {
+  const int i = Text_platzieren(B.dc, B.F + 1, A, t, Schrift_Hoehe, Winkel, Schriftart, 6, true);
+  if (i < 0) return;
+  const Farbwert alt = B.dc.Textfarbe_setzen(Farbe);
+  const Hintergrundmodus war = B.dc.Hintergrund_setzen(Hintergrundmodus::Transparent);
+  Text_gedreht_schreiben(B.dc, B.F + 1, A[i][0], A[i][1], t, Schrift_Hoehe, Winkel, Schriftart);
+  B.dc.Hintergrund_setzen(war);
+  B.dc.Textfarbe_setzen(alt);
+}
+
 // Pass 1: member numbers, section names and the marks of distributed masses. The texts are
 // placed once the members and supports are drawn (Spaeter): they keep off those lines.
 void Stabtexte(const Bild &B, int Stabnummern, std::vector<std::function<void()>> &Spaeter) {
@@ -220,14 +233,7 @@ void Stabtexte(const Bild &B, int Stabnummern, std::vector<std::function<void()>
     // A text on the side away from the fibre line, or beyond it.
     const double Gegenseite = Faser > 0 ? Text_Faktor : 1.0 + Text_Faktor;
     auto setzen = [&B, Farbe, Winkel](const std::vector<std::array<double, 2>> &A, const std::string &t) {
-      const int i = Text_platzieren(B.dc, B.F + 1, A, t, Schrift_Hoehe, Winkel, Schriftart, 6, true);
-      if (i < 0) return;
-      const Farbwert alt = B.dc.Textfarbe_setzen(Farbe);
-      // Written over the members: an opaque text would blank out the lines it touches.
-      const Hintergrundmodus war = B.dc.Hintergrund_setzen(Hintergrundmodus::Transparent);
-      Text_gedreht_schreiben(B.dc, B.F + 1, A[i][0], A[i][1], t, Schrift_Hoehe, Winkel, Schriftart);
-      B.dc.Hintergrund_setzen(war);
-      B.dc.Textfarbe_setzen(alt);
+      Text_frei_schreiben(B, A, t, Winkel, Farbe);
     };
     const double hm = Schrift_Hoehe / 100.0;
     if (Stabnummern && L >= Nummernbreite(m))
@@ -281,13 +287,7 @@ void Knotenbild(const Bild &B, int Knotennummern, std::vector<std::function<void
         for (const auto &a : Anker_um_Punkt(B.dc, B.F + 1, u, v, t, Schrift_Hoehe, Schriftart,
                                             {0.8 * Text_Faktor, dx + Text_Faktor, dx + 3 * Text_Faktor}))
           A.push_back(a);
-        const int i = Text_platzieren(B.dc, B.F + 1, A, t, Schrift_Hoehe, 0, Schriftart, 6, true);
-        if (i < 0) return;
-        const Farbwert alt = B.dc.Textfarbe_setzen(Farbe_Rot);
-        const Hintergrundmodus war = B.dc.Hintergrund_setzen(Hintergrundmodus::Transparent);
-        Text_gedreht_schreiben(B.dc, B.F + 1, A[i][0], A[i][1], t, Schrift_Hoehe, 0, Schriftart);
-        B.dc.Hintergrund_setzen(war);
-        B.dc.Textfarbe_setzen(alt);
+        Text_frei_schreiben(B, A, t, 0, Farbe_Rot);
       });
   }
   B.dc.Textfarbe_setzen(Farbe_Schwarz);
