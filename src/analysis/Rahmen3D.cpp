@@ -291,6 +291,18 @@ int Drehmatrix_Stab(int m) {
   return Drehmatrix_Stab_Knoten(m);
 }
 
+int Drehmatrix_Stablasten(int m) {
+  if (!Drehmatrix_Stab(m)) return 0;
+  double Q[3][3], R[3][3];
+  Sehnenachsen(m, Q);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) R[i][j] = Drehmatrix_3D[i + 1][j + 1];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      Drehmatrix_3D[i + 1][j + 1] = Q[i][0] * R[0][j] + Q[i][1] * R[1][j] + Q[i][2] * R[2][j];
+  return 1;
+}
+
 namespace {
 
 int Drehmatrix_Stab_Knoten(int m) {

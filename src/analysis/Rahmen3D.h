@@ -12,6 +12,9 @@ extern int ElementFrGr_3D[13];           // [1..12] global degree of freedom of 
 // Member axes of member m into Drehmatrix_3D. 0 when an end node is missing, the member has
 // no length or its reference point lies on the member axis (the matrix is left unchanged).
 int Drehmatrix_Stab(int m);
+// Axes of the part of member m that carries its member loads into Drehmatrix_3D: the member
+// axes turned onto the chord of the elastic part where end offsets tilt it. 0 as above.
+int Drehmatrix_Stablasten(int m);
 // Axes of coupling k (direction vector and angle of its values) into Drehmatrix_3D; 0 for a
 // direction of length 0.
 int Drehmatrix_Koppel(int k);

@@ -434,7 +434,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
     case 34:
     case 35:
     case 36:
-      Element(Lasttyp_Punktzwang_N - 34, m, v, 0, Tok_T(3));
+      Element(Lasttyp_Punktzwang_N + Slot - 34, m, v, 0, Tok_T(3));
       return true;
     case 37:
       Element(Lasttyp_Momentengleichlast, m, v, v), Streckenlast_merken(v);

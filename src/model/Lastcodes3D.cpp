@@ -207,9 +207,12 @@ int Stablast_global(Lastzeile &z, char Buchstabe, int d) {
   const int Achse = (d - 1) % 3;  // global X, Y, Z
   return Bereiche_durchlaufen(z, false, [&](int m) {
     if (!Stab_gueltig(m)) return false;
+    // The load acts on the elastic part: resolved in its axes, which end offsets may tilt
+    // against the line between the nodes.
+    if (!Drehmatrix_Stablasten(m)) return false;
     const double x[3] = {1, 0, 0};
     double e[3];
-    if (!Vektor_transformieren(m, 0, 0, x, e)) return false;  // member axis in global components
+    Vektor_transformieren(0, 0, 0, x, e);  // axis of the loaded part in global components
     const double p = std::sqrt(std::max(0.0, 1 - e[Achse] * e[Achse]));
     double f1 = 1, f2 = 1;
     if (z.LFNZ && (!fnz(zKnot[StabKnotLi[m]], f1) || !fnz(zKnot[StabKnotRe[m]], f2))) return false;

@@ -188,4 +188,81 @@ TEST_F(Eingaberechnung, ShippedFrameExampleThroughTheAnalysisRun) {
   EXPECT_NEAR(ErgMLi[2][3], 1.35 * ErgMLi[2][1] + 1.5 * ErgMLi[2][2], 1e-9);
 }
 
+// Point constraints on one member of L = 3 m (A = 0.0054 m², I = 8.36e-5 m⁴): a jump of the
+// axial displacement (of the twist in a grillage), of the deflection, or a kink, of value v
+// at a = 1 m. On a cantilever the part beyond the point moves as a rigid body and nothing is
+// stressed; clamped at both ends the member's own deformation must close the jump.
+struct Punktzwangfall {
+  const char *Typ;   // ORVO or ROST
+  const char *Code;  // axial (SN, grillage ST), transverse (SQ) or kink (SM)
+  double v;
+  bool beidseitig;  // clamped at both ends, else a cantilever clamped at node 1
+};
+
+class Punktzwang : public Eingaberechnung, public ::testing::WithParamInterface<Punktzwangfall> {};
+
+TEST_P(Punktzwang, ClosedFormsOfTheJumpOrKink) {
+  const Punktzwangfall &f = GetParam();
+  const bool Rost = std::string(f.Typ) == "ROST";
+  const char c = f.Code[1];
+  const double l = 3, a = 1, v = f.v;
+  const double EIs = E_Stahl * 8.36e-5, EAs = E_Stahl * 0.0054, GIt = G_Stahl * 2e-6;
+  const double Phi = 12 * EIs / (GA * l * l);  // shear term of the member
+  const std::string Eingabe = std::string("KNOT\n1 0 0\n2 3 0\nSTAB\n1 1 2\nSTAM\nS-235\nQULI\n[M]\n") +
+                              (Rost ? "Q1 IN 0.0054 8.36e-5 0 2e-6\n" : "Q1 IN 0.0054 8.36e-5\n") +
+                              "STAQ\nQ1\nAUFL\nS 1\n" + (f.beidseitig ? "S 2\n" : "") + "LAFA Z\n" + f.Code +
+                              " " + std::to_string(v) + " 1.0 1\n";
+  ASSERT_EQ(Rechnen_aus(f.Typ, Eingabe), 0) << Meldungen();
+  // Node degrees of freedom: plane frame u, w (down), rotation; grillage twist, w (down),
+  // rotation. A kink counts as the node rotation does, which turns x away from w: the
+  // slope w' jumps by -v.
+  const double Knick = c == 'M' ? -v : 0;
+  double N = 0, Q = 0, MA = 0, MB = 0;  // member forces, M sagging positive, Q = dM/dx
+  if (!f.beidseitig) {
+    EXPECT_NEAR(u(2, 1), c == 'N' || c == 'T' ? v : 0, 1e-12);
+    EXPECT_NEAR(u(2, 2), c == 'Q' ? v : Knick * (l - a), 1e-12);
+    EXPECT_NEAR(u(2, 3), -Knick, 1e-12);
+  } else {
+    for (int r = 1; r <= 3; ++r) EXPECT_NEAR(u(2, r), 0, 1e-15);
+    if (c == 'N' || c == 'T') N = -(c == 'T' ? GIt : EAs) * v / l;
+    // From w(l) = 0 and w'(l) = 0 with the curvature -M/EI and the shear strain Q/GA.
+    if (c == 'Q') Q = -12 * EIs * v / (l * l * l * (1 + Phi)), MA = -Q * l / 2, MB = Q * l / 2;
+    if (c == 'M')
+      Q = 12 * EIs * Knick * (a - l / 2) / (l * l * l * (1 + Phi)), MA = EIs * Knick / l - Q * l / 2,
+      MB = EIs * Knick / l + Q * l / 2;
+  }
+  const double tol = 1e-6 * (1 + std::fabs(MA) + std::fabs(MB) + std::fabs(N));
+  EXPECT_NEAR(ErgNLi[1][1], N, tol);
+  EXPECT_NEAR(ErgNRe[1][1], N, tol);
+  EXPECT_NEAR(ErgQLi[1][1], Q, tol);
+  EXPECT_NEAR(ErgQRe[1][1], Q, tol);
+  EXPECT_NEAR(ErgMLi[1][1], MA, tol);
+  EXPECT_NEAR(ErgMRe[1][1], MB, tol);
+  // The supports take the member's end forces, the first end's as they stand and the
+  // second end's turned; nothing where the member is unstressed.
+  const int B = f.beidseitig ? 2 : 1;
+  if (Rost) {  // the twist: as large as the torsional moment, opposite at the two ends
+    EXPECT_NEAR(std::fabs(ErgLager1[1][1]), std::fabs(N), tol);
+    if (f.beidseitig) {
+      EXPECT_NEAR(ErgLager1[1][1] + ErgLager1[2][1], 0, tol);
+    }
+  } else {
+    EXPECT_NEAR(ErgLager1[1][1], N, tol);
+    EXPECT_NEAR(ErgLager1[B][1], f.beidseitig ? -N : N, tol);
+  }
+  EXPECT_NEAR(ErgLager2[1][1], Q, tol);
+  EXPECT_NEAR(ErgLager2[B][1], f.beidseitig ? -Q : Q, tol);
+  EXPECT_NEAR(std::fabs(ErgLager3[1][1]), std::fabs(MA), tol);
+  EXPECT_NEAR(std::fabs(ErgLager3[B][1]), std::fabs(f.beidseitig ? MB : MA), tol);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Punktzwang,
+    ::testing::Values(Punktzwangfall{"ORVO", "SN", 0.001, false}, Punktzwangfall{"ORVO", "SQ", 0.005, false},
+                      Punktzwangfall{"ORVO", "SM", 0.002, false}, Punktzwangfall{"ORVO", "SN", 0.001, true},
+                      Punktzwangfall{"ORVO", "SQ", 0.005, true}, Punktzwangfall{"ORVO", "SM", 0.002, true},
+                      Punktzwangfall{"ROST", "ST", 0.001, false}, Punktzwangfall{"ROST", "SQ", 0.005, false},
+                      Punktzwangfall{"ROST", "SM", 0.002, false}, Punktzwangfall{"ROST", "ST", 0.001, true},
+                      Punktzwangfall{"ROST", "SQ", 0.005, true}, Punktzwangfall{"ROST", "SM", 0.002, true}));
+
 }  // namespace

@@ -277,6 +277,42 @@ TEST_F(Rahmen3D, RigidEndOffsetsOfTheReview) {
   EXPECT_NEAR(std::fabs(ErgMLi[1][1]), q * 2 * 2 / 2, 1e-9);
 }
 
+// A member tilted by its offset at end A: nodes (6, 0, 4) and (6, 4, 4), local y is +X and
+// local z is -Z, so the arm of 0.15 m in y and 0.3 m in z puts the start of the elastic part
+// at (6.15, 0, 3.7). A load in global Z per horizontal projection acts on the elastic part:
+// the supports take its resultant, at the chord's middle, in every direction, and the
+// component along the tilted chord loads it axially, half to each clamped end.
+TEST_F(Rahmen3D, GlobalLoadOnAMemberTiltedByItsOffset) {
+  const double q = 12;
+  ASSERT_EQ(Rechnen(std::string("KNOT\n1 6 0 4\n2 6 4 4\nSTAB\n1 1 2\nEX-A 0 0.15 0.3 0 0 1\nAUFL\nS 1 2\n") +
+                    Stahl + "LAFA G\nG3 -12.0 1\n"),
+            1);
+  const double A[3] = {6.15, 0, 3.7}, c[3] = {-0.15, 4, 0.3};  // start and chord of the elastic part
+  const double Ls = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]), h = std::hypot(c[0], c[1]);
+  EXPECT_NEAR(StabLaenge[1], Ls, 1e-12);
+  const double F[3] = {0, 0, -q * h};
+  const double r[3] = {A[0] + c[0] / 2, A[1] + c[1] / 2, A[2] + c[2] / 2};
+  const double MF[3] = {r[1] * F[2] - r[2] * F[1], r[2] * F[0] - r[0] * F[2], r[0] * F[1] - r[1] * F[0]};
+  double R[3] = {}, M[3] = {};
+  for (int s = 1; s <= nLager; ++s) {
+    const int n = LagerTab[s][2];
+    const double x[3] = {xKnot[n], yKnot[n], zKnot[n]};
+    const double f[3] = {Lager(s, 1), Lager(s, 2), Lager(s, 3)};
+    for (int i = 0; i < 3; ++i) R[i] += f[i], M[i] += Lager(s, 4 + i);
+    M[0] += x[1] * f[2] - x[2] * f[1];
+    M[1] += x[2] * f[0] - x[0] * f[2];
+    M[2] += x[0] * f[1] - x[1] * f[0];
+  }
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(R[i], -F[i], 1e-9) << "force " << i;
+    EXPECT_NEAR(M[i], -MF[i], 1e-9) << "moment " << i;
+  }
+  // Load per chord length along the chord (towards end A), carried half by each end.
+  const double n = F[2] / Ls * c[2] / Ls;
+  EXPECT_NEAR(ErgNLi[1][1], n * Ls / 2, 1e-9);
+  EXPECT_NEAR(ErgNRe[1][1], -n * Ls / 2, 1e-9);
+}
+
 TEST_F(Rahmen3D, SimplySupportedBeamUnderUniformAndPointLoads) {
   // The plane beam of the analysis tests, 6 m, in space: pinned, roller, torsion held.
   const double L = 6, q = 4, P = 10;
