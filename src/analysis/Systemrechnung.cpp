@@ -407,6 +407,19 @@ int System_rechnen() {
   Rollen_konstruieren(0);
   ListeMeldung.clear();
   ListeHinweis = Aufbau_Hinweise();
+  // Only the 3D frame has rigid end offsets: elsewhere the lines are read and would be
+  // passed over unseen.
+  if (!isRAHM && StabExzentr) {
+    int Anzahl = 0, erster = 0;
+    for (int m = 1; m <= nStab && m <= nStabAngelegt; ++m)
+      if (StabExzentr[m]) ++Anzahl, erster = erster ? erster : m;
+    if (Anzahl)
+      ListeHinweis.push_back(
+          Text_formatiert("Exzentrizitäten (EX-A, EX-B) rechnet nur das 3D-Stabwerk - nicht berücksichtigt "
+                          "(Stab %i, %i Stäbe "
+                          "mit Exzentrizität)",
+                          erster, Anzahl));
+  }
   nLoesung_ungenau = 0;
   Loesungsfehler.clear();
   nFG_Knoten = isRAHM ? 6 : 3;

@@ -188,6 +188,22 @@ TEST_F(Eingaberechnung, ShippedFrameExampleThroughTheAnalysisRun) {
   EXPECT_NEAR(ErgMLi[2][3], 1.35 * ErgMLi[2][1] + 1.5 * ErgMLi[2][2], 1e-9);
 }
 
+// Rigid end offsets belong to the 3D frame only: a plane frame computes the member between
+// its nodes and says that it passed the offsets over.
+TEST_F(Eingaberechnung, PlaneFrameNamesTheOffsetsItDoesNotCompute) {
+  const std::string Eingabe =
+      "KNOT\n1 0 0\n2 3 0\n3 6 0\nSTAB\n1..2 1 2\nEX-A 0 0.2 0 0 0 1\nSTAM\nS-235\nQULI\n[cm]\nRQ1 RQ 30 "
+      "40\nSTAQ\nRQ1\nAUFL\nS 1\nLAFA P\nKV 10 3\n";
+  ASSERT_TRUE(Eingabe_lesen("ORVO", Eingabe)) << Meldungen();
+  job_Berechnung = Job_ThI;
+  ASSERT_EQ(System_rechnen(), 1);
+  EXPECT_NEAR(u(3, 2), P * L * L * L / (3 * EI) + P * L / GA, 1e-12);
+  std::string Hinweise;
+  for (const std::string &z : ListeHinweis) Hinweise += z + "\n";
+  EXPECT_NE(Hinweise.find("EX-A, EX-B"), std::string::npos) << Hinweise;
+  EXPECT_NE(Hinweise.find("Stab 1,"), std::string::npos) << Hinweise;
+}
+
 // Point constraints on one member of L = 3 m (A = 0.0054 m², I = 8.36e-5 m⁴): a jump of the
 // axial displacement (of the twist in a grillage), of the deflection, or a kink, of value v
 // at a = 1 m. On a cantilever the part beyond the point moves as a rigid body and nothing is
