@@ -163,6 +163,44 @@ void Freiband_Differenz(const Freiband &A, const Freiband &B, Freiband &C, const
   C = std::move(E);
 }
 
+namespace {
+
+// Node of every degree of freedom 1..nFrGr, by one pass over the nodes; 0 where none.
+std::vector<int> Knoten_der_Freiheitsgrade() {
+  const int nFG = nFG_Knoten > 0 ? nFG_Knoten : 3;
+  std::vector<int> Knoten_von(static_cast<std::size_t>(nFrGr) + 1, 0);
+  for (int k = nKnot; k >= 1; --k)
+    for (int c = 0; c < nFG; ++c)
+      if (KnotFrGr[k] >= 1 && KnotFrGr[k] + c <= nFrGr) Knoten_von[KnotFrGr[k] + c] = k;
+  return Knoten_von;
+}
+
+// Node mass of degree of freedom g of Knoten.
+double Knotenmasse(int Knoten, int g) {
+  if (Knoten == 0) return 0;
+  const int c = g - KnotFrGr[Knoten] + 1;
+  // The grillage's only translation is its second degree of freedom (w); its node mass is
+  // read as the z mass, the x and y masses turn about x and y.
+  if (isROST) return c == 1 ? MasseKnotX[Knoten] : c == 2 ? MasseKnotZ[Knoten] : MasseKnotY[Knoten];
+  double *const Masse[7] = {nullptr,     MasseKnotX,  MasseKnotY, MasseKnotZ,
+                            MasseKnotRX, MasseKnotRY, MasseKnotRZ};
+  return c >= 1 && c <= 6 && Masse[c] ? Masse[c][Knoten] : 0.0;
+}
+
+// y += f GesStMatrix x over the degrees of freedom 1..nFrGr (both triangles of the band).
+void Gesamtband_mal(const double *x, double *y, double f) {
+  for (int g = 1; g <= nFrGr; ++g)
+    for (int k = 1; k <= nBand && g + k - 1 <= nFrGr; ++k) {
+      const int h = g + k - 1;
+      const double w = f * GesStMatrix[g][k];
+      if (w == 0) continue;
+      y[g] += w * x[h];
+      if (h != g) y[h] += w * x[g];
+    }
+}
+
+}  // namespace
+
 void Massenbaender_bilden(int n, Freiband &K, Freiband &M) {
   // The dynamic stiffness at omega = 1 is K - M.
   Freiband K1;
@@ -172,31 +210,25 @@ void Massenbaender_bilden(int n, Freiband &K, Freiband &M) {
   OmegaAktuell = 0;
   Steifigkeitsmatrix_aufstellen();
   Freiband_aus_Gesamtband(n, K);
-  // The node of every degree of freedom, by one pass over the nodes.
-  const int nFG = nFG_Knoten > 0 ? nFG_Knoten : 3;
-  std::vector<int> Knoten_von(static_cast<std::size_t>(nFrGr) + 1, 0);
-  for (int k = nKnot; k >= 1; --k)
-    for (int c = 0; c < nFG; ++c)
-      if (KnotFrGr[k] >= 1 && KnotFrGr[k] + c <= nFrGr) Knoten_von[KnotFrGr[k] + c] = k;
+  const std::vector<int> Knoten_von = Knoten_der_Freiheitsgrade();
   std::vector<double> d(static_cast<std::size_t>(n) + 1, 0.0);
   for (int i = 1; i <= n; ++i) {
     const int g = FrGrListe[i];
-    const int Knoten = g >= 1 && g <= nFrGr ? Knoten_von[g] : 0;
-    if (Knoten == 0) continue;
-    const int c = g - KnotFrGr[Knoten] + 1;
-    double m = 0;
-    if (isROST) {
-      // The grillage's only translation is its second degree of freedom (w); its node
-      // mass is read as the z mass, the x and y masses turn about x and y.
-      m = c == 1 ? MasseKnotX[Knoten] : c == 2 ? MasseKnotZ[Knoten] : MasseKnotY[Knoten];
-    } else {
-      double *const Masse[7] = {nullptr,     MasseKnotX,  MasseKnotY, MasseKnotZ,
-                                MasseKnotRX, MasseKnotRY, MasseKnotRZ};
-      if (c >= 1 && c <= 6 && Masse[c]) m = Masse[c][Knoten];
-    }
-    d[i] = m;
+    d[i] = g >= 1 && g <= nFrGr ? Knotenmasse(Knoten_von[g], g) : 0.0;
   }
   Freiband_Differenz(K, K1, M, d.data());
+}
+
+void Massenmatrix_mal_gesamt(const double *x, double *y) {
+  std::fill(y + 1, y + nFrGr + 1, 0.0);
+  OmegaAktuell = 1;
+  Steifigkeitsmatrix_aufstellen();
+  Gesamtband_mal(x, y, -1);
+  OmegaAktuell = 0;
+  Steifigkeitsmatrix_aufstellen();
+  Gesamtband_mal(x, y, 1);
+  const std::vector<int> Knoten_von = Knoten_der_Freiheitsgrade();
+  for (int g = 1; g <= nFrGr; ++g) y[g] += Knotenmasse(Knoten_von[g], g) * x[g];
 }
 
 namespace {

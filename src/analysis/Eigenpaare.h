@@ -51,6 +51,9 @@ void Freiband_Differenz(const Freiband &A, const Freiband &B, Freiband &C, const
 // from the frequency terms of the member matrices, node masses on the diagonal. The band
 // GesStMatrix holds K afterwards.
 void Massenbaender_bilden(int n, Freiband &K, Freiband &M);
+// y = M x over all degrees of freedom 1..nFrGr, the restrained ones included (x, y
+// [1..nFrGr]), M formed as by Massenbaender_bilden. GesStMatrix holds K afterwards.
+void Massenmatrix_mal_gesamt(const double *x, double *y);
 
 // Up to this many free degrees of freedom the full-matrix methods answer; above, the
 // Lanczos iteration. Tests move it to take one road or the other.

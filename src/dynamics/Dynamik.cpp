@@ -77,7 +77,7 @@ struct Lauf {
   Bandfaktor Kz;       // the factors of K the eigen service made, for the static parts
   std::vector<std::vector<double>> Phi;  // modes [1..nModen][1..n] of the modal cases
   int nModen = 0;
-  std::vector<double> omega, iota;
+  std::vector<double> omega, iota, Mr;
   bool Eigen_gut = false;
   bool Eigen_gemeldet = false;  // the service stopped with its own message
   // Generalised stiffness and mass of every mode, formed once for all modal cases.
@@ -151,6 +151,7 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
   if (Art == 4) N.u0 = L.u_statisch[lc];
   N.F = L.Last[lc];
   N.iota = L.iota;
+  N.Mr = L.Mr;
   N.Omega = LaFaDyn[2][lc];
   if (!(N.h > 0) || N.Ende < N.h) {
     ListeMeldung.push_back(Text_formatiert("LaFa %i: kein Zeitschritt bis zum Ende des Zeitfensters", lc));
@@ -479,6 +480,12 @@ int Dynamik_rechnen() {
   }
   L.iota.assign(static_cast<std::size_t>(n) + 1, 0.0);
   Einflussvektor_bilden(n, L.iota.data());
+  bool Boden = false;
+  for (int lc = 1; lc <= nLaFa; ++lc) Boden = Boden || Art_von(lc) == 5 || Art_von(lc) == 8;
+  if (Boden) {
+    L.Mr.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    Starrkoerpermasse_bilden(n, L.Mr.data());
+  }
   // Load vectors of all cases; then the static displacements go back into their columns.
   Up_ReSei();
   L.u_statisch.assign(static_cast<std::size_t>(nLaFa) + 1,

@@ -75,19 +75,21 @@ void Spektrumlasten(int n, const Eigenpaare &E, const Freiband &M) {
     Massenmatrix_protokollieren(M);
     std::fflush(fileProt);
   }
-  std::vector<double> iota(static_cast<std::size_t>(n) + 1), Mphi(iota);
-  const char *Richtung = Einflussvektor_bilden(n, iota.data());
+  std::vector<double> Mr(static_cast<std::size_t>(n) + 1), Mphi(Mr);
+  const char *Richtung = Bodenbewegung_Richtung();
+  Starrkoerpermasse_bilden(n, Mr.data());
   if (fileProt)
     std::fprintf(fileProt, "Ersatzlasten nach dem Antwortspektrenverfahren: Erregung in Richtung %s\n",
                  Richtung);
   const int nS = SpektrumWerte ? static_cast<int>(SpektrumWerte[0]) : 0;
   for (int j = 1; j <= nEigen; ++j) {
     std::fill(Verschiebungen[j], Verschiebungen[j] + nZeilenBand + 1, 0.0);
-    // L = phi^T M iota, m* = phi^T M phi: the participation of the one direction.
+    // L = phi^T M r, m* = phi^T M phi: the participation of the one direction, with the
+    // mass that the members couple from the supports to the free nodes.
     double Lj = 0, mj = 0;
     M.mal(E.phi[j].data(), Mphi.data());
     for (int i = 1; i <= n; ++i) {
-      Lj += Mphi[i] * iota[i];
+      Lj += E.phi[j][i] * Mr[i];
       mj += Mphi[i] * E.phi[j][i];
     }
     const double Gamma = mj != 0 ? Lj / mj : 0;
@@ -135,6 +137,18 @@ const char *Einflussvektor_bilden(int n, double *iota) {
     iota[i] = k > 0 && c == Translation ? 1.0 : 0.0;
   }
   return Bodenbewegung_Richtung();
+}
+
+void Starrkoerpermasse_bilden(int n, double *Mr, std::vector<double> *alle) {
+  const int Translation = isROST ? 2 : 1;
+  std::vector<double> r(static_cast<std::size_t>(nFrGr) + 1, 0.0), y(r);
+  for (int g = 1; g <= nFrGr; ++g) {
+    int c = 0;
+    r[g] = Knoten_von(g, c) > 0 && c == Translation ? 1.0 : 0.0;
+  }
+  Massenmatrix_mal_gesamt(r.data(), y.data());
+  for (int i = 1; i <= n; ++i) Mr[i] = y[FrGrListe[i]];
+  if (alle) *alle = std::move(y);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Eigenfrequencies and mode shapes of the structure with its masses (generalised Jacobi
 // or vector iteration), and the equivalent static loads of a response spectrum.
 #pragma once
+#include <vector>
 
 extern int Eigenfrequenz_Verfahren;  // 0 smallest eigenfrequency by vector iteration, 1 Jacobi
 extern int nEigenfrequenzen;         // modes asked for by the Jacobi method, 0 not chosen yet
@@ -26,6 +27,12 @@ const char *Bodenbewegung_Richtung();
 // vector iota[1..n] over FrGrListe, 1 at the translation of every free node in global x
 // (vertical w for the grillage), 0 elsewhere. Returns the direction's name.
 const char *Einflussvektor_bilden(int n, double *iota);
+// The inertia of the structure moved rigidly by a unit ground acceleration: Mr[1..n] over
+// FrGrListe = rows of M r, r the unit translation of every node in that direction, the
+// restrained ones included, so that the mass a member couples from a support to a free node
+// is in it. Over all degrees of freedom 1..nFrGr into alle when given. GesStMatrix holds K
+// afterwards.
+void Starrkoerpermasse_bilden(int n, double *Mr, std::vector<double> *alle = nullptr);
 
 // Start values (new run, tests).
 void Eigenfrequenzen_zuruecksetzen();

@@ -161,8 +161,7 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
   const double h = N.h, g = N.gamma, b = N.beta;
   const int s = Schrittzahl(N), q = Ausduennung(N), r = s / q + 1;
   const std::size_t n1 = static_cast<std::size_t>(n) + 1;
-  std::vector<double> x(n1, 0.0), y(n1, 0.0), P(n1, 0.0), un(n1, 0.0), o(n1, 0.0), Kiota(n1, 0.0),
-      Miota(n1, 0.0);
+  std::vector<double> x(n1, 0.0), y(n1, 0.0), P(n1, 0.0), un(n1, 0.0), o(n1, 0.0);
   // A mass matrix has no entry in the row of a degree of freedom whose diagonal is 0.
   std::vector<int> massig, masselos;
   std::vector<char> traege(n1, 0);
@@ -192,19 +191,39 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
         "Zeitschrittverfahren: die Schrittmatrix ist singulär, der Lastfall wird nicht gerechnet");
     return 0;
   }
-  if (N.Art == 8) Ks.mal(N.iota, Kiota);
   const bool Boden = N.Art == 5 || N.Art == 8;
   auto iota = [&](int i) { return Boden && !N.iota.empty() ? N.iota[i] : 0.0; };
-  if (N.Art == 5 && !N.iota.empty()) Ms.mal(N.iota, Miota);
+  // Without M r given the ground moves the masses of the free rows alone.
+  std::vector<double> Miota;
+  if (Boden && N.Mr.empty() && !N.iota.empty()) {
+    Miota.assign(n1, 0.0);
+    Ms.mal(N.iota, Miota);
+  }
+  const std::vector<double> &Mrv = N.Mr.empty() ? Miota : N.Mr;
+  auto Mr = [&](int i) { return Boden && !Mrv.empty() ? Mrv[i] : 0.0; };
+  // Ground displacement of kind 8 at t: the record's first value before it, its last after
+  // it; the ground rests outside the record and never jumps.
+  const std::size_t nRec = N.T.size() > 0 ? N.T.size() - 1 : 0;
+  auto Boden_u = [&](double t) {
+    if (nRec < 1) return 0.0;
+    if (t <= N.T[1]) return N.A[1];
+    if (t >= N.T[nRec]) return N.A[nRec];
+    return Verlauf_interpolieren(N.T, N.A, t, nullptr);
+  };
+  // Ground acceleration of kind 8: the second difference of its displacement over one step
+  // keeps the velocity change at a kink of the record whole.
+  auto Boden_a = [&](double t) { return (Boden_u(t + h) - 2 * Boden_u(t) + Boden_u(t - h)) / (h * h); };
 
-  // Load and load value at t; ug the ground value (kinds 5 and 8).
+  // Load and load value at t; ug the ground value (kinds 5 and 8), ag the ground acceleration.
+  double ag = 0;
   auto Last = [&](double t, double &ug, bool &innen) {
     ug = 0;
+    ag = 0;
     innen = false;
     switch (N.Art) {
       case 5:
-        ug = Verlauf_interpolieren(N.T, N.A, t, &innen);
-        for (int i = 1; i <= n; ++i) P[i] = -Miota[i] * ug;
+        ug = ag = Verlauf_interpolieren(N.T, N.A, t, &innen);
+        for (int i = 1; i <= n; ++i) P[i] = -Mr(i) * ag;
         return ug;
       case 6: {
         const double f = std::sin(N.Omega * t);
@@ -218,17 +237,17 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
       }
       case 8:
         ug = Verlauf_interpolieren(N.T, N.A, t, &innen);
-        for (int i = 1; i <= n; ++i) P[i] = Kiota[i] * ug;
+        ag = Boden_a(t);
+        for (int i = 1; i <= n; ++i) P[i] = -Mr(i) * ag;
         return ug;
       default:
         for (int i = 1; i <= n; ++i) P[i] = 0;
         return 0.0;
     }
   };
-  auto Speichern = [&](int Nr, double t, double f, double ug, bool innen) {
+  auto Speichern = [&](int Nr, double t, double f) {
     o[0] = 0;
-    for (int i = 1; i <= n; ++i)
-      o[i] = u[i] - (N.Art == 8 && innen ? iota(i) * ug : 0.0) + (N.u0.empty() ? 0.0 : N.u0[i]);
+    for (int i = 1; i <= n; ++i) o[i] = u[i] + (N.u0.empty() ? 0.0 : N.u0[i]);
     if (Satz) Satz(Nr, r, t, f, o);
   };
 
@@ -252,7 +271,7 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
                 : Band_zu_gross(static_cast<int>(massig.size()), Ms.Halbbreite()));
   std::fill(a.begin() + 1, a.begin() + static_cast<std::ptrdiff_t>(n1), 0.0);
   for (std::size_t j = 1; j < ra.size(); ++j) a[massig[j - 1]] = ra[j];
-  Speichern(1, 0.0, f, ug, innen);
+  Speichern(1, 0.0, f);
   int Nr = 1;
   for (int k = 1; k <= s; ++k) {
     const double t = k * h;
@@ -273,14 +292,19 @@ int Zeitschritte_Newmark(const Newmark_Aufgabe &N, std::vector<double> &u, std::
       a[i] = an;
       u[i] = un[i];
     }
-    if (Max)
+    if (Max) {
+      // Kind 8: the maxima of the absolute motion, the ground's added to the relative one.
+      const double gu = N.Art == 8 ? Boden_u(t) : 0.0,
+                   gv = N.Art == 8 ? (Boden_u(t + h) - Boden_u(t - h)) / (2 * h) : 0.0;
       for (int i = 1; i <= n; ++i) {
-        Max->Su[i] = std::max(Max->Su[i], std::fabs(u[i]));
-        Max->Sv[i] = std::max(Max->Sv[i], std::fabs(v[i]));
-        Max->Sa[i] = std::max(Max->Sa[i], std::fabs(a[i]));
-        Max->Sy[i] = std::max(Max->Sy[i], std::fabs(a[i] + (N.Art == 5 ? iota(i) * ug : 0.0)));
+        const double ua = u[i] + iota(i) * gu, va = v[i] + iota(i) * gv, aa = a[i] + iota(i) * ag;
+        Max->Su[i] = std::max(Max->Su[i], std::fabs(ua));
+        Max->Sv[i] = std::max(Max->Sv[i], std::fabs(va));
+        Max->Sa[i] = std::max(Max->Sa[i], std::fabs(N.Art == 8 ? aa : a[i]));
+        Max->Sy[i] = std::max(Max->Sy[i], std::fabs(aa));
       }
-    if (k % q == 0 && Nr < r) Speichern(++Nr, t, f, ug, innen);
+    }
+    if (k % q == 0 && Nr < r) Speichern(++Nr, t, f);
   }
   return 1;
 }

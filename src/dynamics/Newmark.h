@@ -20,6 +20,9 @@ struct Newmark_Aufgabe {
   std::vector<double> u0;    // added to every stored displacement (static solution of kind 4)
   std::vector<double> F;     // load vector of kinds 6 and 7
   std::vector<double> iota;  // direction of the ground motion (kinds 5 and 8)
+  // Kinds 5 and 8: M r over the free rows, r the rigid translation of all nodes, supports
+  // included; the relative motion u feels -M r times the ground acceleration. Empty: M iota.
+  std::vector<double> Mr;
   std::vector<double> T, A;  // record (kinds 5, 8) or shock table (kind 7), rows 1..
   double Omega = 0;          // circular frequency of kind 6
 };
@@ -29,12 +32,15 @@ struct Newmark_Maxima {
 };
 
 // Called with every stored state: record number 1..r, r, time, load value and the
-// displacements o[0..n] (u0 added, relative to the ground for kind 8).
+// displacements o[0..n] (u0 added; relative to the ground for kinds 5 and 8).
 using Newmark_Satz = std::function<void(int, int, double, double, const std::vector<double> &)>;
 
 // Number of stored records: the start state and every q-th step, q = Ausgabe / h.
 int Newmark_Satzanzahl(const Newmark_Aufgabe &N);
-// Steps from the start state u, v to Ende; u, v, a hold the final state. At the start the
+// Steps from the start state u, v to Ende (for kinds 5 and 8 the motion relative to the
+// ground, which starts at rest; the ground acceleration of kind 8 is the second difference
+// of its displacement record over the step, the ground holding its first value before the
+// record and its last after it); u, v, a hold the final state. At the start the
 // massless degrees of freedom of u (a zero row of M) are set into static equilibrium with
 // the others and a is formed from equilibrium; their acceleration stays 0. Loads and stored
 // displacements belong to the same time. Returns 1, or 0 when the step matrix is singular,

@@ -330,4 +330,56 @@ TEST_F(Eigenfrequenzen_test, SpektrumkraefteSummierenSichZurMasse) {
   for (int k = 2; k <= 4; ++k) EXPECT_NEAR(Verschiebungen[1][KnotFrGr[k] + 1], 0.0, 1e-9);
 }
 
+// Columns of height H with member mass mu (along and across) in n members, fixed at the
+// foot: the spectrum loads take the participation phi^T M r with r the sway of every node,
+// the foot's included, so that the mass the lowest member couples from the foot to the free
+// nodes takes part. All modes at one spectral value then give M r at every free node:
+// the consistent load of the uniform line load mu Sa, horizontally mu Sa h at an inner node
+// and mu Sa h/2 at the head, h = H/n, a moment of mu Sa h²/12 at the head and none at an
+// inner node. Mode 1 of the single member against phi^T M r and phi^T M phi of the member's
+// consistent mass mu h/420 [[156, 22h, 54, -13h], [22h, 4h², 13h, -3h²], ...] assembled by
+// hand over (u, u') of foot and head, the foot held.
+TEST_F(Eigenfrequenzen_test, SpektrumkraefteMitDerStabmasseAmFusspunkt) {
+  constexpr double H = 4, mu = 0.5, Sa = 2;
+  for (const int n : {1, 2}) {
+    Programmzustand_zuruecksetzen();
+    Tragwerk T;
+    for (int i = 0; i <= n; ++i) T.Knoten.push_back({0, H * i / n, 0});
+    for (int i = 1; i <= n; ++i) T.Staebe.push_back({i, i + 1});
+    T.Lager = {{7, 1}};
+    Aufbauen(T);
+    for (int m = 1; m <= nStab; ++m) MasseStabX[m] = MasseStabZ[m] = mu;
+    SpektrumWerte[0] = 3 * n;
+    for (int i = 1; i <= 3 * n; ++i) SpektrumWerte[i] = Sa;
+    Spektrum_Ersatzlasten = 1;
+    ASSERT_EQ(Rechnen(1, 3 * n), 1) << n;
+    ASSERT_EQ(nEigen, 3 * n) << n;
+    const double h = H / n;
+    for (int k = 2; k <= n + 1; ++k) {
+      double Hx = 0, V = 0, M = 0;
+      for (int j = 1; j <= nEigen; ++j) {
+        Hx += Verschiebungen[j][KnotFrGr[k]];
+        V += Verschiebungen[j][KnotFrGr[k] + 1];
+        M += Verschiebungen[j][KnotFrGr[k] + 2];
+      }
+      const bool Kopf = k == n + 1;
+      EXPECT_NEAR(Hx, mu * Sa * h * (Kopf ? 0.5 : 1.0), 1e-4 * mu * Sa * H) << n << " members, node " << k;
+      EXPECT_NEAR(V, 0.0, 1e-9) << n << " members, node " << k;
+      EXPECT_NEAR(std::fabs(M), Kopf ? mu * Sa * h * h / 12 : 0.0, 1e-4 * mu * Sa * H * h) << n << ", " << k;
+    }
+    if (n != 1) continue;
+    // The head's sway u and slope u' = du/dy of mode 1: a cantilever's first mode leans with
+    // its sway, whatever sign the program gives its rotations.
+    const double u = LastVektoren[1][KnotFrGr[2]], r = LastVektoren[1][KnotFrGr[2] + 2];
+    const double ds = std::copysign(std::fabs(r), u);
+    const double c = mu * h / 420;
+    const double Mr_u = c * (54 + 156), Mr_ds = c * (-13 * h - 22 * h);
+    const double L1 = u * Mr_u + ds * Mr_ds;
+    const double m1 = c * (156 * u * u - 2 * 22 * h * u * ds + 4 * h * h * ds * ds);
+    const double Gamma = L1 / m1;
+    EXPECT_NEAR(Verschiebungen[1][KnotFrGr[2]], c * (156 * u - 22 * h * ds) * Gamma * Sa,
+                1e-4 * std::fabs(c * 156 * u * Gamma * Sa));
+  }
+}
+
 }  // namespace

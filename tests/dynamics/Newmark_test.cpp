@@ -127,9 +127,11 @@ struct Spitzenfall {
 };
 
 TEST(Newmark, SprunglastUndKonstanteBodenbeschleunigung) {
-  // A load held from t = 0 reaches twice its static displacement (undamped).
+  // A load held from t = 0 reaches twice its static displacement (undamped); so does the
+  // motion relative to the ground under a ground acceleration held from t = 0, given as
+  // accelerations (kind 5) or as the displacements a t²/2 of the ground (kind 8).
   const double m = 2, k = 50, P = 3, T = 2 * M_PI * std::sqrt(m / k);
-  for (const Spitzenfall f : {Spitzenfall{7, 2.0}, Spitzenfall{5, -2.0}}) {
+  for (const Spitzenfall f : {Spitzenfall{7, 2.0}, Spitzenfall{5, -2.0}, Spitzenfall{8, -2.0}}) {
     Einmasse E(m, k, 0, T / 256, 1.5 * T);
     E.N.Art = f.Art;
     E.N.F = {0, P};
@@ -138,6 +140,16 @@ TEST(Newmark, SprunglastUndKonstanteBodenbeschleunigung) {
     double statisch = P / k;
     if (f.Art == 5) {
       E.N.A = {0, P / m, P / m};  // a_g: the inertia load -m a_g
+      statisch = m * (P / m) / k;
+    }
+    if (f.Art == 8) {
+      E.N.T = {0};
+      E.N.A = {0};
+      for (int i = 0; i <= 400; ++i) {
+        const double t = i * T / 256;
+        E.N.T.push_back(t);
+        E.N.A.push_back(P / m * t * t / 2);
+      }
       statisch = m * (P / m) / k;
     }
     const Verlauf V = E.Rechnen();

@@ -829,6 +829,72 @@ TEST_F(Rechnen, NewmarkWithMemberMassSwingsAtTheEigenperiod) {
   EXPECT_NEAR((z.back() - z.front()) / static_cast<double>(z.size() - 1) * f1, 1.0, 0.005);
 }
 
+// A column of one member, L = 4 m, EI = 2.1e4 kNm², with the member mass m = 0.5 t/m (block
+// MASS), fixed at its foot, under a ground acceleration of a_g = 1 m/s² from t = 0 on: as
+// a record of accelerations (BEBEN) and as one of displacements t²/2 (BASIS). With the
+// damping of 30 % the motion has died out at 3 s, and the column stands relative to the
+// ground under the static line load q = m a_g: the head lags by q L⁴/8EI = 0.762 mm. The
+// mass that the member couples from the foot to the head belongs to that load; without it
+// the head moved 0.60 mm. Plane frame, grillage (the ground moves w) and 3D frame; the
+// head's time curve is read in mm.
+TEST(Rechnen_Bodenbewegung, ColumnWithMemberMassSettlesUnderTheStaticInertia) {
+  struct Fall {
+    const char *Typ, *Knoten, *Lager, *Querschnitt, *Masse;
+    int Kurvenfreiheitsgrad;
+  };
+  const Fall Faelle[] = {
+      {"ORVO", "1  0.  0.\n2  0.  4.", "S  1", "Q1 IN 0.01 0.0001", "ST  0.5  1", 4},
+      {"ROST", "1  0.  0.\n2  4.  0.", "XYV  1", "Q1 IN 0.01 0.0001 0.01 0.0001", "SZ  0.5  1", 5},
+      {"RAHM", "1  0.  0.  0.\n2  0.  0.  4.", "S  1", "Q1 IN 0.01 0.0001 0.0001 0.0001", "ST  0.5  1", 7},
+  };
+  const double q = 0.5 * 1.0, L = 4, EI = 2.1e8 * 1e-4, u_Kopf = q * L * L * L * L / (8 * EI) * 1000;
+  for (const Fall &f : Faelle)
+    for (const char *Art : {"BEBEN", "BASIS"}) {
+      const std::string Name = std::string(f.Typ) + " " + Art;
+      char p[] = "/tmp/tramino_boden_XXXXXX";
+      ASSERT_NE(::mkdtemp(p), nullptr);
+      const fs::path Ordner = p;
+      fs::create_directory(Ordner / "temp");
+      {
+        std::ofstream r(Ordner / "boden.txt");
+        if (std::string(Art) == "BEBEN") {
+          r << "0.0 1.0\n10.0 1.0\n";
+        } else {
+          for (int i = 0; i <= 3300; ++i) r << 0.001 * i << " " << 0.5 * (0.001 * i) * (0.001 * i) << "\n";
+        }
+      }
+      std::ofstream(Ordner / "saeule.txt")
+          << f.Typ << "\nSaeule mit Stabmasse\n  \nKNOT\n"
+          << f.Knoten << "\n  \nSTAB\n1  1 2\n  \nAUFL\n"
+          << f.Lager << "\n  \nSTAM\nS-235\n  \nQULI\n"
+          << f.Querschnitt << "\nSTAQ\nQ1\n  \nMASS\n"
+          << f.Masse << "\n  \nLAFA  e\n"
+          << Art << " 0.3 boden.txt\n  \nDYNA\nNPAR 0.001 0.5 0.25\nZETA 0.3\n"
+          << "  \nPARA\n    job0 1 0 0 5 0, 0 30 0\n    MODE 3.0 3.2 0.001 0 " << f.Kurvenfreiheitsgrad
+          << "\nENDE\n";
+      const fs::path Fehler = Ordner / "temp" / "stderr.txt";
+      const std::string Befehl = "TEMP='" + (Ordner / "temp").string() + "' '" + TRAMINO_PROGRAMM +
+                                 "' --rechnen '" + (Ordner / "saeule.txt").string() + "' >/dev/null 2>'" +
+                                 Fehler.string() + "'";
+      const int rc = std::system(Befehl.c_str());
+      EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << Name << "\n" << Lesen(Fehler);
+      const std::string b = Lesen(Ordner / "temp" / "tramino" / "Tramino_kurv.bin");
+      std::error_code ec;
+      fs::remove_all(Ordner, ec);
+      // Head of 24 bytes, case and count, times and values [0..count].
+      ASSERT_GE(b.size(), 32u) << Name;
+      std::int32_t n = 0;
+      std::memcpy(&n, b.data() + 28, 4);
+      ASSERT_EQ(n, 3201) << Name;
+      ASSERT_GE(b.size(), 32 + 16 * (n + 1.0)) << Name;
+      std::vector<double> T(n + 1), Y(n + 1);
+      std::memcpy(T.data(), b.data() + 32, 8 * (n + 1));
+      std::memcpy(Y.data(), b.data() + 32 + 8 * (n + 1), 8 * (n + 1));
+      for (int i = 1; i <= n; ++i)
+        if (T[i] >= 3.0 - 1e-9) EXPECT_NEAR(Y[i], -u_Kopf, 0.002 * u_Kopf) << Name << ", t = " << T[i];
+    }
+}
+
 // Job 5 on a cantilever column (4 m, RQ 30/50: EI = 656 250 kNm², EA = 3.15e7 kN) whose only
 // mass is 1.5 t at its head: three modes asked, the model has one in x, f = sqrt(3 EI/(L³ m))/2π
 // = 22.79 Hz (the shear stand-in GA = 1e9 kN of a section without shear deformation lowers it by
