@@ -426,12 +426,17 @@ struct Fall {
 
 const std::string Stahl = "STAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 0.0001\nSTAQ\nQ1\n";
 
-// Cantilever with shear deformation, P_E / GA = 1/2 for its first root: Engesser's
+// Cantilever with shear deformation, P_E / GA = r for its first root: Engesser's
 // P = P_E / (1 + P_E / GA) for each root P_E = (2k - 1)² pi² EI / (4 L²).
-const double GA_Krag = 2 * M_PI * M_PI * EI / (4 * L * L);
-double Krag_Schub(int k) {
+double GA_Krag(double r) { return M_PI * M_PI * EI / (4 * L * L) / r; }
+double Krag_Schub(int k, double r) {
   const double PE = (2 * k - 1) * (2 * k - 1) * M_PI * M_PI * EI / (4 * L * L);
-  return PE / (1 + PE / GA_Krag) / P;
+  return PE / (1 + PE / GA_Krag(r)) / P;
+}
+std::string Krag_Eingabe(double r) {
+  return "KNOT\n1 0 0\n2 0 1.5\n3 0 3\nSTAB\n1 1 2\n2 2 3\nAUFL\nS 1\nSTAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 "
+         "0.0001 " +
+         Text_formatiert("%.12g", GA_Krag(r) / G) + "\nSTAQ\nQ1\nLAFA P\nKV 1000 3\n";
 }
 
 std::vector<Fall> Faelle() {
@@ -469,13 +474,17 @@ std::vector<Fall> Faelle() {
        "KNOT\n1 0 0\n2 0 3\nSTAB\n1 1 2\nAUFL\nS 1\nHM 2\nMECH\nMM 1\n" + Stahl + "LAFA P\nKV 1000 2\n",
        false,
        {eta(M_PI)}},
-      {"schubweiche Kragstuetze",
+      // Its roots gather below N = GA.
+      {"schubweiche Kragstuetze P_E/GA = 0.5",
        "ORVO",
-       "KNOT\n1 0 0\n2 0 1.5\n3 0 3\nSTAB\n1 1 2\n2 2 3\nAUFL\nS 1\nSTAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 "
-       "0.0001 " +
-           Text_formatiert("%.12g", GA_Krag / G) + "\nSTAQ\nQ1\nLAFA P\nKV 1000 3\n",
+       Krag_Eingabe(0.5),
        true,
-       {Krag_Schub(1), Krag_Schub(2), Krag_Schub(3)}},
+       {Krag_Schub(1, 0.5), Krag_Schub(2, 0.5), Krag_Schub(3, 0.5), Krag_Schub(4, 0.5), Krag_Schub(5, 0.5)}},
+      {"schubweiche Kragstuetze P_E/GA = 0.05",
+       "ORVO",
+       Krag_Eingabe(0.05),
+       true,
+       {Krag_Schub(1, 0.05), Krag_Schub(2, 0.05), Krag_Schub(3, 0.05)}},
       // Torsional buckling G It A / (Iy + Iz) below the flexural loads, one member or two.
       {"Raumstuetze Torsion, ein Stab",
        "RAHM",
