@@ -13,7 +13,9 @@
 #include "analysis/Rahmen3D.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Toolbox.h"
 #include "model/Dateien.h"
+#include "model/Eingabedatei.h"
 #include "model/Para.h"
 #include "support/Eingabestatik.h"
 #include "support/Rechnungstest.h"
@@ -528,6 +530,28 @@ TEST_P(Knickfaktoren, WurzelnOhneLueckenUndOhneWarnung) {
     EXPECT_GT(EigenWerte[k], EigenWerte[k - 1] * (1 + 1e-4)) << F.Name << " factor " << k;
   EXPECT_EQ(Eigenloesung_konvergiert, 1) << F.Name;
   EXPECT_TRUE(ListeMeldung.empty()) << F.Name << "\n" << Meldungen();
+}
+
+// The shipped portal frame under 1.35 g + 1.5 w: ten factors, each settled, so no box, no
+// warning and a status pane that says so; none listed twice.
+TEST_F(Knickfaktoren, BeispielrahmenOhneWarnung) {
+  Eingabedatei_Name = Testdaten("../../beispiele/Rahmen.txt");
+  ASSERT_EQ(Eingabedatei_lesen(), 1);
+  job_Berechnung = Job_Knicken;
+  Knick_Verfahren = 1;
+  Opt2Text = "1:1.35 2:1.5";
+  ListeMeldung.clear();
+  Kopflose_Dienste().Meldungen.clear();
+  ASSERT_EQ(System_rechnen(), 1) << Meldungen();
+  ASSERT_EQ(Knick_gefunden[0], 1);
+  const int n = nEigen - nIter;
+  ASSERT_GE(n, 3);
+  for (int k = 2; k <= n; ++k) EXPECT_GT(EigenWerte[k], EigenWerte[k - 1] * (1 + 1e-4)) << k;
+  EXPECT_EQ(Eigenloesung_konvergiert, 1);
+  EXPECT_TRUE(ListeMeldung.empty()) << Meldungen();
+  EXPECT_TRUE(Kopflose_Dienste().Meldungen.empty()) << Kopflose_Dienste().Meldungen.front().Text;
+  EXPECT_EQ(Kopflose_Dienste().Status.at(3),
+            Text_formatiert("Verzweigungslast: %i von %i Faktoren genau", n, n));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Knickfaktoren, ::testing::ValuesIn(Faelle()),
