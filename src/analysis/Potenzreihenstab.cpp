@@ -29,6 +29,7 @@ double Transfermatrix[5][5];
 double Zustand_A[7];
 double Zustand_B[9];
 int Reihenwarnung_Stab = 0;
+int Reihenbereich_still = 0;
 
 namespace {
 
@@ -54,6 +55,7 @@ void Zustaende_nullen() {
 
 // Range of the series: at most one warning box per run, never twice for the same member.
 void Reihenbereich_pruefen(int m, double xi) {
+  if (Reihenbereich_still) return;
   std::string Text;
   const double k1 = Reihen_k1 * xi * xi, k2 = Reihen_k2 * xi * xi * xi * xi;
   if (k1 > 1500 || k1 < -200)
@@ -240,12 +242,12 @@ int Stabsteifigkeit_Reihe(int Ebene, int m, double K[7][7]) {
   }
 
   Reihenkoeffizienten_berechnen(m, L);
-  if (Reihen_k1 > 1500 || Reihen_k1 < -200)
+  if (!Reihenbereich_still && (Reihen_k1 > 1500 || Reihen_k1 < -200))
     ListeMeldung.push_back(
         Text_formatiert("Stab %i - Steifigkeitsproblem: der Kennwert k1 = %lf der Reihenlösung liegt "
                         "außerhalb von -200 bis 1500",
                         m, Reihen_k1));
-  if (std::fabs(Reihen_k2) > 100000)
+  if (!Reihenbereich_still && std::fabs(Reihen_k2) > 100000)
     ListeMeldung.push_back(
         Text_formatiert("Stab %i - Steifigkeitsproblem: der Kennwert k2 = %9.1lf der Reihenlösung liegt "
                         "außerhalb von -100000 bis 100000",
@@ -676,4 +678,5 @@ void Potenzreihenstab_zuruecksetzen() {
   Zustaende_nullen();
   Reihenwarnung_Stab = 0;
   Reihenwarnung_gezeigt = 0;
+  Reihenbereich_still = 0;
 }

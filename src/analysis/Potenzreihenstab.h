@@ -27,6 +27,9 @@ extern double Transfermatrix[5][5];  // [1..4][1..4]: Z(xi) = T(xi) Z(0) + load 
 extern double Zustand_A[7];
 extern double Zustand_B[9];
 extern int Reihenwarnung_Stab;  // member of the last range warning box, 0 none
+// While set, the series' range is neither shown nor listed: the buckling factors state the
+// accuracy of their own levels themselves, and most levels on the way are only probes.
+extern int Reihenbereich_still;
 
 // Effective member kind: StabArt[m], except that tension-only and compression-only
 // members (1, 2) count as ordinary (0) while member failure is off.

@@ -14,6 +14,7 @@
 #include "analysis/Dynamikstand.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Eigenpaare.h"
+#include "analysis/Potenzreihenstab.h"
 #include "analysis/Rechenstand.h"
 #include "analysis/Stabendkraefte.h"
 #include "analysis/Steifigkeitsmatrix.h"
@@ -88,6 +89,96 @@ void Protokoll(const std::string &Text) {
 
 int Determinante_frei(const std::vector<char> &frei, double *LogBetrag, int *Negativ);
 
+struct Reihen_still {
+  explicit Reihen_still(bool an) : alt(Reihenbereich_still) {
+    if (an) Reihenbereich_still = 1;
+  }
+  ~Reihen_still() { Reihenbereich_still = alt; }
+  Reihen_still(const Reihen_still &) = delete;
+  Reihen_still &operator=(const Reihen_still &) = delete;
+  int alt;
+};
+
+// k-th root (k >= 1) of tan x = x / (1 + c x²) in (k pi, k pi + pi / 2), by bisection on
+// sin x (1 + c x²) - x cos x, which changes sign there.
+double Wurzel_tan(int k, double c) {
+  double a = k * M_PI, b = a + M_PI / 2;
+  auto f = [c](double x) { return std::sin(x) * (1 + c * x * x) - x * std::cos(x); };
+  const double fa = f(a);
+  for (int i = 0; i < 60; ++i) {
+    const double x = (a + b) / 2;
+    ((f(x) > 0) == (fa > 0) ? a : b) = x;
+  }
+  return (a + b) / 2;
+}
+
+// Own buckling values a = L sqrt(|N| / (EI (1 - |N| / GA))) of a bending member whose ends
+// are held at the nodes' degrees of freedom, below a_max, ascending: both ends clamped
+// (symmetric 2 pi k, antisymmetric 2 y with tan y = y / (1 + 4 phi y²)), one end hinged
+// (tan x = x / (1 + phi x²)) or both (k pi). phi = EI / (L² GA), 0 when rigid in shear.
+void Eigene_Werte(int Gelenke, double phi, double a_max, std::vector<double> &a) {
+  a.clear();
+  for (int k = 1; k * M_PI < a_max; ++k) {
+    if (Gelenke == 2) {
+      a.push_back(k * M_PI);
+    } else if (Gelenke == 1) {
+      const double x = Wurzel_tan(k, phi);
+      if (x < a_max) a.push_back(x);
+    } else {
+      if (k % 2 == 0) a.push_back(k * M_PI);
+      if (k % 2 == 1) {
+        const double y = 2 * Wurzel_tan((k + 1) / 2, 4 * phi);
+        if (y < a_max) a.push_back(y);
+      }
+    }
+  }
+  std::sort(a.begin(), a.end());
+}
+
+// Compression at which the 3D frame member's torsional stiffness GIt - |N| (Iy + Iz) / A
+// vanishes: there every twist of the member is a buckling mode, its ends held or not.
+// Infinite for other members.
+double Torsionslast(int m) {
+  if (!isRAHM || StabArt[m] == 1 || StabArt[m] == 3 || !(StabEA[m] > 0) || !(StabEIy[m] + StabEIz[m] > 0))
+    return HUGE_VAL;
+  return StabGIt[m] * StabEA[m] / (StabEIy[m] + StabEIz[m]);
+}
+
+// Count of the own buckling values of member m below the normal force N, both planes; the
+// levels' values of a into Werte when given. -1 where they cannot be counted: a bedded
+// member or one with a transverse release beyond its first own value, the shear-flexible
+// one beyond N = GA (where they gather without end), the 3D frame's torsion beyond its load.
+int Stabwurzeln_unter(int m, double N, std::vector<double> *Werte) {
+  if (!(N < 0) || (StabArt[m] >= 1 && StabArt[m] <= 3)) return 0;
+  int J = 0;
+  const double EI[2] = {StabEIy[m], isRAHM ? StabEIz[m] : 0.0};
+  const double GA[2] = {StabGAy[m], isRAHM ? StabGAz[m] : GA_ohne_Schub};
+  const int Code[2] = {GelenkLi ? GelenkLi[m] : 0, isRAHM && GelenkRe ? GelenkRe[m] : 0};
+  const bool gebettet = (BettungQ && BettungQ[m]) || (BettungYY && BettungYY[m]) ||
+                        (BettungY && BettungY[m]) || (BettungZ && BettungZ[m]);
+  const double L = StabLaenge[m];
+  std::vector<double> a;
+  for (int e = 0; e < (isRAHM ? 2 : 1); ++e) {
+    if (!(EI[e] > 0) || !(L > 0)) continue;
+    const double eps = L * L * -N / EI[e];
+    const double phi = GA[e] != GA_ohne_Schub && GA[e] > 0 ? EI[e] / (L * L * GA[e]) : 0;
+    const double lambda = 1 - eps * phi;
+    if (!(lambda > 0)) return -1;
+    const double a_max = std::sqrt(eps / lambda);
+    if (gebettet || (Code[e] & 18)) {
+      if (a_max >= 1.5) return -1;
+      continue;
+    }
+    Eigene_Werte(((Code[e] & 8) ? 1 : 0) + ((Code[e] & 1) ? 1 : 0), phi, a_max, a);
+    J += static_cast<int>(a.size());
+    if (Werte)
+      for (const double x : a) Werte->push_back(x * x / (1 + x * x * phi) * EI[e] / (L * L));
+  }
+  // Beyond its torsional load every twist of the member lowers the energy: no count.
+  if (-N >= Torsionslast(m)) return -1;
+  return J;
+}
+
 // Newton's iteration on det K(eta) = 0 for each buckling factor, with the exact member
 // functions at the factor's own level: at the level s the tangent pencil K(s) x = mu D x,
 // D = -dK/deta, puts the nearest root at s + mu, and inverse iteration with the factors of
@@ -109,6 +200,7 @@ class Faktoren_verfeinern {
   bool verfeinern(double &eta, std::vector<double> &phi,
                   const std::vector<const std::vector<double> *> &Gleiche) {
     double s = eta;
+    Schritt = 0;
     x_ = phi;
     Normieren2(x_);
     bool aufgestellt = false;  // the band holds K(s) already
@@ -145,6 +237,7 @@ class Faktoren_verfeinern {
       // A step beyond half the level would leave the region the tangent describes.
       mu = std::clamp(mu, -0.5 * s, 0.5 * s);
       const double a = std::fabs(mu) / s;
+      Schritt = a;
       if (a_vorher_ > 1e-5 && a_vorher_ < 0.1) kappa_ = std::max(kappa_, a / (a_vorher_ * a_vorher_));
       a_vorher_ = a;
       s += mu;
@@ -180,6 +273,35 @@ class Faktoren_verfeinern {
     return false;
   }
 
+  // Relative size of the last Newton step of verfeinern: what a root that did not settle
+  // may still be off by.
+  double Schritt = 0;
+
+  // The levels below s_max at which a member reaches one of its own buckling values,
+  // ascending, without repeats.
+  std::vector<double> Polstufen(double s_max) const {
+    std::vector<double> P, W;
+    for (int m = 1; m <= nStab; ++m) {
+      if (!(N0_[m] < 0)) continue;
+      W.clear();
+      if (Stabwurzeln_unter(m, s_max * N0_[m], &W) < 0) continue;
+      for (const double w : W) P.push_back(w / -N0_[m]);
+    }
+    std::sort(P.begin(), P.end());
+    std::vector<double> Q;
+    for (const double p : P)
+      if (Q.empty() || p > Q.back() * (1 + 1e-9)) Q.push_back(p);
+    return Q;
+  }
+
+  // The lowest level at which a member reaches its torsional load; infinite without one.
+  double Torsionsstufe() const {
+    double T = HUGE_VAL;
+    for (int m = 1; m <= nStab; ++m)
+      if (N0_[m] < 0) T = std::min(T, Torsionslast(m) / -N0_[m]);
+    return T;
+  }
+
   // The negative pivots of K(s): the factors below s.
   int Zaehlen(double s) {
     // Where the members' own loads cannot be counted, the factorisation would tell nothing.
@@ -208,37 +330,14 @@ class Faktoren_verfeinern {
     Proben.emplace_back(s, z);
     return z;
   }
-  // Buckling loads of the members clamped at both ends below the level s: eps = L sqrt(|N| / EI)
-  // passes 2 pi k (symmetric modes) and 2 x_k with tan x_k = x_k (antisymmetric ones).
+  // Own buckling values of the members with their ends held at the nodes' degrees of
+  // freedom below the level s (Wittrick and Williams); -1 where they cannot be counted.
   int Stabpole(double s) const {
     int J = 0;
     for (int m = 1; m <= nStab; ++m) {
-      const double N = s * N0_[m];
-      if (!(N < 0) || (StabArt[m] >= 1 && StabArt[m] <= 3)) continue;
-      const bool schlicht = !(GelenkLi && GelenkLi[m]) && !(GelenkRe && GelenkRe[m]) &&
-                            !(BettungQ && BettungQ[m]) && !(BettungYY && BettungYY[m]) &&
-                            !(BettungY && BettungY[m]) && !(BettungZ && BettungZ[m]);
-      const double EI[2] = {StabEIy[m], isRAHM ? StabEIz[m] : 0.0};
-      const double GA[2] = {StabGAy[m], isRAHM ? StabGAz[m] : GA_ohne_Schub};
-      for (int e = 0; e < (isRAHM ? 2 : 1); ++e) {
-        if (!(EI[e] > 0)) continue;
-        const double eps = StabLaenge[m] * std::sqrt(-N / EI[e]);
-        if (!schlicht || GA[e] != GA_ohne_Schub) {
-          if (eps >= 4.4) return -1;
-          continue;
-        }
-        for (double x = 2 * M_PI; x < eps; x += 2 * M_PI) ++J;
-        for (int k = 1;; ++k) {
-          // k-th positive root of tan x = x, by Newton from just below (k + 1/2) pi.
-          double x = (k + 0.5) * M_PI - 1 / ((k + 0.5) * M_PI);
-          for (int i = 0; i < 4; ++i) x -= (std::tan(x) - x) / (std::tan(x) * std::tan(x));
-          if (2 * x >= eps) break;
-          ++J;
-        }
-      }
-      // The 3D frame's torsion softens with the normal force and vanishes at a load of its own.
-      if (isRAHM && StabEA[m] > 0 && -N * (StabEIy[m] + StabEIz[m]) / StabEA[m] >= 0.9 * StabGIt[m])
-        return -1;
+      const int j = Stabwurzeln_unter(m, s * N0_[m], nullptr);
+      if (j < 0) return -1;
+      J += j;
     }
     return J;
   }
@@ -332,6 +431,176 @@ class Faktoren_verfeinern {
   bool fest_ = false;  // the last inverse iteration settled
 };
 
+struct Faktor {
+  double eta;
+  std::vector<double> phi;
+  bool genau;     // settled to a root, or placed there by the count
+  double Fehler;  // relative step left where it did not settle
+};
+
+// A start vector that favours no mode.
+std::vector<double> Zufallsform(int n) {
+  std::vector<double> phi(static_cast<std::size_t>(n) + 1, 0.0);
+  std::uint32_t z = 12345;
+  for (int i = 1; i <= n; ++i)
+    phi[i] = static_cast<double>((z = z * 1664525u + 1013904223u) >> 8) - 8388608.0;
+  return phi;
+}
+
+// Relative rounding error of the member functions at the level eta: the series of a member
+// under compression sums terms up to cosh(a) to values of order 1. The member that loses
+// most into *Stab.
+double Reihenrundung(const std::vector<double> &N0, double eta, int *Stab) {
+  double groesste = 0;
+  for (int m = 1; m <= nStab; ++m) {
+    const double N = eta * N0[m];
+    if (!(N < 0) || (StabArt[m] >= 1 && StabArt[m] <= 3)) continue;
+    const double EI[2] = {StabEIy[m], isRAHM ? StabEIz[m] : 0.0};
+    const double GA[2] = {StabGAy[m], isRAHM ? StabGAz[m] : GA_ohne_Schub};
+    for (int e = 0; e < (isRAHM ? 2 : 1); ++e) {
+      if (!(EI[e] > 0)) continue;
+      const double L = StabLaenge[m], eps = L * L * -N / EI[e];
+      const double phi = GA[e] != GA_ohne_Schub && GA[e] > 0 ? EI[e] / (L * L * GA[e]) : 0;
+      const double lambda = 1 - eps * phi;
+      if (!(lambda > 0)) continue;
+      const double r = 2.2e-16 * std::cosh(std::min(std::sqrt(eps / lambda), 700.0));
+      if (r > groesste) groesste = r, *Stab = m;
+    }
+  }
+  return groesste;
+}
+
+// Completes and checks the refined factors by the count of factors below a level. A
+// member's own buckling value is a factor where the count rises at it with no root of the
+// determinant there (the nodes at rest). At a level between two neighbouring factors, and
+// just above the last, the count equals the number listed below it: a root missed is found
+// by bisection on the count, and a listed value that the count denies is no root.
+void Faktoren_pruefen(Faktoren_verfeinern &V, int n, std::vector<Faktor> &L, int gewuenscht) {
+  auto ordnen = [&L] {
+    std::sort(L.begin(), L.end(), [](const Faktor &a, const Faktor &b) { return a.eta < b.eta; });
+  };
+  ordnen();
+  const std::vector<double> Null(static_cast<std::size_t>(n) + 1, 0.0);
+  std::vector<double> Pole;
+  if (L.empty()) {
+    for (double s_max = 1; s_max < 1e30; s_max *= 4) {
+      Pole = V.Polstufen(s_max);
+      if (static_cast<int>(Pole.size()) >= gewuenscht) break;
+    }
+    if (static_cast<int>(Pole.size()) > gewuenscht) Pole.resize(static_cast<std::size_t>(gewuenscht));
+  } else {
+    Pole = V.Polstufen(L.back().eta * (1 + 1e-3));
+  }
+  for (const double p : Pole) {
+    const int unter = V.Zaehlen(p * (1 - 1e-5)), ueber = V.Zaehlen(p * (1 + 1e-5));
+    if (unter < 0 || ueber < 0) continue;
+    int da = 0;
+    for (const Faktor &F : L)
+      if (std::fabs(F.eta - p) <= 1e-5 * p) ++da;
+    for (int j = da; j < ueber - unter; ++j) L.push_back({p, Null, true, 0});
+  }
+  ordnen();
+  auto unter_x = [&L](double x) {
+    int z = 0;
+    for (const Faktor &F : L) z += F.eta < x ? 1 : 0;
+    return z;
+  };
+  // 1 where the count at x exceeds the factors listed below x, 0 where it equals, -1 where
+  // there is no count.
+  auto mehr = [&](double x) {
+    const int z = V.Zaehlen(x);
+    return z < 0 ? -1 : (z > unter_x(x) ? 1 : 0);
+  };
+  // The lowest root missing between a (count and list agree) and b (the count is ahead):
+  // bisection on the count, then Newton's iteration inside the bracket; where no root of the
+  // determinant settles there (a member's own value), the count alone places it.
+  auto finden = [&](double a, double b) {
+    while (b - a > 1e-3 * b) {
+      const double x = (a + b) / 2;
+      const int m = mehr(x);
+      if (m < 0) return false;
+      (m > 0 ? b : a) = x;
+    }
+    double r = (a + b) / 2;
+    std::vector<double> phi = Zufallsform(n);
+    std::vector<const std::vector<double> *> Gleiche;
+    for (const Faktor &F : L)
+      if (std::fabs(F.eta - r) <= 1e-3 * r) Gleiche.push_back(&F.phi);
+    const bool ok = V.verfeinern(r, phi, Gleiche);
+    if (!ok || r < a * (1 - 1e-7) || r > b * (1 + 1e-7)) {
+      while (b - a > 1e-9 * b) {
+        const double x = (a + b) / 2;
+        const int m = mehr(x);
+        if (m < 0) return false;
+        (m > 0 ? b : a) = x;
+      }
+      r = (a + b) / 2;
+      phi = Null;
+    }
+    L.push_back({r, std::move(phi), true, 0});
+    ordnen();
+    return true;
+  };
+  for (int Runde = 0; Runde < 4 * gewuenscht + 8; ++Runde) {
+    bool stimmt = true, zaehlbar = true;
+    double unten = 0;  // a level up to which list and count agree
+    for (std::size_t i = 0; i <= L.size() && stimmt && zaehlbar; ++i) {
+      if (i > 0 && i < L.size() && L[i].eta <= L[i - 1].eta * (1 + 2e-5)) continue;
+      if (i == 0 && L.empty()) break;
+      const double lo = i > 0 ? L[i - 1].eta : 0;
+      const double hi = i < L.size() ? L[i].eta : lo * (1 + 1e-4);
+      // A level counted on the way serves when it lies well inside the gap.
+      double g = (lo + hi) / 2;
+      int c = -2;
+      for (const auto &[sp, nu] : V.Proben)
+        if (nu >= 0 && sp > lo * (1 + 1e-5) && sp < hi * (1 - 1e-5)) g = sp, c = nu;
+      if (c == -2) c = V.Zaehlen(g);
+      if (c < 0) {
+        zaehlbar = false;
+        break;
+      }
+      const int e = unter_x(g);
+      if (c == e) {
+        unten = g;
+        continue;
+      }
+      stimmt = false;
+      if (c < e) {
+        // The count denies the value listed just below g.
+        L.erase(L.begin() + static_cast<std::ptrdiff_t>(i) - 1);
+      } else if (!finden(unten, g)) {
+        zaehlbar = false;
+      }
+    }
+    if (!zaehlbar) break;
+    if (!stimmt) continue;
+    if (static_cast<int>(L.size()) >= gewuenscht) break;
+    // The list agrees with the count and is short: the next root above it, from a level
+    // where the count is ahead.
+    // Upwards by doubling; a level beyond what can be counted (where a shear-flexible member's
+    // own values gather) halves the step.
+    double a = L.empty() ? 0 : unten, b = L.empty() ? 1 : 2 * unten, zu_hoch = HUGE_VAL;
+    int m = 0;
+    for (int z = 0; z < 200; ++z) {
+      m = mehr(b);
+      if (m > 0) break;
+      if (m == 0) a = b;
+      if (m < 0) zu_hoch = b;
+      b = std::isfinite(zu_hoch) ? (a + zu_hoch) / 2 : 2 * b;
+      if (zu_hoch - a <= 1e-9 * zu_hoch) break;
+    }
+    if (m <= 0 || !finden(a, b)) break;
+  }
+  if (static_cast<int>(L.size()) > gewuenscht) L.resize(static_cast<std::size_t>(gewuenscht));
+  // The lowest torsional load of a member is a factor of every multiplicity: the list ends
+  // there.
+  const double T = V.Torsionsstufe();
+  if (std::isfinite(T) && (static_cast<int>(L.size()) < gewuenscht || T <= L.back().eta * (1 + 1e-6))) {
+    while (!L.empty() && L.back().eta > T * (1 + 1e-6)) L.pop_back();
+    if (L.empty() || L.back().eta < T * (1 - 1e-6)) L.push_back({T, Null, true, 0});
+  }
+}
+
 // Load-level iteration of methods 0 and 1: K0 x = lambda (K0 - K(eta)) x is solved at the
 // level eta, and eta moves to eta lambda until lambda is 1, where K(eta) is singular.
 int Lastniveau_iterieren(bool Jacobi) {
@@ -347,6 +616,7 @@ int Lastniveau_iterieren(bool Jacobi) {
   }
   if (!Jacobi) nEigen = 1;
   if (nEigen > n) nEigen = n;
+  const int verlangt = nEigen;
   EigenWerte_neu(Jacobi ? n : 1);
   EigenWerte[1] = 1;
   // K0 without normal forces, the same at every level (factored once); B = K0 - K(eta), the
@@ -372,6 +642,9 @@ int Lastniveau_iterieren(bool Jacobi) {
     bIterJob = 0;
     return 1;
   }
+  const std::size_t Meldungen_vorher = ListeMeldung.size();
+  // The series' range at the levels on the way is no finding: the factors state their own.
+  const Reihen_still still(verfeinern);
   for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
   // The bands of the levels are factored or read, never solved against the loads.
   std::optional<Ohne_Bandreste> ohne;
@@ -427,32 +700,43 @@ int Lastniveau_iterieren(bool Jacobi) {
     Protokoll(Text_formatiert("Eigenwert %i= %lf  eta=%lf\n", 1, lambda, eta));
     Statustext_setzen(3, Knick_Statustext(Jacobi, Jacobi ? maxStufen - s : s, eta, eta_alt, lambda));
   }
-  if (Knick_gefunden[0] == 0) {
+  // A structure that buckles within its members alone, the nodes at rest, gives the
+  // linearised problem nothing to find; the count of factors below a level still does.
+  const bool geschaetzt = Knick_gefunden[0] != 0;
+  if (!geschaetzt && !verfeinern) {
     ListeMeldung.push_back("Eigenwertberechnung endgültig fehlgeschlagen");
     nEigen = 0;
   } else {
-    // The eigenvalues belong to the level they were solved at.
-    for (int i = 1; i <= EigenWerte_angelegt; ++i)
-      if (EigenWerte[i] < Eigenwert_ungueltig) EigenWerte[i] *= eta_Loesung;
-    if (Jacobi)
-      for (int i = 2; i <= nEigen; ++i)
-        if (EigenWerte[i] > 1e6) {
-          nEigen = i - 1;
-          break;
-        }
-    if (!iKnickOption) {
+    int nGeschaetzt = 0;
+    if (geschaetzt) {
+      // The eigenvalues belong to the level they were solved at.
+      for (int i = 1; i <= EigenWerte_angelegt; ++i)
+        if (EigenWerte[i] < Eigenwert_ungueltig) EigenWerte[i] *= eta_Loesung;
+      if (Jacobi)
+        for (int i = 2; i <= nEigen; ++i)
+          if (EigenWerte[i] > 1e6) {
+            nEigen = i - 1;
+            break;
+          }
+      nGeschaetzt = nEigen;
+    }
+    if (verfeinern) {
       // The linearised problem holds at its level only: every factor becomes a root of
-      // det K(eta) = 0 at its own level. The factors of K0 are no longer needed.
+      // det K(eta) = 0 at its own level. Its messages concern levels on the way only.
+      ListeMeldung.resize(Meldungen_vorher);
+      Eigenloesung_konvergiert = 1;
+      const int gewuenscht = verlangt;
       F0.neu(0, 0);
       Kn = B = K0 = Freiband{};
       Faktoren_verfeinern V(n, N0);
-      bool alle = true;
-      std::vector<double> Wert(static_cast<std::size_t>(nEigen) + 1, 0.0);
-      std::vector<std::vector<double>> Form(static_cast<std::size_t>(nEigen) + 1);
+      std::vector<double> Wert(static_cast<std::size_t>(nGeschaetzt) + 1, 0.0);
+      std::vector<double> Fehler(Wert.size(), 0.0);
+      std::vector<char> genau(Wert.size(), 1);
+      std::vector<std::vector<double>> Form(Wert.size());
       // Roots met above one that was missed: they come back as the next candidates.
       std::vector<std::pair<double, std::vector<double>>> Vorrat;
       double Verhaeltnis = 1;  // root / estimate of the last factor refined from its estimate
-      for (int k = 1; k <= nEigen; ++k) {
+      for (int k = 1; k <= nGeschaetzt; ++k) {
         const double unten = k > 1 ? Wert[k - 1] : 0;
         auto Gleiche = [&](double r) {
           std::vector<const std::vector<double> *> G;
@@ -474,7 +758,8 @@ int Lastniveau_iterieren(bool Jacobi) {
           // that its level still counts for the next factor.
           const double Schaetzung = r, nah = r * Verhaeltnis * (1 + 2e-5);
           if (Verhaeltnis > 0 && nah > unten * (1 + 1e-3)) r = nah;
-          alle = V.verfeinern(r, phi, Gleiche(r)) && alle;
+          genau[k] = V.verfeinern(r, phi, Gleiche(r));
+          Fehler[k] = V.Schritt;
           const double q = r / Schaetzung;
           Verhaeltnis = q > 0.9 && q < 1.1 ? q : 0;
         }
@@ -520,30 +805,56 @@ int Lastniveau_iterieren(bool Jacobi) {
           std::uint32_t z = 12345;
           for (int i = 1; i <= n; ++i)
             phi[i] = static_cast<double>((z = z * 1664525u + 1013904223u) >> 8) - 8388608.0;
-          alle = V.verfeinern(r, phi, Gleiche(r)) && alle;
+          genau[k] = V.verfeinern(r, phi, Gleiche(r));
+          Fehler[k] = V.Schritt;
         }
         Wert[k] = r;
         Form[k] = std::move(phi);
-        Statustext_setzen(3, Text_formatiert("Verzweigungslast: %i von %i Faktoren genau", k, nEigen));
+        Statustext_setzen(3,
+                          Text_formatiert("Verzweigungslast: %i von %i Faktoren verfeinert", k, nGeschaetzt));
       }
-      for (int k = 1; k <= nEigen; ++k) {
-        EigenWerte[k] = Wert[k];
-        E.phi[k] = std::move(Form[k]);
-      }
-      // Ascending, each mode with its factor.
-      for (int k = 2; k <= nEigen; ++k)
-        for (int j = k; j > 1 && EigenWerte[j] < EigenWerte[j - 1]; --j) {
-          std::swap(EigenWerte[j], EigenWerte[j - 1]);
-          std::swap(E.phi[j], E.phi[j - 1]);
+      std::vector<Faktor> Liste;
+      for (int k = 1; k <= nGeschaetzt; ++k)
+        Liste.push_back({Wert[k], std::move(Form[k]), genau[k] != 0, Fehler[k]});
+      Faktoren_pruefen(V, n, Liste, gewuenscht);
+      nEigen = static_cast<int>(Liste.size());
+      if (nEigen == 0) {
+        Knick_gefunden[0] = 0;
+        ListeMeldung.push_back("Eigenwertberechnung endgültig fehlgeschlagen");
+      } else {
+        Knick_gefunden[0] = 1;
+        if (EigenWerte_angelegt < nEigen) EigenWerte_neu(nEigen);
+        E.phi.resize(static_cast<std::size_t>(nEigen) + 1);
+        int nGenau = 0;
+        for (int k = 1; k <= nEigen; ++k) {
+          Faktor &F = Liste[static_cast<std::size_t>(k) - 1];
+          EigenWerte[k] = F.eta;
+          E.phi[k] = std::move(F.phi);
+          E.phi[k].resize(static_cast<std::size_t>(n) + 1, 0.0);
+          Groesste_Komponente_eins(E.phi[k]);
+          // The member functions' rounding at the factor's own level bounds its digits.
+          int Stab = 0;
+          const double Rundung = Reihenrundung(N0, F.eta, &Stab);
+          if (!F.genau) {
+            ListeMeldung.push_back(Text_formatiert(
+                "Verzweigungslast: der %i. Faktor %.6g ist nicht auskonvergiert - er kann um %.1e "
+                "(relativ) abweichen",
+                k, F.eta, std::max(F.Fehler, 1e-6)));
+          } else if (Rundung > 1e-6) {
+            ListeMeldung.push_back(Text_formatiert(
+                "Verzweigungslast: der %i. Faktor %.6g ist nur auf etwa %.0e (relativ) genau - die "
+                "Reihenlösung von Stab %i verliert bei dieser Normalkraft Stellen",
+                k, F.eta, Rundung, Stab));
+          } else {
+            ++nGenau;
+          }
         }
-      for (int k = 1; k <= nEigen; ++k) Groesste_Komponente_eins(E.phi[k]);
-      if (!alle) {
-        Eigenloesung_konvergiert = 0;
-        Meldung_einmal(
-            "Verzweigungslast: die Nullstelle der Determinante ist nicht auskonvergiert - "
-            "die Faktoren sind Näherungen");
+        if (nGenau < nEigen) Eigenloesung_konvergiert = 0;
+        Statustext_setzen(3, Text_formatiert("Verzweigungslast: %i von %i Faktoren genau", nGenau, nEigen));
       }
     }
+  }
+  if (Knick_gefunden[0] != 0) {
     EigenWerte[0] = Jacobi ? nEigen : 1;
     for (int m = 1; m <= nStab; ++m) StabNII[m] = EigenWerte[1] * N0[m];
     for (int c = 1; c <= nEigen; ++c) Eigenform_speichern(nIter + c, n, E.phi[c].data());

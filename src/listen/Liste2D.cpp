@@ -99,7 +99,7 @@ void Knicklaengen_drucken(FILE *f) {
       if (c == 0) {
         std::fprintf(f, "%7s %3i %10.1lf (%11.1lf)  %6.3lf  %6.3lf   (%6.3lf)  -> s.u. 1\n", Feld, m, N,
                      N * eta, eps, L, sk);
-        if (StabEps && StabEps[m] >= M_PI)
+        if (StabEps && StabEps[m] > M_PI * (1 + 1e-6))
           std::fputs("Achtung: eta-ki für diesen Einzelstab ist kleiner als eta-ki für das System\n", f);
       } else {
         std::fprintf(f, "%7s %3i %10.1lf %11.1lf    %6.3lf  %6.3lf    %6.3lf \n", Feld, m, N,

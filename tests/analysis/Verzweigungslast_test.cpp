@@ -4,14 +4,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "analysis/Auswertestand.h"
 #include "analysis/Eigenloeser.h"
 #include "analysis/Eigenpaare.h"
+#include "analysis/Rahmen3D.h"
 #include "analysis/Systemrechnung.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Toolbox.h"
 #include "model/Dateien.h"
+#include "model/Eingabedatei.h"
+#include "model/Para.h"
+#include "support/Eingabestatik.h"
 #include "support/Rechnungstest.h"
 
 namespace {
@@ -384,5 +390,173 @@ TEST_F(Verzweigungslast_test, DeterminanteMitVorzeichenUndBetrag) {
   EXPECT_NEAR(lg, n * std::log(1e-3), 1e-9);
   Matrix_freigeben(B, n);
 }
+
+// Buckling factors read from input as the calculation command reads it: every listed factor
+// a root, none skipped or listed twice, including the roots that a member hides in itself
+// (hinges, shear deformation, a member whose nodes stay at rest), and no warning where
+// every factor settled.
+
+constexpr double G = 8.1e7;  // S-235
+
+// k-th positive root of tan x = c x (c >= 1): in ((k - 1) pi, (k - 1) pi + pi / 2) for
+// c > 1, in (k pi, k pi + pi / 2) for c = 1.
+double tan_Wurzel(int k, double c) {
+  const double Anfang = (c > 1 ? k - 1 : k) * M_PI;
+  return Wurzel([c](double x) { return std::sin(x) - c * x * std::cos(x); }, Anfang + 1e-9,
+                Anfang + M_PI / 2 - 1e-12);
+}
+
+// Cantilever of height L holding a leaning column of the same height and load through a
+// link of axial stiffness k: tan x = x (2 - x² EI / (L³ k)), x = L sqrt(P / EI).
+double Kipp_Wurzel(int k) {
+  const double c = EI / (L * L * L * (2.1e8 * 0.01 / 4));
+  const double Anfang = (k - 1) * M_PI;
+  return Wurzel([c](double x) { return std::sin(x) - x * (2 - c * x * x) * std::cos(x); }, Anfang + 1e-9,
+                Anfang + M_PI / 2 - 1e-12);
+}
+
+// Load factor at which x = L sqrt(P eta / EI) of a member of length l.
+double eta(double x, double l = L) { return x * x * EI / (l * l * P); }
+
+struct Fall {
+  const char *Name;
+  const char *Typ;
+  std::string Bloecke;
+  bool Schub;
+  std::vector<double> Faktoren;  // the lowest factors in order
+};
+
+const std::string Stahl = "STAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 0.0001\nSTAQ\nQ1\n";
+
+// Cantilever with shear deformation, P_E / GA = r for its first root: Engesser's
+// P = P_E / (1 + P_E / GA) for each root P_E = (2k - 1)² pi² EI / (4 L²).
+double GA_Krag(double r) { return M_PI * M_PI * EI / (4 * L * L) / r; }
+double Krag_Schub(int k, double r) {
+  const double PE = (2 * k - 1) * (2 * k - 1) * M_PI * M_PI * EI / (4 * L * L);
+  return PE / (1 + PE / GA_Krag(r)) / P;
+}
+std::string Krag_Eingabe(double r) {
+  return "KNOT\n1 0 0\n2 0 1.5\n3 0 3\nSTAB\n1 1 2\n2 2 3\nAUFL\nS 1\nSTAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 "
+         "0.0001 " +
+         Text_formatiert("%.12g", GA_Krag(r) / G) + "\nSTAQ\nQ1\nLAFA P\nKV 1000 3\n";
+}
+
+std::vector<Fall> Faelle() {
+  return {
+      {"gelenkige Stuetze in 4 Staeben",
+       "ORVO",
+       "KNOT\n1 0 0\n2 0 0.75\n3 0 1.5\n4 0 2.25\n5 0 3\nSTAB\n1..4 1 2\nAUFL\nF 1\nH 5\n" + Stahl +
+           "LAFA P\nKV 1000 5\n",
+       false,
+       // k pi: the 8th mode has its nodes where a member's own clamped value stands.
+       {eta(M_PI), eta(2 * M_PI), eta(3 * M_PI), eta(4 * M_PI), eta(5 * M_PI), eta(6 * M_PI), eta(7 * M_PI),
+        eta(8 * M_PI)}},
+      {"Kragstuetze haelt Pendelstuetze",
+       "ORVO",
+       // The sway of both: tan x = 2 x with the link's stretch; the leaning column alone: pi.
+       "KNOT\n1 0 0\n2 0 3\n3 4 0\n4 4 3\nSTAB\n1 1 2\n2 3 4\n3 2 4\nAUFL\nS 1\nF 3\nMECH\nMM 3\n" + Stahl +
+           "LAFA P\nKV 1000 2 4\n",
+       false,
+       {eta(Kipp_Wurzel(1)), eta(M_PI), eta(Kipp_Wurzel(2))}},
+      {"eingespannte Stuetze mit Gelenk in halber Hoehe",
+       "ORVO",
+       // Both halves as cantilevers (pi / 2 over L / 2), or clamped-pinned with the hinge
+       // at rest (tan x = x over L / 2).
+       "KNOT\n1 0 0\n2 0 1.5\n3 0 3\nSTAB\n1 1 2\n2 2 3\nAUFL\nS 1\nHM 3\nMECH\nMR 1\n" + Stahl +
+           "LAFA P\nKV 1000 3\n",
+       false,
+       {eta(M_PI), eta(2 * tan_Wurzel(1, 1)), eta(3 * M_PI)}},
+      {"ein Stab beidseits eingespannt",
+       "ORVO",
+       "KNOT\n1 0 0\n2 0 3\nSTAB\n1 1 2\nAUFL\nS 1\nHM 2\n" + Stahl + "LAFA P\nKV 1000 2\n",
+       false,
+       {eta(2 * M_PI)}},
+      {"ein Stab mit Gelenken zwischen Einspannungen",
+       "ORVO",
+       "KNOT\n1 0 0\n2 0 3\nSTAB\n1 1 2\nAUFL\nS 1\nHM 2\nMECH\nMM 1\n" + Stahl + "LAFA P\nKV 1000 2\n",
+       false,
+       {eta(M_PI)}},
+      // Its roots gather below N = GA.
+      {"schubweiche Kragstuetze P_E/GA = 0.5",
+       "ORVO",
+       Krag_Eingabe(0.5),
+       true,
+       {Krag_Schub(1, 0.5), Krag_Schub(2, 0.5), Krag_Schub(3, 0.5), Krag_Schub(4, 0.5), Krag_Schub(5, 0.5)}},
+      {"schubweiche Kragstuetze P_E/GA = 0.05",
+       "ORVO",
+       Krag_Eingabe(0.05),
+       true,
+       {Krag_Schub(1, 0.05), Krag_Schub(2, 0.05), Krag_Schub(3, 0.05)}},
+      // Torsional buckling G It A / (Iy + Iz) below the flexural loads, one member or two.
+      {"Raumstuetze Torsion, ein Stab",
+       "RAHM",
+       "KNOT\n1 0 0 0\n2 0 0 2\nSTAB\n1 1 2\nAUFL\nS 1\nXY-Z 2\nSTAM\nS-235\nQULI\n[M]\nQ1 IN 0.01 0.0001 "
+       "0.0001 "
+       "0.000001\nSTAQ\nQ1\nLAFA P\nKZ -100 2\n",
+       false,
+       {G * 1e-6 * 0.01 / 2e-4 / 100}},
+      {"Raumstuetze Torsion, zwei Staebe",
+       "RAHM",
+       "KNOT\n1 0 0 0\n2 0 0 1\n3 0 0 2\nSTAB\n1 1 2\n2 2 3\nAUFL\nS 1\nXY-Z 3\nSTAM\nS-235\nQULI\n[M]\nQ1 "
+       "IN 0.01 "
+       "0.0001 0.0001 0.000001\nSTAQ\nQ1\nLAFA P\nKZ -100 3\n",
+       false,
+       {G * 1e-6 * 0.01 / 2e-4 / 100}},
+  };
+}
+
+class Knickfaktoren : public Eingabestatik, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(Knickfaktoren, WurzelnOhneLueckenUndOhneWarnung) {
+  const Fall &F = GetParam();
+  ASSERT_TRUE(Eingabe_lesen(F.Typ, F.Bloecke)) << Meldungen();
+  job_Berechnung = Job_Knicken;
+  Knick_Verfahren = 1;
+  Opt2Text = "1";
+  if (F.Schub) {
+    mit_Schubverformung = 1;
+    Optionen_Liste2 = "ALLE";
+  }
+  ListeMeldung.clear();
+  const int r = std::string(F.Typ) == "RAHM" ? System_rechnen_3D() : System_rechnen();
+  ASSERT_EQ(r, 1) << F.Name << "\n" << Meldungen();
+  ASSERT_EQ(Knick_gefunden[0], 1) << F.Name << "\n" << Meldungen();
+  const int n = nEigen - nIter;
+  ASSERT_GE(n, static_cast<int>(F.Faktoren.size())) << F.Name;
+  for (std::size_t k = 0; k < F.Faktoren.size(); ++k)
+    EXPECT_NEAR(EigenWerte[k + 1], F.Faktoren[k], 1e-6 * F.Faktoren[k]) << F.Name << " factor " << k + 1;
+  // None listed twice: distinct roots lie apart, and no plane here has equal ones.
+  for (int k = 2; k <= n; ++k)
+    EXPECT_GT(EigenWerte[k], EigenWerte[k - 1] * (1 + 1e-4)) << F.Name << " factor " << k;
+  EXPECT_EQ(Eigenloesung_konvergiert, 1) << F.Name;
+  EXPECT_TRUE(ListeMeldung.empty()) << F.Name << "\n" << Meldungen();
+}
+
+// The shipped portal frame under 1.35 g + 1.5 w: ten factors, each settled, so no box, no
+// warning and a status pane that says so; none listed twice.
+TEST_F(Knickfaktoren, BeispielrahmenOhneWarnung) {
+  Eingabedatei_Name = Testdaten("../../beispiele/Rahmen.txt");
+  ASSERT_EQ(Eingabedatei_lesen(), 1);
+  job_Berechnung = Job_Knicken;
+  Knick_Verfahren = 1;
+  Opt2Text = "1:1.35 2:1.5";
+  ListeMeldung.clear();
+  Kopflose_Dienste().Meldungen.clear();
+  ASSERT_EQ(System_rechnen(), 1) << Meldungen();
+  ASSERT_EQ(Knick_gefunden[0], 1);
+  const int n = nEigen - nIter;
+  ASSERT_GE(n, 3);
+  for (int k = 2; k <= n; ++k) EXPECT_GT(EigenWerte[k], EigenWerte[k - 1] * (1 + 1e-4)) << k;
+  EXPECT_EQ(Eigenloesung_konvergiert, 1);
+  EXPECT_TRUE(ListeMeldung.empty()) << Meldungen();
+  EXPECT_TRUE(Kopflose_Dienste().Meldungen.empty()) << Kopflose_Dienste().Meldungen.front().Text;
+  EXPECT_EQ(Kopflose_Dienste().Status.at(3),
+            Text_formatiert("Verzweigungslast: %i von %i Faktoren genau", n, n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Knickfaktoren, ::testing::ValuesIn(Faelle()),
+                         [](const ::testing::TestParamInfo<Fall> &i) {
+                           return "Fall" + std::to_string(i.index);
+                         });
 
 }  // namespace
