@@ -3,6 +3,7 @@
 #include "ablauf/Ergebnisdatei.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +48,13 @@ bool Ergebnisdatei_oeffnen() {
   schliessen(fileErg);
   if (!Ergebnisdatei_Temp.empty()) ::unlink(Ergebnisdatei_Temp.c_str());
   Ergebnisdatei_Temp.clear();
+  // Only a plain file is replaced: renaming over a folder, a FIFO or a device would fail
+  // late or replace it.
+  if (const std::string w = Keine_gewoehnliche_Datei(Ergebnisdatei_Name); !w.empty()) {
+    Meldung_zeigen(Meldung_Fehler, "Zugriffsfehler",
+                   "Die Ergebnisdatei\n" + Ergebnisdatei_Name + "\nläßt sich nicht anlegen: " + w + ".");
+    return false;
+  }
   // A run killed while writing leaves its temporary: the next run in the folder removes it.
   Verwaiste_Temporaere_entfernen(Ergebnisdatei_Name, "_erg.txt");
   for (int Versuch = 0; Versuch < 100 && !fileErg; ++Versuch) {
@@ -56,6 +64,10 @@ bool Ergebnisdatei_oeffnen() {
       if (errno == EEXIST) continue;
       break;
     }
+    // The list keeps the rights the user gave the old one.
+    struct stat alt;
+    if (::stat(Ergebnisdatei_Name.c_str(), &alt) == 0 && S_ISREG(alt.st_mode))
+      ::fchmod(fd, alt.st_mode & 07777);
     fileErg = Datei_mit_Fehlerspeicher(fd, "w+");
     if (!fileErg) {
       ::unlink(Temp.c_str());

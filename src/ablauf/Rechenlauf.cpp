@@ -66,10 +66,24 @@ int Rechnen_ohne_Fenster(const std::string &Datei, int Englisch) {
   Eingabedatei_Name = ec ? Datei : Pfad.string();
   Eingabe_Ordner = fs::path(Eingabedatei_Name).parent_path().string();
   englisch = Englisch ? 1 : 0;
+  // The list goes beside the input under its own name: a file that is both (a link, a
+  // second name) would be replaced by its own list.
+  const std::string Liste = Abgeleiteter_Name(Eingabedatei_Name, "_erg.txt");
+  if (fs::exists(Liste, ec) && fs::equivalent(Eingabedatei_Name, Liste, ec) && !ec) {
+    std::fprintf(stderr,
+                 "tramino: die Eingabedatei '%s' ist zugleich ihre Ergebnisliste '%s'; die Liste würde "
+                 "sie ersetzen. Die Eingabe wurde nicht gerechnet.\n",
+                 Datei.c_str(), Liste.c_str());
+    return Rechenlauf_abgewiesen;
+  }
   // The calculation command builds the model itself: reading without the build reports
-  // each fault once.
-  if (!fs::is_regular_file(Eingabedatei_Name, ec) || !Eingabedatei_einlesen()) {
+  // each fault once. It reads the file it is given, also one named like a result list.
+  if (!Eingabedatei_einlesen(false)) {
     std::fprintf(stderr, "tramino: die Eingabedatei '%s' läßt sich nicht lesen.\n", Datei.c_str());
+    const std::string Zugehoerig = Eingabename_normalisieren(Eingabedatei_Name);
+    if (Zugehoerig != Eingabedatei_Name && fs::exists(Zugehoerig, ec))
+      std::fprintf(stderr, "tramino: '%s' ist die Ergebnis- oder Hinweisliste von '%s'; rechnen Sie diese.\n",
+                   Datei.c_str(), Zugehoerig.c_str());
     return Rechenlauf_abgewiesen;
   }
   Eingabe_geladen = 1;

@@ -15,6 +15,7 @@
 #include <new>
 #include <set>
 
+#include "jx_Lib/Arbeitsordner.h"
 #include "jx_Lib/Protokolldatei.h"
 #include "jx_Lib/Toolbox.h"
 
@@ -458,7 +459,17 @@ std::string Schreibfehler_Grund(const std::string &Datei, int Fehlernummer) {
     voll = ::statvfs(Ordner.c_str(), &s) == 0 && s.f_bavail == 0;
   }
   if (voll) return "der Datenträger ist voll";
-  return std::strerror(Fehlernummer);
+  // The common causes in the user's language; the system's text for the rest.
+  switch (Fehlernummer) {
+    case EFBIG:
+      return "die Datei wird größer, als der Prozess schreiben darf (Grenze der Dateigröße, ulimit -f)";
+    case EISDIR:
+      return "der Name ist ein Ordner";
+    case EROFS:
+      return "der Datenträger ist schreibgeschützt";
+    default:
+      return std::strerror(Fehlernummer);
+  }
 }
 
 namespace {
@@ -472,7 +483,7 @@ void Schreibfehler_melden(const std::string &Datei, int Fehlernummer) {
   // A work file written anew in every pass would say the same each time.
   if (!Schreibfehler_gemeldet.insert(Datei).second) return;
   Meldung_zeigen(Meldung_Fehler, "Fehler",
-                 "Die Datei '" + Datei +
+                 "Die Datei '" + Arbeitsdatei_Anzeigename(Datei) +
                      "' wurde nicht vollständig geschrieben: " + Schreibfehler_Grund(Datei, Fehlernummer));
 }
 

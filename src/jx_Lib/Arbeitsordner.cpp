@@ -181,6 +181,15 @@ fs::path Gemeinsamer_Arbeitsordner() {
   return Ordner;
 }
 
+std::string Arbeitsdatei_Anzeigename(const std::string &Pfad) {
+  const std::string Lauf = Laufordner_aktiv().string();
+  if (Lauf.empty() || Pfad.size() <= Lauf.size() + 1 || Pfad.compare(0, Lauf.size(), Lauf) != 0 ||
+      Pfad[Lauf.size()] != '/')
+    return Pfad;
+  const fs::path Gemeinsam = Gemeinsamer_Arbeitsordner();
+  return Gemeinsam.empty() ? Pfad : (Gemeinsam / Pfad.substr(Lauf.size() + 1)).string();
+}
+
 fs::path Arbeitsdatei(const std::string &Name) {
   const fs::path Ordner = Arbeitsordner();
   return Ordner.empty() ? Ordner : Ordner / Name;
@@ -200,7 +209,7 @@ FILE *Arbeitsdatei_oeffnen(const fs::path &Pfad, const char *Modus) {
     fd = ::open(Pfad.c_str(), Flags, 0600);
     if (fd < 0) {
       if (errno == ELOOP)
-        einmal_melden("Die Arbeitsdatei '" + Pfad.string() +
+        einmal_melden("Die Arbeitsdatei '" + Arbeitsdatei_Anzeigename(Pfad.string()) +
                       "' ist eine Verknüpfung und wird nicht benutzt.");
       return nullptr;
     }
@@ -212,7 +221,8 @@ FILE *Arbeitsdatei_oeffnen(const fs::path &Pfad, const char *Modus) {
   // Checked before anything is cut: a file placed here by someone else stays untouched.
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
     ::close(fd);
-    einmal_melden("Die Arbeitsdatei '" + Pfad.string() + "' ist keine eigene Datei und wird nicht benutzt.");
+    einmal_melden("Die Arbeitsdatei '" + Arbeitsdatei_Anzeigename(Pfad.string()) +
+                  "' ist keine eigene Datei und wird nicht benutzt.");
     return nullptr;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

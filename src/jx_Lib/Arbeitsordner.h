@@ -35,6 +35,9 @@ class Laufordner {
  private:
   std::filesystem::path Ordner_;
 };
+// The name a message gives a file: one in the run's private folder is named where it
+// goes when the run ends (the shared folder), as the private folder is gone by then.
+std::string Arbeitsdatei_Anzeigename(const std::string &Pfad);
 // A work file by its own name ("Tramino_info.txt"), or empty when the folder is refused.
 std::filesystem::path Arbeitsdatei(const std::string &Name);
 // Opens a work file ("w", "w+" or "a+") without following a link: a link, or anything

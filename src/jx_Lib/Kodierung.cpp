@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -99,6 +100,26 @@ bool alles_schreiben(int fd, const std::string &Inhalt) {
   return true;
 }
 
+// "UTF-16" or "UTF-32" when the bytes are text in one of them (by its byte-order mark,
+// or by bytes 0 in every second or fourth place of the first characters); else null.
+const char *UTF16_oder_32(const std::string &t) {
+  const auto beginnt = [&](const char *m, std::size_t n) {
+    return t.size() >= n && t.compare(0, n, m, n) == 0;
+  };
+  if (beginnt("\xFF\xFE\0\0", 4) || beginnt("\0\0\xFE\xFF", 4)) return "UTF-32";
+  if (beginnt("\xFF\xFE", 2) || beginnt("\xFE\xFF", 2)) return "UTF-16";
+  const std::size_t n = std::min<std::size_t>(t.size(), 256) / 4 * 4;
+  if (n < 8) return nullptr;
+  std::size_t Null[4] = {0, 0, 0, 0};
+  for (std::size_t i = 0; i < n; ++i) Null[i % 4] += t[i] == '\0';
+  const std::size_t Viertel = n / 4;
+  const bool je4 =
+      (Null[0] + Null[1] + Null[2] == 3 * Viertel) || (Null[1] + Null[2] + Null[3] == 3 * Viertel);
+  if (je4) return "UTF-32";
+  const bool je2 = (Null[0] + Null[2] == 2 * Viertel) || (Null[1] + Null[3] == 2 * Viertel);
+  return je2 ? "UTF-16" : nullptr;
+}
+
 }  // namespace
 
 bool ist_UTF8(std::string_view Text) {
@@ -176,17 +197,28 @@ std::string UTF8_anfang(std::string_view Text, std::size_t n) {
   return std::string(Text.substr(0, i));
 }
 
+std::string Keine_gewoehnliche_Datei(const std::filesystem::path &Pfad) {
+  struct stat st;
+  if (::stat(Pfad.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  const std::string n = "'" + Pfad.string() + "' ist ";
+  if (S_ISDIR(st.st_mode)) return n + "ein Ordner, keine Datei";
+  if (S_ISFIFO(st.st_mode)) return n + "eine benannte Pipe (FIFO), keine gewöhnliche Datei";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return n + "ein Gerät, keine gewöhnliche Datei";
+  if (S_ISSOCK(st.st_mode)) return n + "ein Socket, keine gewöhnliche Datei";
+  return n + "keine gewöhnliche Datei";
+}
+
 int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::string *Grund) {
   // Say which: the strerror text of a folder ("Is a directory") or of a missing file
-  // comes only after the read fails and in English.
+  // comes only after the read fails and in English; a FIFO would block the open.
   std::error_code ec;
   const auto Art = std::filesystem::status(Pfad, ec).type();
   if (Art == std::filesystem::file_type::not_found) {
     Grund_setzen(Grund, "Die Datei '" + Pfad.string() + "' gibt es nicht");
     return 0;
   }
-  if (Art == std::filesystem::file_type::directory) {
-    Grund_setzen(Grund, "'" + Pfad.string() + "' ist ein Ordner, keine Datei");
+  if (const std::string w = Keine_gewoehnliche_Datei(Pfad); !w.empty()) {
+    Grund_setzen(Grund, w);
     return 0;
   }
   FILE *f = std::fopen(Pfad.c_str(), "rb");
@@ -197,11 +229,37 @@ int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::st
   std::string Inhalt;
   char Puffer[65536];
   std::size_t n;
-  while ((n = std::fread(Puffer, 1, sizeof Puffer, f)) > 0) Inhalt.append(Puffer, n);
+  bool zu_gross = false;
+  while (!zu_gross && (n = std::fread(Puffer, 1, sizeof Puffer, f)) > 0) {
+    Inhalt.append(Puffer, n);
+    zu_gross = Inhalt.size() > Textdatei_Bytes_max;
+  }
   const bool Fehler = std::ferror(f) != 0;
   if (Fehler) Grund_setzen(Grund, Systemgrund("Die Datei kann nicht gelesen werden", Pfad));
   std::fclose(f);
   if (Fehler) return 0;
+  const auto Grenzen = [&] {
+    return "; erlaubt sind höchstens " + std::to_string(Textdatei_Bytes_max >> 20) + " MB und " +
+           std::to_string(Textdatei_Zeilen_max) + " Zeilen";
+  };
+  if (zu_gross) {
+    Grund_setzen(Grund, "Die Datei '" + Pfad.string() + "' ist zu groß" + Grenzen());
+    return 0;
+  }
+  // UTF-16 and UTF-32 text reads as bytes 0 between the letters: no line would say what it means.
+  if (const char *Art16 = UTF16_oder_32(Inhalt)) {
+    Grund_setzen(Grund, "Die Datei '" + Pfad.string() + "' ist in " + Art16 +
+                            " kodiert; gelesen werden UTF-8 und Windows-1252 (ANSI). Speichern Sie "
+                            "sie im Editor als UTF-8");
+    return 0;
+  }
+  std::size_t Zeilen = 0;
+  for (char c : Inhalt) Zeilen += c == '\n';
+  if (Zeilen > Textdatei_Zeilen_max) {
+    Grund_setzen(Grund,
+                 "Die Datei '" + Pfad.string() + "' hat " + std::to_string(Zeilen) + " Zeilen" + Grenzen());
+    return 0;
+  }
 
   Textdatei d;
   if (ist_UTF8(Inhalt)) {
@@ -295,6 +353,11 @@ int Textdatei_schreiben(const std::filesystem::path &Pfad, const Textdatei &Date
     if (i + 1 < Datei.Zeilen.size() || Datei.letzte_Zeile_beendet) Inhalt += Ende;
   }
 
+  // Renaming over a FIFO or a device would replace it: only a plain file is written over.
+  if (const std::string w = Keine_gewoehnliche_Datei(Ziel); !w.empty()) {
+    Grund_setzen(Grund, w);
+    return 0;
+  }
   // Renaming over the file would succeed in a writable folder: the file's own mode decides,
   // and a file without any write right is read-only for root too.
   struct stat Ist;

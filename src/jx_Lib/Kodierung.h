@@ -40,20 +40,30 @@ struct Textdatei {
   bool nur_CR = false;               // carriage returns but no line feed: one line for this reader
 };
 
+// A text file larger than this is no file a user wrote: refused before its lines are
+// stored (each stored line costs far more than its bytes).
+constexpr std::size_t Textdatei_Bytes_max = std::size_t(256) << 20;
+constexpr std::size_t Textdatei_Zeilen_max = 4000000;
+
+// Why a file at Pfad may not be read or replaced as a text file: a folder, a FIFO, a
+// device or a socket (a link counts as what it names). Empty for a plain file and for
+// a name with nothing behind it.
+std::string Keine_gewoehnliche_Datei(const std::filesystem::path &Pfad);
+
 // Reads the file: UTF-8 when its bytes are valid UTF-8, else Windows-1252 turned
 // into UTF-8. Lines split at "\n"; a "\r" before it is dropped. Returns 1, or 0
-// when the file cannot be read (Datei untouched). Shows no message: the caller
-// reports; Grund (when given) receives a German reason.
+// when the file cannot be read (Datei untouched): missing, no plain file, UTF-16 or
+// UTF-32 text, or beyond the bounds above. Shows no message: the caller reports;
+// Grund (when given) receives a German reason.
 int Textdatei_lesen(const std::filesystem::path &Pfad, Textdatei &Datei, std::string *Grund = nullptr);
 
 // Writes the lines in the record's encoding and line end. Writes a temporary file
 // in the same folder and renames it over the old one, keeping the old file's
 // permissions; a link is followed to the file it names. A file the user may not
-// write is refused ("Datei ist schreibgeschützt"); temporaries of the same file that
-// a killed save left behind are removed. Returns 1, or 0 when anything failed, in
-// which case the old file is intact and no temporary file is left. Shows no message;
-// Grund as above.
-// Name of a fresh hidden temporary beside Ziel (".NAME.tmpPID_N"), not yet existing.
+// write is refused ("Datei ist schreibgeschützt"), and so is anything but a plain file; temporaries of the
+// same file that a killed save left behind are removed. Returns 1, or 0 when anything failed, in which case
+// the old file is intact and no temporary file is left. Shows no message; Grund as above. Name of a fresh
+// hidden temporary beside Ziel (".NAME.tmpPID_N"), not yet existing.
 std::filesystem::path Temporaere_Datei_Name(const std::filesystem::path &Ziel);
 // Removes the hidden temporaries of Ziel whose writing process is gone; with an Endung
 // ("_erg.txt") those of every file in Ziel's folder whose name ends so.

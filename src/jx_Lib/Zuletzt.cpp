@@ -1,6 +1,10 @@
 // List of recent inputs and the file dialog.
 #include "jx_Lib/Zuletzt.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <system_error>
 
@@ -80,7 +84,20 @@ int Datei_oeffnen_rw(FILE **f, const std::filesystem::path &Name, char Modus) {
   if (!f) return 0;
   schliessen(f);
   if (Name.empty()) return 0;
-  *f = std::fopen(Name.c_str(), Modus == 'r' ? "r" : "w+");
+  // The list lives in the work folder: a link there is refused as for every work file.
+  if (Modus != 'r') {
+    *f = Arbeitsdatei_oeffnen(Name, "w+");
+    return *f ? 1 : 0;
+  }
+  const int fd = ::open(Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return 0;
+  }
+  *f = ::fdopen(fd, "r");
+  if (!*f) ::close(fd);
   return *f ? 1 : 0;
 }
 

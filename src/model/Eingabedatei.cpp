@@ -109,6 +109,22 @@ std::string Anfang(const std::string &s) {
   return a.size() < s.size() ? a + " ..." : a;
 }
 
+// What a control character in a line is, in the user's words.
+std::string Steuerzeichen_Name(char c) {
+  switch (c) {
+    case '\r':
+      return "Wagenrücklauf (CR)";
+    case '\v':
+      return "vertikaler Tabulator (VT)";
+    case '\f':
+      return "Seitenvorschub (FF)";
+    case '\0':
+      return "Nullbyte";
+    default:
+      return Text_formatiert("Steuerzeichen 0x%02X", static_cast<unsigned char>(c));
+  }
+}
+
 }  // namespace
 
 std::string Speicherdatum() {
@@ -133,14 +149,14 @@ std::string Eingabename_normalisieren(const std::string &Name) {
   return Name;
 }
 
-int Eingabedatei_einlesen() {
+int Eingabedatei_einlesen(bool Eingabe_zuordnen) {
   nLaFa = 0;
   nLaKo = 0;
   Job_verwerfen();
   Job_der_Eingabe_verwerfen();
   Parafehler_vergessen();
 
-  Eingabedatei_Name = Eingabename_normalisieren(Eingabedatei_Name);
+  if (Eingabe_zuordnen) Eingabedatei_Name = Eingabename_normalisieren(Eingabedatei_Name);
   Datei_schliessen(&fileEin);  // the input is read by name, read-only
   Textdatei Format;
   std::string Grund;
@@ -161,10 +177,23 @@ int Eingabedatei_einlesen() {
   Tipp_zeigen = Tipp_Liste = Datei_lesbar(Abgeleiteter_Name(Eingabedatei_Name, "_tip.txt")) ? 1 : 0;
 
   const std::string Zeile1 = Zeilen.empty() ? std::string() : Zeilen[0];
-  isFAWE = Zeile1.find("FAWE") != std::string::npos;
-  isRAHM = Zeile1.find("RAHM") != std::string::npos;
-  isORVO = Zeile1.find("ORVO") != std::string::npos;
-  isROST = Zeile1.find("ROST") != std::string::npos;
+  // The type word stands before the comment; one named in the comment alone still counts.
+  const std::string Kopf = Zeile1.substr(0, Zeile1.find("//"));
+  std::string Typen;
+  for (const char *Typ : {"ORVO", "ROST", "FAWE", "RAHM"})
+    if (Kopf.find(Typ) != std::string::npos) Typen += Typen.empty() ? Typ : std::string(" und ") + Typ;
+  if (Typen.find(' ') != std::string::npos) {
+    ListeMeldung.push_back("Zwei Strukturtypen in Zeile 1: " + Anfang(Zeile1));
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   "Zeile 1 nennt mehr als einen Strukturtyp (" + Typen + "), es gilt nur einer:\n" +
+                       Eingabedatei_Name + "\nDie Datei wurde nicht gelesen.");
+    return 0;
+  }
+  const std::string &Typzeile = Typen.empty() ? Zeile1 : Kopf;
+  isFAWE = Typzeile.find("FAWE") != std::string::npos;
+  isRAHM = Typzeile.find("RAHM") != std::string::npos;
+  isORVO = Typzeile.find("ORVO") != std::string::npos;
+  isROST = Typzeile.find("ROST") != std::string::npos;
   if (!isFAWE && !isRAHM && !isORVO && !isROST) {
     isORVO = 1;
     ListeMeldung.push_back("Kein Strukturtyp in Zeile 1: " + Anfang(Zeile1));
@@ -172,6 +201,34 @@ int Eingabedatei_einlesen() {
                    "Kein Strukturtyp in Zeile 1 (ORVO, ROST, FAWE oder RAHM):\n" + Eingabedatei_Name +
                        "\nDie Datei wurde nicht gelesen.");
     return 0;
+  }
+  // A line end of another system or a page feed inside a line would join two lines or
+  // split a number without a word: such a file is named with its lines, not read.
+  {
+    Zeilenliste Steuer;
+    size_t Anzahl = 0;
+    for (size_t i = 0; i < Zeilen.size(); ++i) {
+      const std::string z = Trimmen(Zeilen[i]);
+      const auto p = std::find_if(z.begin(), z.end(), [](char c) {
+        return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+      });
+      if (p == z.end()) continue;
+      if (++Anzahl > 10) continue;
+      std::string gezeigt = Anfang(z);
+      for (char &c : gezeigt)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = '?';
+      Steuer.push_back("Zeile " + std::to_string(i + 1) + ": " + Steuerzeichen_Name(*p) +
+                       " mitten in der Zeile: " + gezeigt);
+    }
+    if (Anzahl > 0) {
+      std::string Text = "Steuerzeichen in " + Eingabedatei_Name + ":\n";
+      for (const std::string &z : Steuer) Text += z + "\n";
+      if (Anzahl > Steuer.size()) Text += "... (" + std::to_string(Anzahl) + " Zeilen)\n";
+      Text += "Die Datei wurde nicht gelesen. Ersetzen Sie die Zeichen durch Leerzeichen oder Zeilenwechsel.";
+      ListeMeldung.insert(ListeMeldung.end(), Steuer.begin(), Steuer.end());
+      Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
+      return 0;
+    }
   }
   Eingabe_Format = Format;
   Eingabe_Format_Pfad = Eingabedatei_Name;

@@ -31,9 +31,11 @@ extern Textdatei Eingabe_Format;
 extern std::string Eingabe_Format_Pfad;
 
 // Reads Eingabedatei_Name into the block lists, titles, structure type and PARA
-// settings, without building the model. 1 read; 0 the file is not readable or line 1
-// names no structure type (reported; the lists then stay as they were).
-int Eingabedatei_einlesen();
+// settings, without building the model. 1 read; 0 the file is not readable, line 1
+// names no structure type or two, or a line holds a control character (reported; the
+// lists then stay as they were). Eingabe_zuordnen: a result or hint list's name reads
+// its input (the window's open); the calculation command reads the file it is given.
+int Eingabedatei_einlesen(bool Eingabe_zuordnen = true);
 // Reads the input and builds the model: 1 read and built; -1 read but the lists have
 // faults; 0 not read. (Defined beside the model build.)
 int Eingabedatei_lesen();

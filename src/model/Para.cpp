@@ -62,10 +62,15 @@ const char *const Keine_Berechnung_Text =
 
 namespace {
 
-// "%lf" without the locale: fixed, six decimals.
+// "%lf" without the locale: fixed, six decimals where they give the value back, else
+// the shortest digits that do, so a saved file computes as the one read.
 std::string Fest6(double v) {
   char b[400];
-  const auto e = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 6);
+  auto e = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 6);
+  double zurueck = 0.0;
+  std::from_chars(b, e.ptr, zurueck);
+  if (zurueck == v) return std::string(b, e.ptr);
+  e = std::to_chars(b, b + sizeof b, v);
   return std::string(b, e.ptr);
 }
 

@@ -1,7 +1,12 @@
 // The program's command line: option table, reading and usage text.
 #include "shell/Befehlszeile.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "jx_Lib/Arbeitsordner.h"
 
 namespace {
 
@@ -29,6 +34,24 @@ const Fensteroption *Fensteroption_von(const std::string &a, bool &Wert_angehaen
   for (const Fensteroption &o : Fensteroptionen)
     if (n == o.Name) return &o;
   return nullptr;
+}
+
+// Two names of one file: the same path once made absolute and plain, or one file on disk.
+bool dieselbe_Datei(const std::string &a, const std::string &b) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path pa = fs::absolute(a, ec).lexically_normal(), pb = fs::absolute(b, ec).lexically_normal();
+  if (!ec && pa == pb) return true;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+// The pages must not take the place of the input or of its list.
+std::string Seiten_Ziel_pruefen(const std::string &Eingabe, const std::string &Seiten) {
+  if (dieselbe_Datei(Seiten, Eingabe))
+    return "--seiten " + Seiten + " ist die Eingabedatei; die Seiten würden sie ersetzen";
+  if (dieselbe_Datei(Seiten, Abgeleiteter_Name(Eingabe, "_erg.txt")))
+    return "--seiten " + Seiten + " ist die Ergebnisliste; die Seiten würden sie ersetzen";
+  return {};
 }
 
 }  // namespace
@@ -70,6 +93,11 @@ Aufruf Befehlszeile_lesen(const std::vector<std::string> &Argumente) {
       if (x == p.Name) o = &p;
     if (x == "-h") o = &Programmoptionen().back();
     if (o) {
+      // A second value would silently win over the first.
+      if (o->Wert && std::find(gesetzt.begin(), gesetzt.end(), o) != gesetzt.end()) {
+        a.Fehler = std::string(o->Name) + " ist zweimal angegeben";
+        break;
+      }
       std::string Wert;
       if (o->Wert) {
         if (i + 1 >= Argumente.size() || Argumente[i + 1].rfind("--", 0) == 0) {
@@ -102,6 +130,8 @@ Aufruf Befehlszeile_lesen(const std::vector<std::string> &Argumente) {
       a.Fehler = "überzähliges Argument " + Dateien.front();
     else if (!a.Fenstersystem.empty())
       a.Fehler = a.Fenstersystem.front() + " gilt nur im Fenster";
+    else if (!a.Seiten.empty())
+      a.Fehler = Seiten_Ziel_pruefen(a.Datei, a.Seiten);
     return a;
   }
   for (const Programmoption *o : gesetzt)

@@ -1,6 +1,9 @@
 // Result pages of the calculation command as a PDF file.
 #include "shell/Seiten_PDF.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +18,7 @@
 #include "drawing/Zeichenvorgaben.h"
 #include "drawing/qt/QtZeichenflaeche.h"
 #include "jx_Lib/Allg_fnc.h"
+#include "jx_Lib/Kodierung.h"
 #include "jx_Lib/Toolbox.h"
 #include "pictures/Bildzustand.h"
 #include "pictures/Ergebnisauswahl.h"
@@ -63,15 +67,47 @@ bool Seiten_schreiben(const QString &Datei) {
 
 }  // namespace
 
+namespace {
+
+// Why the pages cannot go to Ziel; empty when they can. Said before drawing: the
+// painter would only report "Returned false" in English.
+std::string Seitenziel_Grund(const fs::path &Ziel) {
+  std::error_code ec;
+  const fs::path Ordner = Ziel.has_parent_path() ? Ziel.parent_path() : fs::path(".");
+  if (!fs::exists(Ordner, ec)) return "den Ordner '" + Ordner.string() + "' gibt es nicht";
+  if (!fs::is_directory(Ordner, ec)) return "'" + Ordner.string() + "' ist kein Ordner";
+  if (::access(Ordner.c_str(), W_OK | X_OK) != 0)
+    return "in den Ordner '" + Ordner.string() + "' darf nicht geschrieben werden";
+  // Only a plain file is replaced, and only one the user may write.
+  if (const std::string w = Keine_gewoehnliche_Datei(Ziel); !w.empty()) return w;
+  struct stat st;
+  if (::stat(Ziel.c_str(), &st) == 0 && (::access(Ziel.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0))
+    return "die Datei ist schreibgeschützt";
+  return {};
+}
+
+}  // namespace
+
 int Seiten_als_PDF(const std::string &Pfad) {
   Zeichenvorgaben_setzen();
   Datum_holen(Datum_Zeit);
   const fs::path Ziel(Pfad);
-  fs::path Zwischen = Ziel;
-  Zwischen += ".tmp~";
+  if (const std::string Grund = Seitenziel_Grund(Ziel); !Grund.empty()) {
+    Meldung_zeigen(Meldung_Fehler, "Fehler",
+                   "Die Seiten ließen sich nicht nach '" + Pfad + "' schreiben: " + Grund + ".");
+    return 0;
+  }
+  // A hidden temporary of this run: runs side by side never share it, and one a killed
+  // run left is removed by the next.
+  Verwaiste_Temporaere_entfernen(Ziel);
+  const fs::path Zwischen = Temporaere_Datei_Name(Ziel);
   std::error_code ec;
   bool ok = Seiten_schreiben(QString::fromStdString(Zwischen.string()));
   ok = ok && fs::is_regular_file(Zwischen, ec) && fs::file_size(Zwischen, ec) > 0 && !ec;
+  // The new pages keep the rights the user gave the old file.
+  struct stat alt;
+  if (ok && ::stat(Ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode))
+    ::chmod(Zwischen.c_str(), alt.st_mode & 07777);
   if (ok) fs::rename(Zwischen, Ziel, ec), ok = !ec;
   if (!ok) {
     fs::remove(Zwischen, ec);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QTranslator>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ constexpr int Befehlszeile_falsch = 2;
 }  // namespace
 
 int main(int argc, char **argv) {
+  // A file-size limit (ulimit -f) fails the write that crosses it: reported and cleaned
+  // up as any failed write, where the signal would end the run without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const Aufruf a = Befehlszeile_lesen(std::vector<std::string>(argv + 1, argv + argc));
   if (!a.Fehler.empty()) {
     std::fprintf(stderr, "tramino: %s\n\n%s", a.Fehler.c_str(), Aufruf_Text().c_str());

@@ -143,6 +143,8 @@ TEST_F(Arbeitsordner_Test, FailedWriteIsReportedWithFileAndReason) {
       "Die Datei '/dev/full' wurde nicht vollständig geschrieben: der Datenträger ist voll"));
   EXPECT_EQ(Schreibfehler_Grund("/tmp/a.txt", EDQUOT), "der Datenträger ist voll");
   EXPECT_EQ(Schreibfehler_Grund("/tmp/a.txt", EACCES), std::strerror(EACCES));
+  EXPECT_NE(Schreibfehler_Grund("/tmp/a.txt", EFBIG).find("ulimit -f"), std::string::npos);
+  EXPECT_EQ(Schreibfehler_Grund("/tmp/a", EISDIR), "der Name ist ein Ordner");
 }
 
 TEST_F(Arbeitsordner_Test, FolderOfAnotherUserIsRefused) {
@@ -227,6 +229,11 @@ TEST_F(Arbeitsordner_Test, PrivateRunFolderHandsOverItsFiles) {
     std::ofstream(Arbeitsdatei("Tramino_info.txt")) << "Protokoll";
     std::ofstream(Arbeitsdatei("Tramino_last.txt")) << "Lasten";
     std::ofstream(Arbeitsdatei("Tramino_list.txt"));
+    // A message names the file where the user finds it after the run.
+    EXPECT_EQ(Arbeitsdatei_Anzeigename(Arbeitsdatei("Tramino_info.txt").string()),
+              (Gemeinsam / "Tramino_info.txt").string());
+    EXPECT_EQ(Arbeitsdatei_Anzeigename(Privat.string() + "x/a.txt"), Privat.string() + "x/a.txt");
+    EXPECT_EQ(Arbeitsdatei_Anzeigename("/d/a.txt"), "/d/a.txt");
   }
   EXPECT_FALSE(fs::exists(Privat));
   EXPECT_EQ(Arbeitsordner(), Gemeinsam);

@@ -118,6 +118,28 @@ TEST_F(Zuletzt, UnusablePathsAndNoFolderChangeNothing) {
   EXPECT_EQ(LetztesBsp_eintragen(0, "/d/a.txt"), 0);
 }
 
+// A link put where the list lives is neither followed nor replaced: the file it names
+// (or would name) stays as it is, for a dangling link as for one to a file.
+TEST_F(Zuletzt, ALinkInPlaceOfTheListIsRefused) {
+  const fs::path Draussen = Ordner / "draussen";
+  fs::create_directories(Draussen);
+  const fs::path fehlt = Draussen / "neu.txt", da = Draussen / "da.txt";
+  std::ofstream(da) << "/d/fremd.txt";
+  for (const fs::path &Ziel : {fehlt, da}) {
+    fs::remove(LetztesBsp_Datei());
+    fs::create_symlink(Ziel, LetztesBsp_Datei());
+    EXPECT_EQ(LetztesBsp_eintragen(0, "/d/a.txt"), 0) << Ziel;
+    EXPECT_TRUE(LetztesBsp_Eintraege().empty()) << Ziel;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(LetztesBsp_Datei()))) << Ziel;
+  }
+  EXPECT_FALSE(fs::exists(fehlt));
+  std::ifstream f(da);
+  std::string z;
+  std::getline(f, z);
+  EXPECT_EQ(z, "/d/fremd.txt");
+  EXPECT_TRUE(Meldung_enthaelt("ist eine Verknüpfung und wird nicht benutzt"));
+}
+
 namespace {
 // File dialog that answers with a set path and records what it was offered.
 struct Dialogdienste : KopfloseDienste {

@@ -254,11 +254,41 @@ TEST_F(Eingabetest, NoStructureTypeIsReported) {
 TEST_F(Eingabetest, MissingFileIsReportedAndChangesNothing) {
   fs::create_directory(Ordner / "ordner.txt");
   Datei("nur_cr.txt", "ORVO\rTitel\rAufgabe\rKNOT\r1 0 0\rPARA\r    job0 1\rENDE\r");
+  ASSERT_EQ(::mkfifo((Ordner / "fifo.txt").c_str(), 0600), 0);
+  const std::string Text = "ORVO\nTitel\nAufgabe\nKNOT\n1 0 0\nENDE\n";
+  // The same text in UTF-16 and UTF-32, with and without the byte-order mark.
+  const auto breit = [&](int Breite, bool gross, const std::string &Marke) {
+    std::string b = Marke;
+    for (char c : Text) {
+      std::string z(Breite, '\0');
+      z[gross ? Breite - 1 : 0] = c;
+      b += z;
+    }
+    return b;
+  };
+  Datei("utf16.txt", breit(2, false, "\xFF\xFE"));
+  Datei("utf16be.txt", breit(2, true, ""));
+  Datei("utf32.txt", breit(4, false, std::string("\xFF\xFE\0\0", 4)));
+  Datei("utf32be.txt", breit(4, true, ""));
+  Datei("cr.txt", "ORVO\nTitel\nAufgabe\nKNOT\n1 0 0\r2 5 0\nENDE\n");
+  Datei("ff.txt", "ORVO\nTitel\nAufgabe\nKNOT\n1 0 0\n2 5\f0\nSTAB\n1\v1 2\nENDE\n");
+  Datei("zwei.txt", "ORVO RAHM\nTitel\nAufgabe\nKNOT\n1 0 0\nENDE\n");
+  Datei("leer.txt", std::string(Textdatei_Zeilen_max + 1, '\n'));
   // What is wrong with the input, said in the user's words.
   const std::pair<const char *, std::string> Faelle[] = {
       {"fehlt.txt", "Die Datei '" + (Ordner / "fehlt.txt").string() + "' gibt es nicht"},
       {"ordner.txt", "'" + (Ordner / "ordner.txt").string() + "' ist ein Ordner, keine Datei"},
+      {"fifo.txt", "'" + (Ordner / "fifo.txt").string() + "' ist eine benannte Pipe (FIFO)"},
       {"nur_cr.txt", "Die Datei hat keine Zeilenenden, die das Programm liest"},
+      {"utf16.txt", "utf16.txt' ist in UTF-16 kodiert"},
+      {"utf16be.txt", "utf16be.txt' ist in UTF-16 kodiert"},
+      {"utf32.txt", "utf32.txt' ist in UTF-32 kodiert"},
+      {"utf32be.txt", "utf32be.txt' ist in UTF-32 kodiert"},
+      {"cr.txt", "Zeile 5: Wagenrücklauf (CR) mitten in der Zeile: 1 0 0?2 5 0"},
+      {"ff.txt",
+       "Zeile 6: Seitenvorschub (FF) mitten in der Zeile: 2 5?0\nZeile 8: vertikaler Tabulator (VT)"},
+      {"zwei.txt", "Zeile 1 nennt mehr als einen Strukturtyp (ORVO und RAHM)"},
+      {"leer.txt", "hat 4000001 Zeilen; erlaubt sind höchstens 256 MB und 4000000 Zeilen"},
   };
   for (const auto &[Name, Grund] : Faelle) {
     dienste().Meldungen.clear();
@@ -374,7 +404,7 @@ TEST_F(Eingabetest, OpeningTheResultListReadsTheInputAndFindsTheHints) {
 
 TEST_F(Eingabetest, KeywordsDecideWhereLinesGo) {
   const fs::path p = Datei("kanten.txt",
-                           "ORVO RAHM  // zwei Typen\n"
+                           "RAHM  // kein ORVO mehr\n"
                            "Titel mit STABwerk\n"
                            "1  1 2\n"
                            "KNOT\n"
@@ -386,7 +416,9 @@ TEST_F(Eingabetest, KeywordsDecideWhereLinesGo) {
                            "LAKO  k\n"
                            "1:1\n");
   ASSERT_EQ(Lesen(p), 1);
-  EXPECT_EQ(isORVO + isRAHM, 2);
+  // A type word in the comment of line 1 is a word of the comment.
+  EXPECT_EQ(isRAHM, 1);
+  EXPECT_EQ(isORVO, 0);
   // A title with a keyword starts that block; the titles stay unset.
   EXPECT_TRUE(Blatt_Titel.empty());
   EXPECT_EQ(ListeSTAB, (Zeilenliste{"1  1 2"}));
@@ -395,7 +427,6 @@ TEST_F(Eingabetest, KeywordsDecideWhereLinesGo) {
   // LAKO without LAFA fills the list but sets no flag.
   EXPECT_EQ(ListeLAFA, (Zeilenliste{"LAKO  k", "1:1"}));
   EXPECT_EQ(Block_vorhanden[Platz_LAFA], 0);
-  // Two type words: the writer takes the first of FAWE, RAHM, ORVO, ROST.
   Eingabetext_aufbauen();
   EXPECT_EQ(ListeAlle.front(), "RAHM");
   // The LAKO list is written and keeps its lines.

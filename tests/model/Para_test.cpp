@@ -1,6 +1,7 @@
 // PARA job settings: reading each line kind and writing the block.
 #include "model/Para.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -192,6 +193,23 @@ TEST_F(Parablock, BlockIsWrittenInItsFixedFormat) {
                             "    blatt 2", "    opt1 1 2 1.250000 1, 1 0 1", "    opt2  1:1.35 2:1.5 ",
                             "    opt3  3 ", "    opt4  ", "    opt5 zwei Zeilen ", "    eli1 4 7 0.250000",
                             "    MODE 0.500000 20.000000 0.005000 -0.020000 12"}));
+}
+
+// A value typed with more than six decimals is saved with its digits: the saved file
+// computes as the one read (0.000566428 s as 0.000566 changed the reactions).
+TEST_F(Parablock, SavedValuesKeepTheDigitsTyped) {
+  const char *Zeilen[] = {"    opt1 0 2 1.0000004 0, 0 0 0", "    eli1 1 2 0.3333333333",
+                          "    MODE 0.000566428 1e-09 123456.12345678 0.1 3"};
+  for (const char *z : Zeilen) PARA_lesen(z);
+  const double Werte[] = {SteifigkeitsDivisor, EliXL, ZeitBeginn, ZeitEnde, ZeitSchritt, ModeWert4};
+  EXPECT_EQ(ZeitBeginn, 0.000566428);
+  Zeilenliste l;
+  PARA_schreiben(l);
+  EXPECT_NE(std::find(l.begin(), l.end(), "    MODE 0.000566428 1e-09 123456.12345678 0.100000 3"), l.end());
+  Para_zuruecksetzen();
+  for (const auto &z : l) PARA_lesen(z);
+  const double zurueck[] = {SteifigkeitsDivisor, EliXL, ZeitBeginn, ZeitEnde, ZeitSchritt, ModeWert4};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(zurueck[i], Werte[i]) << i;
 }
 
 TEST_F(Parablock, WrittenBlockReadsBack) {

@@ -32,6 +32,13 @@ TEST(Befehlszeile, AcceptedAndRefusedLines) {
       {{"--englisch", "a.txt"}, "--englisch gilt nur mit --rechnen"},
       {{"--rechnen", "a.txt", "-style", "fusion"}, "-style gilt nur im Fenster"},
       {{"-platform"}, "-platform braucht einen Wert"},
+      // The pages never take the place of the input or of its list; a second value never
+      // silently wins over the first.
+      {{"--rechnen", "a.txt", "--seiten", "a.txt"}, "--seiten a.txt ist die Eingabedatei"},
+      {{"--rechnen", "d/a.TXT", "--seiten", "d/./a_erg.txt"}, "ist die Ergebnisliste"},
+      {{"--rechnen", "a.txt", "--seiten", "a.pdf", "--seiten", "b.pdf"}, "--seiten ist zweimal angegeben"},
+      {{"--rechnen", "a.txt", "--rechnen", "b.txt"}, "--rechnen ist zweimal angegeben"},
+      {{"--rechnen", "a_erg.txt", "--seiten", "a.pdf"}, ""},
   };
   for (const Zeile &z : Zeilen) {
     const Aufruf a = Befehlszeile_lesen(z.Argumente);

@@ -1,6 +1,7 @@
 // End to end: "tramino --rechnen FILE" on fixtures, the result list's echo in German and
 // English, and inputs that must not give a result list.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -262,6 +263,20 @@ TEST_F(Rechnen, RefusedJobsAndMissingFilesGiveNoResultList) {
   EXPECT_NE(Fehlerausgabe.find("1 Theorie I. Ordnung"), std::string::npos) << Fehlerausgabe;
   EXPECT_NE(Starten(Ordner / "fehlt.txt"), 0);
   EXPECT_FALSE(fs::exists(Ordner / "fehlt_erg.txt"));
+  // Each input that cannot be read says why; a FIFO is not waited on.
+  fs::create_directory(Ordner / "ordner.txt");
+  ASSERT_EQ(::mkfifo((Ordner / "fifo.txt").c_str(), 0600), 0);
+  std::ofstream(Ordner / "utf16.txt", std::ios::binary) << std::string("\xFF\xFEO\0R\0V\0O\0\n\0", 12);
+  const std::pair<const char *, const char *> Eingaben[] = {
+      {"fehlt.txt", "fehlt.txt' gibt es nicht"},
+      {"ordner.txt", "ordner.txt' ist ein Ordner, keine Datei"},
+      {"fifo.txt", "fifo.txt' ist eine benannte Pipe (FIFO), keine gewöhnliche Datei"},
+      {"utf16.txt", "utf16.txt' ist in UTF-16 kodiert"},
+  };
+  for (const auto &[Name, Grund] : Eingaben) {
+    EXPECT_EQ(Starten(Ordner / Name), 1) << Name;
+    EXPECT_NE(Fehlerausgabe.find(Grund), std::string::npos) << Fehlerausgabe;
+  }
 }
 
 TEST_F(Rechnen, AnInputThatCannotBeWrittenGetsNoResultList) {
@@ -436,6 +451,106 @@ TEST_F(Rechnen, FullDiskLeavesNoResultList) {
   EXPECT_FALSE(fs::exists(Ergebnis(e)));
   for (const auto &d : fs::directory_iterator(Ordner))
     EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
+}
+
+// A file-size limit ends no run without a word: the signal is ignored, the write that
+// crosses the limit fails and takes the exit-4 path with its message, no temporary stays,
+// and the message names no private folder of the run (it is gone when the user reads it).
+TEST_F(Rechnen, FileSizeLimitIsAWriteErrorWithItsMessage) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  EXPECT_EQ(Starten(e, "", "ulimit -f 8; "), 4) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("wurde nicht vollständig geschrieben"), std::string::npos) << Fehlerausgabe;
+  EXPECT_NE(Fehlerausgabe.find("ulimit -f"), std::string::npos) << Fehlerausgabe;
+  EXPECT_EQ(Fehlerausgabe.find("/Lauf-"), std::string::npos) << Fehlerausgabe;
+  EXPECT_FALSE(fs::exists(Ergebnis(e)));
+  for (const auto &d : fs::directory_iterator(Ordner))
+    EXPECT_EQ(d.path().filename().string().find(".tmp"), std::string::npos) << d.path();
+}
+
+// No set-up of names makes the run replace a file the user named: the input given is the
+// input computed (also one named like a list), and the pages never take the place of the
+// input, of its list, or of anything but a plain file.
+TEST_F(Rechnen, FilesTheUserNamedAreNeverReplaced) {
+  const std::string Rahmen = Lesen(Testdaten_Pfad("rechnen_rahmen.txt"));
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  const fs::path Fifo = Ordner / "seiten.pdf";
+  ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+  // A link named like an input whose list name is the file it names.
+  std::ofstream(Ordner / "ring_erg.txt") << Rahmen;
+  fs::create_symlink(Ordner / "ring_erg.txt", Ordner / "ring.txt");
+  const std::string q = "'";
+  struct Fall {
+    fs::path Eingabe;
+    std::string Zusatz;
+    int Code;
+    std::string Grund;
+  };
+  const std::vector<Fall> Faelle = {
+      {Ordner / "ring.txt", "", 1, "zugleich ihre Ergebnisliste"},
+      {e, "--seiten " + q + e.string() + q, 2, "ist die Eingabedatei; die Seiten würden sie ersetzen"},
+      {e, "--seiten " + q + (Ordner / "." / "rechnen_rahmen_erg.txt").string() + q, 2,
+       "ist die Ergebnisliste"},
+      {e,
+       "--seiten " + q + (Ordner / "a.pdf").string() + q + " --seiten " + q + (Ordner / "b.pdf").string() + q,
+       2, "--seiten ist zweimal angegeben"},
+      {e, "--seiten " + q + Fifo.string() + q, 3, "ist eine benannte Pipe (FIFO)"},
+  };
+  ASSERT_EQ(Starten(e), 0) << Fehlerausgabe;
+  const std::string Liste = Lesen(Ergebnis(e));
+  for (const Fall &f : Faelle) {
+    EXPECT_EQ(Starten(f.Eingabe, f.Zusatz), f.Code) << f.Zusatz << Fehlerausgabe;
+    EXPECT_NE(Fehlerausgabe.find(f.Grund), std::string::npos) << f.Zusatz << Fehlerausgabe;
+    EXPECT_EQ(Lesen(e), Rahmen) << f.Zusatz;
+    EXPECT_EQ(Lesen(Ordner / "ring_erg.txt"), Rahmen) << f.Zusatz;
+    EXPECT_EQ(Lesen(Ergebnis(e)).substr(Liste.find('\n')), Liste.substr(Liste.find('\n'))) << f.Zusatz;
+    EXPECT_TRUE(fs::is_fifo(Fifo)) << f.Zusatz;
+    EXPECT_FALSE(fs::exists(Ordner / "a.pdf") || fs::exists(Ordner / "b.pdf")) << f.Zusatz;
+  }
+
+  // An input named like a result list is computed itself; the input beside it stays.
+  const fs::path Liste_als_Eingabe = Ordner / "rechnen_rahmen3d_erg.txt";
+  fs::copy_file(e, Liste_als_Eingabe);
+  Kopie("rechnen_rahmen3d.txt");
+  const std::string Raum = Lesen(Testdaten_Pfad("rechnen_rahmen3d.txt"));
+  EXPECT_EQ(Starten(Liste_als_Eingabe), 0) << Fehlerausgabe;
+  EXPECT_EQ(Lesen(Liste_als_Eingabe), Rahmen);
+  EXPECT_EQ(Lesen(Ordner / "rechnen_rahmen3d.txt"), Raum);
+  EXPECT_EQ(Lesen(Ergebnis(Liste_als_Eingabe)).substr(Liste.find('\n')), Liste.substr(Liste.find('\n')));
+}
+
+// The list is put only over a plain file, and keeps the rights of the one it replaces.
+TEST_F(Rechnen, TheListReplacesOnlyAPlainFileAndKeepsItsRights) {
+  const fs::path e = Kopie("rechnen_rahmen.txt");
+  struct Fall {
+    std::function<void()> anlegen;
+    std::string Grund;
+    std::function<bool()> steht;
+  };
+  const fs::path l = Ergebnis(e);
+  const std::vector<Fall> Faelle = {
+      {[&] { ::mkfifo(l.c_str(), 0600); }, "ist eine benannte Pipe (FIFO)", [&] { return fs::is_fifo(l); }},
+      {[&] { fs::create_directory(l); }, "ist ein Ordner, keine Datei", [&] { return fs::is_directory(l); }},
+  };
+  for (const Fall &f : Faelle) {
+    f.anlegen();
+    EXPECT_EQ(Starten(e), 1) << f.Grund;
+    EXPECT_NE(Fehlerausgabe.find("läßt sich nicht anlegen: '" + l.string() + "' " + f.Grund),
+              std::string::npos)
+        << Fehlerausgabe;
+    EXPECT_TRUE(f.steht()) << f.Grund;
+    fs::remove(l);
+  }
+  std::ofstream(l) << "alt";
+  fs::permissions(l, fs::perms::owner_read | fs::perms::owner_write);
+  const fs::path pdf = Ordner / "Seiten.pdf";
+  std::ofstream(pdf) << "alt";
+  fs::permissions(pdf, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Starten(e, "--seiten '" + pdf.string() + "'"), 0) << Fehlerausgabe;
+  EXPECT_EQ(fs::status(l).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_GT(fs::file_size(l), 1000u);
+  EXPECT_EQ(Lesen(pdf).rfind("%PDF-", 0), 0u);
 }
 
 // Runs started side by side in one work folder: each list echoes its own loads, as a run
@@ -675,6 +790,11 @@ TEST_F(Rechnen, ResultPagesAsPdf) {
   EXPECT_EQ(Starten(e, "--seiten '" + fehlt.string() + "'"), 3);
   EXPECT_FALSE(fs::exists(fehlt));
   EXPECT_NE(Fehlerausgabe.find("Seiten.pdf"), std::string::npos) << Fehlerausgabe;
+  // Said before drawing, in German: the painter's own complaint never reaches the user.
+  EXPECT_NE(Fehlerausgabe.find("den Ordner '" + (Ordner / "fehlt").string() + "' gibt es nicht"),
+            std::string::npos)
+      << Fehlerausgabe;
+  EXPECT_EQ(Fehlerausgabe.find("QPainter"), std::string::npos) << Fehlerausgabe;
 
   const fs::path ohne = Kopie("rechnen_ohne_job.txt");
   EXPECT_NE(Starten(ohne, "--seiten '" + pdf.string() + "x'"), 0);
