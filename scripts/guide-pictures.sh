@@ -1,12 +1,16 @@
 #!/bin/bash
 # Renders the pictures of the user guide (docs/bilder/) from the bundled examples: pages through
 # `tramino --rechnen --seiten`, the reinforced-concrete tool from the window under a virtual display.
-# Run it again whenever the drawing changes.
+# Run it again whenever the drawing changes. With --pruefen it renders into a scratch folder and
+# fails when a committed picture differs from the fresh one by more than 0.5 % of its pixels
+# (CI runs it so). The date on the pages and the input's folder are fixed, so the pictures repeat.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+pruefen=0
+[ "${1:-}" = "--pruefen" ] && pruefen=1
 bash scripts/install-deps.sh
 need=()
-for p in xvfb:Xvfb xdotool:xdotool openbox:openbox imagemagick:convert x11-utils:xdpyinfo; do
+for p in xvfb:Xvfb xdotool:xdotool openbox:openbox imagemagick:convert x11-utils:xdpyinfo bc:bc; do
   command -v "${p#*:}" >/dev/null || need+=("${p%%:*}")
 done
 if ((${#need[@]})); then
@@ -16,16 +20,19 @@ fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target tramino >/dev/null
 prog=$(readlink -f build/tramino)
+# One fixed folder for the inputs: the window's title names it.
+work=/tmp/tramino-anleitung
+rm -rf "$work"; mkdir -p "$work"
 ziel=$(readlink -m docs/bilder)
+if ((pruefen)); then ziel="$work/neu"; fi
 mkdir -p "$ziel"
-work=$(mktemp -d)
 xpid=""; wmpid=""; ppid_=""
 aufraeumen() {
   for p in "$ppid_" "$wmpid" "$xpid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap aufraeumen EXIT
-export TEMP="$work"
+export TEMP="$work" SOURCE_DATE_EPOCH=1766016000 TZ=UTC LC_ALL=C.UTF-8
 
 # The sheet after F1 and the loads of the combination: pages 1 and 3 of the Rahmen.
 cp beispiele/Rahmen.txt "$work/"
@@ -51,10 +58,29 @@ export DISPLAY="$disp"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 & wmpid=$!
 (cd "$work" && exec "$prog" Rahmen.txt) >"$work/fenster.txt" 2>&1 & ppid_=$!
-sleep 3
+# Each step waits for the window it needs, so a loaded machine only makes it slower.
+xdotool search --sync --onlyvisible --name "Rahmen.txt" >/dev/null; sleep 1
 xdotool mousemove 654 68 click 1; sleep 1
-xdotool mousemove 725 133 click 1; sleep 2
+xdotool mousemove 725 133 click 1
+xdotool search --sync --onlyvisible --name "Rechteck-Querschnitt" >/dev/null; sleep 1
 xdotool key --clearmodifiers Return; sleep 2
 import -window root "$work/fenster.png"
 convert "$work/fenster.png" -crop 1070x920+310+40 +repage "$ziel/stahlbeton.png"
+if ((pruefen)); then
+  falsch=0
+  for neu in "$ziel"/*.png; do
+    alt="docs/bilder/$(basename "$neu")"
+    groesse=$(identify -format '%w %h' "$neu")
+    if [ "$(identify -format '%w %h' "$alt")" != "$groesse" ]; then
+      echo "guide-pictures: $alt: size differs from a fresh rendering ($groesse)" >&2; falsch=1; continue
+    fi
+    anders=$(compare -metric AE -fuzz 10% "$alt" "$neu" null: 2>&1 || true)
+    set -- $groesse
+    if [ "$(echo "${anders%% *} * 200 > $1 * $2" | bc)" = 1 ]; then
+      echo "guide-pictures: $alt differs from a fresh rendering in ${anders%% *} pixels (run scripts/guide-pictures.sh)" >&2
+      falsch=1
+    fi
+  done
+  exit $falsch
+fi
 echo "guide-pictures: $(ls "$ziel" | tr '\n' ' ')"

@@ -3,6 +3,8 @@
 #include "jx_Lib/Toolbox.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 Fensterkennung hHauptfenster = 0;
 std::string Ergebnisdatei_Name;
@@ -148,9 +150,19 @@ void Datum_holen(std::string &Text, const std::tm &Zeit) {
 }
 
 void Datum_holen(std::string &Text) {
-  const std::time_t jetzt = std::time(nullptr);
+  // SOURCE_DATE_EPOCH (seconds, UTC) fixes the date, so that pages rendered for the guide
+  // are the same on every run.
   std::tm Zeit{};
-  localtime_r(&jetzt, &Zeit);
+  const char *fest = std::getenv("SOURCE_DATE_EPOCH");
+  char *Ende = nullptr;
+  const long long Sekunden = fest ? std::strtoll(fest, &Ende, 10) : 0;
+  if (fest && *fest && Ende && *Ende == '\0' && Sekunden >= 0) {
+    const std::time_t t = static_cast<std::time_t>(Sekunden);
+    gmtime_r(&t, &Zeit);
+  } else {
+    const std::time_t jetzt = std::time(nullptr);
+    localtime_r(&jetzt, &Zeit);
+  }
   Datum_holen(Text, Zeit);
 }
 

@@ -128,12 +128,9 @@ std::string Steuerzeichen_Name(char c) {
 }  // namespace
 
 std::string Speicherdatum() {
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char b[80];
-  std::strftime(b, sizeof b, "%d.%m.%y - %H:%M", &tm);
-  return b;
+  std::string Datum;
+  Datum_holen(Datum);
+  return Datum;
 }
 
 std::string Eingabename_normalisieren(const std::string &Name) {

@@ -52,6 +52,21 @@ TEST(Datum, FixedTimeAndNow) {
   EXPECT_TRUE(std::regex_match(s, std::regex(R"(\d\d\.\d\d\.\d\d - \d\d:\d\d)"))) << s;
 }
 
+// A fixed SOURCE_DATE_EPOCH makes rendered pages repeat; a value that is no count of seconds
+// leaves the clock in charge.
+TEST(Datum, SourceDateEpochFixesTheDate) {
+  setenv("SOURCE_DATE_EPOCH", "1766016000", 1);  // 18.12.2025 00:00 UTC
+  std::string s;
+  Datum_holen(s);
+  EXPECT_EQ(s, "18.12.25 - 00:00");
+  EXPECT_EQ(Speicherdatum(), "18.12.25 - 00:00");
+  setenv("SOURCE_DATE_EPOCH", "gestern", 1);
+  Datum_holen(s);
+  EXPECT_NE(s, "18.12.25 - 00:00");
+  EXPECT_TRUE(std::regex_match(s, std::regex(R"(\d\d\.\d\d\.\d\d - \d\d:\d\d)"))) << s;
+  unsetenv("SOURCE_DATE_EPOCH");
+}
+
 TEST(Pfade, FolderOfAPath) {
   struct Fall {
     const char *Pfad;
