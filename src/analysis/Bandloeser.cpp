@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <new>
 #include <string>
 #include <vector>
@@ -116,19 +118,27 @@ bool System_kopieren(Systemkopie &c) {
   }
 }
 
+// Quadruple precision where the compiler has it: the residual of a refinement that has to
+// win digits beyond long double (a beam of 20 000 members).
+#if defined(__SIZEOF_FLOAT128__)
+using Genau = __float128;
+#else
+using Genau = long double;
+#endif
+
 // q = f - K v with the kept entries and the rounding the assembly lost (K symmetric, the
-// band holding the upper half), summed in long double: in a stiff system the products
-// cancel to the load, and in double their rounding alone can exceed it.
-void Rest_berechnen(const Systemkopie &c, const std::vector<double> &f, const double *v,
-                    std::vector<long double> &q) {
+// band holding the upper half), summed in long double (T) or in Genau: in a stiff system the
+// products cancel to the load, and in double their rounding alone can exceed it.
+template <class T>
+void Rest_berechnen(const Systemkopie &c, const std::vector<double> &f, const double *v, std::vector<T> &q) {
   const int n = nFrGr;
   for (int i = 1; i <= n; ++i) q[i] = f[i];
   for (int i = 1; i <= n; ++i) {
-    long double s = 0;
-    const long double vi = v[i];
+    T s = 0;
+    const T vi = v[i];
     for (std::size_t k = c.Anfang[i]; k < c.Anfang[static_cast<std::size_t>(i) + 1]; ++k) {
       const int j = c.Spalte[k];
-      const long double w = c.Wert[k];
+      const T w = c.Wert[k];
       if (j == 1) {
         s += w * vi;
         continue;
@@ -140,7 +150,7 @@ void Rest_berechnen(const Systemkopie &c, const std::vector<double> &f, const do
     q[i] -= s;
   }
   for (const Systemkopie::Rest &r : c.Reste) {
-    const long double w = r.Wert;
+    const T w = r.Wert;
     const int i = r.Zeile, col = i + r.Spalte - 1;
     q[i] -= w * v[col];
     if (col != i) q[col] -= w * v[i];
@@ -170,21 +180,36 @@ double Betragsmax(const double *v) {
 
 // Outcome of the refinement of one case.
 struct Nachiteration {
-  int Schritte = 0;   // corrections applied
-  double Rest = 0;    // ||f - K u|| / ||f|| of the solution kept
-  double Fehler = 0;  // size of the last correction against the solution (error estimate)
+  int Schritte = 0;         // corrections applied
+  double Rest = 0;          // ||f - K u|| / ||f|| of the solution kept
+  double Fehler = 0;        // bound of the error against the largest displacement
+  bool geprueft = false;    // the bound was estimated (a case that needed refinement)
+  bool konvergiert = true;  // the corrections fell to the rounding of the solution
+  double Quote = 0;         // largest ratio of a correction to the one before
 };
+
+// Turns right-hand sides (rows 1..nR of Zeilen, 1-based) into solutions with the factors in
+// hand.
+using Loeser = std::function<void(double **Zeilen, int nR)>;
+
+Loeser Doppelt_loesen() {
+  return [](double **Zeilen, int nR) {
+    Band_vorwaerts_einsetzen(GesStMatrix, nFrGr, nBand, Zeilen, nR);
+    Band_rueckwaerts(GesStMatrix, nFrGr, nBand, Zeilen, nR);
+  };
+}
 
 // Iterative refinement with the factors in hand: the residual in long double against the
 // stiffness as summed, its correction through the factors, while the corrections keep
 // shrinking. A stiff system (a beam in thousands of elements) loses digits in the
 // assembly's sums and in the elimination that this wins back.
 // The elimination leaves a residual of about the rounding unit times the forces inside the
-// system; only a case whose residual says that these exceed its loads by far is refined,
-// so a well-conditioned system pays one residual and keeps its solution bit for bit. All
-// cases share each substitution pass (the band is read twice per step). Rows locked as
-// without stiffness keep their zero.
-std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector<char> &gesperrt) {
+// system; only a case whose residual says that these exceed its loads by far is refined
+// (alle: every case), so a well-conditioned system pays one residual and keeps its solution
+// bit for bit. All cases share each substitution pass (the band is read twice per step).
+// Rows locked as without stiffness keep their zero.
+std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector<char> &gesperrt,
+                                         const Loeser &Loesen, bool alle) {
   std::vector<Nachiteration> Ergebnis(static_cast<std::size_t>(nLaFa) + 1);
   if (!c.da) return Ergebnis;
   // Slow contraction (a system near the limit of double) needs many steps; each costs one
@@ -192,57 +217,237 @@ std::vector<Nachiteration> Nachiterieren(const Systemkopie &c, const std::vector
   constexpr int Schritte_max = 40;
   const std::size_t n1 = static_cast<std::size_t>(nFrGr) + 1;
   std::vector<long double> q(n1);
+  std::vector<Genau> qg;
   std::vector<std::vector<double>> r(static_cast<std::size_t>(nLaFa) + 1, std::vector<double>(n1));
-  auto Rest = [&](int m) {
-    Rest_berechnen(c, c.Rechts[m], LastVektoren[m], q);
-    for (int i = 1; i <= nFrGr; ++i) r[m][i] = gesperrt[i] ? 0.0 : static_cast<double>(q[i]);
+  // The check of every case in long double; the residuals that refine in Genau, so that the
+  // corrections are not limited by the rounding of K u.
+  auto Rest = [&](int m, bool genau) {
+    if (genau) {
+      qg.resize(n1);
+      Rest_berechnen(c, c.Rechts[m], LastVektoren[m], qg);
+      for (int i = 1; i <= nFrGr; ++i) r[m][i] = gesperrt[i] ? 0.0 : static_cast<double>(qg[i]);
+    } else {
+      Rest_berechnen(c, c.Rechts[m], LastVektoren[m], q);
+      for (int i = 1; i <= nFrGr; ++i) r[m][i] = gesperrt[i] ? 0.0 : static_cast<double>(q[i]);
+    }
     return Restnorm(r[m], c.Rechts[m]);
   };
   std::vector<int> offen;  // cases still refined
   for (int m = 1; m <= nLaFa; ++m) {
-    Ergebnis[m].Rest = Rest(m);
-    if (Ergebnis[m].Rest > Rest_Grenze && std::isfinite(Ergebnis[m].Rest)) offen.push_back(m);
+    Ergebnis[m].Rest = Rest(m, false);
+    if ((alle || Ergebnis[m].Rest > Rest_Grenze) && std::isfinite(Ergebnis[m].Rest) && Ergebnis[m].Rest > 0) {
+      offen.push_back(m);
+      Ergebnis[m].geprueft = true;
+      Ergebnis[m].konvergiert = false;
+      Ergebnis[m].Rest = Rest(m, true);
+    }
   }
-  // The last correction applied and its ratio to the one before: corrections that shrink
-  // slowly leave an error of about the last one over (1 - ratio).
-  std::vector<double> vorher(static_cast<std::size_t>(nLaFa) + 1, 0.0), Quote(vorher);
-  auto Fehler_schaetzen = [&](int m, double dn, double un) {
-    Ergebnis[m].Fehler = (un > 0 ? dn / un : dn) / (1 - std::min(Quote[m], 0.99));
-  };
+  std::vector<double> vorher(static_cast<std::size_t>(nLaFa) + 1, 0.0);
   std::vector<double *> Zeilen;
   for (int s = 1; s <= Schritte_max && !offen.empty(); ++s) {
     Zeilen.assign(1, nullptr);
     for (int m : offen) Zeilen.push_back(r[m].data());  // the residuals become corrections
-    const int nR = static_cast<int>(offen.size());
-    Band_vorwaerts_einsetzen(GesStMatrix, nFrGr, nBand, Zeilen.data(), nR);
-    Band_rueckwaerts(GesStMatrix, nFrGr, nBand, Zeilen.data(), nR);
+    Loesen(Zeilen.data(), static_cast<int>(offen.size()));
     std::vector<int> weiter;
     for (int m : offen) {
       Nachiteration &E = Ergebnis[m];
       double *u = LastVektoren[m];
       const std::vector<double> &d = r[m];
       const double dn = Betragsmax(d.data()), un = Betragsmax(u);
-      // A correction at the rounding of the solution itself changes nothing worth a digit;
-      // one no smaller than the one before is rounding noise, or the factors do not hold
-      // enough digits for this system: the solution stays as it is, with the error the
-      // corrections so far leave.
-      if (!std::isfinite(dn) || dn <= 0x1p-50 * un || (s > 1 && dn >= vorher[m])) {
-        if (s == 1 || !std::isfinite(dn)) Fehler_schaetzen(m, dn, un);
-        continue;
-      }
-      if (s > 1) Quote[m] = dn / vorher[m];
-      Fehler_schaetzen(m, dn, un);
+      // A correction at the rounding of the solution changes nothing worth a digit; the
+      // factors are good where each correction was at most half the one before.
+      if (s > 1 && vorher[m] > 0) E.Quote = std::max(E.Quote, dn / vorher[m]);
+      if (std::isfinite(dn) && dn <= 0x1p-40 * un && E.Quote <= 0.5) E.konvergiert = true;
+      // One no smaller than the one before is rounding noise, or the factors do not hold
+      // enough digits for this system: the solution stays as it is.
+      if (!std::isfinite(dn) || dn <= 0x1p-50 * un || (s > 1 && dn >= vorher[m])) continue;
       for (int i = 1; i <= nFrGr; ++i) u[i] += d[i];
       E.Schritte = s;
-      E.Rest = Rest(m);
-      // Done when what the correction leaves lies far below the printed digits.
-      if (dn <= Fehler_Grenze * 1e-6 * un || !(E.Rest > 0) || !std::isfinite(E.Rest)) continue;
+      E.Rest = Rest(m, true);
+      if (E.konvergiert || !(E.Rest > 0) || !std::isfinite(E.Rest)) continue;
       vorher[m] = dn;
       weiter.push_back(m);
     }
     offen.swap(weiter);
   }
   return Ergebnis;
+}
+
+// Bound of the error of the displacements of case m against the largest of them. The
+// error is K^-1 r, r = f - K u the residual in Genau: its correction through the factors
+// meets it to the factors' contraction (below one half where the refinement converged), so
+// twice the correction bounds it. What the rounding of r may hide, g = (nz + 1) eps
+// (|K| |u| + |f|) with nz entries in the row, adds || |K^-1| g ||_inf, the norm of
+// K^-1 diag(g) estimated by Hager's method with the factors (about a dozen substitutions
+// of one case), taken twice too.
+double Fehlerschranke(const Systemkopie &c, int m, const std::vector<char> &gesperrt, const Loeser &Loesen) {
+  const int n = nFrGr;
+  const double *v = LastVektoren[m];
+  const std::vector<double> &f = c.Rechts[m];
+  const double un = Betragsmax(v);
+  if (!(un > 0)) return 0;
+  std::vector<Genau> q(static_cast<std::size_t>(n) + 1);
+  std::vector<double> a(q.size());
+  std::vector<int> nz(q.size(), 1);
+  for (int i = 1; i <= n; ++i) q[i] = f[i], a[i] = std::fabs(f[i]);
+  auto Eintrag = [&](int i, int col, double w) {
+    q[i] -= static_cast<Genau>(w) * v[col];
+    a[i] += std::fabs(w * v[col]);
+    ++nz[i];
+    if (col == i) return;
+    q[col] -= static_cast<Genau>(w) * v[i];
+    a[col] += std::fabs(w * v[i]);
+    ++nz[col];
+  };
+  for (int i = 1; i <= n; ++i)
+    for (std::size_t k = c.Anfang[i]; k < c.Anfang[static_cast<std::size_t>(i) + 1]; ++k)
+      Eintrag(i, i + c.Spalte[k] - 1, c.Wert[k]);
+  for (const Systemkopie::Rest &r : c.Reste) Eintrag(r.Zeile, r.Zeile + r.Spalte - 1, r.Wert);
+  std::vector<double> y(static_cast<std::size_t>(n) + 1, 0.0), g(y.size(), 0.0);
+  for (int i = 1; i <= n; ++i)
+    if (!gesperrt[i]) y[i] = static_cast<double>(q[i]);
+  double *Zeile[2] = {nullptr, y.data()};
+  Loesen(Zeile, 1);
+  const double Korrektur = Betragsmax(y.data());
+  // The unit of the residual's sums: Genau, or K itself as the sums kept it (a double
+  // and the rounding of its adds, good to about 2^-104).
+#if defined(__SIZEOF_FLOAT128__)
+  const double Einheit = 0x1p-104;
+#else
+  const double Einheit = std::numeric_limits<long double>::epsilon();
+#endif
+  for (int i = 1; i <= n; ++i)
+    if (!gesperrt[i]) g[i] = (nz[i] + 1) * Einheit * a[i];
+  // B = diag(g) K^-1 (K symmetric): B x = g (K^-1 x), B^T x = K^-1 (g x).
+  std::vector<double> x(static_cast<std::size_t>(n) + 1);
+  auto B = [&](bool transponiert) {
+    y = x;
+    if (transponiert)
+      for (int i = 1; i <= n; ++i) y[i] *= g[i];
+    Loesen(Zeile, 1);
+    if (!transponiert)
+      for (int i = 1; i <= n; ++i) y[i] *= g[i];
+  };
+  auto Summe = [&] {
+    double s = 0;
+    for (int i = 1; i <= n; ++i) s += std::fabs(y[i]);
+    return s;
+  };
+  std::fill(x.begin() + 1, x.end(), 1.0 / n);
+  double Schaetzung = 0;
+  int j = 0;
+  for (int k = 1; k <= 5; ++k) {
+    B(false);
+    const double neu = Summe();
+    if (k > 1 && neu <= Schaetzung) break;
+    Schaetzung = neu;
+    for (int i = 1; i <= n; ++i) x[i] = y[i] >= 0 ? 1.0 : -1.0;
+    B(true);
+    int jn = 1;
+    double zx = 0;
+    for (int i = 1; i <= n; ++i) {
+      if (std::fabs(y[i]) > std::fabs(y[jn])) jn = i;
+      zx += y[i] * (k == 1 ? 1.0 / n : (i == j ? 1.0 : 0.0));
+    }
+    if (k > 1 && (jn == j || std::fabs(y[jn]) <= zx)) break;
+    j = jn;
+    std::fill(x.begin() + 1, x.end(), 0.0);
+    x[j] = 1;
+  }
+  for (int i = 1; i <= n; ++i) x[i] = (i % 2 ? 1.0 : -1.0) * (1 + (n > 1 ? (i - 1.0) / (n - 1) : 0.0));
+  B(false);
+  Schaetzung = std::max(Schaetzung, 2 * Summe() / (3 * n));
+  return 2 * (Korrektur + Schaetzung) / un;
+}
+
+// The system as kept, factored in long double: where double cannot hold the digits of a
+// very stiff system (stiffnesses 1e16 apart in a beam of many thousand short members), the
+// 64-bit mantissa still can. Row i holds its pivot in column 1 and the multipliers in 2..b.
+struct Langband {
+  int n = 0, b = 0;
+  std::vector<long double> a;
+  long double *Zeile(int i) { return a.data() + static_cast<std::ptrdiff_t>(i - 1) * b - 1; }
+};
+
+bool Langband_aufbauen(const Systemkopie &c, Langband &L) {
+  try {
+    L.n = nFrGr, L.b = nBand;
+    L.a.assign(static_cast<std::size_t>(L.n) * L.b, 0.0L);
+  } catch (const std::bad_alloc &) {
+    L = Langband();
+    return false;
+  }
+  for (int i = 1; i <= L.n; ++i)
+    for (std::size_t k = c.Anfang[i]; k < c.Anfang[static_cast<std::size_t>(i) + 1]; ++k)
+      L.Zeile(i)[c.Spalte[k]] = c.Wert[k];
+  for (const Systemkopie::Rest &r : c.Reste) L.Zeile(r.Zeile)[r.Spalte] += r.Wert;
+  return true;
+}
+
+// A pivot that has fallen to this fraction of its diagonal is taken for none in long double:
+// of a mechanism the elimination leaves the rounding of long double (2^-64 = 5e-20 times
+// the entries it met), of a cantilever of 20 000 members the tip's pivot is 3e-14.
+constexpr double Pivot_Grenze_lang = 1e-16;
+
+// Factors as Band_vorwaerts does and reduces the cases forward in the same sweep, in long
+// double. A weak pivot goes to Regel with the reduced loads of its row, as there. Returns
+// 0, or the row at which Regel stopped it.
+int Langband_zerlegen(Langband &L, std::vector<std::vector<long double>> &R,
+                      const Schwachstellen_Regel &Regel) {
+  const int n = L.n, b = L.b;
+  std::vector<long double> Diagonale(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) Diagonale[i] = L.Zeile(i)[1];
+  for (int i = 1; i <= n; ++i) {
+    long double *zi = L.Zeile(i);
+    const long double Grenze =
+        std::max<long double>(Pivot_Grenze, Pivot_Grenze_lang * std::fabs(Diagonale[i]));
+    if (!(zi[1] > Grenze) || !std::isfinite(zi[1])) {
+      long double S = 0;
+      for (std::size_t m = 1; m < R.size(); ++m) S += std::fabs(R[m][i]);
+      if (!Regel(i, static_cast<double>(zi[1]), static_cast<double>(S))) return i;
+      zi[1] = 1;
+    }
+    const long double d = zi[1];
+    const int jmax = std::min(b, n - i + 1);
+    for (int j = 2; j <= jmax; ++j) {
+      const long double f = zi[j] / d;
+      long double *zr = L.Zeile(i + j - 1);
+      for (int k = j; k <= jmax; ++k) zr[k - j + 1] -= f * zi[k];
+      for (std::size_t m = 1; m < R.size(); ++m) R[m][i + j - 1] -= f * R[m][i];
+    }
+    for (int j = 2; j <= jmax; ++j) zi[j] /= d;
+    for (std::size_t m = 1; m < R.size(); ++m) R[m][i] /= d;
+  }
+  return 0;
+}
+
+// Back substitution of reduced cases with the long-double factors.
+void Langband_rueckwaerts(Langband &L, std::vector<long double> &y) {
+  for (int i = L.n - 1; i >= 1; --i) {
+    const long double *zi = L.Zeile(i);
+    const int jmax = std::min(L.b, L.n - i + 1);
+    long double s = y[i];
+    for (int j = 2; j <= jmax; ++j) s -= zi[j] * y[i + j - 1];
+    y[i] = s;
+  }
+}
+
+Loeser Lang_loesen(Langband &L) {
+  return [&L](double **Zeilen, int nR) {
+    std::vector<long double> y(static_cast<std::size_t>(L.n) + 1);
+    for (int m = 1; m <= nR; ++m) {
+      double *z = Zeilen[m];
+      for (int i = 1; i <= L.n; ++i) y[i] = z[i];
+      for (int i = 1; i <= L.n; ++i) {
+        const long double *zi = L.Zeile(i);
+        const int jmax = std::min(L.b, L.n - i + 1);
+        for (int j = 2; j <= jmax; ++j) y[i + j - 1] -= zi[j] * y[i];
+        y[i] /= zi[1];
+      }
+      Langband_rueckwaerts(L, y);
+      for (int i = 1; i <= L.n; ++i) z[i] = static_cast<double>(y[i]);
+    }
+  };
 }
 
 std::string Fallname(int m) {
@@ -269,8 +474,9 @@ void Restfehler_pruefen(const std::vector<Nachiteration> &Stand) {
   for (int m = 1; m < static_cast<int>(Stand.size()); ++m) {
     const Nachiteration &E = Stand[m];
     const std::string Fall = Fallname(m);
-    Protokoll(Text_formatiert("Restfehler Fall %s: %.3e (%i Nachiterationen, letzte Korrektur %.1e)\n",
-                              Fall.c_str(), E.Rest, E.Schritte, E.Fehler));
+    Protokoll(Text_formatiert("Restfehler Fall %s: %.3e (%i Nachiterationen, Fehlerschranke %.1e%s)\n",
+                              Fall.c_str(), E.Rest, E.Schritte, E.Fehler,
+                              E.geprueft ? "" : " nicht geprüft"));
     if (std::isfinite(E.Rest) && std::isfinite(E.Fehler) && E.Fehler <= Fehler_Grenze) continue;
     if (m < static_cast<int>(Loesungsfehler.size()) && zaehlt)
       Loesungsfehler[m] = std::isfinite(E.Fehler) ? std::max(E.Fehler, Loesungsfehler[m]) : E.Fehler;
@@ -361,27 +567,33 @@ int Bandsystem_loesen() {
   Schieflager_drehen(1);
   Fesselungen_einbauen();
 
-  // Weak degrees of freedom: locked without load, a stop with load (mechanism or instability).
-  std::string Abbruch;
-  std::vector<char> gesperrt(static_cast<std::size_t>(nFrGr) + 1, 0);
-  auto Regel = [&](int i, double Pivot, double Lastsumme) {
-    char r[3];
-    const int Knoten = Freiheitsgrad_Knoten(i, r);
-    const std::string Text = Text_formatiert(
-        "Zu geringe Steifigkeit: Knoten %i, Kraftrichtung (global) %c%c, k=%lf", Knoten, r[0], r[1], Pivot);
-    Protokoll(Text + "\n");
-    if (fileProt) std::fflush(fileProt);
-    ListeMeldung.push_back(Text);
-    if (Lastsumme == 0) {
-      if (i >= 1 && i < static_cast<int>(gesperrt.size())) gesperrt[i] = 1;
-      ListeMeldung.push_back("Da keine zugehörige Kraft vorliegt, wurde der Fr.Grad gesperrt  ->  prüfen");
-      return true;
-    }
-    Abbruch = Text;
-    return false;
+  // Weak degrees of freedom: locked without load, a stop with load (a mechanism). A row
+  // that had stiffness before the elimination may only have lost it to rounding (a very
+  // stiff system): that is decided by the elimination in long double.
+  struct Schwachstelle {
+    int Zeile;
+    double Pivot;
+    bool gesperrt;
   };
   Systemkopie Kopie;
   System_kopieren(Kopie);
+  std::vector<Schwachstelle> Schwach;
+  bool pruefen_lang = false;  // a weak row the long double must decide
+  std::vector<char> gesperrt(static_cast<std::size_t>(nFrGr) + 1, 0);
+  auto Regel_mit = [&](bool doppelt) {
+    return [&, doppelt](int i, double Pivot, double Lastsumme) {
+      // The stability methods probe levels near singular on purpose: the double decides.
+      if (doppelt && Kopie.da && !still && Kopie.Anfang[i] < Kopie.Anfang[static_cast<std::size_t>(i) + 1] &&
+          Kopie.Spalte[Kopie.Anfang[i]] == 1) {
+        pruefen_lang = true;
+        return false;
+      }
+      Schwach.push_back({i, Pivot, Lastsumme == 0});
+      if (Lastsumme != 0) return false;
+      if (i >= 1 && i < static_cast<int>(gesperrt.size())) gesperrt[i] = 1;
+      return true;
+    };
+  };
   const bool zeigen = Fortschritt_zeigen();
   auto letzte = std::chrono::steady_clock::now() - std::chrono::seconds(1);
   auto Anzeige = [&](int i) {
@@ -391,14 +603,81 @@ int Bandsystem_loesen() {
     letzte = jetzt;
     Statustext_setzen(3, Text_formatiert("Gauss - vorwärts: %i / %i (Band = %i)", i, nFrGr, nBand));
   };
-  const int halt = Band_vorwaerts(GesStMatrix, nFrGr, nBand, LastVektoren, nLaFa, Regel, Anzeige);
+  int halt = Band_vorwaerts(GesStMatrix, nFrGr, nBand, LastVektoren, nLaFa, Regel_mit(true), Anzeige);
   if (fileProt) std::fflush(fileProt);
+  std::vector<Nachiteration> Stand;
+  Langband Lang;
+  bool lang = false;  // solved in long double
+  // The cases afresh in long double, from the system as kept: after a weak row that had
+  // stiffness, or where the refinement with the factors in double did not converge.
+  auto lang_loesen = [&]() {
+    if (!Kopie.da || !Langband_aufbauen(Kopie, Lang)) {
+      Protokoll("Gleichungssystem in erweiterter Genauigkeit: kein Speicher\n");
+      return -1;
+    }
+    Schwach.clear();
+    std::fill(gesperrt.begin(), gesperrt.end(), 0);
+    lang = true;
+    std::vector<std::vector<long double>> R(static_cast<std::size_t>(nLaFa) + 1);
+    for (int m = 1; m <= nLaFa; ++m) R[m].assign(Kopie.Rechts[m].begin(), Kopie.Rechts[m].end());
+    const int h = Langband_zerlegen(Lang, R, Regel_mit(false));
+    if (h) return h;
+    for (int m = 1; m <= nLaFa; ++m) {
+      Langband_rueckwaerts(Lang, R[m]);
+      for (int i = 1; i <= nFrGr; ++i) LastVektoren[m][i] = static_cast<double>(R[m][i]);
+    }
+    Stand = Nachiterieren(Kopie, gesperrt, Lang_loesen(Lang), true);
+    return 0;
+  };
+  if (halt && pruefen_lang) {
+    halt = lang_loesen();
+    if (halt < 0) {
+      // Without the copy the double's verdict stands.
+      halt = 1;
+      lang = false;
+    }
+  }
   bool endlich = true, Last_zu_gross = false;
-  if (!halt) {
+  std::string Abbruch;
+  auto Schwachstellen_melden = [&]() {
+    for (const Schwachstelle &w : Schwach) {
+      char r[3];
+      const int Knoten = Freiheitsgrad_Knoten(w.Zeile, r);
+      const std::string Text =
+          Text_formatiert("Zu geringe Steifigkeit: Knoten %i, Kraftrichtung (global) %c%c, k=%lf", Knoten,
+                          r[0], r[1], w.Pivot);
+      Protokoll(Text + "\n");
+      ListeMeldung.push_back(Text);
+      if (w.gesperrt)
+        ListeMeldung.push_back("Da keine zugehörige Kraft vorliegt, wurde der Fr.Grad gesperrt  ->  prüfen");
+      else
+        Abbruch = Text;
+    }
+    if (fileProt) std::fflush(fileProt);
+  };
+  if (!halt && !lang) {
     Fortschritt("Gleichungssystem lösen - Rückrechnung");
     if (zeigen && nFrGr > 1)
       Statustext_setzen(3, Text_formatiert("Gauss - rückwärts: %4i/%4i", nFrGr - 1, nFrGr));
     Band_rueckwaerts(GesStMatrix, nFrGr, nBand, LastVektoren, nLaFa);
+  }
+  if (!halt && !lang) {
+    bool alle_endlich = true;
+    for (int m = 1; m <= nLaFa && alle_endlich; ++m)
+      for (int i = 1; i <= nFrGr && alle_endlich; ++i) alle_endlich = std::isfinite(LastVektoren[m][i]);
+    if (alle_endlich) {
+      Stand = Nachiterieren(Kopie, gesperrt, Doppelt_loesen(), false);
+      const bool konvergiert =
+          std::all_of(Stand.begin() + 1, Stand.end(), [](const Nachiteration &E) { return E.konvergiert; });
+      if (!konvergiert && !still) {
+        Protokoll("Nachiteration nicht konvergiert: Lösung in erweiterter Genauigkeit\n");
+        const int h = lang_loesen();
+        if (h > 0) halt = h;
+      }
+    }
+  }
+  Schwachstellen_melden();
+  if (!halt) {
     for (int m = 1; m <= nLaFa && endlich; ++m)
       for (int i = 1; i <= nFrGr; ++i)
         if (!std::isfinite(LastVektoren[m][i])) {
@@ -409,8 +688,10 @@ int Bandsystem_loesen() {
                                     Knoten, r[0], r[1], m);
           // With every pivot finite and positive the stiffness holds: the load overflows.
           bool Pivots_gut = Kopie.da;
-          for (int k = 1; k <= nFrGr && Pivots_gut; ++k)
-            Pivots_gut = std::isfinite(GesStMatrix[k][1]) && GesStMatrix[k][1] > 0;
+          for (int k = 1; k <= nFrGr && Pivots_gut; ++k) {
+            const double d = lang ? static_cast<double>(Lang.Zeile(k)[1]) : GesStMatrix[k][1];
+            Pivots_gut = std::isfinite(d) && d > 0;
+          }
           if (Pivots_gut) {
             const std::vector<double> &f = Kopie.Rechts[m];
             int g = 1;
@@ -440,9 +721,21 @@ int Bandsystem_loesen() {
     Fortschritt("Gleichungssystem nicht lösbar");
     return 1;
   }
+  // The bound of every case that needed more than the plain elimination, with the factors
+  // that refined it.
+  const Loeser Loesen = lang ? Lang_loesen(Lang) : Doppelt_loesen();
+  for (int m = 1; m < static_cast<int>(Stand.size()); ++m)
+    if (Stand[m].geprueft) Stand[m].Fehler = Fehlerschranke(Kopie, m, gesperrt, Loesen);
+  if (lang && !still && job_Berechnung != Job_Knicken) {
+    const std::string Hinweis =
+        "Das Gleichungssystem ist sehr schlecht konditioniert (die Steifigkeiten liegen für doppelte "
+        "Genauigkeit zu weit auseinander): es wurde in erweiterter Genauigkeit gelöst";
+    if (std::find(ListeHinweis.begin(), ListeHinweis.end(), Hinweis) == ListeHinweis.end())
+      ListeHinweis.push_back(Hinweis);
+  }
   if (static_cast<int>(Loesungsfehler.size()) <= nLaFa)
     Loesungsfehler.resize(static_cast<std::size_t>(nLaFa) + 1, 0.0);
-  Restfehler_pruefen(Nachiterieren(Kopie, gesperrt));
+  Restfehler_pruefen(Stand);
   for (int m = 1; m <= nLaFa; ++m)
     for (int g = 1; g <= nFrGr; ++g)
       if (LagerVerschiebung[m][g] != 0) LastVektoren[m][g] = LagerVerschiebung[m][g];

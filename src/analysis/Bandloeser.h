@@ -40,10 +40,11 @@ void Band_rueckwaerts(double **K, int n, int b, double **R, int nR);
 // above what the processor has. Returns the set used.
 int Band_Befehlssatz_waehlen(int Stufe);
 
-// The solve refines the cases with the factors in hand (residual in long double). Where the
-// last correction, relative to the largest displacement, stays above this bound (well below
-// the printed digits), the case is reported as ill-conditioned in the message list; the
-// protocol holds the achieved residual ||f - K u|| / ||f|| of every case.
+// The solve refines the cases with the factors in hand (residual in long double) and bounds
+// the error of each refined case from its residual and an estimate of |K^-1|. Where that
+// bound, relative to the largest displacement, lies above this one (well below the printed
+// digits), the case is reported as ill-conditioned in the message list; the protocol holds
+// the achieved residual ||f - K u|| / ||f|| and the bound of every case.
 constexpr double Fehler_Grenze = 1e-6;
 // A case is refined when its relative residual after the elimination lies above this bound.
 constexpr double Rest_Grenze = 1e-9;
@@ -53,7 +54,10 @@ constexpr double Rest_Grenze = 1e-9;
 // Returns 0 when solved; 1 when a degree of freedom without stiffness carries load (a
 // mechanism or an unstable system): the message names node and direction, the job must stop
 // and LastVektoren holds zeros, never values that are not finite. Every case is checked
-// against the system as solved and refined where its residual shows lost digits.
+// against the system as solved and refined where its residual shows lost digits. A row
+// that loses its stiffness only in the elimination in double (a system too stiff for its
+// digits, not a mechanism), or a refinement that does not converge, is solved again in long
+// double; the notices say so.
 int Bandsystem_loesen();
 // While an object lives, a system without equilibrium is reported in the message list and
 // the protocol only, without a message box: the stability methods probe such levels.

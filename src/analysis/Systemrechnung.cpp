@@ -78,6 +78,16 @@ void Fehler_listen(const std::string &Text) {
   ListeMeldung.push_back(Text);
 }
 
+// The refusal of a job whose factor list names no load case, with the line that is missing.
+void Faktorliste_leer_melden() {
+  const std::string Grund = "Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall";
+  Meldung_zeigen(Meldung_Fehler, "Fehler",
+                 Grund +
+                     ".\nIm Block PARA die Zeile  opt2 1:1.35 2:1.5  (Lastfall:Faktor ...) ergänzen.\n"
+                     "Die Berechnung wird nicht ausgeführt.");
+  ListeMeldung.push_back(Grund + ": im Block PARA fehlt die Zeile  opt2 Lastfall:Faktor ...");
+}
+
 double Normalkraft_Mitte(int m, int Spalte) { return (ErgNLi[m][Spalte] + ErgNRe[m][Spalte]) / 2; }
 
 double Betrag_max(const double *v, int n) {
@@ -294,11 +304,7 @@ int LaFaListe_auswerten() {
   if (LastWert1) LastWert1[0] = 1;
   if (!angewendet) {
     // Without a load case in the list every load would be 0: the job is refused.
-    const std::string Text =
-        "Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall (z. B. \"1:1.35 2:1.5\").\n"
-        "Die Berechnung wird nicht ausgeführt.";
-    Meldung_zeigen(Meldung_Fehler, "Fehler", Text);
-    ListeMeldung.push_back("Die Lastfall-Faktorliste ist leer oder nennt keinen Lastfall");
+    Faktorliste_leer_melden();
     return 0;
   }
   return 1;
@@ -307,6 +313,19 @@ int LaFaListe_auswerten() {
 int thII_rechnen() {
   for (int m = 1; m <= nStab; ++m) StabNII[m] = 0;
   bIterJob = 0;
+  // Without a case that gives normal forces the second pass would repeat the first order
+  // under the second-order heading.
+  const auto Woerter_Liste = Woerter(Opt2Text);
+  if (std::none_of(Woerter_Liste.begin(), Woerter_Liste.end(), [](const std::string &Wort) {
+        const int Fall = Wort_lesen(Wort).LaFa;
+        return Fall >= 1 && Fall <= nLaFa + nLaKo;
+      })) {
+    for (const std::string &Wort : Woerter_Liste)
+      Fehler_listen(Text_formatiert("Lastfall %i der Lastfall-Liste für Th. II. Ordnung (%s) gibt es nicht",
+                                    Wort_lesen(Wort).LaFa, Opt2Text.c_str()));
+    Faktorliste_leer_melden();
+    return 0;
+  }
   if (mit_Stabausfall) {
     nLaFa = 1, nLaKo = 0, nMaMi = 0;
     if (!LaFaListe_auswerten() || Stabausfall_iterieren() < 0) return 0;

@@ -349,7 +349,8 @@ bool Laengenlast(int m, const Stabgeometrie &g, double v, char Richtung_, bool G
 // One member or node of a plane-frame or grillage line.
 bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &belegt) {
   const int Slot = z.Slot;
-  const double v = (isROST && (Slot == 3 || Slot == 6)) ? -Tok_T(2) : Tok_T(2);
+  // Self weight reads a direction letter where the other codes have their value.
+  const double v = Slot == 42 ? 0.0 : (isROST && (Slot == 3 || Slot == 6)) ? -Tok_T(2) : Tok_T(2);
   if (const int r = Knotencode_schreiben(z, k, v); r >= 0) return r;
   if (Slot == 47) {
     const double F = Tok_T(2), al = Tok_T(3) * Pi / 180.0;
@@ -487,7 +488,7 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
 // lumped to the end nodes, and the member constraints the truss analysis reads.
 bool Fachwerk_schreiben(Lastzeile &z, int k) {
   const int Slot = z.Slot;
-  const double v = Tok_T(2);
+  const double v = Slot == 42 ? 0.0 : Tok_T(2);
   if (const int r = Knotencode_schreiben(z, k, v); r >= 0) return r;
   Stabgeometrie g;
   if (!Geometrie_holen(k, g)) return false;
@@ -518,7 +519,8 @@ bool Fachwerk_schreiben(Lastzeile &z, int k) {
       const int r = z.Richtung == 'X' ? 1 : z.Richtung == 'Y' ? 2 : z.Richtung == 'Z' ? 3 : 0;
       double gw;
       if (!r || !Eigengewicht_je_Laenge(k, gw)) return false;
-      Endknoten(r, gw * Tok_T(3) * L / 2);
+      // The named axis points up: the weight acts against it.
+      Endknoten(r, -gw * Tok_T(3) * L / 2);
       return true;
     }
     case 45:

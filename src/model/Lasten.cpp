@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Arbeitsordner.h"
@@ -173,6 +174,11 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
     if (n < 3) Token_setzen(3, "1.0", 1.0), n = 3;
     if (n < 4) Token_setzen(4, Alle_Staebe(), 0.0), n = 4;
     z.Richtung = isROST ? 'V' : Tok_S(2).empty() ? ' ' : Tok_S(2)[0];
+    if (!isROST && (Tok_S(2).size() != 1 || !std::strchr(isFAWE ? "XYZ" : "VH", z.Richtung))) {
+      Bereichsfehler = "Eigengewicht " + c + ": Richtung " + Tok_S(2) + " unbekannt (" +
+                       (isFAWE ? "X, Y oder Z" : "V oder H") + ")";
+      return false;
+    }
     z.erster_Bereich = 4;
     Echo = Text_formatiert("%i . %4.4s%c%s %c  = spez.Gew * A * %4.2lf      ", F, L, Tr, c.c_str(),
                            z.Richtung, Tok_T(3));

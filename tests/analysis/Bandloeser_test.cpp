@@ -199,7 +199,9 @@ Tragwerk Federkette(double Verhaeltnis, double Lastfaktor = 1) {
 // The solve refines every case with its factors. A chain whose stiffnesses differ by 2^33
 // (about 1e10) loses about 1e-6 of the soft spring's displacement in the elimination; the
 // refinement wins it back to 1e-9, so no warning is due. At 2^47 (about 1e14) the lost
-// digits trip the pivot test, and the run stops; loads near the largest number pass too.
+// digits trip the pivot test in double; the chain is sound, so it is solved in long double
+// (a notice, no warning). Only at 2^70, beyond the digits of long double too, does the run
+// stop; loads near the largest number pass.
 // The protocol holds the achieved residual of every solved case.
 TEST_F(Bandloeser_test, RestfehlerDesGleichungssystems) {
   struct Fall {
@@ -207,18 +209,19 @@ TEST_F(Bandloeser_test, RestfehlerDesGleichungssystems) {
     int Ergebnis;  // of the solve
     double Lastfaktor = 1;
   };
-  for (const Fall &F :
-       {Fall{0x1p7, 0}, Fall{0x1p33, 0}, Fall{0x1p36, 0}, Fall{0x1p47, 1}, Fall{0x1p7, 0, 1e300}}) {
+  for (const Fall &F : {Fall{0x1p7, 0}, Fall{0x1p33, 0}, Fall{0x1p36, 0}, Fall{0x1p47, 0}, Fall{0x1p70, 1},
+                        Fall{0x1p7, 0, 1e300}}) {
     SCOPED_TRACE(F.Verhaeltnis);
     Zuruecksetzen();
     ListeMeldung.clear();
+    ListeHinweis.clear();
     std::rewind(fileProt);
     Aufbauen(Federkette(F.Verhaeltnis, F.Lastfaktor));
     LaFaName[1] = "G";
     Vorbereiten();
     Steifigkeitsmatrix_aufstellen();
     ASSERT_EQ(Gleichungssystem_loesen(), F.Ergebnis);
-    EXPECT_FALSE(Liste_enthaelt("schlecht konditioniert"));
+    EXPECT_FALSE(Liste_enthaelt("schlecht konditioniert")) << Protokolltext();
     if (F.Ergebnis != 0) {
       EXPECT_TRUE(Liste_enthaelt("die Berechnung wurde abgebrochen"));
       continue;
@@ -228,6 +231,11 @@ TEST_F(Bandloeser_test, RestfehlerDesGleichungssystems) {
     // the ratio; the elimination alone is a thousand times further off.
     const double u1 = (Kette_Last[0] + Kette_Last[1] + Kette_Last[2]) * F.Lastfaktor / Kette_Feder[0];
     EXPECT_NEAR(u(1, 2), u1, std::max(1e-12, 1e-18 * F.Verhaeltnis) * std::fabs(u1));
+    EXPECT_EQ(std::any_of(ListeHinweis.begin(), ListeHinweis.end(),
+                          [](const std::string &z) {
+                            return z.find("erweiterter Genauigkeit") != std::string::npos;
+                          }),
+              F.Verhaeltnis > 0x1p40);
     EXPECT_TRUE(std::regex_search(Protokolltext(), std::regex("Restfehler Fall G: [0-9.]+e[-+][0-9]+ \\(")));
   }
 }
@@ -256,6 +264,6 @@ TEST_F(Bandloeser_test, SehrFeinesNetzWirdNachiteriert) {
   ASSERT_EQ(Gleichungssystem_loesen(), 0);
   const double w = 5 * q * std::pow(Lf, 4) / (384 * EI) + q * Lf * Lf / (8 * GA);
   EXPECT_NEAR(std::fabs(u(n / 2 + 1, 2)), w, 1e-6 * w);
-  EXPECT_FALSE(Liste_enthaelt("schlecht konditioniert"));
+  EXPECT_FALSE(Liste_enthaelt("schlecht konditioniert")) << Protokolltext();
   EXPECT_TRUE(std::regex_search(Protokolltext(), std::regex("Restfehler Fall G: [0-9.]+e[-+][0-9]+ \\(")));
 }

@@ -281,4 +281,76 @@ INSTANTIATE_TEST_SUITE_P(
                       Punktzwangfall{"ROST", "SM", 0.002, false}, Punktzwangfall{"ROST", "ST", 0.001, true},
                       Punktzwangfall{"ROST", "SQ", 0.005, true}, Punktzwangfall{"ROST", "SM", 0.002, true}));
 
+// Structures for self weight (RQ 30/40, S-235): a plane frame or grillage of a 3 m beam,
+// a 5 m member rising 4 m and a 2 m one at right angles to the beam (10 m in all), clamped
+// at node 1 and held at node 4; a tripod of three legs from a circle of radius 2 m to an
+// apex 3 m above its centre, pinned at the feet.
+std::string Eigengewicht_Tragwerk(const std::string &Typ, const std::string &Lastzeile) {
+  const std::string Stoff = "STAM\nS-235\nQULI\n[cm]\nRQ1 RQ 30 40\nSTAQ\nRQ1\n";
+  if (Typ == "FAWE")
+    return "KNOT\n1 0 2 0\n2 -1.7320508075688772 -1 0\n3 1.7320508075688772 -1 0\n4 0 0 3\n"
+           "STAB\n1 1 4\n2 2 4\n3 3 4\n" +
+           Stoff + "AUFL\nXYZ 1..3\nLAFA g\n" + Lastzeile + "\n";
+  return "KNOT\n1 0 0\n2 3 0\n3 6 4\n4 6 6\nSTAB\n1 1 2\n2 2 3\n3 3 4\n" + Stoff +
+         (Typ == "ROST" ? "AUFL\nS 1\nV 4\n" : "AUFL\nS 1\nHV 4\n") + "LAFA g\n" + Lastzeile + "\n";
+}
+
+// Self weight written «GG [direction [factor]] ranges»: the reactions of each structure type
+// sum to factor x A x 78.5 kN/m³ x the loaded length, in the direction named, and to nothing
+// across it. The weight acts downward in every type (the 3D truss's z points up, and its
+// reactions are listed as the forces on the structure).
+TEST_F(Eingaberechnung, SelfWeightWithDirectionAndFactor) {
+  const double g = 0.3 * 0.4 * 78.5;  // kN/m
+  const double Beine = 3 * std::sqrt(2.0 * 2.0 + 3.0 * 3.0);
+  const struct {
+    const char *Typ, *Zeile;
+    int Richtung;  // 1 x, 2 the vertical of the plane types (y of the truss), 3 the truss's z
+    double Faktor, Laenge;
+  } Faelle[] = {
+      {"ORVO", "GG V 1.0 1", 2, 1.0, 3.0},
+      {"ORVO", "GG V 1.5 1..3", 2, 1.5, 10.0},
+      {"ORVO", "GG H 2.0 1..3", 1, 2.0, 10.0},
+      {"ORVO", "GG", 2, 1.0, 10.0},
+      {"ROST", "GG V 1.5 1..3", 2, 1.5, 10.0},
+      {"ROST", "GG", 2, 1.0, 10.0},
+      {"FAWE", "GG Z 1.0 1..3", 3, 1.0, Beine},
+      {"FAWE", "GG Z 2.5 2", 3, 2.5, Beine / 3},
+      {"FAWE", "GG X 2.0 1..3", 1, 2.0, Beine},
+      {"FAWE", "GG Y 0.5 1..3", 2, 0.5, Beine},
+      {"FAWE", "GG", 3, 1.0, Beine},
+  };
+  for (const auto &f : Faelle) {
+    SCOPED_TRACE(std::string(f.Typ) + ": " + f.Zeile);
+    const std::string Typ = f.Typ;
+    ASSERT_EQ(Rechnen_aus(Typ, Eigengewicht_Tragwerk(Typ, f.Zeile)), 0) << Meldungen();
+    const double W = f.Faktor * g * f.Laenge;
+    double **const Reaktionen[3] = {ErgLager1, ErgLager2, ErgLager3};
+    for (int r = 1; r <= (Typ == "FAWE" ? 3 : 2); ++r) {
+      if (Typ == "ROST" && r != 2) continue;  // the grillage's first column is a moment
+      EXPECT_NEAR(Summe(Reaktionen[r - 1]), r == f.Richtung ? W : 0.0, 1e-9 * W) << "direction " << r;
+    }
+  }
+}
+
+// The tripod under its own weight: half of each leg's weight stands on the apex, so each
+// leg carries N = -(g L / 2) L / h in compression (the other half goes into its foot).
+TEST_F(Eingaberechnung, TripodLegsUnderSelfWeightInCompression) {
+  const double g = 0.3 * 0.4 * 78.5, h = 3, L_Bein = std::sqrt(2.0 * 2.0 + h * h);
+  ASSERT_EQ(Rechnen_aus("FAWE", Eigengewicht_Tragwerk("FAWE", "GG Z 1.0 1..3")), 0) << Meldungen();
+  const double N = -(g * L_Bein / 2) * L_Bein / h;
+  for (int m = 1; m <= 3; ++m) {
+    EXPECT_NEAR(ErgNLi[m][1], N, 1e-9 * std::fabs(N)) << m;
+    EXPECT_NEAR(ErgNRe[m][1], N, 1e-9 * std::fabs(N)) << m;
+  }
+  EXPECT_LT(u(4, 3), 0.0);  // the apex sinks
+}
+
+// A direction the structure type has not makes the line faulty with its reason.
+TEST_F(Eingaberechnung, SelfWeightWithAnUnknownDirectionIsRefused) {
+  for (const char *Typ : {"ORVO", "FAWE"}) {
+    EXPECT_FALSE(Eingabe_lesen(Typ, Eigengewicht_Tragwerk(Typ, "GG Q 1.0 1")) && ListeMeldung.empty()) << Typ;
+    EXPECT_NE(Meldungen().find("Richtung Q unbekannt"), std::string::npos) << Typ << "\n" << Meldungen();
+  }
+}
+
 }  // namespace

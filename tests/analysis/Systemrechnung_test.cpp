@@ -103,6 +103,22 @@ TEST_F(Kragstuetze, TheorieIIMitNormalkraftAusLastfall) {
   EXPECT_NEAR(u(3, 1), exakt(P), 1e-4 * exakt(P));
 }
 
+// Without a case for the normal forces the second pass would only repeat the first order:
+// an empty list, or one that names no case of the input, is refused with the line to add.
+TEST_F(Kragstuetze, TheorieIIOhneLastfallWirdAbgelehnt) {
+  for (const char *Liste : {"", "  ", "7:1.0"}) {
+    SCOPED_TRACE(std::string("opt2 ") + Liste);
+    Aufbauen_mit(0.6 * Pkrit());
+    dienste().Meldungen.clear();
+    job_Berechnung = Job_ThII_Lastfaelle;
+    Opt2Text = Liste;
+    EXPECT_EQ(System_rechnen(), 0);
+    EXPECT_TRUE(Meldung_enthaelt("Lastfall-Faktorliste ist leer"));
+    EXPECT_TRUE(Meldung_enthaelt("opt2 1:1.35 2:1.5"));
+    EXPECT_TRUE(Liste_enthaelt("Lastfall-Faktorliste ist leer"));
+  }
+}
+
 TEST_F(Kragstuetze, WenigeIterationenWarnen) {
   Aufbauen_mit(0.6 * Pkrit());
   job_Berechnung = Job_ThII;

@@ -97,7 +97,8 @@ TEST_F(Vollmodell, SpatialTruss) {
   EXPECT_EQ(LagerTab[1][1], 7);
   EXPECT_EQ(LagerTab[2][1], 6);
   EXPECT_DOUBLE_EQ(Knotenlasten(1, 1), 10);
-  // -50 at the top, plus half the weight of every member, plus the weight of the ring.
+  // -50 at the top, half the weight of every member downward (z points up), and the ring's
+  // load of 0.1 times its weight along +z as written (WZ 0.1 ... G).
   const double A = M_PI * (0.1 * 0.1 - 0.09 * 0.09) / 4, g = A * 78.5;
   double L = 0;
   for (int m = 1; m <= 6; ++m) {
@@ -109,7 +110,7 @@ TEST_F(Vollmodell, SpatialTruss) {
     const int a = StabKnotLi[m], b = StabKnotRe[m];
     Ring += std::hypot(xKnot[b] - xKnot[a], yKnot[b] - yKnot[a], zKnot[b] - zKnot[a]);
   }
-  EXPECT_NEAR(Knotenlasten(1, 3), -50 + g * L + 0.1 * g * Ring, 1e-9);
+  EXPECT_NEAR(Knotenlasten(1, 3), -50 - g * L + 0.1 * g * Ring, 1e-9);
 }
 
 }  // namespace

@@ -207,19 +207,31 @@ TEST_F(Rechnen, NumbersBeyondTheRangeNameTheirCause) {
   }
 }
 
-// A simply supported steel beam, L = 10 m, q = 1 kN/m, in n members: the midspan deflection
-// is 5 q L^4 / 384 EI at the nodes of any mesh. Members of 1 mm make the system so stiff
-// against its loads that double arithmetic is at its limit: the refinement still reaches
-// the closed form within 1e-4, and where it cannot vouch for the printed digits the list
-// and stderr say so and the run ends with code 5. A coarse mesh gives no warning.
+// Steel beams of L = 10 m in n members under q: simply supported, the midspan deflection
+// is 5 q L^4 / 384 EI, as a cantilever the tip deflection q L^4 / 8 EI, at the nodes of any
+// mesh. Members of 1 mm or less make the system so stiff against its loads that double
+// arithmetic is at its limit (a cantilever of 20 000 members is sound, not a mechanism).
+// Either the printed deflection (two decimals, mm) is right, or the run ends with code 5
+// and the list and stderr state an error at least as large as the one printed. A coarse
+// mesh gives no warning. The member matrices balance rigid motions only to the rounding of
+// their formulas, the same in every member, which the finest meshes amplify to 1e-6 of the
+// deflection, beyond what the bound against the system as summed sees: those rows hold to
+// that (Toleranz).
 TEST_F(Rechnen, FineMeshesReachTheClosedFormOrSaySo) {
   const struct {
     int n;
     double b, h;  // cm
-    bool grob;
-  } Faelle[] = {{10000, 5, 5, false}, {10000, 2, 4, false}, {10, 5, 5, true}};
+    double q;     // kN/m
+    bool Kragarm, grob;
+    double Toleranz;  // relative, 0: the printed digits
+  } Faelle[] = {{10000, 5, 5, 1, false, false, 0},
+                {10000, 2, 4, 1, false, false, 2e-6},
+                {10000, 2, 4, 10, false, false, 2e-6},
+                {20000, 5, 5, 1, true, false, 2e-6},
+                {10, 5, 5, 1, false, true, 0}};
   for (const auto &f : Faelle) {
-    SCOPED_TRACE(std::to_string(f.n) + " Stäbe, RQ " + std::to_string(f.b) + "/" + std::to_string(f.h));
+    SCOPED_TRACE(std::to_string(f.n) + " Stäbe, RQ " + std::to_string(f.b) + "/" + std::to_string(f.h) +
+                 (f.Kragarm ? ", Kragarm" : ""));
     const fs::path e = Ordner / "feines_netz.txt";
     {
       std::ofstream d(e);
@@ -227,26 +239,32 @@ TEST_F(Rechnen, FineMeshesReachTheClosedFormOrSaySo) {
       for (int i = 0; i <= f.n; ++i) d << i + 1 << "  " << 10.0 * i / f.n << "  0.\n";
       d << "  \nSTAB\n";
       for (int i = 1; i <= f.n; ++i) d << i << "  " << i << " " << i + 1 << "\n";
-      d << "  \nAUFL\nHV  1\nV   " << f.n + 1 << "\n  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  " << f.b << " "
-        << f.h << "\nSTAQ\nRQ1\n  \nLAFA  q\nGV  1.0  1.." << f.n
+      d << "  \nAUFL\n"
+        << (f.Kragarm ? "S  1\n" : "HV  1\nV   " + std::to_string(f.n + 1) + "\n")
+        << "  \nSTAM\nS-235\n  \nQULI\n[cm]\nRQ1  RQ  " << f.b << " " << f.h
+        << "\nSTAQ\nRQ1\n  \nLAFA  q\nGV  " << f.q << "  1.." << f.n
         << "\nPARA\n    job0 1 0 0 5 0, 0 30 0\nENDE\n";
     }
     const int Code = Starten(e);
     ASSERT_TRUE(Code == 0 || (Code == 5 && !f.grob)) << Code << "\n" << Fehlerausgabe;
+    EXPECT_EQ(Fehlerausgabe.find("verschieblich oder instabil"), std::string::npos) << Fehlerausgabe;
     const std::string t = Lesen(Ergebnis(e));
     const std::string Warnung = "die gedruckten Werte sind nicht bis zur letzten Stelle genau";
     EXPECT_EQ(Fehlerausgabe.find(Warnung) != std::string::npos, Code == 5) << Fehlerausgabe;
     EXPECT_EQ(t.find(Warnung) != std::string::npos, Code == 5);
-    // ... also under the case's reaction sums.
-    EXPECT_EQ(std::regex_search(
-                  t, std::regex("\n +Q +[-0-9.]+ +[-0-9.]+\n +\\^ Fehler etwa [0-9.]+e-?[0-9]+: " + Warnung)),
-              Code == 5);
+    // ... also under the case's reaction sums, with the error stated against the largest
+    // displacement (here the deflection).
     std::smatch m;
-    const std::string Mitte = std::to_string(f.n / 2 + 1);
-    ASSERT_TRUE(std::regex_search(t, m, std::regex("\n *" + Mitte + " +Q +[-0-9.]+ +([-0-9.]+)"))) << Mitte;
-    const double EI = 2.1e8 * f.b * std::pow(f.h, 3) / 12 * 1e-8;  // kNm²
-    const double w = 5 * 1.0 * 1e4 / (384 * EI) * 1000;            // mm
-    EXPECT_NEAR(std::stod(m[1]), w, 1e-4 * w);
+    const bool Angabe = std::regex_search(
+        t, m, std::regex("\n +Q +[-0-9.]+ +[-0-9.]+\n +\\^ Fehler etwa ([0-9.]+e-?[0-9]+): " + Warnung));
+    EXPECT_EQ(Angabe, Code == 5);
+    const double Fehler = Angabe ? std::stod(m[1]) : 0.0;
+    const std::string Ort = std::to_string(f.Kragarm ? f.n + 1 : f.n / 2 + 1);
+    ASSERT_TRUE(std::regex_search(t, m, std::regex("\n *" + Ort + " +Q +[-0-9.]+ +([-0-9.]+)"))) << Ort;
+    const double EI = 2.1e8 * f.b * std::pow(f.h, 3) / 12 * 1e-8;                // kNm²
+    const double w = (f.Kragarm ? 1.0 / 8 : 5.0 / 384) * f.q * 1e4 / EI * 1000;  // mm
+    EXPECT_LE(std::fabs(std::stod(m[1]) - w), 0.005 + std::max(Fehler, f.Toleranz) * w)
+        << "printed " << m[1] << ", exact " << w;
   }
 }
 
@@ -276,6 +294,23 @@ TEST_F(Rechnen, RefusedJobsAndMissingFilesGiveNoResultList) {
   for (const auto &[Name, Grund] : Eingaben) {
     EXPECT_EQ(Starten(Ordner / Name), 1) << Name;
     EXPECT_NE(Fehlerausgabe.find(Grund), std::string::npos) << Fehlerausgabe;
+  }
+}
+
+// Second order with the normal forces of chosen cases (job 3) needs the cases in its opt2
+// line, as the iterative second order (job 2) does: without them neither job lists first-order
+// results under a second-order heading; both end with code 2 and name the line to add.
+TEST_F(Rechnen, SecondOrderJobsWithoutTheirCaseListAreRefused) {
+  for (const char *Job : {"2", "3"}) {
+    SCOPED_TRACE(std::string("job0 ") + Job);
+    const fs::path e = Ordner / "ohne_opt2.txt";
+    std::ofstream(e) << "ORVO\nKragstütze\nP = 1000 kN, H = 10 kN\nKNOT\n1 0 0\n2 0 5\nSTAB\n1 1 2\n"
+                        "AUFL\nS 1\nSTAM\nS-235\nQULI\nQ1 IN 0.01 0.000066666667\nSTAQ\nQ1\n"
+                        "LAFA P\nKV 1000 2\nKH 10 2\nPARA\n    job0 "
+                     << Job << " 0 0 5 0, 0 30 0\n    opt2  \nENDE\n";
+    EXPECT_EQ(Starten(e), 2) << Fehlerausgabe;
+    EXPECT_NE(Fehlerausgabe.find("Lastfall-Faktorliste ist leer"), std::string::npos) << Fehlerausgabe;
+    EXPECT_NE(Fehlerausgabe.find("opt2 1:1.35 2:1.5"), std::string::npos) << Fehlerausgabe;
   }
 }
 
