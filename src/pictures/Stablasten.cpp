@@ -103,16 +103,14 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
   const double p = VH || c != 0 ? Schrift_Faktor[0] : Schrift_Faktor[2];
   double &o = Versatz[static_cast<std::size_t>(m)];
   // A block over a member with another parallel one close beside it keeps to half the room
-  // between them, gap and height, so a reader sees which member carries it.
+  // between them, its gap a sixth of it, so a reader sees which member carries it.
   double PA = Pfeil_Abstand;
-  if ((Art == Blockart::Vertikal || (Stab && t != 3)) && c != 0 && e >= 0) {
-    const double nx = Stab ? -sn : 0.0, ny = Stab ? cs : 1.0;
-    const double Raum = Raum_bis_Nachbar(m, static_cast<int>(Versatz.size()), nx, ny);
-    const double Bedarf = o + PA + std::max(std::fabs(la), std::fabs(lb));
-    if (Bedarf > 0.5 * Raum) {
-      const double f = std::max(0.5 * Raum - o, 0.0) / (PA + std::max(std::fabs(la), std::fabs(lb)));
-      PA *= f, la *= f, lb *= f;
-    }
+  if ((Art == Blockart::Vertikal || (Stab && t != 3)) && c != 0) {
+    const double Raum =
+        Raum_bis_Nachbar(m, static_cast<int>(Versatz.size()), Stab ? -sn : 0.0, Stab ? cs : 1.0);
+    const double h = std::max(std::fabs(la), std::fabs(lb));
+    PA = std::min(PA, Raum / 6);
+    if (h > Raum / 3) la *= Raum / 3 / h, lb *= Raum / 3 / h;
   }
   // Opening a layer.
   if (e >= 0) {

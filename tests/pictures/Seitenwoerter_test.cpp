@@ -117,9 +117,12 @@ std::vector<double> Knickkraefte(const std::string &Liste) {
   const std::regex Zeile(R"(^ +\d+ +-?[0-9.]+ +([0-9.]+) )");
   std::smatch m;
   for (std::string l; std::getline(s, l);) {
-    if (l.find("|N_ki|") != std::string::npos) drin = true;
-    else if (drin && l.find_first_not_of(" .") == std::string::npos && !N.empty()) break;
-    else if (drin && std::regex_search(l, m, Zeile)) N.push_back(std::stod(m[1]));
+    if (l.find("|N_ki|") != std::string::npos)
+      drin = true;
+    else if (drin && l.find_first_not_of(" .") == std::string::npos && !N.empty())
+      break;
+    else if (drin && std::regex_search(l, m, Zeile))
+      N.push_back(std::stod(m[1]));
   }
   return N;
 }
@@ -174,7 +177,8 @@ void Seiten_sauber(const std::vector<Seite> &S) {
         const Wort &b = s[j];
         double u, v;
         const double h = std::min(a.y1 - a.y0, b.y1 - b.y0);
-        if (!Zahl(a.t, u) || !Zahl(b.t, v) || !(std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 0.6 * h)) continue;
+        if (!Zahl(a.t, u) || !Zahl(b.t, v) || !(std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 0.6 * h))
+          continue;
         const double Luecke = std::max(a.x0, b.x0) - std::min(a.x1, b.x1);
         EXPECT_FALSE(Luecke >= -0.8 && Luecke < 1.0) << "Seite " << k + 1 << ": " << a.t << " und " << b.t;
       }
@@ -250,24 +254,25 @@ INSTANTIATE_TEST_SUITE_P(
         // 54 members: the pages carry the loads and the result pictures, not the system alone.
         Fall{"seiten_rahmen_gross.txt", false, [](const std::vector<Seite> &S, const std::string &) {
                bool M = false, Lasten = false;
-               for (const Seite &s : S) M = M || hat_Wort(s, "M-Li"), Lasten = Lasten || hat_Wort(s, "Lasten");
+               for (const Seite &s : S)
+                 M = M || hat_Wort(s, "M-Li"), Lasten = Lasten || hat_Wort(s, "Lasten");
                EXPECT_TRUE(M);
                EXPECT_TRUE(Lasten);
              }}));
 
 // Not yet met: the diagram labels of frames of several storeys still leave out beam end
 // moments and run numbers together. Run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Mehrgeschossig, Seitenlauf,
-    ::testing::Values(Fall{"seiten_rahmen_wind.txt", true,
-                           [](const std::vector<Seite> &S, const std::string &L) {
-                             Riegelmomente(S, L, "G", Riegel(3, 4));
-                             // The suction on the right columns is labelled with its value.
-                             EXPECT_TRUE(steht_da({&S[0]}, 1.5)) << "Sog";
-                           }},
-                      Fall{"seiten_rahmen_gross.txt", true,
-                           [](const std::vector<Seite> &S, const std::string &L) {
-                             Riegelmomente(S, L, "G", Riegel(4, 6));
-                           }}));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Mehrgeschossig, Seitenlauf,
+                         ::testing::Values(Fall{"seiten_rahmen_wind.txt", true,
+                                                [](const std::vector<Seite> &S, const std::string &L) {
+                                                  Riegelmomente(S, L, "G", Riegel(3, 4));
+                                                  // The suction on the right columns is labelled with its
+                                                  // value.
+                                                  EXPECT_TRUE(steht_da({&S[0]}, 1.5)) << "Sog";
+                                                }},
+                                           Fall{"seiten_rahmen_gross.txt", true,
+                                                [](const std::vector<Seite> &S, const std::string &L) {
+                                                  Riegelmomente(S, L, "G", Riegel(4, 6));
+                                                }}));
 
 }  // namespace
