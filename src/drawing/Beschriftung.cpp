@@ -40,6 +40,7 @@ bool eigene_Zelle = false;
 Rechteck Zelle_des_Bildes;
 int Zurueckhalten = 0;
 std::vector<std::function<void()>> Zurueckgehalten;
+int Platzmangel = 0;
 
 long long Ueberdeckung(const Rechteck &r, const Rechteck &s) {
   const long long b = std::min(r.rechts, s.rechts) - std::max(r.links, s.links);
@@ -116,6 +117,12 @@ bool zurueckgehalten(Zeichenflaeche &dc, std::function<void()> schreiben) {
     dc.Textfarbe_setzen(alt);
   });
   return true;
+}
+
+// Whether a box runs out of the cell of window Fenster: its text would be cut.
+bool Ausserhalb(int Fenster, const Rechteck &r) {
+  Rechteck z;
+  return Beschriftungszelle(Fenster, z) && Ueberstand_x(r, z) + Ueberstand_y(r, z) > 0;
 }
 
 }  // namespace
@@ -237,8 +244,10 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
   std::string w = t;
   Platz P = Platz_suchen(dc, Fenster, lx, ly, w, transparent, la, lb, Groesse, Schrift);
   // No place free: a shorter number may find one; else the label takes the least covered
-  // place, and is left out where it would lie over another label.
-  if (!P.frei && Beschriftung_im_Bild())
+  // place, and is left out where it would lie over another label. Either way it wants
+  // more room than the picture has.
+  if (!P.frei && Beschriftung_im_Bild()) {
+    if (P.verdeckt || Ausserhalb(Fenster, P.Umriss)) ++Platzmangel;
     for (const std::string &k : Kuerzungen(t)) {
       double kx = x, ky = y;
       int ka = a, kb = b;
@@ -247,6 +256,7 @@ void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double 
       P = K, w = k, lx = kx, ly = ky, la = ka, lb = kb;
       break;
     }
+  }
   if (P.verdeckt && Beschriftung_im_Bild()) return;
   Beschriftungen.push_back({P.Umriss, P.Text, true});
   if (lx != x || ly != y)
@@ -313,9 +323,11 @@ int Anker_waehlen(Zeichenflaeche &dc, int Fenster, const std::vector<std::array<
       best = static_cast<int>(k), best_raus = raus, best_decke = decke, best_box = r;
     if (raus == 0 && decke == 0) break;
   }
+  bool weg = false;
   if (Weglassen && (best_raus > 0 || best_decke > 0))
-    for (const Belegt &f : Beschriftungen)
-      if (f.Wert && Ueberdeckung(best_box, f.Text) > 0) return -1;
+    for (const Belegt &f : Beschriftungen) weg = weg || (f.Wert && Ueberdeckung(best_box, f.Text) > 0);
+  if (im_Bild && (weg || best_raus > 0)) ++Platzmangel;
+  if (weg) return -1;
   Beschriftung_belegen(best_box, true);
   return best;
 }
@@ -414,7 +426,12 @@ void Beschriftungen_beenden(Zeichenflaeche &dc) {
   im_Bild = false;
 }
 
+int Beschriftungsmangel() { return Platzmangel; }
+
+void Beschriftungsmangel_zuruecksetzen() { Platzmangel = 0; }
+
 void Beschriftung_zuruecksetzen() {
+  Platzmangel = 0;
   Beschriftungen.clear();
   Symbole.clear();
   im_Bild = false;

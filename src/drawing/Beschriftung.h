@@ -27,7 +27,8 @@ void Beschriftung_platzieren(Zeichenflaeche &dc, int Fenster, double &x, double 
 // from (x, y) to the leader when the label moved off (in the text colour, or black for
 // an opaque label). In a picture, where no place is free, a number is shortened by
 // decimals when that frees one; else the label stays at the least covered place, and is
-// left out where its text would lie over another label.
+// left out where its text would lie over another label. A label that finds no free place
+// and would be left out or run out of the cell counts as wanting room (Beschriftungsmangel).
 void Wert_platziert_schreiben(Zeichenflaeche &dc, int Fenster, double x, double y, const std::string &t,
                               bool transparent, int a, int b, int Groesse, const std::string &Schrift);
 // While one lives, the values written through Wert_platziert_schreiben and
@@ -83,6 +84,10 @@ void Beschriftungen_loeschen(Zeichenflaeche &dc);
 // Ends the picture: the line log stops; labels of arrows drawn outside a picture keep
 // their first place.
 void Beschriftungen_beenden(Zeichenflaeche &dc);
+// The labels of the pictures drawn since the last reset that were left out or run out of
+// their cell: a page with any gives its pictures more room.
+int Beschriftungsmangel();
+void Beschriftungsmangel_zuruecksetzen();
 // Start state of the placement: outside any picture, no boxes taken.
 void Beschriftung_zuruecksetzen();
 // Whether a picture is in hand (between the two calls above).

@@ -10,6 +10,7 @@
 #include "drawing/Seitenzustand.h"
 #include "drawing/Symbole.h"
 #include "drawing/Texte.h"
+#include "drawing/Zeichenhilfen.h"
 #include "drawing/Zeichenvorgaben.h"
 
 double Druck_Breite = 185.0;
@@ -108,6 +109,24 @@ void Rahmenlinie(Zeichenflaeche &dc, double x1, double y1, double x2, double y2)
 
 void Rahmentext(Zeichenflaeche &dc, double x, double y, const std::string &text, int Groesse, int Winkel) {
   if (!text.empty()) Text_gedreht_schreiben(dc, 1, x, y, text, Groesse, Winkel, Rahmenschrift);
+}
+
+// Width of a heading text on the sheet [mm].
+double Rahmentext_Breite(Zeichenflaeche &dc, const std::string &t, int Groesse) {
+  if (!(Pixel_pro_mm > 0)) return 0;
+  Schriftwahl wahl(dc, {Rahmenschrift, Logisch(Pixel_pro_mm / 100 * Groesse), 400, 0});
+  return dc.Textausdehnung(t).x / Pixel_pro_mm;
+}
+
+// The title cut, character by character, to the width of its box, so it never runs over
+// the program's name or the page number beside it.
+std::string Titel_im_Kasten(Zeichenflaeche &dc, std::string t, int Groesse, double Breite) {
+  while (!t.empty() && Rahmentext_Breite(dc, t, Groesse) > Breite) {
+    std::size_t n = t.size() - 1;
+    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;  // a whole UTF-8 character
+    t.erase(n);
+  }
+  return t;
 }
 
 }  // namespace
@@ -222,8 +241,11 @@ void Seitenrahmen_zeichnen(Zeichenflaeche &dc, int) {
   const int winkel = quer ? 900 : 0;
   if (Kopfzeile) {
     Rahmentext(dc, quer ? W - 2 : 3.5, quer ? H - 3.5 : H - 3, Text_links, 380, winkel);
-    const double mitte = (105 - 1.4 * Zeichenzahl(Blatt_Titel)) / 2 + 40;
-    Rahmentext(dc, quer ? W - 2 : mitte, quer ? H - mitte : H - 3, Blatt_Titel, 380, winkel);
+    // The box between the two 40 mm fields, less 1.5 mm at either side.
+    const double Kasten = (quer ? H : W) - 80 - 3;
+    const std::string Titel = Titel_im_Kasten(dc, Blatt_Titel, 380, Kasten);
+    const double mitte = std::max((105 - 1.4 * Zeichenzahl(Titel)) / 2 + 40, 41.5);
+    Rahmentext(dc, quer ? W - 2 : mitte, quer ? H - mitte : H - 3, Titel, 380, winkel);
     Rahmentext(dc, quer ? W - 2 : W - 35, quer ? 35 : H - 3, Seiten_Label, 380, winkel);
     if (aufgabe) Rahmentext(dc, quer ? W - 13 : 4, quer ? H - 4 : H - 13, Aufgaben_Text, 380, winkel);
   }

@@ -1,7 +1,9 @@
 // Arrows and symbols.
 #include "drawing/Symbole.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -67,9 +69,22 @@ void Wert_platziert(Zeichenflaeche &dc, int i, double x, double y, const std::st
 
 }  // namespace
 
-std::string Werttext(double Wert, double Grenze) {
+std::string Zahltext(int Code, double Wert) {
   std::string z;
-  Zahl_formatieren(std::fabs(Wert) > Grenze ? 1 : 2, Wert, z);
+  Zahl_formatieren(Code, Wert, z);
+  // An applied load or a value that is not zero never reads 0: as many decimals as its
+  // first digit needs.
+  if (Wert != 0 && std::isfinite(Wert) && std::strtod(z.c_str(), nullptr) == 0) {
+    const int n = std::clamp(static_cast<int>(std::ceil(-std::log10(std::fabs(Wert)))), 1, 9);
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", n, Wert);
+    z = b;
+  }
+  return z;
+}
+
+std::string Werttext(double Wert, double Grenze) {
+  const std::string z = Zahltext(std::fabs(Wert) > Grenze ? 1 : 2, Wert);
   return Wert < 0 && Knotenkraft_Modus ? "-" + z : z;
 }
 

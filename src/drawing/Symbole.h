@@ -39,6 +39,8 @@ void Doppelpfeil_mit_Wert(Zeichenflaeche &dc, int i, int Stil, double Breite, Fa
 // Label text of an arrow's value: one decimal above Grenze, else two (with the minus
 // sign of a negative value in node-force mode 1).
 std::string Werttext(double Wert, double Grenze);
+// A number as Zahl_formatieren writes it with Code, but one that is not zero never as 0.
+std::string Zahltext(int Code, double Wert);
 // Direction values (a, b) of the leader of an arrow's label along phi [rad].
 void Pfeilwert_Richtung(double phi, bool Doppel, int &a, int &b);
 // Draws only when |Wert| exceeds the limit: a force arrow when Pfeil is nonzero, else a double arrow.

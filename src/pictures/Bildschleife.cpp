@@ -57,7 +57,10 @@ double Bettungswert(double v) { return v <= 1e-9 ? 1e6 : v; }
 std::string Falltext(int Art, int Fall, std::string &Titel) {
   std::string t;
   const bool Ergebnisse = Ergebnisse_vorhanden != 0;
-  if (!(mit_Stabausfall && Ergebnisse)) {
+  // An eigenform's number is no case: its caption names the form, never a case of that number.
+  const bool Eigenform =
+      Ergebnisse && !Dyn_Lasten && (job_Berechnung == Job_Knicken || job_Berechnung == Job_Eigenfrequenzen);
+  if (!(mit_Stabausfall && Ergebnisse) && !Eigenform) {
     if (nLaFa > 0 && Fall > nLaFa)
       t = Text_formatiert(", %s %s,", Wort_LaKo.c_str(), Name(Fall).c_str());
     else if (nLaFa > 0)

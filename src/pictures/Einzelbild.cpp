@@ -1074,9 +1074,12 @@ int Einzelbild(Zeichenflaeche &dc, double xMax, double yMax, double xMin, double
     // Without reactions (eigenfrequencies, influence lines) the case line still names the
     // loads picture, which has no other caption once results exist.
     if (Art == Art_Lasten && Ergebnisse && !Reaktionen) Fallzeile = Lastbild_Fallzeile(Fall, Titel);
+    // Every eigenform's loads picture shows the one buckling collective: its reactions
+    // are those of the state before buckling, kept with the first form.
+    const int Reaktionsfall = job_Berechnung == Job_Knicken && Art == Art_Lasten ? 1 : Fall;
     if (Reaktionen)
-      Fallzeile =
-          Auflagerkraefte_zeichnen(dc, Fenster, Fall, Art, B.xMin, B.yMin, B.xMax, B.yMax, B.s, Titel);
+      Fallzeile = Auflagerkraefte_zeichnen(dc, Fenster, Reaktionsfall, Art, B.xMin, B.yMin, B.xMax, B.yMax,
+                                           B.s, Titel);
   }
   Fallzeile_oben();
   // The load-train result of the influence line, searched in the page preparation.

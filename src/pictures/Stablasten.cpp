@@ -38,11 +38,7 @@ bool Stab_da(int m, int Groesse) {
   return a >= 1 && e >= 1 && a <= nKnot && e <= nKnot && a <= nKnotAngelegt && e <= nKnotAngelegt;
 }
 
-std::string Text(double v) {
-  std::string t;
-  Zahl_formatieren(0, v, t);
-  return t;
-}
+std::string Text(double v) { return Zahltext(0, v); }
 int Seite(double v) { return v < 0 ? -1 : 1; }
 
 // The label takes the first free place about its point, clear of the block's lines.
@@ -57,6 +53,28 @@ void Pfeil(Zeichenflaeche &dc, int F, bool Doppel, double w, P2 p, double L, dou
     Kraftpfeil_zeichnen(dc, F, 0, w, Farbe_aktuell, p.x, p.y, L, L / 3, psi);
 }
 
+// Free room [m] from member m along the unit normal (nx, ny) to the nearest member parallel
+// to it that lies beside it on that side; 1e30 where none does. A load block higher than
+// part of it would stand at that member.
+double Raum_bis_Nachbar(int m, int Groesse, double nx, double ny) {
+  const P2 A{xKnot[StabKnotLi[m]], yKnot[StabKnotLi[m]]}, E{xKnot[StabKnotRe[m]], yKnot[StabKnotRe[m]]};
+  const double L = std::hypot(E.x - A.x, E.y - A.y);
+  if (L < 1e-9) return 1e30;
+  const double ux = (E.x - A.x) / L, uy = (E.y - A.y) / L;
+  double Raum = 1e30;
+  for (int k = 1; k <= nStab && k < Groesse; ++k) {
+    if (k == m || !Stab_da(k, Groesse)) continue;
+    const P2 B{xKnot[StabKnotLi[k]], yKnot[StabKnotLi[k]]}, C{xKnot[StabKnotRe[k]], yKnot[StabKnotRe[k]]};
+    const double Lk = std::hypot(C.x - B.x, C.y - B.y);
+    if (Lk < 1e-9 || std::fabs(ux * (C.y - B.y) - uy * (C.x - B.x)) > 0.02 * Lk) continue;
+    const double d = (B.x - A.x) * nx + (B.y - A.y) * ny;
+    const double t1 = (B.x - A.x) * ux + (B.y - A.y) * uy, t2 = (C.x - A.x) * ux + (C.y - A.y) * uy;
+    if (d > 1e-6 * L && std::min(std::max(t1, t2), L) - std::max(std::min(t1, t2), 0.0) > 1e-6 * L)
+      Raum = std::min(Raum, d);
+  }
+  return Raum;
+}
+
 // The frame the four member routines share; t the direction code of Stablast_zeichnen,
 // the wind direction of Windlast_zeichnen.
 int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, double a, double c, int e,
@@ -69,21 +87,31 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
   const P2 A{xKnot[StabKnotLi[m]], yKnot[StabKnotLi[m]]}, E{xKnot[StabKnotRe[m]], yKnot[StabKnotRe[m]]};
   const double phi = std::atan2(E.y - A.y, E.x - A.x), cs = std::cos(phi), sn = std::sin(phi);
   if (VH && std::hypot(E.x - A.x, E.y - A.y) < 0.001) return 0;
-  const double PA = Pfeil_Abstand;
+  const double PA0 = Pfeil_Abstand;
   // Drawing lengths.
   double la, lb;
   if (Wind) {
-    la = lb = Pfeillaenge_bestimmen(PA, q1, std::fabs(Lastbild_maxStreckenlast), 0.2);
+    la = lb = Pfeillaenge_bestimmen(PA0, q1, std::fabs(Lastbild_maxStreckenlast), 0.2);
   } else if (c != 0) {
-    la = Pfeillaenge_bestimmen(PA, q1, Lastbild_maxStreckenlast, 0.1);
-    lb = Pfeillaenge_bestimmen(PA, q2, Lastbild_maxStreckenlast, 0.1);
+    la = Pfeillaenge_bestimmen(PA0, q1, Lastbild_maxStreckenlast, 0.1);
+    lb = Pfeillaenge_bestimmen(PA0, q2, Lastbild_maxStreckenlast, 0.1);
   } else if (Stab && t == 3) {
-    la = lb = Pfeillaenge_bestimmen(PA, q1, std::fabs(q1), 0.4);
+    la = lb = Pfeillaenge_bestimmen(PA0, q1, std::fabs(q1), 0.4);
   } else {
-    la = lb = Pfeillaenge_bestimmen(2.5 * PA, q1, Lastbild_maxEinzellast, 0.4);
+    la = lb = Pfeillaenge_bestimmen(2.5 * PA0, q1, Lastbild_maxEinzellast, 0.4);
   }
   const double p = VH || c != 0 ? Schrift_Faktor[0] : Schrift_Faktor[2];
   double &o = Versatz[static_cast<std::size_t>(m)];
+  // A block over a member with another parallel one close beside it keeps to half the room
+  // between them, its gap a sixth of it, so a reader sees which member carries it.
+  double PA = Pfeil_Abstand;
+  if ((Art == Blockart::Vertikal || (Stab && t != 3)) && c != 0) {
+    const double Raum =
+        Raum_bis_Nachbar(m, static_cast<int>(Versatz.size()), Stab ? -sn : 0.0, Stab ? cs : 1.0);
+    const double h = std::max(std::fabs(la), std::fabs(lb));
+    PA = std::min(PA, Raum / 6);
+    if (h > Raum / 3) la *= Raum / 3 / h, lb *= Raum / 3 / h;
+  }
   // Opening a layer.
   if (e >= 0) {
     if (Art == Blockart::Vertikal)
@@ -159,12 +187,9 @@ int Block(Zeichenflaeche &dc, int F, Blockart Art, int m, double q1, double q2, 
   }
   if (e == 0 || e == -2) return 1;
   const double S = Lastbild_Skala;
-  // A value wider than its block piles on the blocks beside it and cannot be read; a model
-  // of a million members would spend seconds on such texts.
-  const double Blocklaenge = c > 0 ? std::hypot(P3.x - P0.x, P3.y - P0.y) * S : 1e30;
+  // Every value is labelled: one wider than its block finds a free place with its leader.
   auto Wert = [&](P2 Ort, const std::string &t, double Seite_a, double Seite_b) {
-    if (Blocklaenge >= Zeichenzahl(t) * Schrift_Hoehe * 0.55 / 100)
-      Beschriften(dc, F, Ort, t, Seite_a, Seite_b);
+    Beschriften(dc, F, Ort, t, Seite_a, Seite_b);
   };
 
   if (Wind) {

@@ -48,11 +48,7 @@ void Bild(const Punkt3 &p, double &u, double &v) {
   u -= Lastbild_xmin, v -= Lastbild_ymin;
 }
 
-std::string Text(double v) {
-  std::string t;
-  Zahl_formatieren(0, v, t);
-  return t;
-}
+std::string Text(double v) { return Zahltext(0, v); }
 int Seite(double v) { return v < 0 ? -1 : 1; }
 
 // The value of an arrow or block at its middle, at the first free place about it, after

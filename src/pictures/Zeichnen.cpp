@@ -53,8 +53,12 @@ constexpr int Seitenarten = static_cast<int>(Seitenart::Ergebnisblatt) + 1;
 Seitenzeichner Zeichner[Seitenarten] = {};
 Seitenrechner Rechner[Seitenarten] = {};
 
-// A model with more members shows only the system picture after a calculation.
+// A model with more members shows only the system picture after a calculation, in the
+// window, where the user switches the others on; a page run has no user to do so.
 constexpr int Stabgrenze_Zustandsbilder = 50;
+bool Seitenlauf = false;
+// The part of the sheet's pictures (system picture first) a page of a page run draws.
+int Teil_erstes = 0, Teil_anzahl = 0;
 
 void Woerter_setzen() {
   Wort_LaFa = englisch ? "LC  " : "LaFa";
@@ -168,7 +172,7 @@ void Bildschalter_setzen() {
   }
   Eigenform_Bild = 0;
   if (Bild_neu_rechnen) {
-    if (nStab > Stabgrenze_Zustandsbilder) {
+    if (nStab > Stabgrenze_Zustandsbilder && !Seitenlauf) {
       Bilder_aus(Bildart_System, Bildart_Knotenkraefte);
       Bild_ein[Bildart_System] = 1;
     } else {
@@ -249,6 +253,24 @@ void Modus2_planen(int T, int B) {
   Blattplan.Bildzahl = static_cast<int>(Blattplan.Bilder.size()) + Blattplan.System + T + B;
 }
 
+// Keeps of the planned pictures (the system picture counted first) those of the part set
+// for the page; the text field and an inserted picture stay with the first part.
+void Blattteil_anwenden() {
+  Ergebnisblatt_Plan &P = Blattplan;
+  P.Bildanzahl_ganz = P.System + static_cast<int>(P.Bilder.size());
+  if (Teil_anzahl <= 0 || (P.Modus != 1 && P.Modus != 2)) return;
+  const int Sonder = P.Bildzahl - P.Bildanzahl_ganz;
+  std::vector<int> B;
+  int k = 0;
+  const bool System = P.System && k++ >= Teil_erstes && k <= Teil_erstes + Teil_anzahl;
+  for (int b : P.Bilder)
+    if (k++ >= Teil_erstes && k <= Teil_erstes + Teil_anzahl) B.push_back(b);
+  P.System = System;
+  P.Bilder = B;
+  P.Bildzahl = P.System + static_cast<int>(B.size()) + (Teil_erstes == 0 ? Sonder : 0);
+  if (Teil_erstes > 0) Textfeld_Bild = 0;
+}
+
 void Ergebnisblatt_vorbereiten() {
   Blattplan = Ergebnisblatt_Plan();
   Bildverlaeufe_loeschen();
@@ -289,6 +311,7 @@ void Ergebnisblatt_vorbereiten() {
     Modus2_planen(T, B);
   else
     Blattplan.Bildzahl = T + B;
+  Blattteil_anwenden();
   Blattplan.ohne_Eigenformen = Eigenform_Bild && Knick_gefunden[0] == 0;
 
   Zeitschritt_vorbereiten();
@@ -542,7 +565,13 @@ void Werkzeugseiten_zuruecksetzen() {
   std::fill(std::begin(Rechner), std::end(Rechner), nullptr);
 }
 
+void Seitenlauf_setzen(bool an) { Seitenlauf = an; }
+
+void Blattteil_setzen(int Erstes, int Anzahl) { Teil_erstes = std::max(Erstes, 0), Teil_anzahl = Anzahl; }
+
 void Zeichnen_zuruecksetzen() {
+  Seitenlauf = false;
+  Teil_erstes = Teil_anzahl = 0;
   Blattplan = Ergebnisblatt_Plan();
   Zeitschritt_gelesen = 0;
   Zeitschritt_Fehler.clear();

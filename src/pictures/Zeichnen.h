@@ -30,6 +30,7 @@ struct Ergebnisblatt_Plan {
   std::vector<int> Bilder;   // mode 1: the kinds in drawing order; mode 2: the cases in order
   int Bildzahl = 0;          // n: cells asked for (text field, inserted picture, system, pictures)
   int ohne_Eigenformen = 0;  // eigenforms wanted but none found: the sheet ends after the system picture
+  int Bildanzahl_ganz = 0;   // system and result pictures planned, before a page run's part
 };
 extern Ergebnisblatt_Plan Blattplan;
 
@@ -76,6 +77,14 @@ using Seitenzeichner = void (*)(Zeichenflaeche &);
 using Seitenrechner = void (*)();
 void Werkzeugseite_eintragen(Seitenart Seite, Seitenzeichner Zeichner, Seitenrechner Rechner = nullptr);
 void Werkzeugseiten_zuruecksetzen();
+
+// A page run without a window (--seiten): a large model gets its loads and results too,
+// for no user is there to switch them on.
+void Seitenlauf_setzen(bool an);
+// A page run gives a sheet more room by spreading its pictures over pages: the next
+// sheets prepared draw, of the planned pictures (system picture first), Anzahl from
+// Erstes on (0-based); Anzahl 0: all.
+void Blattteil_setzen(int Erstes, int Anzahl);
 
 // Start values of the plan (tests, new run).
 void Zeichnen_zuruecksetzen();

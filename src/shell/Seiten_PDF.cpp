@@ -4,15 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "drawing/Beschriftung.h"
 #include "drawing/Bildfenster.h"
 #include "drawing/Seitenzustand.h"
 #include "drawing/Zeichenvorgaben.h"
@@ -30,20 +33,66 @@ namespace {
 
 constexpr int Aufloesung_dpi = 600;
 
-// One page per entry of the result selector, in its order: every case, combination,
-// the envelope (or iteration, eigenform, influence quantity), each prepared and drawn as
-// the window draws it when that entry is chosen.
+void Seite_einrichten(QPdfWriter &w) {
+  w.setResolution(Aufloesung_dpi);
+  w.setPageSize(QPageSize(QPageSize::A4));
+  w.setPageOrientation(Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+  w.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+// The sheet of one entry, of its pictures (system picture first) Anzahl from Erstes on
+// (0: all), prepared and drawn as the window draws it when that entry is chosen.
+void Blatt_zeichnen(QPainter &p, int Fall, int Erstes, int Anzahl) {
+  Blattteil_setzen(Erstes, Anzahl);
+  Auswahlfall_zeigen(Fall);
+  Seite_vorbereiten();
+  QtZeichenflaeche dc(p, Aufloesung_dpi / 254.0);
+  Druckabbildung_setzen(dc);
+  zeichnen(dc);
+}
+
+// Whether every label of those pictures finds a free place on a sheet of their own:
+// drawn once into a page that is thrown away.
+bool Platz_fuer_alle(int Fall, int Erstes, int Anzahl) {
+  QBuffer b;
+  b.open(QIODevice::WriteOnly);
+  QPdfWriter w(&b);
+  Seite_einrichten(w);
+  QPainter p;
+  if (!p.begin(&w)) return true;
+  Beschriftungsmangel_zuruecksetzen();
+  Blatt_zeichnen(p, Fall, Erstes, Anzahl);
+  p.end();
+  return Beschriftungsmangel() == 0;
+}
+
+// How many pictures of the entry go on one page: all where every label finds a free
+// place, else half as many and so on, down to one picture a page.
+int Bilder_je_Seite(int Fall) {
+  Blattteil_setzen(0, 0);
+  Auswahlfall_zeigen(Fall);
+  Seite_vorbereiten();
+  const int n = Blattplan.Bildanzahl_ganz;
+  for (int k = n; k > 1; k = (k + 1) / 2) {
+    bool frei = true;
+    for (int e = 0; e < n && frei; e += k) frei = Platz_fuer_alle(Fall, e, k);
+    if (frei) return k;
+  }
+  return 1;
+}
+
+// One sheet per entry of the result selector, in its order: every case, combination,
+// the envelope (or iteration, eigenform, influence quantity); a sheet whose labels
+// want more room is spread over as many pages as that needs.
 bool Seiten_schreiben(const QString &Datei) {
+  Seitenlauf_setzen(true);
   Bilder_Modus = 1;
   Ergebnisauswahl_fuellen();
   std::vector<int> Faelle = Auswahlfaelle();
   Seite_vorbereiten();  // the sheet the run leaves: its switches after a calculation
   if (Faelle.empty()) Faelle.push_back(Bild_LaFa);
   QPdfWriter w(Datei);
-  w.setResolution(Aufloesung_dpi);
-  w.setPageSize(QPageSize(QPageSize::A4));
-  w.setPageOrientation(Querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
-  w.setPageMargins(QMarginsF(0, 0, 0, 0));
+  Seite_einrichten(w);
   w.setCreator(QStringLiteral("Tramino"));
   QPainter p;
   if (!p.begin(&w)) return false;
@@ -51,15 +100,18 @@ bool Seiten_schreiben(const QString &Datei) {
   const double Zoom_alt = Zoom;
   Zoom = 10.0;
   bool ok = true;
+  int Seite = 0;
   for (size_t i = 0; i < Faelle.size() && ok; ++i) {
-    if (i > 0) ok = w.newPage();
-    Auswahlfall_zeigen(Faelle[i]);
-    Seite_vorbereiten();
-    Seiten_Zaehler = static_cast<int>(i) + 1;
-    QtZeichenflaeche dc(p, Aufloesung_dpi / 254.0);
-    Druckabbildung_setzen(dc);
-    zeichnen(dc);
+    const int k = Bilder_je_Seite(Faelle[i]);
+    const int n = k > 0 ? std::max(Blattplan.Bildanzahl_ganz, 1) : 1;
+    for (int e = 0; e < n && ok; e += std::max(k, 1)) {
+      if (Seite > 0) ok = w.newPage();
+      Seiten_Zaehler = ++Seite;
+      Blatt_zeichnen(p, Faelle[i], e, k < n ? k : 0);
+    }
   }
+  Blattteil_setzen(0, 0);
+  Seitenlauf_setzen(false);
   Seiten_Zaehler = 1;
   Zoom = Zoom_alt;
   return p.end() && ok;

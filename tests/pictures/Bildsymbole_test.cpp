@@ -223,8 +223,9 @@ TEST_F(Bildsymbole, NodeForceArrowsAboveOneThousandth) {
   EXPECT_TRUE(dc.Aufrufe.empty());
   Knotenkraftpfeil_zeichnen(dc, F, 1, 'H', 'D', 0.0011, 0, 0, 100, 100, 0, 1.0);
   EXPECT_FALSE(Linien().empty());
-  // The moment vector's value in the digits of the other reactions.
-  EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"0.00"}));
+  // The moment vector's value in the digits of the other reactions, but never as 0 (it
+  // read "0.00" before): as many decimals as its first digit needs.
+  EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"0.001"}));
 }
 
 }  // namespace

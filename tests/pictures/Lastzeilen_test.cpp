@@ -280,7 +280,9 @@ TEST_F(Lastzeilen, MemberBlocksAcrossTheAxis) {
 
 // A block value wider than its block cannot be read: it is left out, the block stays
 // (a model of a million members drew a million piled texts).
-TEST_F(Lastzeilen, BlockValuesWiderThanTheirBlockAreLeftOut) {
+// A value wider than its block is labelled all the same (it was left out before): the
+// label service finds it a free place with a leader.
+TEST_F(Lastzeilen, BlockValuesWiderThanTheirBlockAreLabelledToo) {
   Lastbild_beginnen(3, 0, 6, -1, 1, 1, false, 10, 10);
   const double Breite = 4 * Schrift_Hoehe * 0.55 / 100 / Lastbild_Skala;  // "10.0" [m]
   Knoten({{{0, 0, 0}}, {{1.05 * Breite, 0, 0}}, {{2.0 * Breite, 0, 0}}});
@@ -290,7 +292,7 @@ TEST_F(Lastzeilen, BlockValuesWiderThanTheirBlockAreLeftOut) {
   EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"10.0"}));
   dc.Leeren();
   Stablast_zeichnen(dc, 3, 2, 10, 10, 0, 1e99, 1, O, 1);  // 0.95 of the text
-  EXPECT_TRUE(dc.Texte().empty());
+  EXPECT_EQ(dc.Texte(), (std::vector<std::string>{"10.0"}));
   EXPECT_DOUBLE_EQ(O[2], 2 * PA);  // the block is drawn all the same
 }
 
