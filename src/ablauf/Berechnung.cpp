@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "ablauf/Blockbearbeitung.h"
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
 #include "ablauf/Jobablauf.h"
@@ -118,8 +119,10 @@ int Berechnung_starten(int) {
   Ergebnisdatei_Name = Abgeleiteter_Name(Eingabedatei_Name, "_erg.txt");
 
   // Results must belong to an input that is on disk: a failed write stops the command.
-  if (Eingabe_vor_Rechnung_sichern && !Eingabedatei_schreiben(fileEin, 1, ListeAlle, Eingabedatei_Name))
-    return 0;
+  if (Eingabe_vor_Rechnung_sichern) {
+    if (!Eingabedatei_schreiben(fileEin, 1, ListeAlle, Eingabedatei_Name)) return 0;
+    Eingabestand_merken();
+  }
   if (!Ergebnisdatei_oeffnen()) return 0;
   Lastelemente_lesen();
   {

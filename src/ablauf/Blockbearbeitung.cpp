@@ -439,7 +439,34 @@ int LaFa_neu_interpretieren() {
   return 1;
 }
 
+namespace {
+std::vector<Zeilenliste> Eingabestand;  // the block lists as the input file holds them
+
+std::vector<const Zeilenliste *> Eingabelisten() {
+  return {&ListeKNOT, &ListeSTAB, &ListeAUFL, &ListeFEDE, &ListeBETT, &ListeMECH, &ListeLINK, &ListeMALI,
+          &ListeSTAM, &ListeQULI, &ListeDREI, &ListeLAFA, &ListeLORD, &ListeMAMI, &ListeMASS, &ListeDRUS,
+          &ListeDRUV, &ListeSTRU, &ListeTEXT, &ListeBEMA, &ListeDYNA, &ListeSPEK};
+}
+}  // namespace
+
+void Eingabestand_merken() {
+  Eingabestand.clear();
+  for (const Zeilenliste *l : Eingabelisten()) Eingabestand.push_back(*l);
+}
+
+bool Eingabe_ungesichert() {
+  const auto Listen = Eingabelisten();
+  bool leer = true;
+  for (const Zeilenliste *l : Listen) leer = leer && l->empty();
+  if (leer) return false;  // nothing to lose
+  if (Eingabestand.size() != Listen.size()) return true;
+  for (size_t i = 0; i < Listen.size(); ++i)
+    if (*Listen[i] != Eingabestand[i]) return true;
+  return false;
+}
+
 void Blockbearbeitung_zuruecksetzen() {
+  Eingabestand.clear();
   Editor_OK = 0;
   ListeLaFaNamen.clear();
   AUFL_Muster_angeboten = false;

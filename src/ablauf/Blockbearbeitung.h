@@ -38,5 +38,11 @@ int Block_uebernehmen(int Code);
 // 1 rebuilt; 0 without load block or when the case tables could not be made.
 int LaFa_neu_interpretieren();
 
+// Edits not yet in the input file. The file commands and the calculation note the block
+// lists whenever the input file was read or written; the lists differing from that note
+// (and not all empty) are unsaved edits.
+void Eingabestand_merken();
+bool Eingabe_ungesichert();
+
 // Start values of this file's globals (tests, new run).
 void Blockbearbeitung_zuruecksetzen();

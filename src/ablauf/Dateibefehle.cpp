@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ablauf/Blockbearbeitung.h"
 #include "ablauf/Programmzustand.h"
 #include "ablauf/Startaufgabe.h"
 #include "analysis/Auswertestand.h"
@@ -87,10 +88,20 @@ std::string Letzte_Eingabe() {
 }
 
 int neu() {
+  // The chooser first: its Cancel leaves the model in hand and the files as they were.
+  if (!Startaufgabe_waehlen(true)) return 0;
+  // Opening an input gives up the model in hand only once a file is read, and the
+  // opened input keeps its own name.
+  if (Startaufgabe_oeffnet()) {
+    Startaufgabe_Wahl_ausfuehren();
+    return 0;
+  }
+  const int Typ[4] = {isORVO, isROST, isFAWE, isRAHM};
   Eingabe_geladen = 0;
   Dateien_zuruecksetzen();
   Eingabezustand_zuruecksetzen();
-  Startaufgabe_ausfuehren();
+  isORVO = Typ[0], isROST = Typ[1], isFAWE = Typ[2], isRAHM = Typ[3];  // the choice outlives the reset
+  Startaufgabe_Wahl_ausfuehren();
 
   // Without a folder of a previous input the new file goes into the current folder.
   std::error_code ec;
@@ -107,6 +118,7 @@ int neu() {
   Eingabedatei_Name = Name;
   if (Eingabedatei_schreiben(fileEin, 1, ListeAlle, Eingabedatei_Name)) {
     Eingabe_geladen = 1;
+    Eingabestand_merken();
     LetztesBsp_eintragen(0, Eingabedatei_Name);
   }
   Bilder_neu = 1;
@@ -127,6 +139,7 @@ void einlesen() {
   Bilder_neu = 1;
   Eingabe_geladen = 1;
   if (Eingabedatei_lesen() == 0) Eingabe_geladen = Status_ok = 0;
+  Eingabestand_merken();
   Titel_nachfuehren();
 }
 
@@ -166,6 +179,7 @@ int sichern() {
   if (Eingabedatei_Name.size() < 2) return sichern_unter();  // never named: ask for a name
   if (!Eingabedatei_schreiben(fileEin, 1, ListeAlle, Eingabedatei_Name)) return 0;  // reported by the writer
   Eingabe_geladen = 1;
+  Eingabestand_merken();
   LetztesBsp_eintragen(0, Eingabedatei_Name);
   return 1;
 }
@@ -193,6 +207,7 @@ int wieder_laden() {
   if (lesbar(Eingabedatei_Name)) {
     Eingabe_geladen = 1;
     if (Eingabedatei_lesen() == 0) Eingabe_geladen = Status_ok = 0;
+    Eingabestand_merken();
     Titel_nachfuehren();
   } else {
     Eingabe_geladen = Status_ok = 0;

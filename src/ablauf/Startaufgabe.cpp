@@ -6,6 +6,7 @@
 #include "drawing/Seitenmodus.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Blocklisten.h"
+#include "model/Eingabedatei.h"
 #include "model/Formel.h"
 #include "model/Modell.h"
 #include "model/Strukturtyp.h"
@@ -14,7 +15,14 @@
 int iSpeicherStatus = 0;
 int iStartAufgabe = 0;
 
-void Startaufgabe_zuruecksetzen() { iSpeicherStatus = iStartAufgabe = 0; }
+namespace {
+bool abgebrochen = false;  // the last chooser for a new input was cancelled
+}
+
+void Startaufgabe_zuruecksetzen() {
+  iSpeicherStatus = iStartAufgabe = 0;
+  abgebrochen = false;
+}
 
 Startaufgabe_Fensterdienste &Startaufgabe_Fensterseite() {
   static Startaufgabe_Fensterdienste f;
@@ -27,15 +35,32 @@ void Titel(const std::string &t) {
 }
 }  // namespace
 
-int Startaufgabe_ausfuehren() {
+bool Startaufgabe_waehlen(bool neu) {
   Startaufgabe_Fensterdienste &w = Startaufgabe_Fensterseite();
-  if (w.Aufgabe_waehlen) w.Aufgabe_waehlen();
+  abgebrochen = w.Aufgabe_waehlen && !w.Aufgabe_waehlen(neu);
+  return !abgebrochen;
+}
+
+bool Startaufgabe_abgebrochen() { return abgebrochen; }
+
+bool Startaufgabe_oeffnet() { return iStartAufgabe == 0 && !isORVO && !isFAWE && !isRAHM && !isROST; }
+
+int Startaufgabe_ausfuehren() {
+  Startaufgabe_waehlen(false);
+  return Startaufgabe_Wahl_ausfuehren();
+}
+
+int Startaufgabe_Wahl_ausfuehren() {
+  Startaufgabe_Fensterdienste &w = Startaufgabe_Fensterseite();
 
   while ((iStartAufgabe == 6 || iStartAufgabe == 7) && w.Balken_erzeugen) {
     EMS_Modus = RQ_Modus = 0;
     Parameter_Schritt = -1;
     Blocklisten_loeschen(1);
     if (w.Balken_erzeugen(iStartAufgabe)) {
+      // The generated model has no file yet: the title and the sheet must not name the
+      // input of an earlier run.
+      Eingabedatei_Name.clear();
       Meldung_zeigen(Meldung_Warnung, "Hinweis:",
                      "Im Hauptmenü können Sie das System ändern u. ergänzen.\n"
                      "Sichern Sie die Daten in einem geeigneten Verzeichnis.");
@@ -49,7 +74,7 @@ int Startaufgabe_ausfuehren() {
     // A cancelled generator leads back to the chooser the user came from, not to a file dialog.
     if (!w.Aufgabe_waehlen) break;
     iStartAufgabe = 0;
-    w.Aufgabe_waehlen();
+    w.Aufgabe_waehlen(false);
   }
 
   Titel(Strukturtyp_Titel());

@@ -185,17 +185,19 @@ bool Lastzug_suchen(int Spalte, const Lastzug &Z) {
   if (Fahr_aMin >= Fahr_aMax || (zwei && Fahr_bMin >= Fahr_bMax))
     return EL_Hinweis = "Fahrbereich leer", false;
   double Max = -1e99, Min = 1e99;
-  // Positions are counted, not summed, so a step that does not divide the range adds no drift.
-  for (long long i = 0;; ++i) {
+  // Positions are counted, not summed, so a step that does not divide the range adds no
+  // drift; the end of the range is a position of its own, as in the animation.
+  const auto Stellen = [](double von, double bis) {
+    return static_cast<long long>(std::floor((bis - von) / Fahr_da + 1e-9));
+  };
+  const long long na = Stellen(Fahr_aMin, Fahr_aMax), nb = zwei ? Stellen(Fahr_bMin, Fahr_bMax) : 0;
+  for (long long i = 0; i <= na; ++i) {
     const double a = Fahr_aMin + i * Fahr_da;
-    if (!(a < Fahr_aMax)) break;
-    for (long long k = 0;; ++k) {
+    for (long long k = 0; k <= nb; ++k) {
       const double b = zwei ? Fahr_bMin + k * Fahr_da : Fahr_bMax - Fahr_da;
-      if (zwei && !(b < Fahr_bMax)) break;
       const double w = Lastzugwert_berechnen(Spalte, Z, a, b);
       if (w > Max) Max = w, EL_a_Max = a, EL_b_Max = b;
       if (w < Min) Min = w, EL_a_Min = a, EL_b_Min = b;
-      if (!zwei) break;
     }
   }
   EL_Maximum = Max, EL_Minimum = Min;

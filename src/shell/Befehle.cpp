@@ -4,13 +4,17 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,7 @@
 #include "ablauf/Dateibefehle.h"
 #include "ablauf/Ergebnisdatei.h"
 #include "ablauf/Listenwerkzeuge.h"
+#include "ablauf/Startaufgabe.h"
 #include "analysis/Auswertestand.h"
 #include "analysis/ui/Optionen.h"
 #include "design/MKappa.h"
@@ -115,14 +120,38 @@ void Anhang_loeschen() {
   Listendatei_geschrieben();
 }
 
-// "? > Eingabehinweise": the help file in the help folder.
+// "? > Eingabehinweise": the program's own guide from the help folder, in a window of
+// its own beside the sheet (the block editor shows the help of each block).
 void Eingabehinweise() {
+  static QPointer<QDialog> Fenster;
   const QString Ordner = Hilfe_Ordner.empty() ? QCoreApplication::applicationDirPath() + "/HilfeDateien/"
                                               : QString::fromStdString(Hilfe_Ordner);
-  const QString Datei = Ordner + "Tramino_Hilfe.chm";
-  if (QFileInfo::exists(Datei) && QDesktopServices::openUrl(QUrl::fromLocalFile(Datei))) return;
-  Meldung_zeigen(Meldung_Information,
-                 "Hinweis:", "Die Hilfedatei ist nicht vorhanden:\n" + Datei.toStdString());
+  const QString Datei = QDir(Ordner).filePath(Anleitung_Datei);
+  if (!QFileInfo::exists(Datei)) {
+    Meldung_zeigen(Meldung_Information, "Hinweis:",
+                   "Die Anleitung ist nicht vorhanden:\n" + Datei.toStdString() +
+                       "\nDie Hilfe zu jedem Block zeigt der Block-Editor über seinem Text.");
+    return;
+  }
+  if (!Fenster) {
+    Fenster = new QDialog(pHauptrahmen);
+    Fenster->setObjectName("Anleitung");
+    Fenster->setAttribute(Qt::WA_DeleteOnClose);
+    Fenster->setWindowTitle("Tramino - Anleitung");
+    auto *l = new QVBoxLayout(Fenster);
+    auto *t = new QTextBrowser(Fenster);
+    t->setOpenExternalLinks(true);
+    l->addWidget(t);
+    // Room for the text, within a 1280 x 800 screen.
+    const QRect s = Fenster->screen() ? Fenster->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    Fenster->resize(std::min(900, s.width() - 40), std::min(700, s.height() - 60));
+  }
+  auto *t = Fenster->findChild<QTextBrowser *>();
+  t->setSearchPaths({Ordner});
+  t->setSource(QUrl::fromLocalFile(Datei), QTextDocument::MarkdownResource);
+  Fenster->show();
+  Fenster->raise();
+  Fenster->activateWindow();
 }
 
 // list k: the list window shows list kind k.
@@ -142,6 +171,9 @@ void Drucken(int n) {
 
 // A structure-type command: names the type in the title and starts a new input of it.
 void Strukturtyp_waehlen(int &Typ, const char *Titel) {
+  if (!Eingabe_aufgeben_erlaubt()) return;
+  const int vorher[4] = {isORVO, isROST, isFAWE, isRAHM};
+  const QString Titel_vorher = pHauptrahmen ? pHauptrahmen->windowTitle() : QString();
   isORVO = isROST = isFAWE = isRAHM = 0;
   Typ = 1;
   if (pHauptrahmen) {
@@ -149,6 +181,13 @@ void Strukturtyp_waehlen(int &Typ, const char *Titel) {
     if (isFAWE) pHauptrahmen->Leiste3D_zeigen();
   }
   Dateibefehl_ausfuehren(Datei_neu);
+  if (!Startaufgabe_abgebrochen()) return;
+  // Cancelled: the input in hand keeps its type and its title.
+  isORVO = vorher[0], isROST = vorher[1], isFAWE = vorher[2], isRAHM = vorher[3];
+  if (pHauptrahmen) {
+    pHauptrahmen->setWindowTitle(Titel_vorher);
+    pHauptrahmen->Befehle_aktualisieren();
+  }
 }
 
 std::vector<Befehlseintrag> Tabelle_anlegen() {

@@ -27,6 +27,9 @@ const Befehlseintrag *Befehl_suchen(int id);
 // repaint of its views.
 void Befehle_einrichten(CMainFrame &Rahmen);
 
+// The program's guide in the help folder, shown by "? > Eingabehinweise".
+inline constexpr const char *Anleitung_Datei = "Anleitung.md";
+
 // has(X): the keyword list of the Block_vorhanden slot is present.
 bool Liste_vorhanden(int Platz);
 // Members or couplings exist: has(STAB) + has(LINK) != 0.

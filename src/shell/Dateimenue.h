@@ -5,6 +5,10 @@
 
 class CMainFrame;
 
+// Before the input in hand is given up (closing, another input, a new one): unsaved
+// edits of the block lists are offered for saving. Yes saves (false when that failed or
+// its dialog was cancelled), No gives them up, Cancel keeps the input; true: go on.
+bool Eingabe_aufgeben_erlaubt();
 // Gives the frame's file commands their handlers and update rules.
 void Dateibefehle_eintragen(CMainFrame &f);
 // Ids of the recent-inputs items "..1" to "10", in menu order.

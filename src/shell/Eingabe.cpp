@@ -240,6 +240,14 @@ void Listenfenster::aktivieren() {
   fenster_->activateWindow();
 }
 
+void Listenfenster::erneut_zeigen() {
+  if (!fenster_) return;
+  fenster_->OnInitDialog();
+  if (fenster_->isMinimized()) fenster_->showNormal();
+  fenster_->show();
+  aktivieren();
+}
+
 void Listenfenster::Inhalt_erneuern() {
   if (fenster_) fenster_->Inhalt_erneuern();
 }

@@ -59,6 +59,7 @@ class Listenfenster : public Werkzeugfenster {
   bool hat_Fenster() const override { return !fenster_.isNull(); }
   int Fenster_anlegen(QWidget *Ansicht) override;
   void aktivieren() override;
+  void erneut_zeigen() override;
   void Fenster_zerstoeren() override;
   void Inhalt_erneuern() override;
   CEingabe *Fenster() const { return fenster_; }

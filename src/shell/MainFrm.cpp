@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "pictures/Anforderungen.h"
 #include "shell/Befehle.h"
 #include "shell/Befehlsnummern.h"
+#include "shell/Dateimenue.h"
 #include "shell/Statusleiste.h"
 #include "shell/Symbole.h"
 #include "shell/cOrvo.h"
@@ -620,6 +622,14 @@ void CMainFrame::Statusleiste_anlegen() {
   sb->addPermanentWidget(Traeger, 1);
 }
 
+int CMainFrame::Feld4_sichtbar() const {
+  // The panes may reach past a narrow window's status bar, which then cuts pane 4.
+  const QStatusBar *sb = statusBar();
+  const int links = Felder[4]->mapTo(sb, QPoint(0, 0)).x();
+  const int Griff = sb->isSizeGripEnabled() ? sb->style()->pixelMetric(QStyle::PM_SizeGripSize) : 0;
+  return std::min(Felder[4]->width(), sb->width() - Griff - links);
+}
+
 Statusfeld *CMainFrame::Feld(int n) const { return n >= 0 && n < 5 ? Felder[n] : nullptr; }
 
 void CMainFrame::Befehl_setzen(int id, std::function<void()> Aktion_, std::function<bool()> aktiv,
@@ -699,9 +709,18 @@ bool CMainFrame::event(QEvent *e) {
       if (!Hinweis_aktiv) Feld4_gemerkt = Felder[4]->text();
       Hinweis_aktiv = true;
       Felder[4]->setText(t);
+      // A prompt longer than its pane takes the room of pane 3: the mouse is on a menu or
+      // a button, not over a member whose data that pane would show.
+      if (Felder[3]->isVisible() && Felder[4]->sizeHint().width() > Feld4_sichtbar()) {
+        Feld3_verdeckt = true;
+        Felder[3]->hide();
+        if (QLayout *l = Felder[4]->parentWidget()->layout()) l->activate();
+      }
     } else if (Hinweis_aktiv) {
       Hinweis_aktiv = false;
       Felder[4]->setText(Feld4_gemerkt);
+      if (Feld3_verdeckt) Felder[3]->show();
+      Feld3_verdeckt = false;
     }
     return true;
   }
@@ -709,6 +728,10 @@ bool CMainFrame::event(QEvent *e) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent *e) {
+  if (!Eingabe_aufgeben_erlaubt()) {
+    e->ignore();
+    return;
+  }
   if (fileListe) {
     std::fflush(fileListe);
     std::fclose(fileListe);

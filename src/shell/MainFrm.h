@@ -43,6 +43,8 @@ class CMainFrame : public QMainWindow {
   void Teilen();
   // Text of status pane n (0..4).
   Statusfeld *Feld(int n) const;
+  // Width of pane 4 that the window shows.
+  int Feld4_sichtbar() const;
 
   QSplitter *m_wndSplitter = nullptr;
   QToolBar *m_wndToolBar = nullptr;        // main toolbar, top
@@ -73,6 +75,7 @@ class CMainFrame : public QMainWindow {
   QTimer *Leerlauf = nullptr;
   int Leistenzustand = -1;  // page mode and 3D flag the toolbars were last switched for
   bool Hinweis_aktiv = false;
+  bool Feld3_verdeckt = false;  // a long prompt took the room of pane 3
   QString Feld4_gemerkt;
 };
 

@@ -73,8 +73,8 @@ void OnAppAbout(QWidget *Eigner) {
 void Startaufgabe_einrichten(CMainFrame &Rahmen, const std::function<void(CStabwerk &)> &Waehlen) {
   QPointer<CMainFrame> f(&Rahmen);
   Startaufgabe_Fensterdienste &w = Startaufgabe_Fensterseite();
-  w.Aufgabe_waehlen = [f, Waehlen] {
-    CStabwerk d(f);
+  w.Aufgabe_waehlen = [f, Waehlen](bool neu) {
+    CStabwerk d(f, neu);
     if (Waehlen) {
       d.open();
       Waehlen(d);
@@ -82,6 +82,7 @@ void Startaufgabe_einrichten(CMainFrame &Rahmen, const std::function<void(CStabw
     } else {
       d.DoModal();
     }
+    return d.m_abgebrochen == 0;
   };
   w.Balken_erzeugen = [f](int Aufgabe) {
     return Aufgabe == 6 ? Einfeld_ausfuehren(f) : Durchlauftraeger_ausfuehren(f);

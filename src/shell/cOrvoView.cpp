@@ -62,22 +62,83 @@ bool nichts_zu_zeichnen() {
 }
 
 // Draws the page through zeichnen into an image of the given size whose upper-left
-// corner shows the logical point Ursprung.
-QImage Seite_zeichnen(QSize Groesse, double ppe, Punkt Ursprung, bool mit_Seite) {
+// corner shows the logical point Ursprung; the screen page's drawing may be stopped.
+QImage Seite_zeichnen(QSize Groesse, double ppe, Punkt Ursprung, bool mit_Seite, bool abbrechbar = false) {
   QImage b(Groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   b.fill(Qt::white);
   QPainter p(&b);
-  QtZeichenflaeche dc(p, ppe);
-  Bildschirmabbildung_setzen(dc);
-  dc.Fensterursprung_setzen(Ursprung.x, Ursprung.y);
-  if (mit_Seite) zeichnen(dc);
-  if (Bild_eingefuegt) Eingefuegtes_Bild_zeichnen(dc, p);
+  std::unique_ptr<QtZeichenflaeche> dc;
+  if (abbrechbar)
+    dc = std::make_unique<Abbrechbare_Zeichenflaeche>(p, ppe);
+  else
+    dc = std::make_unique<QtZeichenflaeche>(p, ppe);
+  Bildschirmabbildung_setzen(*dc);
+  dc->Fensterursprung_setzen(Ursprung.x, Ursprung.y);
+  if (mit_Seite) zeichnen(*dc);
+  if (Bild_eingefuegt) Eingefuegtes_Bild_zeichnen(*dc, p);
   return b;
 }
 
-void alle_rendern() {
+}  // namespace
+
+Abbrechbare_Zeichenflaeche::Abbrechbare_Zeichenflaeche(QPainter &p, double ppe,
+                                                       std::chrono::milliseconds Schwelle)
+    : QtZeichenflaeche(p, ppe),
+      start_(std::chrono::steady_clock::now()),
+      gemeldet_(start_ - std::chrono::hours(1)),
+      schwelle_(Schwelle) {}
+
+Abbrechbare_Zeichenflaeche::~Abbrechbare_Zeichenflaeche() {
+  if (Fortschritt_gezeigt_ && !abgebrochen_) Statustext_setzen(3, " ");
+}
+
+bool Abbrechbare_Zeichenflaeche::weiter() {
+  if (abgebrochen_) return false;
+  if (++gezeichnet_ % 256 != 0) return true;
+  const auto jetzt = std::chrono::steady_clock::now();
+  if (jetzt - start_ < schwelle_ || jetzt - gemeldet_ < std::chrono::milliseconds(200)) return true;
+  gemeldet_ = jetzt;
+  Fortschritt_gezeigt_ = true;
+  Statustext_setzen(3, "Zeichnen: " + std::to_string(gezeichnet_) + " Elemente  (Esc bricht ab)");
+  if (!Escape_gedrueckt()) return true;
+  abgebrochen_ = true;
+  --gezeichnet_;
+  Statustext_setzen(3, "Zeichnen abgebrochen (Esc): das Bild ist unvollständig");
+  return false;
+}
+
+void Abbrechbare_Zeichenflaeche::Linie_ausfuehren(Punkt a, Punkt b) {
+  if (weiter()) QtZeichenflaeche::Linie_ausfuehren(a, b);
+}
+void Abbrechbare_Zeichenflaeche::Linienzug_ausfuehren(const std::vector<Punkt> &p) {
+  if (weiter()) QtZeichenflaeche::Linienzug_ausfuehren(p);
+}
+void Abbrechbare_Zeichenflaeche::Ellipse_ausfuehren(const Rechteck &r) {
+  if (weiter()) QtZeichenflaeche::Ellipse_ausfuehren(r);
+}
+void Abbrechbare_Zeichenflaeche::Bogen_ausfuehren(const Rechteck &r, Punkt a, Punkt e, bool Torte) {
+  if (weiter()) QtZeichenflaeche::Bogen_ausfuehren(r, a, e, Torte);
+}
+void Abbrechbare_Zeichenflaeche::Rechteck_ausfuehren(const Rechteck &r) {
+  if (weiter()) QtZeichenflaeche::Rechteck_ausfuehren(r);
+}
+void Abbrechbare_Zeichenflaeche::Fuellen_ausfuehren(const Rechteck &r, Farbwert f) {
+  if (weiter()) QtZeichenflaeche::Fuellen_ausfuehren(r, f);
+}
+void Abbrechbare_Zeichenflaeche::Text_ausfuehren(int x, int y, const std::string &text) {
+  if (weiter()) QtZeichenflaeche::Text_ausfuehren(x, y, text);
+}
+void Abbrechbare_Zeichenflaeche::Textblock_ausfuehren(const Rechteck &r, const std::string &text) {
+  if (weiter()) QtZeichenflaeche::Textblock_ausfuehren(r, text);
+}
+
+namespace {
+
+// The request pass's drawing may be stopped (Escape); an animation's frame is short and
+// stops by its own keys.
+void alle_rendern(bool abbrechbar = false) {
   for (CCOrvoView *v : Ansichten()) {
-    v->Seite_rendern();
+    v->Seite_rendern(abbrechbar);
     v->viewport()->update();
   }
 }
@@ -169,9 +230,13 @@ void Fenster_oeffnen(CCOrvoView &v, int &Flag, std::unique_ptr<Werkzeugfenster> 
     Flag = 0;  // the window is not part of this program yet: the request is dropped
     return;
   }
-  if (w->hat_Fenster()) return;
+  // Served at once either way: a request left waiting would pop up later and take the
+  // user's next key.
   Flag = 0;
-  if (w->Fenster_anlegen(&v) == 1) w->aktivieren();
+  if (w->hat_Fenster())
+    w->erneut_zeigen();
+  else if (w->Fenster_anlegen(&v) == 1)
+    w->aktivieren();
 }
 
 // The view's own cursors: 194 the cross of the rubber band and of a member, 195 a node
@@ -273,8 +338,9 @@ Punkt CCOrvoView::Fensterursprung() const {
   return {horizontalScrollBar()->value(), Zeichen_Hoehe - verticalScrollBar()->value()};
 }
 
-void CCOrvoView::Seite_rendern() {
-  bild_ = Seite_zeichnen(viewport()->size(), Pixel_pro_Einheit(), Fensterursprung(), !nichts_zu_zeichnen());
+void CCOrvoView::Seite_rendern(bool abbrechbar) {
+  bild_ = Seite_zeichnen(viewport()->size(), Pixel_pro_Einheit(), Fensterursprung(), !nichts_zu_zeichnen(),
+                         abbrechbar);
 }
 
 void CCOrvoView::paintEvent(QPaintEvent *) {
@@ -578,12 +644,11 @@ void Anforderungen_bearbeiten() {
   Fenster_oeffnen(v, Liste_zeigen, v.m_pEingabe);
   if (Tipp_zeigen) {
     // The list window shows the hint list while the flag is set.
-    if (v.m_pEingabe && !v.m_pEingabe->hat_Fenster()) {
-      if (v.m_pEingabe->Fenster_anlegen(&v) == 1) v.m_pEingabe->aktivieren();
-      Tipp_zeigen = 0;
-    } else if (!v.m_pEingabe) {
-      Tipp_zeigen = 0;
-    }
+    if (v.m_pEingabe && v.m_pEingabe->hat_Fenster())
+      v.m_pEingabe->erneut_zeigen();
+    else if (v.m_pEingabe && v.m_pEingabe->Fenster_anlegen(&v) == 1)
+      v.m_pEingabe->aktivieren();
+    Tipp_zeigen = 0;
   }
   Fenster_oeffnen(v, Fehlerliste_zeigen, v.m_pEingabe);
   if (Knotenkraefte_zeigen) {
@@ -629,11 +694,11 @@ void Anforderungen_bearbeiten() {
       if (Ansicht_Dienste().Seite_exportieren) Ansicht_Dienste().Seite_exportieren();
     }
     Seite_vorbereiten();
-    alle_rendern();
+    alle_rendern(true);
     if (Zwischenablage_kopieren == 1) Seite_kopieren();
     Zwischenablage_kopieren = 0;
   } else {
-    alle_rendern();
+    alle_rendern(true);
   }
 
   Liste_erneuern();

@@ -5,10 +5,12 @@
 #pragma once
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "drawing/Zeichenflaeche.h"
+#include "drawing/qt/QtZeichenflaeche.h"
 
 class QTimer;
 class QRubberBand;
@@ -17,6 +19,35 @@ class QRubberBand;
 // reinforced-concrete dialog): the object lives with the view, its window is made on
 // request and destroyed when it closes. A closing window reports through
 // Werkzeugfenster_geschlossen.
+// The device of the screen page: a drawing that runs longer than the threshold shows how
+// far it is in pane 3 and stops at Escape, as reading does; what is left of the page is
+// then not drawn. Measuring texts goes on, so the pictures' layout stays the same.
+class Abbrechbare_Zeichenflaeche : public QtZeichenflaeche {
+ public:
+  Abbrechbare_Zeichenflaeche(QPainter &p, double ppe,
+                             std::chrono::milliseconds Schwelle = std::chrono::milliseconds(400));
+  ~Abbrechbare_Zeichenflaeche() override;
+  bool abgebrochen() const { return abgebrochen_; }
+  long long gezeichnet() const { return gezeichnet_; }
+
+ protected:
+  void Linie_ausfuehren(Punkt a, Punkt b) override;
+  void Linienzug_ausfuehren(const std::vector<Punkt> &p) override;
+  void Ellipse_ausfuehren(const Rechteck &r) override;
+  void Bogen_ausfuehren(const Rechteck &r, Punkt a, Punkt e, bool Torte) override;
+  void Rechteck_ausfuehren(const Rechteck &r) override;
+  void Fuellen_ausfuehren(const Rechteck &r, Farbwert f) override;
+  void Text_ausfuehren(int x, int y, const std::string &text) override;
+  void Textblock_ausfuehren(const Rechteck &r, const std::string &text) override;
+
+ private:
+  bool weiter();
+  std::chrono::steady_clock::time_point start_, gemeldet_;
+  std::chrono::milliseconds schwelle_;
+  long long gezeichnet_ = 0;
+  bool abgebrochen_ = false, Fortschritt_gezeigt_ = false;
+};
+
 class Werkzeugfenster {
  public:
   virtual ~Werkzeugfenster() = default;
@@ -24,6 +55,8 @@ class Werkzeugfenster {
   // Makes the window over the view; 1 when it was made.
   virtual int Fenster_anlegen(QWidget *Ansicht) = 0;
   virtual void aktivieren() = 0;
+  // A request for a window that is open already: it shows what was asked for, in front.
+  virtual void erneut_zeigen() { aktivieren(); }
   virtual void Fenster_zerstoeren() = 0;
   // Redraws its picture (the node-force window with every page of the view).
   virtual void neu_zeichnen() {}
@@ -66,7 +99,7 @@ class CCOrvoView : public QAbstractScrollArea {
   // Scroll sizes of the sheet at the zoom in force.
   void SetScrollSizesForSheet();
   // Draws the visible part of the page into the view's image (the page must be prepared).
-  void Seite_rendern();
+  void Seite_rendern(bool abbrechbar = false);
   const QImage &Seitenbild() const { return bild_; }
   // Logical point at the upper-left corner of the visible part.
   Punkt Fensterursprung() const;

@@ -77,7 +77,7 @@ QPixmap Typbild(int Art, QSize g) {
 }
 }  // namespace
 
-CStabwerk::CStabwerk(QWidget *Eigner) : QDialog(Eigner), Eigner_(Eigner) {
+CStabwerk::CStabwerk(QWidget *Eigner, bool neu) : QDialog(Eigner), Neu_(neu), Eigner_(Eigner) {
   setObjectName("169");
   setWindowTitle("       Aufgabe wählen");
   setModal(true);
@@ -122,7 +122,7 @@ CStabwerk::CStabwerk(QWidget *Eigner) : QDialog(Eigner), Eigner_(Eigner) {
   QPushButton *k = Knopf("1", "2D Stabwerk", 13, 73);
   k->setDefault(true);
   connect(k, &QPushButton::clicked, this, &CStabwerk::accept);
-  connect(Knopf("2", "2D Trägerrost", 78, 73), &QPushButton::clicked, this, &CStabwerk::reject);
+  connect(Knopf("2", "2D Trägerrost", 78, 73), &QPushButton::clicked, this, &CStabwerk::Traegerrost);
   connect(Knopf("1075", "3D Fachwerk", 13, 134), &QPushButton::clicked, this, [this] { waehlen(1); });
   connect(Knopf("1090", "3D Stabwerk", 78, 134), &QPushButton::clicked, this, [this] { waehlen(2); });
 
@@ -139,8 +139,14 @@ CStabwerk::CStabwerk(QWidget *Eigner) : QDialog(Eigner), Eigner_(Eigner) {
           [this] { waehlen(4); });
   connect(Knopf("1132", "ein anderes Beispiel", 159, 53, 70), &QPushButton::clicked, this,
           [this] { waehlen(5); });
-  // "Cancel" keeps the choice 0: the plane frame.
-  connect(Knopf("1000", "Cancel", 162, 161, 64), &QPushButton::clicked, this, &CStabwerk::accept);
+  // "Cancel" keeps the choice 0, the plane frame, at start-up, where there is nothing to
+  // keep; for a new input it keeps the input in hand.
+  connect(Knopf("1000", "Cancel", 162, 161, 64), &QPushButton::clicked, this, [this] {
+    if (Neu_)
+      abbrechen();
+    else
+      accept();
+  });
   connect(Knopf("1127", "Sonstiges", 162, 180, 64), &QPushButton::clicked, this, [this] { waehlen(3); });
 
   Haftung_ = new QPlainTextEdit(this);
@@ -243,6 +249,17 @@ void CStabwerk::accept() {
 }
 
 void CStabwerk::reject() {
+  if (Neu_) return abbrechen();
+  Traegerrost();
+}
+
+void CStabwerk::abbrechen() {
+  m_abgebrochen = 1;
+  m_erledigt = 1;
+  QDialog::reject();
+}
+
+void CStabwerk::Traegerrost() {
   QDialog::reject();
   isRAHM = isFAWE = isORVO = 0;
   isROST = 1;

@@ -1,6 +1,7 @@
 // Equation tool: one input line solved by one of four methods.
 #include "tools/Gleichungen.h"
 
+#include <cmath>
 #include <utility>
 
 #include "jx_Lib/Allg_fnc.h"
@@ -17,6 +18,22 @@ std::string auswerten(const std::string &Text, int Bogenmass) {
   Rechenausdruck_auswerten(Zeile, Bogenmass, Ergebnis, Wert);
   while (!Ergebnis.empty() && (Ergebnis.back() == '\n' || Ergebnis.back() == '\r')) Ergebnis.pop_back();
   return Ergebnis;
+}
+
+// The coefficients of a polynomial, separated by blanks or commas, into w (w[0] the count);
+// the reason when one is no number.
+std::string Beiwerte_lesen(const std::string &Eingabe, Tok_Werte &w) {
+  Tok_Texte t;
+  Zeile_zerlegen_einfach(Eingabe, ", \t\r\n", w, t);
+  if (!Zeilenfehler.empty()) return Zeilenfehler;
+  for (int i = 1; i <= int(w[0]); ++i) {
+    w[i] = Token_auswerten(t[i]);
+    if (!Zeilenfehler.empty()) return Zeilenfehler;
+    if (!Wertfehler_zuletzt().empty() || !std::isfinite(w[i]))
+      return "Der Beiwert '" + t[i] + "' ist keine Zahl" +
+             (Wertfehler_zuletzt().empty() ? std::string(".") : ": " + Wertfehler_zuletzt());
+  }
+  return {};
 }
 }  // namespace
 
@@ -39,16 +56,18 @@ std::string Gleichung_loesen(int Art, const std::string &Eingabe, int Bogenmass,
           rtsafe(Eingabe, Bogenmass == 1, 100, 1e-6, Zahlwert_lesen(a_Text), Zahlwert_lesen(b_Text), nullptr);
       return x ? Text_formatiert("x = %f", *x) : "keine Lösung";
     }
-    case Gleichung_quadratisch:
-      return auswerten("qgl(" + Eingabe + ")", Bogenmass);
-    case Gleichung_kubisch: {
-      std::string Zeile = Eingabe + "\n";
+    case Gleichung_quadratisch: {
+      // The coefficients as the label asks for them, separated by blanks or commas.
       Tok_Werte w{};
-      Tok_Texte t;
-      Tok_Arten k{};
-      Zeile_zerlegen(Zeile, ", \n", w, t, k);
-      if (!Zeilenfehler.empty()) return Zeilenfehler;
-      if (w[0] < 4) return "Geben Sie die vier Beiwerte a  b  c  d ein.";
+      if (const std::string Grund = Beiwerte_lesen(Eingabe, w); !Grund.empty()) return Grund;
+      if (w[0] != 3) return "Geben Sie die drei Beiwerte a  b  c ein (mit Leerzeichen oder Komma getrennt).";
+      return auswerten(Text_formatiert("qgl(%.17g,%.17g,%.17g)", w[1], w[2], w[3]), Bogenmass);
+    }
+    case Gleichung_kubisch: {
+      Tok_Werte w{};
+      if (const std::string Grund = Beiwerte_lesen(Eingabe, w); !Grund.empty()) return Grund;
+      if (w[0] != 4)
+        return "Geben Sie die vier Beiwerte a  b  c  d ein (mit Leerzeichen oder Komma getrennt).";
       // Without the cubic term the equation is the quadratic b*x²+c*x+d.
       if (w[1] == 0) return auswerten(Text_formatiert("qgl(%.17g,%.17g,%.17g)", w[2], w[3], w[4]), 0);
       double x1, x2, x3, y2, y3;

@@ -199,10 +199,11 @@ TEST_F(Dateibefehle, SaveAsTakesANewNameAndCancelWritesNothing) {
 
 TEST_F(Dateibefehle, NewInputNeverOverwritesWithoutAsking) {
   int Wahlen = 0;
-  Startaufgabe_Fensterseite().Aufgabe_waehlen = [&] {
+  Startaufgabe_Fensterseite().Aufgabe_waehlen = [&](bool) {
     ++Wahlen;
     Strukturtyp_zuruecksetzen();
     isORVO = 1;
+    return true;
   };
   Eingabe_Ordner = Ordner.string();
   const fs::path n = Ordner / Neue_Eingabe_Datei;
@@ -274,9 +275,10 @@ TEST_F(Dateibefehle, ReloadOfAMissingFileReportsIt) {
 TEST_F(Dateibefehle, StartUpTaskWithoutTypeOpensAnInput) {
   std::string Titel;
   Startaufgabe_Fensterseite().Titel_setzen = [&](const std::string &t) { Titel = t; };
-  Startaufgabe_Fensterseite().Aufgabe_waehlen = [] {
+  Startaufgabe_Fensterseite().Aufgabe_waehlen = [](bool) {
     Strukturtyp_zuruecksetzen();
     iSpeicherStatus = 2;  // "ein anderes Beispiel"
+    return true;
   };
   const fs::path a = Datei("a.txt", "ROST\nRost\nAufgabe\nKNOT\n1  0.  0.\nENDE\n");
   d.Antwort = a;
@@ -295,12 +297,13 @@ TEST_F(Dateibefehle, StartUpTaskWithoutTypeOpensAnInput) {
 // A cancelled beam generator leads back to the chooser, never to a file dialog.
 TEST_F(Dateibefehle, CancelledGeneratorReturnsToTheChooser) {
   int Auswahlen = 0, Generatorlaeufe = 0;
-  Startaufgabe_Fensterseite().Aufgabe_waehlen = [&] {
+  Startaufgabe_Fensterseite().Aufgabe_waehlen = [&](bool) {
     ++Auswahlen;
     Strukturtyp_zuruecksetzen();
     iStartAufgabe = Auswahlen == 1 ? 7 : 0;  // the second time the user picks the plane frame
     iSpeicherStatus = Auswahlen == 1 ? 2 : 0;
     if (Auswahlen == 2) isORVO = 1;
+    return true;
   };
   Startaufgabe_Fensterseite().Balken_erzeugen = [&](int) {
     ++Generatorlaeufe;

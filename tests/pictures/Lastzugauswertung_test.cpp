@@ -66,10 +66,17 @@ TEST_F(Lastzugtest, SearchFindsTheHandExtremesAndRefusesBadRanges) {
   EXPECT_GE(EL_a_Max, 3.0);
   EXPECT_LE(EL_a_Max, 5.0);
   EXPECT_EQ(EL_b_Max, -0.5) << "one train: b = b-max - step";
-  // a runs to 9.5, never 10: the smallest is 100 * (10 - 9.5)/2 = 25 with the second load
-  // beyond the beam.
-  EXPECT_NEAR(EL_Minimum, 25, 1e-6);
-  EXPECT_EQ(EL_a_Min, 9.5);
+  // a runs to the end of the range, 10: the first load on the support and the second
+  // beyond the beam give 0, less than the 100 * (10 - 9.5)/2 = 25 of a = 9.5.
+  EXPECT_NEAR(EL_Minimum, 0, 1e-9);
+  EXPECT_EQ(EL_a_Min, 10.0);
+  // A step that does not divide the range stops at the last step inside it: 9.6, where
+  // 100 * (10 - 9.6)/2 = 20.
+  Fahr_da = 1.2;
+  ASSERT_TRUE(Lastzug_suchen(1, Zug));
+  EXPECT_NEAR(EL_Minimum, 20, 1e-6);
+  EXPECT_NEAR(EL_a_Min, 9.6, 1e-12);
+  Fahr_da = 0.5;
   // From a = -4 on the train comes onto the beam: exactly 0 at a = -4 .. -2; the first of
   // these equal values stays.
   Fahr_aMin = -4;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
@@ -209,12 +210,13 @@ TEST_F(Ansicht, ModelessWindowsOpenInOrderAndCloseTogether) {
   EXPECT_EQ(Knotenkraefte_offen, 1);
   EXPECT_EQ(Fenster[Werkzeugart::Knotenkraefte]->Neuzeichnungen, 1);  // redrawn with every page
 
-  // A request for an open window waits until the window is gone.
+  // A request for an open window is served at once, in front; none waits to pop up later.
   Protokoll.clear();
   Fehlerliste_zeigen = 1;
   Anforderungen_bearbeiten();
-  EXPECT_EQ(Fehlerliste_zeigen, 1);
-  EXPECT_TRUE(Protokoll.empty());
+  EXPECT_EQ(Fehlerliste_zeigen, 0);
+  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Liste aktiv"}));
+  Protokoll.clear();
 
   // The calculator closes: reinforced-concrete, node-force and calculator windows go,
   // the list window stays; the close arrives queued.
@@ -225,11 +227,11 @@ TEST_F(Ansicht, ModelessWindowsOpenInOrderAndCloseTogether) {
   EXPECT_EQ(Knotenkraefte_offen, 0);
   EXPECT_TRUE(Fenster[Werkzeugart::Liste]->offen);
 
-  // The list window closed itself: the waiting request opens it.
+  // The list window closed itself: nothing was left waiting to open it again.
   Protokoll.clear();
   Fenster[Werkzeugart::Liste]->offen = false;
   Anforderungen_bearbeiten();
-  EXPECT_EQ(Protokoll, (std::vector<std::string>{"Liste", "Liste aktiv"}));
+  EXPECT_TRUE(Protokoll.empty());
   EXPECT_EQ(Fehlerliste_zeigen, 0);
 
   // A window that cannot be made drops its request and is not activated.
@@ -239,6 +241,33 @@ TEST_F(Ansicht, ModelessWindowsOpenInOrderAndCloseTogether) {
   Anforderungen_bearbeiten();
   EXPECT_EQ(Protokoll, (std::vector<std::string>{"Rechner"}));
   EXPECT_EQ(Rechner_zeigen, 0);
+}
+
+// A long drawing of the screen page shows its progress and stops at Escape; the rest of
+// the page is not drawn.
+TEST_F(Ansicht, LongDrawingStopsAtEscape) {
+  KopfloseDienste d;
+  d.nach_stderr = false;
+  Fensterdienste_setzen(&d);
+  QImage b(200, 200, QImage::Format_RGB32);
+  QPainter p(&b);
+  {
+    Abbrechbare_Zeichenflaeche dc(p, 1.0, std::chrono::milliseconds(0));
+    for (int i = 0; i < 1000; ++i) dc.Bewegen_nach(0, i), dc.Linie_nach(100, i);
+    EXPECT_FALSE(dc.abgebrochen());
+    EXPECT_EQ(dc.gezeichnet(), 1000);
+    ASSERT_GE(d.Status.size(), 4u);
+    EXPECT_NE(d.Status[3].find("Esc bricht ab"), std::string::npos);
+  }
+  d.Escape = true;  // pressed while it draws
+  Abbrechbare_Zeichenflaeche dc(p, 1.0, std::chrono::milliseconds(0));
+  for (int i = 0; i < 1000; ++i) dc.Bewegen_nach(0, i), dc.Linie_nach(100, i);
+  EXPECT_TRUE(dc.abgebrochen());
+  EXPECT_EQ(dc.gezeichnet(), 255);  // the first poll stops it
+  EXPECT_NE(d.Status[3].find("abgebrochen"), std::string::npos);
+  // Measuring texts goes on: the layout of what follows stays the same.
+  EXPECT_GT(dc.Textausdehnung("Stab").x, 0);
+  Fensterdienste_setzen(nullptr);
 }
 
 TEST_F(Ansicht, PrintExportAndClipboardRequests) {

@@ -3,14 +3,20 @@
 #include "shell/Dateimenue.h"
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "Fenstertest.h"
+#include "ablauf/Blockbearbeitung.h"
 #include "jx_Lib/Arbeitsordner.h"
+#include "jx_Lib/ui/QtDienste.h"
 #include "model/Blocklisten.h"
+#include "shell/Ansichtsdienste.h"
 #include "shell/Befehlsnummern.h"
 #include "shell/MainFrm.h"
 #include "shell/cOrvo.h"
@@ -29,6 +35,38 @@ struct Dialogdienste : KopfloseDienste {
   }
 };
 
+// The Qt services with a file dialog that answers as the test sets and boxes that are
+// only counted.
+struct QtAntworten : QtDienste {
+  fs::path Antwort;
+  int Meldungen = 0;
+  int Meldung(int, const std::string &, const std::string &) override { return ++Meldungen, 1; }
+  bool Datei_dialog(bool, const std::string &, fs::path &Pfad) override {
+    Pfad = Antwort;
+    return true;
+  }
+};
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> Ordnerinhalt(const fs::path &o) {
+  std::map<std::string, std::string> m;
+  for (const auto &e : fs::recursive_directory_iterator(o))
+    if (e.is_regular_file()) {
+      std::ifstream f(e.path(), std::ios::binary);
+      std::stringstream t;
+      t << f.rdbuf();
+      m[e.path().string()] = t.str();
+    }
+  return m;
+}
+
+// Answers the next box of the window program with the button.
+void Box_beantworten(QMessageBox::StandardButton Knopf) {
+  QTimer::singleShot(0, [Knopf] {
+    if (auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) b->button(Knopf)->click();
+  });
+}
+
 class Dateimenue : public Fenstertest {
  protected:
   Dialogdienste d;
@@ -43,6 +81,7 @@ class Dateimenue : public Fenstertest {
     Startaufgabe_einrichten(*f);
   }
   void TearDown() override {
+    Blockeditor_Dienst() = {};
     f.reset();
     Fenstertest::TearDown();
   }
@@ -200,4 +239,111 @@ TEST_F(Dateimenue, RecentEntryThatIsNoInputKeepsTheModelAndTheList) {
     EXPECT_EQ(Eingabe_geladen, 1);
     EXPECT_EQ(LetztesBsp_Eintraege(), Liste);
   }
+}
+
+TEST_F(Dateimenue, NewThenCancelKeepsTheModelTheTitleAndEveryFile) {
+  const fs::path a = Datei("a.txt", 3);
+  oeffnen(a);
+  ASSERT_EQ(nKnot, 3);
+  Eingabe_Ordner = Ordner.string();
+  std::ofstream(Ordner / "NeuesBeispiel.txt", std::ios::binary) << "meine Arbeit";
+  const auto Dateien = Ordnerinhalt(Ordner);
+  const QString Titel = f->windowTitle();
+  const std::pair<const char *, std::function<void(CStabwerk &)>> Wege[] = {
+      {"Cancel", [](CStabwerk &s) { s.findChild<QPushButton *>("1000")->click(); }},
+      {"Escape", [](CStabwerk &s) { QTest::keyClick(&s, Qt::Key_Escape); }},
+      {"Schliessfeld", [](CStabwerk &s) { s.close(); }},
+  };
+  for (const auto &[Name, Weg] : Wege)
+    for (int Befehl : {Bef_Neu, Bef_Typ_Fachwerk3D}) {
+      SCOPED_TRACE(std::string(Name) + " " + std::to_string(Befehl));
+      Startaufgabe_einrichten(*f, Weg);
+      ausfuehren(Befehl);
+      EXPECT_EQ(nKnot, 3);
+      EXPECT_EQ(ListeKNOT.size(), 3u);
+      EXPECT_EQ(Eingabedatei_Name, a.string());
+      EXPECT_EQ(Eingabe_geladen, 1);
+      EXPECT_EQ(isORVO, 1);
+      EXPECT_EQ(isFAWE, 0);
+      EXPECT_EQ(f->windowTitle(), Titel);
+      EXPECT_EQ(Ordnerinhalt(Ordner), Dateien);
+    }
+}
+
+TEST_F(Dateimenue, SingleSpanGeneratorTitleNamesTheTypeNotAnEarlierInput) {
+  Ansichtsdienste_einrichten();
+  Anforderungen_bearbeiten();  // the first pass initialises the program, as at start
+  const fs::path a = Datei("frueher.txt", 2);
+  oeffnen(a);  // the recent list and the input name hold it, as after a start
+  Startaufgabe_einrichten(*f, [](CStabwerk &s) { s.findChild<QPushButton *>("1141")->click(); });
+  // The generator's dialog fills the lists of a single span.
+  Startaufgabe_Fensterseite().Balken_erzeugen = [](int Aufgabe) {
+    EXPECT_EQ(Aufgabe, 6);
+    ListeKNOT = {"1  0.  0.", "2  6.  0."};
+    ListeSTAB = {"1  1  2"};
+    ListeAUFL = {"HV  1", "V  2"};
+    for (int p : {Platz_KNOT, Platz_STAB, Platz_AUFL}) Block_vorhanden[p] = 1;
+    return 1;
+  };
+  ASSERT_EQ(Startaufgabe_ausfuehren(), 1);
+  EXPECT_GT(nStab, 0);
+  EXPECT_EQ(f->windowTitle().toStdString(), "Tramino 9.6.3 - 2D Stabwerk");
+  // The sheet's pass names no file the generated model does not come from.
+  d.Titel.clear();
+  Anforderungen_bearbeiten();
+  EXPECT_EQ(d.Titel.find("frueher"), std::string::npos) << d.Titel;
+  EXPECT_EQ(f->windowTitle().toStdString(), "Tramino 9.6.3 - 2D Stabwerk");
+}
+
+TEST_F(Dateimenue, UnsavedBlockEditsAreOfferedBeforeClosingOrOpening) {
+  const fs::path a = Datei("a.txt", 2), b = Datei("b.txt", 4);
+  oeffnen(a);
+  f->show();
+  const std::string Datei_a = Inhalt(a);
+  // Nothing edited: the window closes without a question.
+  EXPECT_TRUE(f->close());
+  f->show();
+  // An edit through the block editor.
+  Blockeditor_Dienst() = [](Blockeditor_Auftrag &e) {
+    e.Zeilen.push_back("3  9.  0.");
+    e.OK = true;
+  };
+  Eingabeliste_bearbeiten(Block_KNOT);
+  ASSERT_TRUE(Eingabe_ungesichert());
+  // Cancel keeps the window, the edit and the file.
+  Box_beantworten(QMessageBox::Cancel);
+  EXPECT_FALSE(f->close());
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_TRUE(Eingabe_ungesichert());
+  // Opening another input asks as well; Cancel keeps the input in hand.
+  Box_beantworten(QMessageBox::Cancel);
+  oeffnen(b);
+  EXPECT_EQ(Eingabedatei_Name, a.string());
+  EXPECT_EQ(ListeKNOT.back(), "3  9.  0.");
+  EXPECT_EQ(Inhalt(a), Datei_a);
+  // No closes and leaves the file as it was.
+  Box_beantworten(QMessageBox::No);
+  EXPECT_TRUE(f->close());
+  EXPECT_EQ(Inhalt(a), Datei_a);
+  // Yes saves the edit, then closes.
+  f->show();
+  Box_beantworten(QMessageBox::Yes);
+  EXPECT_TRUE(f->close());
+  EXPECT_NE(Inhalt(a).find("3  9.  0."), std::string::npos);
+  EXPECT_FALSE(Eingabe_ungesichert());
+}
+
+TEST_F(Dateimenue, AnEarlierEscapeDoesNotStopALaterLongRead) {
+  QtAntworten q;
+  q.Hauptfenster_setzen(f.get(), f->statusBar());
+  Fensterdienste_setzen(&q);
+  f->show();
+  // Escape closed a menu or a box, or stopped an animation, some time before.
+  QTest::keyClick(f.get(), Qt::Key_Escape);
+  q.Antwort = Datei("gross.txt", 5000);  // a read that polls for Escape
+  ausfuehren(Bef_Oeffnen);
+  EXPECT_EQ(nKnot, 5000);
+  EXPECT_EQ(Eingabe_geladen, 1);
+  EXPECT_EQ(Eingabedatei_Name, q.Antwort.string());
+  Fensterdienste_setzen(&d);
 }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolBar>
 #include <set>
@@ -284,6 +285,31 @@ TEST_F(Hauptrahmen, StatusPanesHoldTheirTextsAt1280Pixels) {
   EXPECT_LE(f.Feld(4)->geometry().right(), Traeger->width());
   EXPECT_LE(Traeger->geometry().right(), f.statusBar()->width());
   Fensterdienste_setzen(nullptr);
+}
+
+// The prompt of every command, shown while the mouse is on its menu item or button,
+// stands whole in the window the program opens on a 1280 x 800 screen; pane 3 comes
+// back once the prompt is gone.
+TEST_F(Hauptrahmen, CommandPromptsStandWholeOnA1280Screen) {
+  CMainFrame f;
+  const QSize g = Fensterrechteck(QRect(0, 0, 1280, 800)).size();
+  f.resize(g);
+  f.show();
+  QTRY_COMPARE(f.size(), g);
+  int Hinweise = 0;
+  for (QAction *a : f.findChildren<QAction *>()) {
+    const QString t = a->statusTip();
+    if (t.isEmpty()) continue;
+    ++Hinweise;
+    QStatusTipEvent e(t);
+    QApplication::sendEvent(&f, &e);
+    EXPECT_EQ(f.Feld(4)->text(), t);
+    QTRY_VERIFY2(f.Feld(4)->sizeHint().width() <= f.Feld4_sichtbar(), t.toUtf8().constData());
+    QStatusTipEvent leer{QString()};
+    QApplication::sendEvent(&f, &leer);
+    QTRY_VERIFY(f.Feld(3)->isVisible());
+  }
+  EXPECT_GT(Hinweise, 50);
 }
 
 TEST(Statusleiste, DropDownHeight) {

@@ -16,6 +16,7 @@
 #include "model/Dateien.h"
 #include "pictures/Anforderungen.h"
 #include "shell/Ansichtsdienste.h"
+#include "shell/Befehlsnummern.h"
 #include "shell/Eingabe.h"
 #include "shell/MainFrm.h"
 #include "shell/Statusleiste.h"
@@ -45,6 +46,19 @@ class Listenfenstertest : public Fenstertest {
   static Listenfenster *Listenwerkzeug(CMainFrame &f) {
     auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
     return v ? static_cast<Listenfenster *>(v->m_pEingabe.get()) : nullptr;
+  }
+  // The frame shown after its first pass, with the status-line command list in a help
+  // folder of the test.
+  std::unique_ptr<CMainFrame> Rahmen_mit_Befehlsliste() {
+    std::filesystem::create_directories(Ordner / "hilfe");
+    std::filesystem::copy_file(std::filesystem::path(TRAMINO_HILFE) / "StatusBefehle.txt",
+                               Ordner / "hilfe" / "StatusBefehle.txt");
+    Ansichtsdienste_einrichten();
+    auto f = std::make_unique<CMainFrame>();
+    f->show();
+    Anforderungen_bearbeiten();  // the first pass names the help folder beside the program
+    Hilfe_Ordner = (Ordner / "hilfe").string();
+    return f;
   }
   static int oben(const QListWidget *l) {
     const QModelIndex i = l->indexAt(QPoint(1, 1));
@@ -97,7 +111,7 @@ TEST_F(Listenfenstertest, HeadingSearchFindsTheEnglishHeadings) {
 }
 
 // A tool computing its page while the list window shows its list: the window shows the
-// new list after that pass, keeps its place, and leaves a request waiting as it was.
+// new list after that pass and keeps its place.
 TEST_F(Listenfenstertest, OpenWindowShowsTheListAToolWroteWithItsPage) {
   Ansichtsdienste_einrichten();
   CMainFrame f;
@@ -125,15 +139,12 @@ TEST_F(Listenfenstertest, OpenWindowShowsTheListAToolWroteWithItsPage) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return l->hat_Fenster() && zeigt("N  = -500.00 kN"); }, 20000));
   l->Fenster()->Liste()->setCurrentRow(3);
 
-  Liste_zeigen = 1;  // asked for while the window is open: it waits for the window to close
-  Liste_Art = Liste_Eingabe;
   ASSERT_TRUE(rechnen("1 1 -300 0"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return zeigt("N  = -300.00 kN"); }, 20000));
   EXPECT_FALSE(zeigt("N  = -500.00 kN"));
   EXPECT_EQ(l->Fenster()->Liste()->currentRow(), 3);
   EXPECT_EQ(l->Fenster()->windowTitle(), "Ergebnisliste");
-  EXPECT_EQ(Liste_zeigen, 1);
-  EXPECT_EQ(Liste_Art, Liste_Eingabe);
+  EXPECT_EQ(Liste_zeigen, 0);
   l->Fenster_zerstoeren();
 }
 
@@ -292,14 +303,8 @@ TEST_F(Listenfenstertest, KindsShowTheirSources) {
 }
 
 TEST_F(Listenfenstertest, QuestionMarkOpensTheCommandListWhereverItIsTyped) {
-  std::filesystem::create_directories(Ordner / "hilfe");
-  std::filesystem::copy_file(std::filesystem::path(TRAMINO_HILFE) / "StatusBefehle.txt",
-                             Ordner / "hilfe" / "StatusBefehle.txt");
-  Ansichtsdienste_einrichten();
-  CMainFrame f;
-  f.show();
-  Anforderungen_bearbeiten();  // the first pass names the help folder beside the program
-  Hilfe_Ordner = (Ordner / "hilfe").string();
+  const auto Rahmen = Rahmen_mit_Befehlsliste();
+  CMainFrame &f = *Rahmen;
   auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
   ASSERT_NE(v, nullptr);
   ASSERT_NE(v->m_pEingabe, nullptr);
@@ -326,4 +331,54 @@ TEST_F(Listenfenstertest, QuestionMarkOpensTheCommandListWhereverItIsTyped) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(l->hat_Fenster());
   }
+}
+
+// Every list request shows its list in front at once, whether a list window is open or
+// not; none stays waiting to pop up later (and take the next key).
+TEST_F(Listenfenstertest, EveryListRequestShowsItsListAtOnceWithAWindowOpen) {
+  const auto Rahmen = Rahmen_mit_Befehlsliste();
+  CMainFrame &f = *Rahmen;
+  Eingabedatei_Name = schreiben("e.txt", "ORVO\nT\nT\nKNOT\n1 0 0\nENDE\n").string();
+  auto *v = qobject_cast<CCOrvoView *>(f.m_wndSplitter->widget(0));
+  ASSERT_NE(v, nullptr);
+  auto *l = Listenwerkzeug(f);
+  ASSERT_NE(l, nullptr);
+  const auto Befehl = [&f](int id) {
+    return [&f, id] {
+      f.Befehle_aktualisieren();
+      ASSERT_TRUE(f.Befehl(id)->isEnabled()) << id;
+      f.Befehl(id)->trigger();
+    };
+  };
+  const std::pair<std::function<void()>, int> Anfragen[] = {
+      {Befehl(Bef_Eingabeliste_zeigen), Liste_Eingabe},
+      {Befehl(Bef_Fehlerliste_Protokolle), Liste_Fehler},
+      {[] { QTest::keyClick(Status_Edit, '?'); }, Liste_Statusbefehle},
+      {Befehl(Bef_Eingabeliste_zeigen), Liste_Eingabe},
+      {[] {  // the bracing tool's appendix
+         Liste_zeigen = 1;
+         Liste_Art = Liste_Anhang;
+         Anforderung_einreihen();
+       },
+       Liste_Anhang},
+      {Befehl(Bef_Eingabeliste_zeigen), Liste_Eingabe},
+  };
+  for (const auto &[Anfrage, Art] : Anfragen) {
+    SCOPED_TRACE(Art);
+    // The window drops behind the main window.
+    if (l->hat_Fenster()) {
+      l->Fenster()->lower();
+      f.activateWindow();
+      f.raise();
+    }
+    Anfrage();
+    QTRY_VERIFY(l->hat_Fenster() && l->Fenster()->windowTitle().toStdString() == Listentitel(Art));
+    EXPECT_TRUE(l->Fenster()->isVisible());
+    EXPECT_EQ(Liste_zeigen, 0);
+    EXPECT_EQ(Fehlerliste_zeigen, 0);
+  }
+  // Nothing waits: once the window is closed, no pass opens it again.
+  l->Fenster()->close();
+  for (int i = 0; i < 3; ++i) Anforderungen_bearbeiten(), QCoreApplication::processEvents();
+  EXPECT_FALSE(l->hat_Fenster());
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTest>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,17 @@ TEST_F(QtSeam, EscapeSeenOncePerPress) {
   QCoreApplication::postEvent(haupt->centralWidget(),
                               new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
   EXPECT_EQ(Escape_gedrueckt(), 0);
+}
+
+TEST_F(QtSeam, EscapeHandledBeforeAPollIsNotForIt) {
+  haupt->show();
+  // Delivered at once (it closed a menu or a box): no later computation stops for it.
+  QTest::keyClick(haupt.get(), Qt::Key_Escape);
+  EXPECT_EQ(Escape_gedrueckt(), 0);
+  // Typed while the computation runs: it arrives with the poll.
+  QCoreApplication::postEvent(haupt->centralWidget(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  EXPECT_EQ(Escape_gedrueckt(), 1);
 }
 
 TEST_F(QtSeam, PollDropsOtherInputAndPaintsOnlyTheStatusBar) {

@@ -197,6 +197,35 @@ TEST_F(Stahlbetondialog, MomentSteppingByATenthOrOneKilonewtonMetre) {
   EXPECT_FALSE(d.Bild().isNull());
 }
 
+// An area the design computed is shown as a result: when a changed moment opens its
+// field, the next run does not take it as the user's given area; a typed area is given.
+TEST_F(Stahlbetondialog, ComputedAreaIsAResultNotTheNextRunsInput) {
+  CMkapp d;
+  d.show();
+  Klicken(d, 1120);  // tension reinforcement: the design determines As1 for M > 0
+  Setzen(d, 1018, "0");
+  Setzen(d, 1038, "60");
+  d.Bewehrungsfelder_freigeben();
+  Klicken(d, 1);
+  ASSERT_EQ(d.Rechnung_ok, 1);
+  const QString As1 = Text(d, 1017);
+  ASSERT_GT(As1.toDouble(), 0);
+  // The moment turns: the bottom field opens with the computed area still in it.
+  auto *M = Steuerelement<QLineEdit>(&d, 1038);
+  M->selectAll();
+  QTest::keyClicks(M, "-60");
+  ASSERT_TRUE(Steuerelement<QLineEdit>(&d, 1017)->isEnabled());
+  ASSERT_EQ(Text(d, 1017), As1);
+  ASSERT_TRUE(d.Werte_lesen());
+  EXPECT_NE(d.Werte.As1, As1.toDouble());
+  // Typed, an area is the user's own.
+  auto *e = Steuerelement<QLineEdit>(&d, 1017);
+  e->selectAll();
+  QTest::keyClicks(e, "20");
+  ASSERT_TRUE(d.Werte_lesen());
+  EXPECT_EQ(d.Werte.As1, 20.0);
+}
+
 TEST_F(Stahlbetondialog, SavingWithoutResultsWritesNothing) {
   Liste_Anhang_Name = Arbeitsdatei("Tramino_list.txt").string();
   std::filesystem::remove(Liste_Anhang_Name);

@@ -38,30 +38,47 @@ TEST_P(Gleichungsfaelle, Result) {
   EXPECT_EQ(Gleichung_loesen(f.Art, f.Eingabe, f.Bogenmass, f.a, f.b), f.Ergebnis) << f.Eingabe;
 }
 
-INSTANTIATE_TEST_SUITE_P(Werte, Gleichungsfaelle,
-                         ::testing::Values(
-                             // sqrt(2) = 1.41421356
-                             Fall{Gleichung_Nullstelle, "x*x-2", 0, "0", "2", "x = 1.414214"},
-                             // sin 30° = 0.5
-                             Fall{Gleichung_Nullstelle, "sin(x)-0.5", 0, "0", "90", "x = 30.000000"},
-                             // both bounds 0: the search runs in -100..100
-                             Fall{Gleichung_Nullstelle, "x-3", 0, "0", "0", "x = 3.000000"},
-                             // x*x-2 is positive at both -100 and 100: no sign change
-                             Fall{Gleichung_Nullstelle, "x*x-2", 0, "0", "0", "keine Lösung"},
-                             Fall{Gleichung_Nullstelle, "x*/2", 0, "0", "2", "keine Lösung"},
-                             // (x-1)(x-2)(x-3): three real roots, the largest first
-                             Fall{Gleichung_kubisch, "1, -6, 11, -6", 0, "", "",
-                                  "x1= 3.0000,   x2= 2.0000,   x3= 1.0000,   y2im= 0.0000,   y3im= 0.0000 "},
-                             // x³+x-2 = (x-1)(x²+x+2): x = 1 and -0.5 ± i·sqrt(7)/2 = ±1.3229i
-                             Fall{Gleichung_kubisch, "1 0 1 -2", 0, "", "",
-                                  "x1= 1.0000,   x2=-0.5000,   x3=-0.5000,   y2im= 1.3229,   y3im=-1.3229 "},
-                             // a = 0: x² - 3x + 2 = (x-1)(x-2)
-                             Fall{Gleichung_kubisch, "0 1 -3 2", 0, "", "", " 2 ;         1"},
-                             Fall{Gleichung_quadratisch, "1,-3,2", 0, "", "", " 2 ;         1"},
-                             Fall{Gleichung_Ausdruck, "a=4; a*2.5", 0, "", "", "10"},
-                             Fall{Gleichung_Ausdruck, "2 * 3", 0, "", "", "6"},
-                             Fall{Gleichung_Ausdruck, "sin(pi/6)", 1, "", "", "0.5"},
-                             Fall{Gleichung_Ausdruck, "", 0, "", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Werte, Gleichungsfaelle,
+    ::testing::Values(
+        // sqrt(2) = 1.41421356
+        Fall{Gleichung_Nullstelle, "x*x-2", 0, "0", "2", "x = 1.414214"},
+        // sin 30° = 0.5
+        Fall{Gleichung_Nullstelle, "sin(x)-0.5", 0, "0", "90", "x = 30.000000"},
+        // both bounds 0: the search runs in -100..100
+        Fall{Gleichung_Nullstelle, "x-3", 0, "0", "0", "x = 3.000000"},
+        // x*x-2 is positive at both -100 and 100: no sign change
+        Fall{Gleichung_Nullstelle, "x*x-2", 0, "0", "0", "keine Lösung"},
+        Fall{Gleichung_Nullstelle, "x*/2", 0, "0", "2", "keine Lösung"},
+        // (x-1)(x-2)(x-3): three real roots, the largest first
+        Fall{Gleichung_kubisch, "1, -6, 11, -6", 0, "", "",
+             "x1= 3.0000,   x2= 2.0000,   x3= 1.0000,   y2im= 0.0000,   y3im= 0.0000 "},
+        // x³+x-2 = (x-1)(x²+x+2): x = 1 and -0.5 ± i·sqrt(7)/2 = ±1.3229i
+        Fall{Gleichung_kubisch, "1 0 1 -2", 0, "", "",
+             "x1= 1.0000,   x2=-0.5000,   x3=-0.5000,   y2im= 1.3229,   y3im=-1.3229 "},
+        // a = 0: x² - 3x + 2 = (x-1)(x-2)
+        Fall{Gleichung_kubisch, "0 1 -3 2", 0, "", "", " 2 ;         1"},
+        Fall{Gleichung_quadratisch, "1,-3,2", 0, "", "", " 2 ;         1"},
+        // x² - 5x + 6 = (x-3)(x-2), typed as the label asks: "a b c"
+        Fall{Gleichung_quadratisch, "1 -5 6", 0, "", "", " 3 ;         2"},
+        Fall{Gleichung_quadratisch, " 1, -5,  6 ", 0, "", "", " 3 ;         2"},
+        Fall{Gleichung_quadratisch, "1 -5", 0, "", "",
+             "Geben Sie die drei Beiwerte a  b  c ein (mit Leerzeichen oder Komma getrennt)."},
+        Fall{Gleichung_kubisch, "1 -6 11", 0, "", "",
+             "Geben Sie die vier Beiwerte a  b  c  d ein (mit Leerzeichen oder Komma "
+             "getrennt)."},
+        Fall{Gleichung_Ausdruck, "a=4; a*2.5", 0, "", "", "10"},
+        Fall{Gleichung_Ausdruck, "2 * 3", 0, "", "", "6"},
+        Fall{Gleichung_Ausdruck, "sin(pi/6)", 1, "", "", "0.5"},
+        Fall{Gleichung_Ausdruck, "", 0, "", "", ""}));
+
+TEST_F(Gleichungen, RefusedCoefficientsSayWhy) {
+  // A word that is no number is named; the old bare "^" told nothing.
+  for (int Art : {Gleichung_quadratisch, Gleichung_kubisch}) {
+    const std::string r = Gleichung_loesen(Art, Art == Gleichung_kubisch ? "1 zz 2 3" : "1 zz 2", 0, "", "");
+    EXPECT_NE(r.find("'zz' ist keine Zahl"), std::string::npos) << r;
+  }
+}
 
 TEST_F(Gleichungen, RootInRadiansDiffersFromDegrees) {
   // sin(x) = 0.5 in radians: pi/6 = 0.523599 lies in 0..90, but the search need not find it.

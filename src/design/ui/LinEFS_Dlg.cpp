@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -244,7 +245,11 @@ LinEFS_Dlg::LinEFS_Dlg(QWidget *Eltern) : QDialog(Eltern) {
   for (const std::string &z : ListeHilf) t += Q(z) + "\n";
   Tabelle_->setPlainText(t);
   laedt_ = false;
+  // Every field shows a value of full precision whole.
+  for (QLineEdit *e : findChildren<QLineEdit *>())
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance("-0000.0000000000") + 16);
   Titelbreite_geben(this);
+  Dialog_einpassen(this);
 }
 
 int LinEFS_Dlg::DoModal() { return exec() == QDialog::Accepted ? 1 : 0; }

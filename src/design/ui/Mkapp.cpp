@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "design/Bemessungsbild.h"
@@ -197,6 +198,11 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   ml->addWidget(Feld_anlegen(this, 1152), 0, 3);
   ml->addWidget(Text_anlegen(this, 0, "Gam_S"), 0, 4);
   ml->addWidget(Feld_anlegen(this, 1153), 0, 5);
+  // The partial factors show two decimals whole ("1.50", "1.15").
+  for (int id : {1152, 1153}) {
+    auto *e = Steuerelement<QLineEdit>(this, id);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance("00.000") + 16);
+  }
   ml->addWidget(Text_anlegen(this, 1173, "Bemessungssituation \nnach DIN-1045-1, Tabelle 2"), 1, 0, 3, 1);
   Situation_ = new QButtonGroup(this);
   ml->addWidget(Radio_anlegen(this, Situation_, 0, 1034, "ständig od. vorübergehend"), 1, 1, 1, 5);
@@ -305,6 +311,13 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   connect(Steuerelement<QCheckBox>(this, 1009), &QCheckBox::clicked, this,
           [this] { Schubbemessung_waehlen(); });
   connect(Form_, &QComboBox::activated, this, [this] { Querschnittsart_waehlen(); });
+  // A typed area is the user's own, even where a run had put its result.
+  for (int id : {1016, 1017, 1024, 1030, 1032})
+    connect(Steuerelement<QLineEdit>(this, id), &QLineEdit::textEdited, this, [this, id] {
+      if (Ergebnisfelder_.erase(id) == 0) return;
+      Steuerelement<QLineEdit>(this, id)->setPalette(QPalette());
+      Steuerelement<QLineEdit>(this, id)->setToolTip({});
+    });
   for (int id : {1038, 1019})
     connect(Steuerelement<QLineEdit>(this, id), &QLineEdit::textEdited, this, [this](const QString &t) {
       if (Zahl_lesbar(S(t))) Bewehrungsfelder_freigeben();
@@ -328,6 +341,7 @@ CMkapp::CMkapp(QWidget *Eltern) : QDialog(Eltern) {
   Schubbemessung_waehlen();
   initialisiert_ = true;
   Steuerelement<QLineEdit>(this, 1028)->setFocus();
+  Dialog_einpassen(this);
 }
 
 const QImage &CMkapp::Bild() const { return Rahmen_->Bild; }
@@ -339,7 +353,36 @@ void CMkapp::Combo_fuellen(QComboBox *c, const std::vector<std::string> &Eintrae
   c->setCurrentIndex(Index >= 0 && Index < c->count() ? Index : 0);
 }
 
+namespace {
+// The reinforcement fields a design may determine.
+constexpr int Flaechenfelder[] = {1016, 1017, 1024, 1030, 1032};
+}  // namespace
+
+void CMkapp::Ergebnismarken_loeschen() {
+  for (const auto &[id, m] : Ergebnisfelder_)
+    if (auto *e = Steuerelement<QLineEdit>(this, id)) {
+      e->setPalette(QPalette());
+      e->setToolTip({});
+    }
+  Ergebnisfelder_.clear();
+}
+
+void CMkapp::Ergebnisse_markieren(const RQ_Eingaben &gegeben) {
+  for (const Feldwert &f : Felder) {
+    if (std::find(std::begin(Flaechenfelder), std::end(Flaechenfelder), f.id) == std::end(Flaechenfelder))
+      continue;
+    auto *e = Steuerelement<QLineEdit>(this, f.id);
+    if (!e || Werte.*f.Wert == gegeben.*f.Wert) continue;
+    Ergebnisfelder_[f.id] = {e->text(), gegeben.*f.Wert};
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 200));
+    e->setPalette(p);
+    e->setToolTip("Ergebnis der Bemessung; ein eingetippter Wert wird vorgegeben");
+  }
+}
+
 void CMkapp::Werte_zeigen() {
+  Ergebnismarken_loeschen();
   for (const Feldwert &f : Felder)
     if (auto *e = Steuerelement<QLineEdit>(this, f.id)) e->setText(Zahltext(Werte.*f.Wert));
   Steuerelement<QLineEdit>(this, 1028)->setText(Q(Werte.Position));
@@ -363,6 +406,10 @@ bool CMkapp::Werte_lesen() {
   for (const Feldwert &f : Felder) {
     auto *e = Steuerelement<QLineEdit>(this, f.id);
     if (!e || e->isHidden() || !e->isEnabled()) continue;  // hidden or locked fields keep their value
+    if (auto m = Ergebnisfelder_.find(f.id); m != Ergebnisfelder_.end() && m->second.Text == e->text()) {
+      E.*f.Wert = m->second.gegeben;  // a result of the last run is no given area
+      continue;
+    }
     if (!Feld_lesen(this, f.id, E.*f.Wert)) return false;
   }
   E.Position = S(Steuerelement<QLineEdit>(this, 1028)->text()).substr(0, 130);
@@ -625,20 +672,28 @@ void CMkapp::Rechnen() {
     return;
   }
   if (RQ_Modus <= 1) return;
+  const RQ_Eingaben gegeben = Werte;
   const int r = RQ_Bemessung_rechnen(Werte);
   if (r < 0) return;
   Rechnung_ok = r;
   Liste_fuellen(Liste_, RQ_Ergebniszeilen);
   Werte_zeigen();
+  Ergebnisse_markieren(gegeben);
   Teilsicherheiten_zeigen();
   Bild_zeichnen();
 }
 
 void CMkapp::Moment_schrittweise_aendern(double Richtung) {
   if (Rechnung_ok != 1) return;
+  // The areas the user gave stay the given ones through the steps.
+  RQ_Eingaben gegeben = Werte;
+  for (const auto &[id, m] : Ergebnisfelder_)
+    for (const Feldwert &f : Felder)
+      if (f.id == id) gegeben.*f.Wert = m.gegeben;
   Rechnung_ok = RQ_Moment_schrittweise(Werte, Richtung);
   Liste_fuellen(Liste_, RQ_Ergebniszeilen);
   Werte_zeigen();
+  Ergebnisse_markieren(gegeben);
   Bild_zeichnen();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <QDialog>
 #include <functional>
+#include <map>
 
 #include "design/RQ_Werkzeug.h"
 #include "jx_Lib/ui/Bildrahmen.h"
@@ -67,4 +68,13 @@ class CMkapp : public QDialog {
   void Bild_zeichnen();
   void Knoepfe_freigeben();
   void Combo_fuellen(QComboBox *c, const std::vector<std::string> &Eintraege, int Index);
+  // Areas the last run determined: shown as results, never read back as the user's
+  // input. Per field id the text shown and the value the user had given.
+  struct Ergebnisfeld {
+    QString Text;
+    double gegeben = 0;
+  };
+  std::map<int, Ergebnisfeld> Ergebnisfelder_;
+  void Ergebnisse_markieren(const RQ_Eingaben &gegeben);
+  void Ergebnismarken_loeschen();
 };

@@ -4,7 +4,13 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 #include <cstdio>
 
 #include "jx_Lib/Toolbox.h"
@@ -139,4 +145,31 @@ int Titelbreite(const QWidget *w, const QString &Titel) {
 void Titelbreite_geben(QDialog *d) {
   const int Breite = Titelbreite(d, d->windowTitle());
   if (d->minimumWidth() < Breite) d->setMinimumWidth(Breite);
+}
+
+QSize Dialograum(const QWidget *d) {
+  const QScreen *s = d && d->screen() ? d->screen() : QGuiApplication::primaryScreen();
+  const QRect r = s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
+  // Frame and title bar of the window manager.
+  return {std::min(r.width(), 1280) - 20, std::min(r.height(), 800) - 50};
+}
+
+void Dialog_einpassen(QDialog *d) {
+  QLayout *l = d->layout();
+  if (!l) return;
+  const QSize Raum = Dialograum(d);
+  const QSize g = d->sizeHint();
+  if (g.width() <= Raum.width() && g.height() <= Raum.height()) return;
+  auto *Innen = new QWidget;
+  Innen->setLayout(l);  // takes the layout and its widgets off the dialog
+  auto *Rolle = new QScrollArea(d);
+  Rolle->setObjectName("Dialogrolle");
+  Rolle->setFrameShape(QFrame::NoFrame);
+  Rolle->setWidgetResizable(true);
+  Rolle->setWidget(Innen);
+  auto *neu = new QVBoxLayout(d);
+  neu->setContentsMargins(0, 0, 0, 0);
+  neu->addWidget(Rolle);
+  const int Balken = Rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+  d->resize(std::min(g.width() + Balken, Raum.width()), std::min(g.height() + Balken, Raum.height()));
 }

@@ -65,6 +65,13 @@ void Titelbreite_geben(QDialog *d);
 // The width a window needs for its title bar to show the title whole.
 int Titelbreite(const QWidget *w, const QString &Titel);
 
+// The room a dialog may take: the screen's free area, at most that of a 1280 x 800
+// screen, less the window frame and title bar.
+QSize Dialograum(const QWidget *d);
+// A dialog with a layout whose natural size exceeds that room gets its contents in a
+// scroll area and the size of the room, so every control can be reached.
+void Dialog_einpassen(QDialog *d);
+
 // Shows or hides, enables or disables the controls with the ids.
 void Sichtbar(const QWidget *Dialog, std::initializer_list<int> ids, bool ja);
 void Frei(const QWidget *Dialog, std::initializer_list<int> ids, bool ja);

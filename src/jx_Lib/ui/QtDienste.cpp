@@ -17,15 +17,19 @@
 
 #include "jx_Lib/ui/Dialogfelder.h"
 
-// Notes an Escape key press anywhere in the application; the stepping loops
-// poll it through Escape_gedrueckt.
+// Notes an Escape key press that reaches the application while a poll runs the event
+// loop; the stepping loops poll it through Escape_gedrueckt. An Escape handled
+// before (closing a menu or a box, stopping an animation) is not one for the command
+// in hand, and keys typed while a command computes only arrive inside its polls.
 class Escapefilter : public QObject {
  public:
   bool gesehen = false;
+  bool lauscht = false;
 
  protected:
   bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) gesehen = true;
+    if (lauscht && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape)
+      gesehen = true;
     return QObject::eventFilter(o, e);
   }
 };
@@ -232,7 +236,9 @@ class Rechenpause : public QObject {
 bool QtDienste::Escape_gedrueckt() {
   if (qApp) {
     const Rechenpause pause(status, Ende_verlangt);
+    filter->lauscht = true;
     QApplication::processEvents();
+    filter->lauscht = false;
   }
   const bool gedrueckt = filter->gesehen || Ende_verlangt;
   filter->gesehen = false;

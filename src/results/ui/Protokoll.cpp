@@ -221,6 +221,7 @@ Protokoll::Protokoll(QWidget *Eltern) : QDialog(Eltern) {
   Protokoll_laden(z_);
   Daten_zeigen();
   Titelbreite_geben(this);
+  Dialog_einpassen(this);
 }
 
 void Protokoll::Daten_zeigen() {
