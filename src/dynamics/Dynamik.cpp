@@ -138,6 +138,13 @@ int Zeitschrittverfahren_rechnen(int lc, Lauf &L) {
     Meldung_zeigen(Meldung_Fehler, "Fehler", "Dynamikdaten fehlerhaft");
     return 0;
   }
+  // Without its shock table the case would be computed as no load at all.
+  if (Art == 7 && D.StossT.size() < 2) {
+    ListeMeldung.push_back(Text_formatiert(
+        "LaFa %i: STOSSZ ohne Stoßtabelle (Block DYNA, Abschnitt STOS) - der Lastfall wird nicht berechnet",
+        lc));
+    return 0;
+  }
   if (Art == 7) N.T = D.StossT, N.A = D.StossA;
   N.gamma = D.gamma;
   N.beta = D.beta;

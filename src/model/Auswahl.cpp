@@ -64,12 +64,18 @@ bool Bereich_lesen(const std::string &Text, int &Erster, int &Letzter, int &Schr
   }
   long long e = 0, l = 0, st = 0;
   if (!Wertfehler.empty()) return ablehnen(Wertfehler, Erster, Letzter, Schritt);
+  // A number cut to another is a wrong item, not a slip the reader may mend.
+  for (double v : {a, b, s})
+    if (std::isfinite(v) && v != std::trunc(v))
+      return ablehnen("Ganze Zahl erwartet: " + Text, Erster, Letzter, Schritt);
   if (!ganzzahlig(a, e) || !ganzzahlig(b, l) || !ganzzahlig(s, st)) return unzulaessig();
   if (st == 0) st = e > l ? -1 : 1;
   bool Bereich = e != 0 || l != 0;
   if (!Bereich) {
     const double v = Punkte ? Token_auswerten(Text) : Wert(Text);
     if (!Wertfehler.empty()) return ablehnen(Wertfehler, Erster, Letzter, Schritt);
+    if (std::isfinite(v) && v != std::trunc(v))
+      return ablehnen("Ganze Zahl erwartet: " + Text, Erster, Letzter, Schritt);
     if (!ganzzahlig(v, e)) return unzulaessig();
     l = e;
     st = 1;

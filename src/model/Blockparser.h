@@ -14,6 +14,8 @@ int BETT_lesen();
 int MECH_lesen();
 int LINK_lesen();
 int QULI_lesen();
+// Forgets the section names of the last pass over the QULI lines, before a new one.
+void QULI_Namen_vergessen();
 int STAQ_lesen();
 int LAFA_lesen();
 int LAKO_lesen();

@@ -285,7 +285,7 @@ class Auswerter {
       }
       double w = 0;
       int Platz = 0;
-      if (Token[0] == '_' && Umgebungsvariable_lesen(Token.substr(1), w)) {
+      if (Token[0] == '_' && !Umgebungsnamen_gesperrt && Umgebungsvariable_lesen(Token.substr(1), w)) {
         r = w;
       } else if (Variable_suchen(Token, w, Platz)) {
         r = w;
@@ -587,6 +587,8 @@ void Variablen_zurueckholen(const Variablenstand &Stand) {
   for (std::size_t i = 0; i < Variablentabelle.size(); ++i)
     Variablentabelle[i] = i < Stand.size() ? Variable{Stand[i].first, Stand[i].second} : Variable{};
 }
+
+bool Umgebungsnamen_gesperrt = false;
 
 int Umgebungsvariable_lesen(const std::string &Name, double &Wert) {
   if (Name.empty()) return 0;

@@ -48,6 +48,9 @@ using Variablenstand = std::vector<std::pair<std::string, double>>;
 Variablenstand Variablen_sichern();
 void Variablen_zurueckholen(const Variablenstand &Stand);
 int Umgebungsvariable_lesen(const std::string &Name, double &Wert);
+// While set, names beginning with "_" are no environment variables (error 4): a value
+// of an input line must compute the same on every machine. The tokenizer sets it.
+extern bool Umgebungsnamen_gesperrt;
 void Variablen_ausgeben();   // "vars": the variables to stderr
 void Konstanten_ausgeben();  // "cons": the constants to stderr
 

@@ -349,6 +349,7 @@ int KNOT_lesen() {
   if (n > 3 && !W && (beginnt_mit(Letztes, "X") || beginnt_mit(Letztes, "L"))) return Schritt_Form(B, true);
   if (n > 3 && ((!W && beginnt_mit(Letztes, "Y")) || beginnt_mit(Letztes, "H")))
     return Schritt_Form(B, false);
+  if (!Werte_ohne_Bereich(2, n)) return 0;
   double dx = Tok_T(2), dy = Tok_T(3);
   if (W && n > 3) {
     if (!Laenge_projizieren(Letztes, Tok_T(2), Tok_T(3), dx, dy)) return 0;

@@ -15,6 +15,7 @@
 #include "model/Dateien.h"
 #include "model/Formel.h"
 #include "model/Knotentabelle.h"
+#include "model/Modell.h"
 #include "model/Profiltabellen.h"
 #include "model/Token_hilfen.h"
 #include "model/Zerleger.h"
@@ -94,7 +95,15 @@ void neu_zerlegen(const std::string &Text) {
 
 int Kegel_Zeile() {
   if (Tok_n() < 4) return 0;
-  return Kreisnetz_Knoten_erzeugen(Tok_T(3), Tok_I(4), Tok_I(5), Tok_I(6)) > 0;
+  const int Anzahl = Tok_I(4), Linien = Tok_I(5), Spitze = Tok_I(6);
+  // Nodes an earlier line placed are moved by the cone: said, as for nodes defined twice.
+  int Erster = 0, Schon = 0;
+  const long long Letzter = Spitze + static_cast<long long>(std::max(Anzahl, 0)) * std::max(Linien, 0);
+  for (long long k = std::max(Spitze, 1); k <= std::min<long long>(Letzter, nKnot); ++k)
+    if (KnotDefiniert[k] && ++Schon == 1) Erster = static_cast<int>(k);
+  if (Kreisnetz_Knoten_erzeugen(Tok_T(3), Anzahl, Linien, Spitze) <= 0) return 0;
+  Knoten_ueberschrieben(Erster, Schon, "die Zeile '" + Zeile_wie_geschrieben + "'");
+  return 1;
 }
 
 int Einzeltoken(const Bereich &B) {
@@ -210,19 +219,12 @@ int Koordinatenfunktion(const Bereich &B) {
   return 1;
 }
 
-// The reason of a keyword line that cannot be read, in place of what the range reader
-// said about the keyword.
-int abweisen(const std::string &Grund) {
-  if (Zeilenfehler.empty()) Zeilenfehler = Grund;
-  return 0;
-}
-
 int Hilfspunkt_Zeile() {
   const int n = Tok_n();
-  if (n < 5) return abweisen("Zu wenige Werte für HK: HK Nr x y z [Bezugsknoten]");
+  if (n < 5) return Zeile_abweisen("Zu wenige Werte für HK: HK Nr x y z [Bezugsknoten]");
   const double h = Tok_T(2);
   if (!(h >= 0 && h < Hilfsknoten_max + 1))
-    return abweisen(
+    return Zeile_abweisen(
         Text_formatiert("Hilfspunkt %s gibt es nicht (0 bis %i)", Tok_S(2).c_str(), Hilfsknoten_max));
   Punkt p{Tok_T(3), Tok_T(4), Tok_T(5)};
   if (n > 5) {
@@ -242,9 +244,9 @@ int Hilfspunkt_Zeile() {
 int Profil_Zeile() {
   const int n = Tok_n();
   Profilsatz P;
-  if (n < 3) return abweisen("Zu wenige Werte für GP: GP Profil Knoten [Zahl Länge]");
+  if (n < 3) return Zeile_abweisen("Zu wenige Werte für GP: GP Profil Knoten [Zahl Länge]");
   P.Name = Tok_S(2);
-  if (!Profil_suchen(&P)) return abweisen("Profil " + Tok_S(2) + " gibt es nicht");
+  if (!Profil_suchen(&P)) return Zeile_abweisen("Profil " + Tok_S(2) + " gibt es nicht");
   const double h = P.h / 1000, b = P.b / 1000, s = P.s / 1000, t = P.t / 1000;
   const double a = (b - s) / 2, c = (h - 2 * t) / 2;
   const int k0 = Tok_I(3);
@@ -269,7 +271,8 @@ int Profil_Zeile() {
 int Gitter_Zeile() {
   const int n = Tok_n();
   if (n < 4 || (n - 2) % 2 != 0)
-    return abweisen("G braucht je Linie Anfangs- und Endknoten und den Schritt: G a1 .. am e1 .. em Schritt");
+    return Zeile_abweisen(
+        "G braucht je Linie Anfangs- und Endknoten und den Schritt: G a1 .. am e1 .. em Schritt");
   const int m = (n - 2) / 2, s = Tok_I(n);
   if (s == 0) return 0;  // no step: the grid has no intervals
   const int q = (Tok_I(1 + m + 1) - Tok_I(2)) / s;
@@ -359,5 +362,6 @@ int KNOT3D_lesen() {
   if (t1 == "HK") return Hilfspunkt_Zeile();
   if (t1 == "GP") return Profil_Zeile();
   if (t1 == "G") return Gitter_Zeile();
+  if (!Werte_ohne_Bereich(2, n)) return 0;
   return Allgemeine_Zeile(B);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "jx_Lib/Allg_fnc.h"
+#include "model/Auswahl.h"
 #include "model/Blockparser.h"
 #include "model/Dateien.h"
 #include "model/Formel.h"
@@ -10,14 +12,6 @@
 #include "model/Token_hilfen.h"
 
 namespace {
-
-// Value of an expression; false when it does not evaluate to a finite number.
-bool Ausdruck_wert(const std::string &Text, double &Wert) {
-  std::string A = Text, Antwort;
-  Wert = 0.0;
-  if (Text.empty() || Rechenausdruck_auswerten(A, 0, Antwort, Wert) != 0) return false;
-  return std::isfinite(Wert);
-}
 
 // An assignment through the tokenizer, as an input line would make it; false when it fails.
 bool Zuweisen(const std::string &Name, const char *Anhang, double Wert) {
@@ -35,6 +29,36 @@ bool ist_Zahl(const std::string &Text) {
   return n > 0 && n == Text.size();
 }
 
+// The items 'cases:factor:factor:factor' of an envelope rule, read as the envelope
+// formation will read them: a case it does not hold or a factor that is no number
+// would stop or falsify every envelope of the run.
+int MaMi_Eintraege_pruefen() {
+  const int Faelle = nLaFa + nLaKo;
+  for (int j = 2; j <= Tok_n(); ++j) {
+    const std::string &Item = Tok_S(j);
+    const size_t k = Item.find(':');
+    const std::string Teil = Item.substr(0, k);
+    int a = 0, b = 0, s = 1;
+    const bool Bereich = Bereich_lesen(Teil, a, b, s);
+    if (!Bereichsfehler.empty()) return Zeile_abweisen(Bereichsfehler);
+    if (!Bereich) b = a;
+    for (int Fall : {a, b})
+      if (Fall < 1 || Fall > Faelle)
+        return Zeile_abweisen(
+            Text_formatiert("Lastfall %i gibt es nicht (1 bis %i): %s", Fall, Faelle, Item.c_str()));
+    for (size_t p = k; p != std::string::npos;) {
+      const size_t q = Item.find(':', p + 1);
+      const std::string Faktor = Item.substr(p + 1, q == std::string::npos ? std::string::npos : q - p - 1);
+      p = q;
+      double f = 0;
+      std::string Grund;
+      if (Faktor.empty()) continue;  // a missing factor is 1
+      if (!Wert_lesen(Faktor, f, Grund)) return Zeile_abweisen(Grund);
+    }
+  }
+  return 1;
+}
+
 }  // namespace
 
 int LAKO_lesen() {
@@ -43,14 +67,16 @@ int LAKO_lesen() {
   const int k = nLaKo;
   if (k < 1 || k > nLaKoAngelegt || !LaKoFaktor) return 0;
   for (int j = 1; j <= n; ++j) {
-    std::string Fall, Faktor;
-    if (!String_teilen(Tok_S(j), ":", Fall, Faktor)) return 0;
-    size_t Laenge = 0;
-    const double w = Zahlwert_lesen(Fall, &Laenge);
-    const int i = Nr_aus_Wert(w);
-    if (Laenge == 0 || i < 1 || i > nLaFa + nLaKo - 1 || !Fall_gueltig(i)) return 0;
+    std::string Fall, Faktor, Grund;
+    if (!String_teilen(Tok_S(j), ":", Fall, Faktor))
+      return Zeile_abweisen("Lastfall:Faktor erwartet: " + Tok_S(j));
+    int i = 0;
+    if (!Nummer_lesen(Fall, i, Grund)) return Zeile_abweisen(Grund);
+    if (i < 1 || i > nLaFa + nLaKo - 1 || !Fall_gueltig(i))
+      return Zeile_abweisen(Text_formatiert("Lastfall %i gibt es vor dieser Kombination nicht (1 bis %i)", i,
+                                            nLaFa + nLaKo - 1));
     double f = 0.0;
-    if (!Ausdruck_wert(Faktor, f)) return 0;
+    if (!Wert_lesen(Faktor, f, Grund)) return Zeile_abweisen(Grund);
     if (fileLast) std::fprintf(fileLast, "%s:%G  ", Fall.c_str(), f);
     LaKoFaktor[i][k] = f;
   }
@@ -124,7 +150,7 @@ int MAMI_lesen() {
     return 1;
   const std::string &t1 = Tok_S(1);
   const char c = t1.empty() ? ' ' : t1[0];
-  for (char r : {'E', 'G', 'O', 'P', 'Q', 'U', 'V'})
-    if (c == r) return 1;
-  return 0;
+  if (c == 'V') return 1;  // passed over by the envelope formation
+  if (std::string("EGOPQU").find(c) == std::string::npos) return 0;
+  return MaMi_Eintraege_pruefen();
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "jx_Lib/Toolbox.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
@@ -175,12 +176,13 @@ bool Kopplung_schreiben(const Kopplungsart &a, int i, int j) {
   return true;
 }
 
-// Node of a pair text ("3" of "3:7"), evaluated by the formula interpreter; 0 on an error.
+// Node of a pair text ("3" of "3:7"); 0 and the line faulty with its reason when the
+// text gives no node number.
 int Paarknoten(const std::string &Text) {
-  std::string a = Text, Antwort;
-  double w = 0.0;
-  if (a.empty() || Rechenausdruck_auswerten(a, 0, Antwort, w) != 0) return 0;
-  return Nr_aus_Wert(w);
+  int k = 0;
+  std::string Grund;
+  if (!Nummer_lesen(Text, k, Grund)) Zeile_abweisen(Grund);
+  return k;
 }
 
 // Every pair p < q of nodes at one place (distance at most 1e-6). Only nodes that a
@@ -386,10 +388,17 @@ int AUFL_lesen() {
 int FEDE_lesen() {
   int n = Tok_n();
   if (const int m = Marke_suchen(n)) n = m - 1;
-  if (n < 3 || !FederTab) return 0;
+  if (!FederTab) return 0;
+  // A value that is no number names itself before the count of values does.
+  if (n >= 2 && (Tok_T(2), !Wertfehler_gelesen.empty())) return 0;
+  if (n < 3) return Zeile_abweisen("Zu wenige Werte für eine Federzeile: Art Steifigkeit Knoten");
+  if (!(std::fabs(Tok_T(2)) <= Eingabewert_max))
+    return Zeile_abweisen(Text_formatiert("Federsteifigkeit %g nicht möglich (Betrag höchstens %g)", Tok_T(2),
+                                          Eingabewert_max));
   const std::string t1 = Tok_S(1);
   Federart a = Federart_bestimmen(t1);
-  if (a.fehlerhaft) return 0;
+  if (a.fehlerhaft) return Zeile_abweisen("Federart " + t1 + " gibt es bei diesem Strukturtyp nicht");
+  const int Zeilen_vorher = nZaehler[6];
   if (a.Typ == 'K') {
     const int f = nZaehler[6] + 1;
     const int s = Tok_I(3), t = Tok_I(4);
@@ -433,6 +442,7 @@ int FEDE_lesen() {
     });
     if (!gut) return 0;
   }
+  if (nZaehler[6] == Zeilen_vorher) return Zeile_abweisen("Die Zeile ergibt keine Feder: Knoten fehlt");
   return 1;
 }
 
@@ -440,6 +450,12 @@ int BETT_lesen() {
   const int n = Tok_n();
   if (!bStaebeAngelegt) return 0;
   const std::string t1 = Tok_S(1);
+  // A number with a unit ('5000KN') holds the letters of a code, but it is a value.
+  if (t1.empty() || !(t1[0] >= 'A' && t1[0] <= 'Z'))
+    return Zeile_abweisen("Bettungsart fehlt vor dem Wert: " + t1 + " (Art Wert Stäbe)");
+  if (n >= 2 && !(std::fabs(Tok_T(2)) <= Eingabewert_max) && Wertfehler_gelesen.empty())
+    return Zeile_abweisen(
+        Text_formatiert("Bettungswert %g nicht möglich (Betrag höchstens %g)", Tok_T(2), Eingabewert_max));
   // Bedding arrays by the letters of token 1, the first that fits.
   const std::pair<const char *, double *> Raum[] = {{"XX", BettungXX}, {"YY", BettungYY}, {"ZZ", BettungZ},
                                                     {"X", BettungX},   {"Y", BettungY},   {"Z", BettungQ}};
@@ -494,8 +510,9 @@ int LINK_lesen() {
     const std::string &p = Tok_S(t);
     if (enthaelt(p, "#:#")) return Deckungsgleiche_koppeln(a) ? 1 : 0;
     std::string i, j;
-    if (!String_teilen(p, ":", i, j)) return 0;
-    if (!Kopplung_schreiben(a, Paarknoten(i), Paarknoten(j))) return 0;
+    if (!String_teilen(p, ":", i, j)) return Zeile_abweisen("Knotenpaar i:j erwartet: " + p);
+    const int ki = Paarknoten(i), kj = Paarknoten(j);
+    if (!Zeilenfehler.empty() || !Kopplung_schreiben(a, ki, kj)) return 0;
   }
   return 1;
 }

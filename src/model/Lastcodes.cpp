@@ -413,10 +413,10 @@ bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &be
         Element(Lasttyp_Vorkruemmung, m, v);
         return true;
       }
-      std::string Text = Tok_S(2), Antwort;
+      std::string Text = Tok_S(2), Grund;
       Text[Text.find('L')] = '1';
       double f = 0;
-      if (Rechenausdruck_auswerten(Text, 0, Antwort, f) != 0 || !std::isfinite(f)) return false;
+      if (!Wert_lesen(Text, f, Grund)) return Zeile_abweisen(Grund) != 0;
       Element(Lasttyp_Vorkruemmung, m, g.L * f);
       return true;
     }

@@ -298,6 +298,13 @@ int Lastzeile_lesen() {
     return 0;
   }
   if (!Bereiche_pruefen(z, Echo)) return 0;
+  // A load no structure carries would fill the lists with numbers of hundreds of digits.
+  for (int k = 2; k < z.erster_Bereich; ++k)
+    if (std::isfinite(Tok_T_roh(k)) && std::fabs(Tok_T_roh(k)) > Eingabewert_max) {
+      Bereichsfehler = Text_formatiert("Lastwert %s nicht möglich (Betrag höchstens %g)", Tok_S(k).c_str(),
+                                       Eingabewert_max);
+      return 0;
+    }
   if (fileLast) {
     std::fprintf(fileLast, "%s\n", Echo.c_str());
     std::fflush(fileLast);

@@ -1,9 +1,11 @@
 // Blocks MASS and SPEK: node and member masses for eigenfrequencies and dynamics, and
 // the values of a response spectrum.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "model/Auswahl.h"
 #include "model/Blockparser.h"
 #include "model/Dynamikzeilen.h"
@@ -157,6 +159,10 @@ int SPEK_lesen() {
   int a = 0, b = 0, s = 1;
   const bool Bereich = Bereich_lesen(Tok_S(1), a, b, s) && enthaelt(Tok_S(1), "..");
   if (!Bereichsfehler.empty()) return 0;
+  for (int k = 2; k <= n; ++k)
+    if (!(std::fabs(Tok_T(k)) <= Eingabewert_max) && Wertfehler_gelesen.empty())
+      return Zeile_abweisen(Text_formatiert("Spektralwert %s nicht möglich (Betrag höchstens %g)",
+                                            Tok_S(k).c_str(), Eingabewert_max));
   if (Bereich) {
     // A descending range writes nothing: it is taken as a slip of the pen.
     if (a > b || a < 1 || b > Grenze || s < 1) return 0;

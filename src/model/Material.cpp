@@ -1,10 +1,12 @@
 // Material table: built-in rows, user materials of block MALI, lookups.
 #include "model/Material.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "model/Blocklisten.h"
 #include "model/Token_hilfen.h"
 #include "model/Zerleger.h"
@@ -216,4 +218,19 @@ int Materialnummer_bestimmen(const std::string &Eingabe) {
   return 0;
 }
 
-int MALI_lesen() { return Tok_n() >= 2 ? 1 : 0; }
+// The values are read here as Material_holen will read them, so that a slip ('21O000',
+// '78.5kN') is named with its line instead of giving a material of another stiffness.
+int MALI_lesen() {
+  const int n = Tok_n();
+  if (n < 2) return 0;
+  for (int k = 2; k <= std::min(n, 5); ++k) Tok_T(k);
+  if (!Wertfehler_gelesen.empty()) return 0;
+  if (!(Tok_T(2) > 0) || Tok_T(2) > Eingabewert_max)
+    return Zeile_abweisen(
+        Text_formatiert("E-Modul %g N/mm² nicht möglich (0 < E <= %g)", Tok_T(2), Eingabewert_max));
+  for (int k = 3; k <= std::min(n, 5); ++k)
+    if (Tok_T(k) < 0 || Tok_T(k) > Eingabewert_max)
+      return Zeile_abweisen(Text_formatiert("Wert %g nicht möglich (0 <= Wert <= %g): %s", Tok_T(k),
+                                            Eingabewert_max, Tok_S(k).c_str()));
+  return 1;
+}

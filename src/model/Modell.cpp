@@ -483,46 +483,81 @@ int BEMA_pruefen() {
   return 1;
 }
 
-// The node (Block 1) or member (Block 2) that a line defines by a plain number in front,
-// 0 for every other form: ranges, generators, copies and names may place an entry again.
-int Nummer_der_Einzelzeile(int Block) {
-  if (Block != 1 && Block != 2) return 0;
+// The node (Block 1) or members (Block 2) that a line defines by a plain number or, for
+// members, a plain range in front; false for every other form: generators, copies and
+// names may place an entry again.
+bool Nummern_der_Zeile(int Block, int &Erster, int &Letzter, int &Schritt) {
+  Erster = Letzter = 0;
+  Schritt = 1;
+  if (Block != 1 && Block != 2) return false;
   if (enthaelt(Eingabezeile_aktuell, "#") || enthaelt(Eingabezeile_aktuell, "<") ||
       enthaelt(Eingabezeile_aktuell, ">"))
-    return 0;
+    return false;
   const std::string t = Block == 2 ? ohne_Stabtext(Tok_S(1)) : Tok_S(1);
-  if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return std::stoi(t);
+  if (Block == 2 && enthaelt(t, "..")) {
+    const std::string Bereichszeichen = "0123456789.";
+    if (t.find_first_not_of(Bereichszeichen) != std::string::npos) return false;
+    return Bereich_lesen(t, Erster, Letzter, Schritt) && Bereichsfehler.empty() && Erster >= 1 &&
+           Letzter >= 1;
+  }
+  if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+  Erster = Letzter = std::stoi(t);
+  return Erster > 0;
 }
 
-// Where each plain number of the block in hand was defined: its list index and text.
-struct Definition {
-  size_t Index;
-  std::string Zeile;
-};
-std::map<int, Definition> Definitionen;
+// Where each plain number of the block in hand was defined: the list index + 1 per
+// number (0 none), and the text of each such line.
+std::vector<size_t> Definition_Index;
+std::map<size_t, std::string> Definition_Text;
 std::vector<std::string> Hinweise_des_Aufbaus;
+
+void Definitionen_vergessen() {
+  Definition_Index.clear();
+  Definition_Text.clear();
+}
+
+void Hinweis_merken(const std::string &Hinweis) {
+  if (std::find(ListeHinweis.begin(), ListeHinweis.end(), Hinweis) == ListeHinweis.end())
+    ListeHinweis.push_back(Hinweis);
+  if (std::find(Hinweise_des_Aufbaus.begin(), Hinweise_des_Aufbaus.end(), Hinweis) ==
+      Hinweise_des_Aufbaus.end())
+    Hinweise_des_Aufbaus.push_back(Hinweis);
+}
 
 // Notes a second explicit line for the same number; the later one holds.
 void Definition_merken(int Block, int Nr) {
+  if (Nr < 1) return;
   std::string Text = Zeile_wie_geschrieben;
   Text.erase(0, Text.find_first_not_of(" \t"));
   Text.erase(Text.find_last_not_of(" \t\r") + 1);
-  auto [it, neu] = Definitionen.try_emplace(Nr, Definition{Listenzeile, Text});
-  if (neu) return;
+  if (Definition_Index.size() <= static_cast<size_t>(Nr))
+    Definition_Index.resize(static_cast<size_t>(Nr) + 1, 0);
+  size_t &Ort = Definition_Index[static_cast<size_t>(Nr)];
+  Definition_Text.try_emplace(Listenzeile, Text);
   // A line of a repeated group meets itself again on every pass.
-  if (it->second.Index != Listenzeile) {
-    const std::string Hinweis = std::string(Block == 1 ? "Knoten " : "Stab ") + std::to_string(Nr) +
-                                " steht zweimal: Zeile '" + it->second.Zeile + "' und Zeile '" + Text +
-                                "'; die spätere gilt";
-    if (std::find(ListeHinweis.begin(), ListeHinweis.end(), Hinweis) == ListeHinweis.end())
-      ListeHinweis.push_back(Hinweis);
-    if (std::find(Hinweise_des_Aufbaus.begin(), Hinweise_des_Aufbaus.end(), Hinweis) ==
-        Hinweise_des_Aufbaus.end())
-      Hinweise_des_Aufbaus.push_back(Hinweis);
-  }
-  it->second = Definition{Listenzeile, Text};
+  if (Ort != 0 && Ort - 1 != Listenzeile)
+    Hinweis_merken(std::string(Block == 1 ? "Knoten " : "Stab ") + std::to_string(Nr) +
+                   " steht zweimal: Zeile '" + Definition_Text[Ort - 1] + "' und Zeile '" + Text +
+                   "'; die spätere gilt");
+  Ort = Listenzeile + 1;
 }
+
+}  // namespace
+
+void Aufbau_Hinweis(const std::string &Hinweis) { Hinweis_merken(Hinweis); }
+
+void Knoten_ueberschrieben(int Erster, int Anzahl, const std::string &Wodurch) {
+  if (Anzahl < 1) return;
+  Hinweis_merken(Anzahl == 1
+                     ? Text_formatiert("Knoten %i steht schon fest und wird durch %s neu gesetzt; die "
+                                       "spätere Lage gilt",
+                                       Erster, Wodurch.c_str())
+                     : Text_formatiert("%i Knoten (der erste %i) stehen schon fest und werden durch %s neu "
+                                       "gesetzt; die spätere Lage gilt",
+                                       Anzahl, Erster, Wodurch.c_str()));
+}
+
+namespace {
 
 int Zeile_verteilen(int Block, Listenmodus &Modus) {
   switch (Block) {
@@ -719,6 +754,7 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
   bool MAMI_da = false;
   std::vector<double> Nummern;  // largest number of each KNOT or STAB line
   bool abgewiesen = false;      // a KNOT or STAB line refused for its count
+  bool ohne_Nummer = false;     // a KNOT or STAB line that gives no number ('1,3 1 2')
   double Eintraege = 0;
   std::string Name1, Name2;
   auto Zeile_zaehlen = [&]() -> int {
@@ -734,6 +770,7 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
           break;
         }
         if (m <= Modell_Eintraege_max) Nummern.push_back(m);  // beyond: the parser refuses the line
+        if (!(m >= 1)) ohne_Nummer = true;
         Eintraege += Anzahl;
         break;
       }
@@ -753,10 +790,14 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
         int k = 3;
         if (beginnt_mit(t1, "W") || (beginnt_mit(t1, "F") && !F_Typ)) k = 4;
         if (beginnt_mit(t1, "P")) k = 6;
+        const long long vorher = Summe;
         for (; k <= n; ++k) {
           if (enthaelt(Tok_S(k), ">>") || enthaelt(Tok_S(k), "<<")) break;
           Summe = saettigen(Summe + Anzahl_im_Bereich(Tok_S(k)));
         }
+        // A line that counts no spring ('V 5000;2') still gets a row, so that the block is
+        // read and the line named, never dropped with its block.
+        if (Summe == vorher) Summe = saettigen(Summe + 1);
         break;
       }
       case 12:
@@ -823,7 +864,7 @@ int Blockeintraege_zaehlen(const std::vector<std::string> &Liste, int Code) {
         zu_gross = true;
     }
     // A list of slips alone still makes its table, so that its lines are read and named.
-    if (zu_gross && Groesste < 1) Groesste = 1;
+    if ((zu_gross || ohne_Nummer) && Groesste < 1) Groesste = 1;
     return static_cast<int>(Groesste);
   }
   return static_cast<int>(Summe);
@@ -840,19 +881,23 @@ int Blockliste_interpretieren(std::vector<std::string> &Liste, int Block) {
   if (Block == 6 && bStaebeAngelegt)
     for (int m = 1; m <= nStabAngelegt; ++m) GelenkLi[m] = 0;
   if (Block == 7) ListeKI.clear();
+  if (Block == 10) QULI_Namen_vergessen();
   Listenmodus Modus = Modus_keiner;
   std::vector<std::string> Aus;
   const char *Name = Blockname(Block);
-  Definitionen.clear();
+  Definitionen_vergessen();
   auto Zeile_lesen = [&] {
     if (Nummer_zu_gross(Block)) return 0;
-    const int Nr = Nummer_der_Einzelzeile(Block);
+    int a = 0, b = 0, s = 1;
+    const bool eigen = Nummern_der_Zeile(Block, a, b, s);
     const int gut = Zeile_verteilen(Block, Modus);
-    if (gut && Nr > 0 && Zeilenfehler.empty() && Wertfehler_gelesen.empty()) Definition_merken(Block, Nr);
+    if (gut && eigen && Zeilenfehler.empty() && Wertfehler_gelesen.empty())
+      for (long long Nr = a; s > 0 ? Nr <= b : Nr >= b; Nr += s)
+        Definition_merken(Block, static_cast<int>(Nr));
     return gut;
   };
   const int Fehler = Liste_gehen(Liste, Zeile_lesen, &Aus, Name);
-  Definitionen.clear();
+  Definitionen_vergessen();
   if (Fortschritt.abgebrochen) return 0;  // the lists stay as they are, the caller empties them
   Blockfehler_Zeilen = Fehler;
   if (Fehler > 0 && !Sammelbericht)

@@ -59,6 +59,11 @@ void Modell_zuruecksetzen();
 // Notices of the last model build (numbers defined twice): a calculation starts its
 // notice list with them.
 const std::vector<std::string> &Aufbau_Hinweise();
+// A notice of the build: a line read as written whose effect the user may not expect.
+void Aufbau_Hinweis(const std::string &Hinweis);
+// Notes that nodes already placed are placed again by a later line (a copy, a spatial
+// form): Anzahl of them, the first Erster; the later place holds.
+void Knoten_ueberschrieben(int Erster, int Anzahl, const std::string &Wodurch);
 
 // Passes of one B-LOOP group at most.
 constexpr int Schleifen_max = 100000;

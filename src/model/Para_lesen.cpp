@@ -10,6 +10,7 @@
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Knotentabelle.h"
+#include "model/Lastfalltabelle.h"
 #include "model/Para.h"
 #include "model/Strukturtyp.h"
 #include "model/Zerleger.h"
@@ -39,6 +40,33 @@ std::string Wertfehler_der_Zeile(const Tok_Texte &t, const Tok_Werte &w, int n, 
 int Ganzzahl(double v) {
   if (!std::isfinite(v) || v <= double(INT_MIN) - 1.0 || v >= double(INT_MAX) + 1.0) return 0;
   return static_cast<int>(v);
+}
+
+// Why an item 'case:factor' of the factor list is not read whole; empty when every one is.
+std::string Faktorliste_Grund(const std::string &Liste) {
+  std::string Wort;
+  for (size_t i = 0; i <= Liste.size(); ++i) {
+    if (i < Liste.size() && Liste[i] != ' ') {
+      Wort += Liste[i];
+      continue;
+    }
+    if (Wort.empty()) continue;
+    const size_t p = Wort.find(':');
+    int Fall = 0;
+    double Faktor = 0;
+    std::string Grund;
+    if (!Nummer_lesen(Wort.substr(0, p), Fall, Grund)) return Grund;
+    if (p != std::string::npos && !Wert_lesen(Wort.substr(p + 1), Faktor, Grund)) return Grund;
+    Wort.clear();
+  }
+  return {};
+}
+
+bool Dynamische_Faelle_da() {
+  if (!LaFaDyn) return false;
+  for (int k = 1; k <= std::min(nLaFa, nFaelleAngelegt); ++k)
+    if (LaFaDyn[1][k] != 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -183,10 +211,29 @@ int Optionslisten_pruefen(std::string &Bericht) {
                         nIter_Vorgabe > Iterationen_max ? "Zahl der Iterationen" : "Zahl der Laststufen",
                         std::max(nIter_Vorgabe, nLaststufen), Iterationen_max));
   }
-  // The time curve's degree of freedom must be one of the model.
+  // Stiffnesses divided by 0 or a negative number would be infinite or turned round.
+  if (!Parafehler.count("OPT1") && iSteifigkeitsModus == 2 && !(SteifigkeitsDivisor > 0)) {
+    ++Fehler;
+    ListeMeldung.push_back(
+        "PARA ??: " + Zeile_von(4) + "  ->  " +
+        Text_formatiert("Steifigkeitsdivisor %g nicht möglich (größer als 0)", SteifigkeitsDivisor));
+  }
+  // The factor list of the second-order and buckling jobs and of member failure: every
+  // item read whole, or the loads would be taken with other factors.
+  if (job_Berechnung == Job_ThII || job_Berechnung == Job_ThII_Lastfaelle || job_Berechnung == Job_Knicken ||
+      (job_Berechnung == Job_ThI && mit_Stabausfall)) {
+    const std::string Grund = Faktorliste_Grund(Opt2Text);
+    if (!Grund.empty()) {
+      ++Fehler;
+      ListeMeldung.push_back("PARA ??: opt2" + Opt2Text + "  ->  " + Grund);
+    }
+  }
+  // The time curve's degree of freedom must be one of the model, wherever a time
+  // history is computed: job 5 and the dynamic cases of job 1.
   const long long Freiheitsgrade = static_cast<long long>(nFG_Knoten > 0 ? nFG_Knoten : 3) * nKnot;
-  if (!Parafehler.count("MODE") && job_Berechnung == Job_Eigenfrequenzen &&
-      (iZeitKnoten < 0 || iZeitKnoten > Freiheitsgrade)) {
+  const bool Zeitkurve =
+      job_Berechnung == Job_Eigenfrequenzen || (job_Berechnung == Job_ThI && Dynamische_Faelle_da());
+  if (!Parafehler.count("MODE") && Zeitkurve && (iZeitKnoten < 0 || iZeitKnoten > Freiheitsgrade)) {
     ++Fehler;
     ListeMeldung.push_back("PARA ??: " + Zeile_von(10) + "  ->  " +
                            Text_formatiert("Freiheitsgrad %i der Zeitkurve gibt es nicht (0 bis %lld)",

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "jx_Lib/Allg_fnc.h"
 #include "model/Auswahl.h"
 #include "model/Blocklisten.h"
 #include "model/Blockparser.h"
@@ -30,7 +32,17 @@ double Querschnittscode(const char *Art) {
   return static_cast<double>((b(0) << 24) | (b(1) << 16) | (unsigned('.') << 8) | unsigned('.'));
 }
 
-void Querschnitte_zuruecksetzen() { QuerEinheit = 1.0; }
+namespace {
+// Section names the QULI lines of the pass in hand defined, with the line of each.
+std::map<std::string, std::string> Querschnitt_Zeilen;
+}  // namespace
+
+void Querschnitte_zuruecksetzen() {
+  QuerEinheit = 1.0;
+  Querschnitt_Zeilen.clear();
+}
+
+void QULI_Namen_vergessen() { Querschnitt_Zeilen.clear(); }
 
 namespace {
 
@@ -121,6 +133,23 @@ bool Teilquerschnitt(int r, const std::string &Wort, Querschnittswerte &q, std::
   return true;
 }
 
+// The most words a section line of the shape code Art may hold, edge distances included;
+// in the order in which QULI_Zeile tells the codes apart. Direct values take those of the
+// 3D frame in every type, so that a line serves models of each type.
+int QULI_Worte_max(const std::string &Art) {
+  const struct {
+    const char *Code[2];
+    int Worte;
+  } Formen[] = {{{"FL", "ST"}, 5},    {{"IN", nullptr}, 8}, {{"PL", nullptr}, 6}, {{"RQ", "SQ"}, 7},
+                {{"SR", nullptr}, 7}, {{"DM", nullptr}, 4}, {{"RR", nullptr}, 4}, {{"P8", nullptr}, 5},
+                {{"QR", "HP"}, 5},    {{"TR", nullptr}, 8}, {{"PB", "BP"}, 9},    {{"DT", "IB"}, 11},
+                {{"VD", nullptr}, 4}};
+  for (const auto &F : Formen)
+    for (const char *c : F.Code)
+      if (c && enthaelt(Art, c)) return F.Worte;
+  return Tok_Anzahl_max;
+}
+
 int QULI_Zeile(Worte &w) {
   const double E = QuerEinheit, E2 = E * E, E4 = E2 * E2;
   const int r = Querzeile_neu();
@@ -134,6 +163,11 @@ int QULI_Zeile(Worte &w) {
   }
   const int n = w.n();
   const std::string Art = w.S(2);
+  // A value too many is not read: it was meant for something, and would be lost unsaid.
+  if (n > QULI_Worte_max(Art) && !enthaelt(Eingabezeile_aktuell, ">>") &&
+      !enthaelt(Eingabezeile_aktuell, "<<"))
+    return Zeile_abweisen(Text_formatiert("Zu viele Werte für den Querschnitt %s: %i, höchstens %i",
+                                          Art.c_str(), n - 2, QULI_Worte_max(Art) - 2));
   const auto L = [&](int k) { return w.T(k) * E; };
   double *m = QuerMasse[r];
   Querschnittswerte q;
@@ -318,10 +352,8 @@ int Querschnitt_zuordnen(const std::string &Wort) {
   std::string Vorn, Hinten;
   if (String_teilen(Name, "/", Vorn, Hinten)) {
     double b = 0, h = 0;
-    std::string Antwort;
-    if (Vorn.empty() || Hinten.empty() || Rechenausdruck_auswerten(Vorn, 0, Antwort, b) != 0 ||
-        Rechenausdruck_auswerten(Hinten, 0, Antwort, h) != 0 || !std::isfinite(b) || !std::isfinite(h))
-      return 0;
+    std::string Grund;
+    if (!Wert_lesen(Vorn, b, Grund) || !Wert_lesen(Hinten, h, Grund)) return Zeile_abweisen(Grund);
     const int r = Querzeile_neu();
     if (!r) return 0;
     QuerWerte[r][0] = Querschnittscode("RQ");
@@ -341,9 +373,9 @@ int Querschnitt_zuordnen(const std::string &Wort) {
   }
   const size_t D = Name.find("D-");
   if (D != std::string::npos) {
-    std::string Text = Name.substr(D + 2), Antwort;
     double d = 0;
-    if (Text.empty() || Rechenausdruck_auswerten(Text, 0, Antwort, d) != 0 || !std::isfinite(d)) return 0;
+    std::string Grund;
+    if (!Wert_lesen(Name.substr(D + 2), d, Grund)) return Zeile_abweisen(Grund);
     const int r = Querzeile_neu();
     if (!r) return 0;
     QuerWerte[r][0] = Querschnittscode("DM");
@@ -406,9 +438,17 @@ int QULI_lesen() {
       return 0;
     }
   }
+  // Members find the first section of a name: a second one would be read and never used.
+  // The same line met again (a repeated group) defines nothing new.
+  const auto Frueher = Querschnitt_Zeilen.find(w1);
+  if (Frueher != Querschnitt_Zeilen.end() && Frueher->second != Zeile_wie_geschrieben)
+    return Zeile_abweisen("Querschnitt " + w1 + " ist schon definiert (Zeile '" + Frueher->second +
+                          "'); ein Name gilt für einen Querschnitt");
   Worte w;
   for (int k = 1; k <= n; ++k) w.Text.push_back(Tok_S(k)), w.Wert.push_back(Tok_T_roh(k));
-  return QULI_Zeile(w);
+  if (!QULI_Zeile(w)) return 0;
+  if (!beginnt_mit(w1, "[")) Querschnitt_Zeilen.emplace(w1, Zeile_wie_geschrieben);
+  return 1;
 }
 
 int STAQ_lesen() {

@@ -8,6 +8,7 @@
 #include "model/Auswahl.h"
 #include "model/Blockparser.h"
 #include "model/Knotentabelle.h"
+#include "model/Modell.h"
 #include "model/Modellgeometrie.h"
 #include "model/Stabtabelle.h"
 #include "model/Token_hilfen.h"
@@ -114,6 +115,14 @@ int Teilungszeile(int n, bool Fuer_EL, char Zusatz) {
   // Count line: n members...
   if (n < 2) return 0;
   int Punkte = Tok_I(1);
+  // A negative count has no meaning; 0 leaves the members' rows out of the lists, which
+  // the user is told.
+  if (!Fuer_EL && Punkte < 0 && Wertfehler_gelesen.empty())
+    return Zeile_abweisen("Zahl der Punkte " + Tok_S(1) +
+                          " nicht möglich (0 ohne Stabzeilen, sonst mindestens 1)");
+  if (!Fuer_EL && Punkte == 0 && Zusatz != 'V' && Wertfehler_gelesen.empty())
+    Aufbau_Hinweis("DRUS-Zeile '" + Zeile_wie_geschrieben +
+                   "': diese Stäbe stehen ohne Schnittgrößen in der Liste");
   if (Punkte == 1) Punkte = 2;
   if (Fuer_EL && Punkte == 0) Punkte = -1;
   return Nummern(2, n, S, [&](int m) {

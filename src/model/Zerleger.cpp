@@ -132,6 +132,8 @@ std::string Wertfehler_von(const std::string &Text, int Code) {
     case 2:
       return "Klammer nicht geschlossen: " + Text;
     case 4:
+      if (!Fehlertoken.empty() && Fehlertoken[0] == '_')
+        return "Umgebungsvariable ist kein Wert der Eingabe: " + Token_gross(Fehlertoken);
       return "Unbekannter Name: " + Token_gross(Fehlertoken.empty() ? Text : Fehlertoken);
     case 6:
       return "Unbekannte Funktion: " + Token_gross(Fehlertoken.empty() ? Text : Fehlertoken);
@@ -224,10 +226,20 @@ double Token_auswerten(const std::string &Text) {
   // A stepped parameter must not be reset by its defining line when the input is read again.
   for (int k = 0; k < 10; ++k)
     if (PAR_gesetzt[k] && enthaelt(Text, ("PAR" + std::to_string(k) + "=").c_str())) return 0;
+  // The calculator's commands are no values: 'CLR' would empty the variables mid-read.
+  const std::string klein = Token_klein(Text);
+  for (const char *Befehl : {"clr", "vars", "cons", "exit"})
+    if (klein == Befehl) {
+      letzter_Wertfehler = "Befehl des Rechners ist kein Wert: " + Token_gross(Text);
+      return 0;
+    }
   std::string A = Text;
   std::string Antwort;
   double Wert = 0;
+  const bool Umgebung_vorher = Umgebungsnamen_gesperrt;
+  Umgebungsnamen_gesperrt = true;
   int Code = Rechenausdruck_auswerten(A, 0, Antwort, Wert);
+  Umgebungsnamen_gesperrt = Umgebung_vorher;
   letzter_Wertfehler = ist_Zuweisung(Text) ? std::string() : Wertfehler_von(Text, Code);
   // Words such as KNOT cost nothing; but a number from a division by zero or from a
   // runaway recursion is plainly wrong, wherever it stands.
@@ -243,6 +255,50 @@ double Token_auswerten(const std::string &Text) {
                      ")";
   }
   return Wert;
+}
+
+bool Wert_lesen(const std::string &Text, double &Wert, std::string &Grund) {
+  Grund.clear();
+  Wert = 0;
+  if (Text.find_first_not_of(' ') == std::string::npos) {
+    Grund = "Wert fehlt";
+    return false;
+  }
+  if (enthaelt(Text, "..")) {
+    Grund = "Bereich an Stelle eines Zahlenwerts: " + Text;
+    return false;
+  }
+  const std::string Vorher = Zeilenfehler;
+  Zeilenfehler.clear();
+  const double v = Token_auswerten(Text);
+  if (!Zeilenfehler.empty())
+    Grund = Zeilenfehler;
+  else if (!letzter_Wertfehler.empty())
+    Grund = letzter_Wertfehler;
+  else if (ist_Zuweisung(Text))
+    Grund = "Zuweisung an Stelle eines Zahlenwerts: " + Text;
+  else if (!std::isfinite(v))
+    Grund = "Kein gültiger Zahlenwert: " + Text;
+  Zeilenfehler = Vorher.empty() ? Zeilenfehler : Vorher;
+  if (!Grund.empty()) return false;
+  Wert = v;
+  return true;
+}
+
+bool Nummer_lesen(const std::string &Text, int &Nr, std::string &Grund) {
+  Nr = 0;
+  double v = 0;
+  if (!Wert_lesen(Text, v, Grund)) return false;
+  if (v != std::trunc(v)) {
+    Grund = "Ganze Zahl erwartet: " + Text;
+    return false;
+  }
+  if (v < -2147483647.0 || v > 2147483647.0) {
+    Grund = "Nummer zu groß: " + Text;
+    return false;
+  }
+  Nr = static_cast<int>(v);
+  return true;
 }
 
 int Zeile_zerlegen(std::string &Z, const char *Trenner, Tok_Werte &w, Tok_Texte &t, Tok_Arten &a) {

@@ -60,6 +60,11 @@ int Zeile_zerlegen_einfach(const std::string &Text, const char *Trenner, Tok_Wer
 double Token_auswerten(const std::string &Text);
 // Why the last Token_auswerten gave no number (as Tok_Wertfehler); empty when it did.
 const std::string &Wertfehler_zuletzt();
+// The reader of a number that stands inside a token ('1:1.35', 'G 2:0.9'): true and the
+// value when the text gives one finite number whole; else false and the reason.
+bool Wert_lesen(const std::string &Text, double &Wert, std::string &Grund);
+// As Wert_lesen for a number slot: a fraction or a value no int holds is refused.
+bool Nummer_lesen(const std::string &Text, int &Nr, std::string &Grund);
 int ist_Zuweisung(const std::string &Text);
 // Plain numeric reading: the longest leading part that forms a decimal number
 // (sign, digits, point, exponent as in 1.5E-3), 0 when there is none.

@@ -24,7 +24,7 @@ TEST_F(Auswahl, RangesAreRead) {
   } Faelle[] = {
       {"3..9..3", 3, 9, 3, true}, {"9..3", 9, 3, -1, true},     {"5", 5, 5, 1, false},
       {"0", 0, 0, 1, false},      {"-", 0, 0, 1, false},        {"N+1..2*N", 5, 8, 1, true},
-      {"5..", 5, 0, -1, true},    {"1..10..0", 1, 10, 1, true}, {"2.9..7.9", 2, 7, 1, true},
+      {"5..", 5, 0, -1, true},    {"1..10..0", 1, 10, 1, true}, {"2.0..7", 2, 7, 1, true},
       {"0..0", 0, 0, 1, false},   {"X++", 0, 0, 0, false},      {"N*=2", 0, 0, 0, false},
       {"-3..5", 0, 0, 1, false},  {"1..1..-1", 1, 1, -1, true},
   };
@@ -35,6 +35,18 @@ TEST_F(Auswahl, RangesAreRead) {
     EXPECT_EQ(l, f.l) << f.Text;
     EXPECT_EQ(s, f.s) << f.Text;
     EXPECT_TRUE(Bereichsfehler.empty()) << f.Text;
+  }
+}
+
+// A number cut to another would name another node or member: a fraction is refused.
+TEST_F(Auswahl, FractionsAreRefused) {
+  for (const char *t : {"2.9..7.9", "3.5", "1..3..0.5", "N/3"}) {
+    Variable_setzen("n", 4);
+    int e = -7, l = -7, s = -7;
+    EXPECT_FALSE(Bereich_lesen(t, e, l, s)) << t;
+    EXPECT_EQ(Bereichsfehler, std::string("Ganze Zahl erwartet: ") + t);
+    EXPECT_EQ(e, 0);
+    EXPECT_EQ(l, 0);
   }
 }
 

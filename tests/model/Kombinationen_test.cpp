@@ -140,13 +140,17 @@ TEST_F(Modelltest, EnvelopeRulesAreCountedAndCheckedByTheirLetter) {
     int gut;
   };
   nMaMi = 0;
-  for (Fall f :
-       {Fall{"G 1:1", 1}, Fall{"P 2..4:1.5", 1}, Fall{"E 1 2", 1}, Fall{"O 1 2", 1}, Fall{"Q 2..3", 1},
-        Fall{"U 1 2", 1}, Fall{"V 5", 1}, Fall{"SNGR", 1}, Fall{"ALLE", 1}, Fall{"X 1..3", 0}}) {
+  nLaFa = 3;
+  nLaKo = 1;
+  // The items are read as the envelope formation reads them: cases 1..4 and whole factors.
+  for (Fall f : {Fall{"G 1:1", 1}, Fall{"P 2..4:1.5", 1}, Fall{"E 1 2", 1}, Fall{"O 1 2", 1},
+                 Fall{"Q 2..3", 1}, Fall{"U 1 2", 1}, Fall{"V 5", 1}, Fall{"SNGR", 1}, Fall{"ALLE", 1},
+                 Fall{"X 1..3", 0}, Fall{"G 1:1,5", 0}, Fall{"G 1:ABC", 0}, Fall{"G 5:1", 0},
+                 Fall{"P 2..5", 0}, Fall{"G 1:1.35:1:0.9", 1}, Fall{"G 1.5:1", 0}}) {
     Zeile_setzen(f.Zeile);
     EXPECT_EQ(MAMI_lesen(), f.gut) << f.Zeile;
   }
-  EXPECT_EQ(nMaMi, 10);  // the faulty line counts as well
+  EXPECT_EQ(nMaMi, 16);  // the faulty lines count as well
 }
 
 TEST_F(Modelltest, LoadGroupGivesPermanentLiveAndFullLoadCases) {

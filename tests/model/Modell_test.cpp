@@ -25,7 +25,12 @@ TEST_F(Modelltest, CountsFollowTheRulesOfEachCode) {
       {{"RR 1 2 3 4 10 1 2"}, 1, 48},
       {{"IR 1 1 2"}, 1, 272},
       {{"KEGEL 4 8 1 1"}, 1, 64},
-      {{"1..2000000000 1 2"}, 1, 0},  // beyond every table: the parser refuses the line
+      // Beyond every table: the line is refused, and its table of one member makes the
+      // block read, so that the line is named.
+      {{"1..2000000000 1 2"}, 1, 1},
+      {{"1,3 1 2"}, 1, 1},
+      {{"1,5 0 0"}, -1, 1},
+      {{"V 5000;2", "V 5000"}, 3, 2},
       // Numbers far beyond what the lines make are slips and left out: up to 100000, or
       // up to ten times the entries of the list, are numbering schemes with gaps.
       {{"1 1 2", "13000000 2 3"}, 1, 1},
@@ -299,8 +304,9 @@ TEST_F(Modelltest, ShortSpatialCopyLineSizesNoTable) {
 }
 
 // Lines that are read as they stand, some with a notice: a number that two plain lines
-// define is taken from the later one, and the user is told; the forms that may place an
-// entry again (groups, generators, ranges) and the valid dimension lines pass silently.
+// (or a member range and a plain line) define is taken from the later one, and the user
+// is told; the forms that may place an entry again (groups, generators) and the valid
+// dimension lines pass silently.
 TEST_F(Modelltest, LinesThatPassAreReadWithTheirNotice) {
   struct Fall {
     std::vector<std::string> Knoten, Staebe, Bema;
@@ -318,6 +324,10 @@ TEST_F(Modelltest, LinesThatPassAreReadWithTheirNotice) {
       {{"1 0 0", "2 5 0", "B-LOOP 3", "3 5 5", "E-LOOP"}, {"1 1 2", "2 2 3"}, {}, nullptr},
       {{"1 0 0", "2 5 0", "3 2 0", "3 <1>X 2"}, {"1 1 2"}, {}, nullptr},  // a mirror names its source first
       {{"1 0 0", "2 1 0 -1", "2 5 0"}, {"1 1 2"}, {}, "Knoten 2 steht zweimal"},
+      {{"1 0 0", "2 5 0", "3 5 5"},
+       {"1..2 1 2", "2 1 3"},
+       {},
+       "Stab 2 steht zweimal: Zeile '1..2 1 2' und Zeile '2 1 3'; die spätere gilt"},
       {{"1 0 0", "2 5 0", "3 5 5"},
        {"1 1 2"},
        {"// Ketten", "A 15", "ABSTAND -7 3", "W 1..3", "x 1 3", "Y 3..1", "W", ""},
@@ -347,6 +357,40 @@ TEST_F(Modelltest, LinesThatPassAreReadWithTheirNotice) {
   Block(ListeSTAB, Platz_STAB, {"1 1 2"});
   Modell_aufbauen();
   EXPECT_TRUE(Punkt_ist(2, 5, 0));
+}
+
+// A copy or a cone that places nodes of the node block again is told, as a node line
+// that defines a node twice; the later place holds.
+TEST_F(Modelltest, CopiesAndConesThatPlaceNodesAgainAreNoticed) {
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0", "3 0 5", "4 5 5"});
+  Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+  Block(ListeSTRU, Platz_STRU, {"1 2 2 0 9 1 1 1"});
+  Modell_aufbauen();
+  EXPECT_TRUE(ListeMeldung.empty()) << ListeMeldung.front();
+  ASSERT_EQ(ListeHinweis.size(), 1u);
+  EXPECT_EQ(ListeHinweis[0].rfind("2 Knoten (der erste 3) stehen schon fest", 0), 0u) << ListeHinweis[0];
+  EXPECT_TRUE(Punkt_ist(3, 0, 9));
+  TearDown();
+
+  SetUp();
+  Raumtyp();
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0 0", "2 7 7 7", "KEGEL 1 2 2 2 1"});
+  Block(ListeSTAB, Platz_STAB, {"1 1 2"});
+  Modell_aufbauen();
+  ASSERT_EQ(ListeHinweis.size(), 1u) << (ListeMeldung.empty() ? "" : ListeMeldung.front());
+  EXPECT_EQ(ListeHinweis[0].rfind("2 Knoten (der erste 1) stehen schon fest", 0), 0u) << ListeHinweis[0];
+}
+
+// Members divided into no points leave the lists without their rows: the user is told.
+TEST_F(Modelltest, MembersWithoutPointsAreNoticed) {
+  Block(ListeKNOT, Platz_KNOT, {"1 0 0", "2 5 0", "3 9 0"});
+  Block(ListeSTAB, Platz_STAB, {"1 1 2", "2 2 3"});
+  Block(ListeDRUS, Platz_DRUS, {"0 2"});
+  Modell_aufbauen();
+  ASSERT_EQ(ListeHinweis.size(), 1u) << (ListeMeldung.empty() ? "" : ListeMeldung.front());
+  EXPECT_EQ(ListeHinweis[0], "DRUS-Zeile '0 2': diese Stäbe stehen ohne Schnittgrößen in der Liste");
+  EXPECT_EQ(StabAufpunkte[2], 0);
+  EXPECT_EQ(StabAufpunkte[1], 11);
 }
 
 // A member list of the options that the calculation reads is a line of the input too:

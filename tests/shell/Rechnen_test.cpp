@@ -180,8 +180,8 @@ TEST_F(Rechnen, ListFaultsStopWithoutResultList) {
 }
 
 // Values beyond the range of the numbers are refused with their cause: a node whose member
-// length cannot be computed names the member line, a load whose node forces overflow
-// names the load case instead of a mechanism.
+// length cannot be computed names the member line, a load no structure carries names its
+// line instead of a mechanism.
 TEST_F(Rechnen, NumbersBeyondTheRangeNameTheirCause) {
   const struct {
     const char *alt, *neu, *Grund;
@@ -191,7 +191,7 @@ TEST_F(Rechnen, NumbersBeyondTheRangeNameTheirCause) {
        "Stäbe   ??: 2  2 3  ->  Die Länge des Stabes 2 von Knoten 2 nach 3 lässt sich aus den Koordinaten "
        "nicht berechnen",
        1},
-      {"GV  4.0  1..2", "GV  1e308  1..2", "Lastfall G: die Lasten sind zu groß", 2},
+      {"GV  4.0  1..2", "GV  1e308  1..2", "Lasten ??: GV  1e308  1..2  ->  Lastwert 1E308 nicht möglich", 1},
   };
   const std::string Vorlage = Lesen(Testdaten_Pfad("liste_einfeld.txt"));
   for (const auto &f : Faelle) {
