@@ -349,8 +349,10 @@ bool Laengenlast(int m, const Stabgeometrie &g, double v, char Richtung_, bool G
 // One member or node of a plane-frame or grillage line.
 bool Ebene_schreiben(Lastzeile &z, int k, Einzelkraefte &E, std::vector<int> &belegt) {
   const int Slot = z.Slot;
-  // Self weight reads a direction letter where the other codes have their value.
-  const double v = Slot == 42 ? 0.0 : (isROST && (Slot == 3 || Slot == 6)) ? -Tok_T(2) : Tok_T(2);
+  // Self weight reads a direction letter where the other codes have their value, and a bow
+  // of "L/n" is a text the member's length turns into a value.
+  const bool kein_Wert = Slot == 42 || (Slot == 27 && enthaelt(Tok_S(2), "L/"));
+  const double v = kein_Wert ? 0.0 : (isROST && (Slot == 3 || Slot == 6)) ? -Tok_T(2) : Tok_T(2);
   if (const int r = Knotencode_schreiben(z, k, v); r >= 0) return r;
   if (Slot == 47) {
     const double F = Tok_T(2), al = Tok_T(3) * Pi / 180.0;

@@ -4,6 +4,7 @@
 // table is filled.
 #include "model/Lasten.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -170,6 +171,22 @@ bool Echo_bilden(Lastzeile &z, std::string &Echo) {
     return true;
   }
   if (enthaelt(c, "GG")) {
+    // Direction and factor are optional in front of the ranges: a line that goes on with a
+    // member number or range ("GG 1..7") takes the default direction and the factor 1.
+    if (n >= 2 && !Tok_S(2).empty() && std::isdigit(static_cast<unsigned char>(Tok_S(2)[0]))) {
+      if (n + 2 > Tok_Anzahl_max) return false;
+      for (int k = n; k >= 2; --k) {
+        Token_setzen(k + 2, Tok_Text[k], Tok_Wert[k]);
+        Tok_Art[k + 2] = Tok_Art[k];
+        Tok_Wertfehler[k + 2] = Tok_Wertfehler[k];
+      }
+      Token_setzen(2, isFAWE ? "Z" : "V", 0.0);
+      Token_setzen(3, "1.0", 1.0);
+      Tok_Art[2] = Tok_Art[3] = 1;
+      Tok_Wertfehler[2].clear();
+      Tok_Wertfehler[3].clear();
+      n += 2;
+    }
     if (n == 1) Token_setzen(2, isFAWE ? "Z" : "V", 0.0), n = 2;
     if (n < 3) Token_setzen(3, "1.0", 1.0), n = 3;
     if (n < 4) Token_setzen(4, Alle_Staebe(), 0.0), n = 4;

@@ -230,7 +230,8 @@ int Optionslisten_pruefen(std::string &Bericht) {
   }
   // The time curve's degree of freedom must be one of the model, wherever a time
   // history is computed: job 5 and the dynamic cases of job 1.
-  const long long Freiheitsgrade = static_cast<long long>(nFG_Knoten > 0 ? nFG_Knoten : 3) * nKnot;
+  // The model build may not have set the degrees of freedom per node yet.
+  const long long Freiheitsgrade = static_cast<long long>(isRAHM ? 6 : 3) * nKnot;
   const bool Zeitkurve =
       job_Berechnung == Job_Eigenfrequenzen || (job_Berechnung == Job_ThI && Dynamische_Faelle_da());
   if (!Parafehler.count("MODE") && Zeitkurve && (iZeitKnoten < 0 || iZeitKnoten > Freiheitsgrade)) {

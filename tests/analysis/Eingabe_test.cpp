@@ -311,13 +311,17 @@ TEST_F(Eingaberechnung, SelfWeightWithDirectionAndFactor) {
       {"ORVO", "GG V 1.5 1..3", 2, 1.5, 10.0},
       {"ORVO", "GG H 2.0 1..3", 1, 2.0, 10.0},
       {"ORVO", "GG", 2, 1.0, 10.0},
+      {"ORVO", "GG 1", 2, 1.0, 3.0},  // ranges without direction and factor
+      {"ORVO", "GG 1 3", 2, 1.0, 5.0},
       {"ROST", "GG V 1.5 1..3", 2, 1.5, 10.0},
       {"ROST", "GG", 2, 1.0, 10.0},
+      {"ROST", "GG 1", 2, 1.0, 3.0},
       {"FAWE", "GG Z 1.0 1..3", 3, 1.0, Beine},
       {"FAWE", "GG Z 2.5 2", 3, 2.5, Beine / 3},
       {"FAWE", "GG X 2.0 1..3", 1, 2.0, Beine},
       {"FAWE", "GG Y 0.5 1..3", 2, 0.5, Beine},
       {"FAWE", "GG", 3, 1.0, Beine},
+      {"FAWE", "GG 1..2", 3, 1.0, Beine * 2 / 3},
   };
   for (const auto &f : Faelle) {
     SCOPED_TRACE(std::string(f.Typ) + ": " + f.Zeile);
