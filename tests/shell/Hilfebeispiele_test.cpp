@@ -28,7 +28,8 @@ std::string Grundmodell(Hilfetyp t) {
     << (Raum ? "1  0. 0. 0.\n2..12  1. 0. 0.\n" : "1  0. 0.\n2..12  1. 0.\n") << "STAB\n1..11  1 2\nAUFL\n"
     << Lager << "\nSTAM\nS-235\nQULI\n[cm]\nQ1  RQ  20 40\nSTAQ\nQ1\n"
     << "LAFA  g\n"
-    << (Raum ? "KZ  -10.  2" : "KV  10.  2") << "\nENDE\n";
+    << (Raum ? "KZ  -10.  2" : "KV  10.  2") << "\nLAFA  p\n"  // two cases for the envelope samples
+    << (Raum ? "KZ  -5.  3" : "KV  5.  3") << "\nENDE\n";
   return s.str();
 }
 
