@@ -49,6 +49,9 @@ bool Bereich_lesen(const std::string &Text, int &Erster, int &Letzter, int &Schr
     if (Wertfehler.empty()) Wertfehler = Wertfehler_zuletzt();
     return v;
   };
+  // "1...3" would split into 1 and .3: a slip in the dots, not a range to guess.
+  if (enthaelt(Text, "..."))
+    return ablehnen("Bereich nicht zulässig (zu viele Punkte): " + Text, Erster, Letzter, Schritt);
   double a = 0, b = 0, s = 0;
   std::string Vorn, Hinten;
   const bool Punkte = String_teilen(Text, "..", Vorn, Hinten);
@@ -152,5 +155,11 @@ void Auswahl_zuruecksetzen() { Bereichsfehler.clear(); }
 bool Nummer_fehlt(const char *Was, long long Nummer) {
   if (Bereichsfehler.empty())
     Bereichsfehler = std::string(Was) + " " + std::to_string(Nummer) + " gibt es nicht";
+  return false;
+}
+
+bool Nummer_nicht_negativ(const std::string &Text) {
+  if (Text.empty() || Text[0] != '-') return true;
+  if (Bereichsfehler.empty()) Bereichsfehler = "Negative Nummer nicht möglich: " + Text;
   return false;
 }

@@ -39,6 +39,9 @@ void Auswahl_zuruecksetzen();
 // ("Knoten 7 gibt es nicht"), kept in Bereichsfehler unless a reason was found first.
 // Returns false, so a parser can return it.
 bool Nummer_fehlt(const char *Was, long long Nummer);
+// false with the reason for a word with a minus in front: no node or member has a
+// negative number, and the range reader would give it as number 0.
+bool Nummer_nicht_negativ(const std::string &Text);
 
 // Calls f(k) for every number of one selection word (a, a..b, a..b..s); Kappe > 0
 // cuts the last number of an upward range that begins inside the table to Kappe, so
@@ -46,6 +49,7 @@ bool Nummer_fehlt(const char *Was, long long Nummer);
 // number (f checks the table).
 template <class F>
 bool Auswahl_gehen(const std::string &Text, F f, int Kappe = 0) {
+  if (!Nummer_nicht_negativ(Text)) return false;
   int a = 0, b = 0, s = 1;
   const bool Bereich = Bereich_lesen(Text, a, b, s);
   if (!Bereichsfehler.empty()) return false;

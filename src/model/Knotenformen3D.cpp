@@ -274,7 +274,7 @@ int Gitter_Zeile() {
     return Zeile_abweisen(
         "G braucht je Linie Anfangs- und Endknoten und den Schritt: G a1 .. am e1 .. em Schritt");
   const int m = (n - 2) / 2, s = Tok_I(n);
-  if (s == 0) return 0;  // no step: the grid has no intervals
+  if (s == 0) return Zeile_abweisen("Schritt 0 nicht möglich: das Gitter hätte keine Teilung");
   const int q = (Tok_I(1 + m + 1) - Tok_I(2)) / s;
   for (int p = 1; p <= m; ++p) {
     const int a = Tok_I(1 + p), e = Tok_I(1 + m + p);

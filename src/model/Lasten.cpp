@@ -253,6 +253,7 @@ bool Bereiche_pruefen(Lastzeile &z, std::string &Echo) {
   z.Grenze = Knotencode && !z.TYPW ? nKnot : nStab;
   if (z.letzter_Bereich < z.erster_Bereich) return false;  // no node or member named
   for (int k = z.erster_Bereich; k <= z.letzter_Bereich; ++k) {
+    if (!Nummer_nicht_negativ(Tok_S(k))) return false;
     int a = 0, b = 0, s = 1;
     Bereich_lesen(Tok_S(k), a, b, s);
     if (!Bereichsfehler.empty()) return false;

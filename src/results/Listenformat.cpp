@@ -1,7 +1,9 @@
 // Helpers of the list rows.
 #include "results/Listenformat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -34,6 +36,15 @@ void Fest_anhaengen(std::string &Zeile, double v, int Breite, int Stellen) {
   } else {
     n = std::snprintf(Puffer, sizeof Puffer, "%.*f", Stellen, v);
     if (n < 0) n = 0;
+  }
+  // A value wider than its column goes in exponent form, a blank before it, so that the
+  // columns behind it stay where they are and stay apart.
+  if (n > Breite && std::isfinite(v)) {
+    for (int e = std::max(Stellen, 6); e >= 0; --e) {
+      const auto k = std::to_chars(Puffer, Puffer + sizeof Puffer, v, std::chars_format::scientific, e);
+      n = static_cast<int>(k.ptr - Puffer);
+      if (n < Breite) break;
+    }
   }
   if (n < Breite) Zeile.append(static_cast<size_t>(Breite - n), ' ');
   Zeile.append(Puffer, static_cast<size_t>(n));

@@ -9,7 +9,8 @@ std::string Feld6(const std::string &Text);
 // negative value does not show as "-0.00".
 double Listenwert(double v, int Stellen);
 // Appends v as "%<Breite>.<Stellen>f" writes it (the same digits, without the printf
-// machinery: the long member lists spend their time here).
+// machinery: the long member lists spend their time here). A value the fixed form would
+// print wider than Breite is written in exponent form within it.
 void Fest_anhaengen(std::string &Zeile, double v, int Breite, int Stellen);
 
 // Left-aligned in Breite characters (not bytes), cut to Hoechstens characters when >= 0:

@@ -206,11 +206,22 @@ INSTANTIATE_TEST_SUITE_P(
                    Rechenlauf_abgewiesen, "??: 1:1,35  ->  1,35: Dezimalkomma"},
         Zeilenfall{"ORVO", nullptr, nullptr, "LINK\nFX 1000 2:3,5", "", 1, Rechenlauf_abgewiesen,
                    "??: FX 1000 2:3,5  ->  3,5: Dezimalkomma"},
+        // The reason names the word as written, never a node or member 0 read from it.
+        Zeilenfall{"ORVO", nullptr, nullptr, "LAFA q\nGV 10 1...2", "", 1, Rechenlauf_abgewiesen,
+                   "??: GV 10 1...2  ->  Bereich nicht zulässig (zu viele Punkte): 1...2"},
+        Zeilenfall{"ORVO", nullptr, nullptr, "LAFA q\nGV 10 -1", "", 1, Rechenlauf_abgewiesen,
+                   "??: GV 10 -1  ->  Negative Nummer nicht möglich: -1"},
+        Zeilenfall{"RAHM", "1 0 0 0\n2 3 0 0\n3 6 0 0\nG 1 3 0", nullptr, "", "", 1, Rechenlauf_abgewiesen,
+                   "??: G 1 3 0  ->  Schritt 0 nicht möglich"},
+        Zeilenfall{"ORVO", nullptr, nullptr, "FEDE\nV 5000 -1", "", 1, Rechenlauf_abgewiesen,
+                   "??: V 5000 -1  ->  Negative Nummer nicht möglich: -1"},
         // Values that would empty or zero a result, or that no structure has.
         Zeilenfall{"ORVO", nullptr, nullptr, "DRUS\n-5 1..2", "", 1, Rechenlauf_abgewiesen,
                    "??: -5 1..2  ->  Zahl der Punkte -5 nicht möglich"},
         Zeilenfall{"ORVO", nullptr, nullptr, "", "    opt1 0 2 0 0, 0 0 0", 1, Rechenlauf_abgewiesen,
                    "Steifigkeitsdivisor 0 nicht möglich"},
+        Zeilenfall{"ORVO", nullptr, nullptr, "", "    opt1 0 2 -2 0, 0 0 0", 1, Rechenlauf_abgewiesen,
+                   "Steifigkeitsdivisor -2 nicht möglich"},
         Zeilenfall{"ORVO", nullptr, nullptr, "SPEK\n1 1e308", "", 1, Rechenlauf_abgewiesen,
                    "??: 1 1e308  ->  Spektralwert 1E308 nicht möglich"},
         Zeilenfall{"ORVO", nullptr, nullptr, "FEDE\nV 1e308 2", "", 1, Rechenlauf_abgewiesen,
@@ -226,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "    MODE 0 0.1 0.01 0 4", 1, Rechenlauf_ohne_Analyse, "LaFa 2: STOSSZ ohne Stoßtabelle"},
         Zeilenfall{"ORVO", nullptr, nullptr, "LAFA d\nHARMM 0.05 2\nGV 1 1..2",
                    "    MODE 0 1 0.01 0 2000000000", 1, Rechenlauf_abgewiesen,
-                   "Freiheitsgrad 2000000000 der Zeitkurve gibt es nicht"}));
+                   "Freiheitsgrad 2000000000 der Zeitkurve gibt es nicht"},
+        Zeilenfall{"ORVO", nullptr, nullptr, "LAFA d\nHARMM 0.05 2\nGV 1 1..2", "    MODE 0 1 0.01 0 -5", 1,
+                   Rechenlauf_abgewiesen, "Freiheitsgrad -5 der Zeitkurve gibt es nicht"}));
 
 }  // namespace
