@@ -740,7 +740,11 @@ void Diagramme(const Bild &B) {
         if (E && h == i + 2) na = h - 3, nb = h - 2;
         na = std::clamp(na, 0, n), nb = std::clamp(nb, 0, n);
       };
+      // A point that is both end value and extreme gets one label.
+      std::vector<int> beschriftet;
       auto beschriften = [&, m](int i, int na, int nb) {
+        if (std::find(beschriftet.begin(), beschriftet.end(), i) != beschriftet.end()) return;
+        beschriftet.push_back(i);
         Beschriftungen.push_back([&B, m, xa = X[na], ya = Y[na], xb = X[nb], yb = Y[nb], xp = X[i], yp = Y[i],
                                   w = W[i], p = L.Stellen[i]] {
           Stabwert_schreiben(B.dc, m, B.F + 1, B.xMin, B.yMin, xa, ya, xb, yb, xp, yp, w, p);

@@ -41,11 +41,18 @@ void Seite_einrichten(QPdfWriter &w) {
 }
 
 // The sheet of one entry, of its pictures (system picture first) Anzahl from Erstes on
-// (0: all), prepared and drawn as the window draws it when that entry is chosen.
-void Blatt_zeichnen(QPainter &p, int Fall, int Erstes, int Anzahl) {
+// (0: all), prepared as the window prepares it when that entry is chosen; a calculation
+// document shows every member's end values besides its field extremes.
+void Blatt_vorbereiten(int Fall, int Erstes, int Anzahl) {
   Blattteil_setzen(Erstes, Anzahl);
   Auswahlfall_zeigen(Fall);
   Seite_vorbereiten();
+  if (Werte_anzeigen == 2) Werte_anzeigen = 3;
+}
+
+// That sheet drawn.
+void Blatt_zeichnen(QPainter &p, int Fall, int Erstes, int Anzahl) {
+  Blatt_vorbereiten(Fall, Erstes, Anzahl);
   QtZeichenflaeche dc(p, Aufloesung_dpi / 254.0);
   Druckabbildung_setzen(dc);
   zeichnen(dc);
@@ -69,9 +76,7 @@ bool Platz_fuer_alle(int Fall, int Erstes, int Anzahl) {
 // How many pictures of the entry go on one page: all where every label finds a free
 // place, else half as many and so on, down to one picture a page.
 int Bilder_je_Seite(int Fall) {
-  Blattteil_setzen(0, 0);
-  Auswahlfall_zeigen(Fall);
-  Seite_vorbereiten();
+  Blatt_vorbereiten(Fall, 0, 0);
   const int n = Blattplan.Bildanzahl_ganz;
   for (int k = n; k > 1; k = (k + 1) / 2) {
     bool frei = true;
@@ -99,6 +104,7 @@ bool Seiten_schreiben(const QString &Datei) {
   // Printer geometry: 10 logical units per mm, the page's own resolution.
   const double Zoom_alt = Zoom;
   Zoom = 10.0;
+  const int Werte_alt = Werte_anzeigen;
   bool ok = true;
   int Seite = 0;
   for (size_t i = 0; i < Faelle.size() && ok; ++i) {
@@ -114,6 +120,7 @@ bool Seiten_schreiben(const QString &Datei) {
   Seitenlauf_setzen(false);
   Seiten_Zaehler = 1;
   Zoom = Zoom_alt;
+  Werte_anzeigen = Werte_alt;
   return p.end() && ok;
 }
 

@@ -262,6 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Not yet met: the diagram labels of frames of several storeys still leave out beam end
 // moments and run numbers together. Run with --gtest_also_run_disabled_tests.
+// Every beam end moment of a multi-storey frame stands on its page.
+INSTANTIATE_TEST_SUITE_P(Riegelenden, Seitenlauf,
+                         ::testing::Values(Fall{"seiten_rahmen_wind.txt", true,
+                                                [](const std::vector<Seite> &S, const std::string &L) {
+                                                  Riegelmomente(S, L, "G", Riegel(3, 4));
+                                                }}));
+
 INSTANTIATE_TEST_SUITE_P(DISABLED_Mehrgeschossig, Seitenlauf,
                          ::testing::Values(Fall{"seiten_rahmen_wind.txt", true,
                                                 [](const std::vector<Seite> &S, const std::string &L) {
