@@ -70,6 +70,9 @@ std::string Lastbild_Fallzeile(int Fall, const std::string &Titel) {
     char t[64];
     std::snprintf(t, sizeof t, "Lasten für Eigenform %i", Fall);
     z = t;
+  } else if (job_Berechnung == Job_Eigenfrequenzen && Fallname(Fall).empty()) {
+    // The page's number counts eigenforms, not load cases: a case line without a name misleads.
+    z = (englisch ? "Eigenmode " : "Eigenform ") + std::to_string(Fall);
   }
   return z;
 }

@@ -251,6 +251,16 @@ INSTANTIATE_TEST_SUITE_P(
         // 3 x 4 frame, dead load and wind as pressure and suction, two combinations.
         Fall{"seiten_rahmen_wind.txt", false,
              [](const std::vector<Seite> &S, const std::string &) { Stabnummern(S, 28); }},
+        // Eigenforms of a two-mass cantilever without combinations: no page names a
+        // combination, the pages from the second on name their eigenform.
+        Fall{"seiten_eigenform.txt", true,
+             [](const std::vector<Seite> &S, const std::string &) {
+               ASSERT_GE(S.size(), 2u);
+               for (size_t k = 0; k < S.size(); ++k)
+                 EXPECT_FALSE(hat_Wort(S[k], "LaKo")) << "Seite " << k + 1;
+               for (size_t k = 1; k < S.size(); ++k)
+                 EXPECT_TRUE(hat_Wort(S[k], "Eigenform")) << "Seite " << k + 1;
+             }},
         // 54 members: the pages carry the loads and the result pictures, not the system alone.
         Fall{"seiten_rahmen_gross.txt", false, [](const std::vector<Seite> &S, const std::string &) {
                bool M = false, Lasten = false;
