@@ -1045,8 +1045,11 @@ TEST(Rechnen_Bodenbewegung, ColumnWithMemberMassSettlesUnderTheStaticInertia) {
       std::vector<double> T(n + 1), Y(n + 1);
       std::memcpy(T.data(), b.data() + 32, 8 * (n + 1));
       std::memcpy(Y.data(), b.data() + 32 + 8 * (n + 1), 8 * (n + 1));
-      for (int i = 1; i <= n; ++i)
-        if (T[i] >= 3.0 - 1e-9) EXPECT_NEAR(Y[i], -u_Kopf, 0.002 * u_Kopf) << Name << ", t = " << T[i];
+      for (int i = 1; i <= n; ++i) {
+        if (T[i] >= 3.0 - 1e-9) {
+          EXPECT_NEAR(Y[i], -u_Kopf, 0.002 * u_Kopf) << Name << ", t = " << T[i];
+        }
+      }
     }
 }
 
