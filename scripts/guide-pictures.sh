@@ -59,13 +59,13 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 & wmpid=$!
 (cd "$work" && exec "$prog" Rahmen.txt) >"$work/fenster.txt" 2>&1 & ppid_=$!
 # Each step waits for the window it needs, so a loaded machine only makes it slower.
-xdotool search --sync --onlyvisible --name "Rahmen.txt" >/dev/null; sleep 1
+timeout 60 xdotool search --sync --onlyvisible --name "Rahmen.txt" >/dev/null; sleep 1
 xdotool mousemove 654 68 click 1; sleep 1
 xdotool mousemove 725 133 click 1
-xdotool search --sync --onlyvisible --name "Rechteck-Querschnitt" >/dev/null; sleep 1
+dialog=$(timeout 60 xdotool search --sync --onlyvisible --name "Rechteck-Querschnitt" | head -1); sleep 1
 xdotool key --clearmodifiers Return; sleep 2
-import -window root "$work/fenster.png"
-convert "$work/fenster.png" -crop 1070x920+310+40 +repage "$ziel/stahlbeton.png"
+# the dialog alone, wherever the window manager put it
+import -window "$dialog" "$ziel/stahlbeton.png"
 if ((pruefen)); then
   falsch=0
   for neu in "$ziel"/*.png; do
