@@ -1,9 +1,9 @@
 #!/bin/bash
 # Renders the pictures of the user guide (docs/bilder/) from the bundled examples: pages through
 # `tramino --rechnen --seiten`, the reinforced-concrete tool from the window under a virtual display.
-# Run it again whenever the drawing changes. With --pruefen it renders into a scratch folder and
-# fails when a committed picture differs from the fresh one by more than 0.5 % of its pixels
-# (CI runs it so). The date on the pages and the input's folder are fixed, so the pictures repeat.
+# Run it again whenever the drawing changes. With --pruefen it renders the pages into a scratch
+# folder and fails when a committed page picture differs from the fresh one by more than 0.5 %
+# of its pixels (CI runs it so; the window picture is not compared). The date on the pages and the input's folder are fixed, so the pictures repeat.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pruefen=0
@@ -48,7 +48,10 @@ sed -e 's/^    job0 1 /    job0 5 /' -e 's/^PARA/MASS\nST 0.375 1..3\nPARA/' bei
 pdftoppm -r 150 -f 1 -l 1 -png -singlefile "$work/Rahmen_eigen.pdf" "$work/eigen"
 convert "$work/eigen.png" -gravity NorthWest -crop 50%x40%+90+880 +repage "$ziel/eigenform.png"
 
-# The reinforced-concrete tool after "Rechnen", in the window (1600 x 1000 screen; the main
+# The reinforced-concrete tool after "Rechnen", in the window; the check (--pruefen) compares the
+# pages only, which need no display.
+if ((pruefen == 0)); then
+# The tool after "Rechnen", in the window (1600 x 1000 screen; the main
 # window stands at 100, 60 and its menu "Extras" at 654, 68).
 disp=""
 for n in $(seq 90 140); do [ -e /tmp/.X$n-lock ] || { disp=":$n"; break; }; done
@@ -66,6 +69,7 @@ dialog=$(timeout 60 xdotool search --sync --onlyvisible --name "Rechteck-Quersch
 xdotool key --clearmodifiers Return; sleep 2
 # the dialog alone, wherever the window manager put it
 import -window "$dialog" "$ziel/stahlbeton.png"
+fi
 if ((pruefen)); then
   falsch=0
   for neu in "$ziel"/*.png; do
