@@ -37,14 +37,13 @@ inline const std::string &Tok_S(int k) {
 // Magnitude beyond which a stiffness, load, material or spectrum value is a slip of the
 // pen, not a structure (as the masses): its results would not fit any list.
 constexpr double Eingabewert_max = 1e12;
-// 0 and the line faulty when one of tokens von..bis is a range where the line form wants
-// values (a coordinate '4..' would be read as 0); else 1.
-inline int Werte_ohne_Bereich(int von, int bis);
 // Makes the line in hand faulty with its reason (an earlier reason holds); returns 0.
 inline int Zeile_abweisen(const std::string &Grund) {
   if (Zeilenfehler.empty()) Zeilenfehler = Grund;
   return 0;
 }
+// 0 and the line faulty when one of tokens von..bis is a range where the line form wants
+// values (a coordinate '4..' would be read as 0); else 1.
 inline int Werte_ohne_Bereich(int von, int bis) {
   for (int k = std::max(von, 1); k <= std::min(bis, Tok_n()); ++k)
     if (Tok_Art[k] == 4) return Zeile_abweisen("Bereich an Stelle eines Zahlenwerts: " + Tok_Text[k]);

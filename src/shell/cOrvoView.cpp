@@ -224,6 +224,14 @@ Animation &Lauf() {
   return *a;
 }
 
+// An open window shows what was asked for, in front; a closed one is made.
+void Fenster_vorholen(CCOrvoView &v, Werkzeugfenster &w) {
+  if (w.hat_Fenster())
+    w.erneut_zeigen();
+  else if (w.Fenster_anlegen(&v) == 1)
+    w.aktivieren();
+}
+
 void Fenster_oeffnen(CCOrvoView &v, int &Flag, std::unique_ptr<Werkzeugfenster> &w) {
   if (!Flag) return;
   if (!w) {
@@ -233,10 +241,7 @@ void Fenster_oeffnen(CCOrvoView &v, int &Flag, std::unique_ptr<Werkzeugfenster> 
   // Served at once either way: a request left waiting would pop up later and take the
   // user's next key.
   Flag = 0;
-  if (w->hat_Fenster())
-    w->erneut_zeigen();
-  else if (w->Fenster_anlegen(&v) == 1)
-    w->aktivieren();
+  Fenster_vorholen(v, *w);
 }
 
 // The view's own cursors: 194 the cross of the rubber band and of a member, 195 a node
@@ -644,10 +649,7 @@ void Anforderungen_bearbeiten() {
   Fenster_oeffnen(v, Liste_zeigen, v.m_pEingabe);
   if (Tipp_zeigen) {
     // The list window shows the hint list while the flag is set.
-    if (v.m_pEingabe && v.m_pEingabe->hat_Fenster())
-      v.m_pEingabe->erneut_zeigen();
-    else if (v.m_pEingabe && v.m_pEingabe->Fenster_anlegen(&v) == 1)
-      v.m_pEingabe->aktivieren();
+    if (v.m_pEingabe) Fenster_vorholen(v, *v.m_pEingabe);
     Tipp_zeigen = 0;
   }
   Fenster_oeffnen(v, Fehlerliste_zeigen, v.m_pEingabe);

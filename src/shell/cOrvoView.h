@@ -15,10 +15,6 @@
 class QTimer;
 class QRubberBand;
 
-// A modeless tool window of the view (list window, node-force window, calculator,
-// reinforced-concrete dialog): the object lives with the view, its window is made on
-// request and destroyed when it closes. A closing window reports through
-// Werkzeugfenster_geschlossen.
 // The device of the screen page: a drawing that runs longer than the threshold shows how
 // far it is in pane 3 and stops at Escape, as reading does; what is left of the page is
 // then not drawn. Measuring texts goes on, so the pictures' layout stays the same.
@@ -48,6 +44,10 @@ class Abbrechbare_Zeichenflaeche : public QtZeichenflaeche {
   bool abgebrochen_ = false, Fortschritt_gezeigt_ = false;
 };
 
+// A modeless tool window of the view (list window, node-force window, calculator,
+// reinforced-concrete dialog): the object lives with the view, its window is made on
+// request and destroyed when it closes. A closing window reports through
+// Werkzeugfenster_geschlossen.
 class Werkzeugfenster {
  public:
   virtual ~Werkzeugfenster() = default;
